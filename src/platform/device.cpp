@@ -1,0 +1,63 @@
+#include "platform/device.h"
+
+#include "platform/device_ops.h"
+
+#include <cstring>
+
+namespace platform {
+
+PALETTE last_palette;
+
+namespace {
+const DeviceOps *ops = &allegro_device;
+}
+
+void select_device_ops(const DeviceOps *chosen) { ops = chosen; }
+bool scripted_ops_selected() { return ops == &scripted_device; }
+
+int init_library() { return ops->init_library(); }
+void shutdown_library() { ops->shutdown_library(); }
+void exit_process(int code) {
+  ops->exit_process(code);
+  __builtin_unreachable();
+}
+void print(const char *text) { ops->print(text); }
+int install_keyboard_handler() { return ops->install_keyboard_handler(); }
+int read_key() { return ops->read_key(); }
+int key_waiting() { return ops->key_waiting(); }
+void clear_key_queue() { ops->clear_key_queue(); }
+int key_held(int scancode) {
+  if (scancode <= 0 || scancode >= KEY_MAX) return 0;
+  return ops->key_held(scancode);
+}
+int key_shifts() { return ops->key_shifts(); }
+void rest_ms(int ms) { ops->rest_ms(ms < 0 ? 0 : ms); }
+void wait_retrace() { ops->wait_retrace(); }
+long wall_clock() { return ops->wall_clock(); }
+int install_timer_module() { return ops->install_timer_module(); }
+int set_graphics_mode(int windowed) { return ops->set_graphics_mode(windowed); }
+void close_graphics() { ops->close_graphics(); }
+BITMAP *screen_bitmap() { return ops->screen_bitmap(); }
+void set_palette_now(const RGB *palette) {
+  std::memcpy(last_palette, palette, sizeof(PALETTE));
+  ops->set_palette_now(palette);
+}
+void set_palette_span(const RGB *palette, int from, int to) {
+  if (from < 0) from = 0;
+  if (to > PAL_SIZE - 1) to = PAL_SIZE - 1;
+  if (from > to) return;
+  std::memcpy(&last_palette[from], &palette[from], sizeof(RGB) * (to - from + 1));
+  ops->set_palette_span(palette, from, to);
+}
+void current_palette(PALETTE out) { std::memcpy(out, last_palette, sizeof(PALETTE)); }
+int set_window_title(const char *title) { return ops->set_window_title(title); }
+int install_sound_system() { return ops->install_sound_system(); }
+void play_sample_once(const SAMPLE *sample, int volume, int pan, int frequency) {
+  if (!sample) return;
+  if (volume < 0) volume = 0;
+  if (volume > 255) volume = 255;
+  ops->play_sample_once(sample, volume, pan, frequency);
+}
+void message_box(const char *caption, const char *text) { ops->message_box(caption, text); }
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+// The device seam: the only door between the game and the keyboard, the clock,
+// the screen, the sound card, the message box and the process itself.
+//
+// Two back ends sit behind it: the real one drives Allegro 4 under X11; the
+// scripted one runs Allegro with SYSTEM_NONE, takes keys from a script, skips
+// every wait (recording it), draws into a 640x480 memory bitmap and records the
+// samples played and the boxes shown. Nothing outside src/platform/ calls
+// Allegro's keyboard, timer, screen, sound or system functions.
+#pragma once
+
+#include <allegro.h>
+
+namespace platform {
+
+// --- library and process -------------------------------------------------
+
+// Brings Allegro up: the real back end autodetects the system driver, the
+// scripted one installs SYSTEM_NONE. Returns 0 on success.
+int init_library();
+// Shuts Allegro down (safe to call more than once).
+void shutdown_library();
+// Ends the process with the given code. The scripted back end throws
+// ProcessExit instead so a test can watch start-up run into a fatal end.
+[[noreturn]] void exit_process(int code);
+// Writes a progress line to standard output (and the scripted transcript).
+void print(const char *text);
+
+// --- keyboard ------------------------------------------------------------
+
+int install_keyboard_handler();
+// Blocks until a key is in the queue and returns it as Allegro's readkey()
+// does: scancode in the high byte, character in the low byte.
+int read_key();
+// 1 when a key waits in the queue.
+int key_waiting();
+// Empties the queue of keys typed so far (never drops scripted keys).
+void clear_key_queue();
+// The key-state array: 1 while the key with that scancode is held down.
+int key_held(int scancode);
+// The shift-state flags of Allegro (KB_SHIFT_FLAG, KB_CTRL_FLAG ...).
+int key_shifts();
+
+// --- time ----------------------------------------------------------------
+
+// Waits the given number of milliseconds (negative counts as 0).
+void rest_ms(int ms);
+// Waits for the vertical retrace.
+void wait_retrace();
+// Seconds since the epoch, for seeding the generator once at start-up.
+long wall_clock();
+int install_timer_module();
+
+// --- screen --------------------------------------------------------------
+
+// 640x480 graphics: windowed = 0 full screen, 1 window. Returns 0 on success.
+int set_graphics_mode(int windowed);
+// Drops back to text mode (no window).
+void close_graphics();
+// The visible screen (the memory screen in the scripted back end); null
+// before a graphics mode is set.
+BITMAP *screen_bitmap();
+// Sets the whole palette after waiting for the retrace, as set_palette does.
+void set_palette_now(const RGB *palette);
+// Sets palette entries from..to without any retrace wait.
+void set_palette_span(const RGB *palette, int from, int to);
+// The palette last set.
+void current_palette(PALETTE out);
+// Returns 1 when the system driver can set a window title, then sets it.
+int set_window_title(const char *title);
+
+// --- sound ---------------------------------------------------------------
+
+// Digital sound with driver autodetection and no MIDI. Returns 0 on success.
+int install_sound_system();
+void play_sample_once(const SAMPLE *sample, int volume, int pan, int frequency);
+
+// --- the message box -----------------------------------------------------
+
+// A modal box with the caption, the text and one OK button; returns when it
+// is closed. The text always goes to standard error as well.
+void message_box(const char *caption, const char *text);
+
+}  // namespace platform

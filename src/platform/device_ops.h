@@ -1,0 +1,40 @@
+// The table of operations each device back end fills; device.cpp forwards the
+// calls of device.h to the back end chosen at start.
+#pragma once
+
+#include <allegro.h>
+
+namespace platform {
+
+struct DeviceOps {
+  int (*init_library)();
+  void (*shutdown_library)();
+  void (*exit_process)(int code);
+  void (*print)(const char *text);
+  int (*install_keyboard_handler)();
+  int (*read_key)();
+  int (*key_waiting)();
+  void (*clear_key_queue)();
+  int (*key_held)(int scancode);
+  int (*key_shifts)();
+  void (*rest_ms)(int ms);
+  void (*wait_retrace)();
+  long (*wall_clock)();
+  int (*install_timer_module)();
+  int (*set_graphics_mode)(int windowed);
+  void (*close_graphics)();
+  BITMAP *(*screen_bitmap)();
+  void (*set_palette_now)(const RGB *palette);
+  void (*set_palette_span)(const RGB *palette, int from, int to);
+  int (*set_window_title)(const char *title);
+  int (*install_sound_system)();
+  void (*play_sample_once)(const SAMPLE *sample, int volume, int pan, int frequency);
+  void (*message_box)(const char *caption, const char *text);
+};
+
+extern const DeviceOps allegro_device;
+extern const DeviceOps scripted_device;
+// The palette last set through the seam, kept by device.cpp for both back ends.
+extern PALETTE last_palette;
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+// Controls of the scripted device back end, for the test suites and the
+// benchmarks: the script of keys, the record of waits, samples and boxes.
+#pragma once
+
+#include <allegro.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Thrown by exit_process in the scripted back end.
+struct ProcessExit {
+  int code;
+};
+// Thrown when the game waits for a key and the script has none left.
+struct ScriptExhausted {};
+
+struct PlayedSample {
+  const SAMPLE *sample;
+  int volume;
+  int pan;
+  int frequency;
+};
+
+struct ShownBox {
+  std::string caption;
+  std::string text;
+};
+
+struct ScriptedDevice {
+  std::deque<int> keys;          // readkey() values still to come
+  int held[KEY_MAX] = {};        // scripted key-state array
+  int shifts = 0;
+  int idle_polls = 0;            // polls of an empty queue since the last key
+  std::vector<int> waits;        // every rest, in milliseconds
+  int retraces = 0;
+  std::string transcript;        // everything printed
+  std::vector<PlayedSample> samples;
+  std::vector<ShownBox> boxes;
+  std::vector<int> palette_sets; // 1 for a full set, 0 for a span without wait
+  bool sound_fails = true;       // SYSTEM_NONE has no sound card
+  bool graphics_fails = false;
+  bool echo = false;             // also print the transcript to stdout
+  long clock = 1000000;
+  int graphics_mode = -1;        // -1 none, else the windowed argument
+  BITMAP *screen = nullptr;
+  PALETTE palette;
+  std::string window_title;
+};
+
+// Selects the scripted back end; must be called before init_library().
+void use_scripted_device();
+bool scripted_device_active();
+// The scripted state; valid while the scripted back end is selected.
+ScriptedDevice &script();
+// Resets the record and the script for the next test, keeping Allegro up.
+void reset_script();
+// Appends keys in readkey() form: (scancode << 8) | character.
+void script_key(int scancode, int character);
+// Appends the character keys of a text (letters, digits, space, punctuation).
+void script_text(const char *text);
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+// Program-wide values of the frame: the datafile, the working bitmaps, the
+// picture sheets and the mode word that callers set around shared routines.
+#pragma once
+
+#include <allegro.h>
+
+extern char version_text[16];
+extern DATAFILE *media;
+extern FONT *small_font;
+extern int new_game_setup;
+extern int context_mode;
+extern int cheat_mode;
+
+extern BITMAP *battle_background;
+extern BITMAP *battle_decal_layer;
+extern BITMAP *map_view_bitmap;
+extern BITMAP *party_panel_bitmap;
+extern BITMAP *portraits_bitmap;
+extern BITMAP *party_sprite_bitmap;
+extern BITMAP *back_buffer;
+extern BITMAP *message_panel_bitmap;
+extern BITMAP *clean_view_bitmap;
+
+extern BITMAP *graphics_sheet;
+extern BITMAP *dithered_graphics_sheet;
+extern BITMAP *stone_sheet;
+extern BITMAP *ice_sheet;
+
+// The number of entries media.pak holds; every index below it is present.
+constexpr int media_entry_count = 106;
+// The palette entry of media that receives each sheet's palette.
+constexpr int sheet_palette_entry = 60;

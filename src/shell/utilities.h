@@ -1,0 +1,40 @@
+// Small routines every subsystem leans on: the game's dice, distances, the
+// case-blind word test, in-place text edits and the two shared text buffers.
+#pragma once
+
+#include <cstdint>
+
+// The shared buffers. A text placed in them lives until the next writer.
+extern char text_line_buffer[400];
+extern char format_buffer[240];
+// The empty text "" is Allegro's own empty_string (allegro/unicode.h).
+
+// 0..n-1 (0..-n-1 for a negative n); 0 without a draw when n is 0.
+int random(int n);
+// Seeds the generator; start-up does it once from the clock.
+void seed_random(uint32_t seed);
+// Tests: the next draws of the generator come from this list (values
+// 0..32767) before it goes back to its own sequence. A null list ends it.
+void feed_random(const int *draws, int count);
+// The number of draws made so far, for tests that check nothing was drawn.
+long random_draw_count();
+
+double distance(double x1, double y1, double x2, double y2);
+int roll_open_d100();
+
+// The text itself when word occurs in it ignoring letter case, else null.
+const char *contains_nocase(const char *text, const char *word);
+
+int insert_char_at(char *text, char c, int pos);
+int insert_text_at(char *text, const char *insert, int pos);
+int delete_char_at(char *text, int pos);
+void replace_first(char *text, const char *find, const char *replacement);
+// text_line_buffer := text[from .. to-1]; cut at the text's end and at 399.
+void copy_substring(const char *text, int from, int to);
+
+// Bounded copy that always terminates the target (size is the array size).
+void copy_text(char *target, int size, const char *source);
+template <int N>
+inline void copy_text(char (&target)[N], const char *source) {
+  copy_text(target, N, source);
+}
