@@ -57,17 +57,27 @@ int s_read_key() {
   if (state.keys.empty()) throw ScriptExhausted{};
   int k = state.keys.front();
   state.keys.pop_front();
+  if (state.arrived > 0) --state.arrived;
   state.idle_polls = 0;
   return k;
 }
 
 int s_key_waiting() {
-  if (!state.keys.empty()) return 1;
+  if (!state.keys.empty()) {
+    if (state.arrived == 0) state.arrived = 1;
+    return 1;
+  }
   note_idle();
   return 0;
 }
 
-void s_clear_key_queue() {}
+void s_clear_key_queue() {
+  while (state.arrived > 0 && !state.keys.empty()) {
+    state.keys.pop_front();
+    --state.arrived;
+  }
+  state.arrived = 0;
+}
 int s_key_held(int scancode) { return state.held[scancode]; }
 int s_key_shifts() { return state.shifts; }
 void s_rest_ms(int ms) {
@@ -127,6 +137,7 @@ ScriptedDevice &script() { return state; }
 void reset_script() {
   BITMAP *keep = state.screen;
   state.keys.clear();
+  state.arrived = 0;
   std::memset(state.held, 0, sizeof state.held);
   state.shifts = 0;
   state.idle_polls = 0;

@@ -31,6 +31,10 @@ struct ShownBox {
 
 struct ScriptedDevice {
   std::deque<int> keys;          // readkey() values still to come
+  // Keys at the front of the script that the game has already seen waiting:
+  // they are in the queue, so emptying the queue drops them. Later keys
+  // have not been typed yet.
+  size_t arrived = 0;
   int held[KEY_MAX] = {};        // scripted key-state array
   int shifts = 0;
   int idle_polls = 0;            // polls of an empty queue since the last key

@@ -21,6 +21,9 @@ extern BITMAP *back_buffer;
 extern BITMAP *message_panel_bitmap;
 extern BITMAP *clean_view_bitmap;
 
+// Makes the nine working bitmaps above, in start-up order.
+void create_working_bitmaps();
+
 extern BITMAP *graphics_sheet;
 extern BITMAP *dithered_graphics_sheet;
 extern BITMAP *stone_sheet;

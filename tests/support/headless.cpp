@@ -55,6 +55,13 @@ void TempDir::link_game_file(const char *relative) {
   fs::path to = fs::path(path_) / relative;
   std::error_code ec;
   fs::create_directories(to.parent_path(), ec);
+  // Files the game writes back are copied, so a test never changes the build.
+  std::string name = to.filename().string();
+  bool written = name.size() > 4 && name.compare(name.size() - 4, 4, ".cfg") == 0;
+  if (written) {
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    return;
+  }
   fs::create_symlink(from, to, ec);
   if (ec) fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
 }

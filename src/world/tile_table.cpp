@@ -1,0 +1,81 @@
+#include "world/tile_table.h"
+
+#include "platform/device.h"
+#include "shell/game.h"
+#include "shell/startup_errors.h"
+
+#include <allegro.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+Block blocks[block_count];
+
+namespace {
+
+// The tile-text reader takes at most 79 characters up to and including the
+// line end and drops the last one read; our own blocks text keeps every line
+// within 78 characters so the drop only ever removes the line end.
+char *read_tile_text(FILE *in) {
+  char line[80];
+  line[0] = 0;
+  if (in && std::fgets(line, sizeof line, in)) {
+    size_t n = std::strlen(line);
+    if (n > 0) line[n - 1] = 0;
+  } else {
+    line[0] = 0;
+  }
+  size_t n = std::strlen(line);
+  char *copy = static_cast<char *>(std::malloc(n + 1));
+  if (copy) std::memcpy(copy, line, n + 1);
+  return copy;
+}
+
+void release_texts() {
+  for (Block &b : blocks) {
+    std::free(b.name);
+    std::free(b.description);
+    b.name = nullptr;
+    b.description = nullptr;
+  }
+}
+
+}  // namespace
+
+int read_tile_table(const char *records_path, const char *texts_path) {
+  static BlockFileRecord records[block_count];
+  if (file_size_ex(records_path) != block_file_size) return -1;
+  PACKFILE *pf = pack_fopen(records_path, F_READ);
+  if (!pf) return -1;
+  long got = pack_fread(records, block_file_size, pf);
+  pack_fclose(pf);
+  if (got != block_file_size) return -1;
+
+  release_texts();
+  FILE *texts = std::fopen(texts_path, "r");
+  for (int n = 0; n < block_count; ++n) {
+    const BlockFileRecord &r = records[n];
+    Block &b = blocks[n];
+    b.map_colour = r.map_colour;
+    b.picture_y = r.picture_y_half * 2;
+    b.picture_x = r.picture_x_half * 2;
+    b.overlay_y = r.overlay_y_half * 2;
+    b.overlay_x = r.overlay_x_half * 2;
+    b.sight_passes = r.sight_passes;
+    b.battle_tile = r.battle_tile;
+    b.missiles_pass = r.missiles_pass;
+    b.kind = r.kind;
+    b.impassable = r.impassable;
+    b.container = r.container;
+    b.draw_on_top = r.draw_on_top;
+    b.name = read_tile_text(texts);
+    b.description = read_tile_text(texts);
+  }
+  if (texts) std::fclose(texts);
+  return 0;
+}
+
+void Game::load_tile_table() {
+  if (read_tile_table("blocks.dos", "blocks.tmp") != 0) fatal_file_error("blocks.dos");
+}

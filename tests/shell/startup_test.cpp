@@ -1,0 +1,201 @@
+// Start-up through the scripted device: the progress transcript, the fatal
+// ends with their boxes, the temporary files, the dithered sheet and sounds.
+#include "platform/device.h"
+#include "shell/game.h"
+#include "shell/game_state.h"
+#include "support/headless.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+std::string transcript_up_to(const char *last_line) {
+  std::string all =
+      "Checking version: 2.03 Final\n"
+      "Reading tamv.cfg...\n"
+      "Reading media.pak...\n"
+      "Creating memory bitmaps...\n"
+      "Reading tamgraph.dat.pak...\n"
+      "Reading tamgraph.dat...\n"
+      "Reading tamstone.dat...\n"
+      "Reading tamice.dat...\n"
+      "Installing keyboard handler...\n"
+      "Reading tamv.cfg (again)...\n"
+      "Setting some important variables...\n"
+      "Installing sound system...\n"
+      "FAILURE!\n"
+      "Reading talk files...\n"
+      "Readings blocks.dos...\n"
+      "Initialising random number generator...\n"
+      "Creating transparent bitmaps...\n"
+      "Initialising races...\n"
+      "Initialising enemies...\n"
+      "Initialising spells...\n"
+      "Initialising items...\n"
+      "Entering graphics mode...\n";
+  size_t at = all.find(last_line);
+  return at == std::string::npos ? all : all.substr(0, at + std::string(last_line).size());
+}
+
+// Runs start-up in a fresh directory holding the game data less the files
+// named; returns the exit code when start-up ended the process, else -1.
+int start_without(test::TempDir &dir, std::initializer_list<const char *> missing) {
+  dir.link_all_game_files();
+  for (const char *m : missing) std::remove(m);
+  platform::script_key(KEY_SPACE, ' ');
+  try {
+    run_startup();
+  } catch (const platform::ProcessExit &e) {
+    return e.code;
+  }
+  return -1;
+}
+
+int shut_down() {
+  try {
+    game.shutdown_game();
+  } catch (const platform::ProcessExit &e) {
+    return e.code;
+  }
+  return -1;
+}
+
+}  // namespace
+
+TEST(Startup, TranscriptSplashAndShutdown) {
+  test::headless();
+  test::TempDir dir;
+  ASSERT_EQ(start_without(dir, {}), -1) << platform::script().transcript;
+  EXPECT_EQ(platform::script().transcript, transcript_up_to("Entering graphics mode...\n"));
+  EXPECT_TRUE(platform::script().boxes.empty());
+  EXPECT_TRUE(platform::script().keys.empty()) << "the splash waits for one key";
+
+  // The splash picture stands on the screen.
+  BITMAP *splash = static_cast<BITMAP *>(media[70].dat);
+  BITMAP *scr = platform::screen_bitmap();
+  ASSERT_NE(scr, nullptr);
+  int same = 0;
+  for (int i = 0; i < 200; ++i) {
+    int x = (i * 37) % 640, y = (i * 53) % 480;
+    same += getpixel(scr, x, y) == getpixel(splash, x, y);
+  }
+  EXPECT_EQ(same, 200);
+
+  EXPECT_TRUE(test::file_exists("blocks.tmp"));
+  EXPECT_TRUE(test::file_exists("tamvdat.tmp"));
+  EXPECT_EQ(test::file_size("creatures.pak"), 451000);
+  EXPECT_EQ(shut_down(), 0);
+  EXPECT_FALSE(test::file_exists("blocks.tmp"));
+  EXPECT_FALSE(test::file_exists("tamvdat.tmp"));
+  EXPECT_FALSE(test::file_exists("tamv.tmp"));
+}
+
+TEST(Startup, FatalEnds) {
+  const char *sheet_trouble =
+      "Tamvorisk encountered trouble while reading %s. Perhaps the file is missing or corrupted. "
+      "Please reinstall Tamvorisk.";
+  auto trouble = [&](const char *file) {
+    char text[256];
+    std::snprintf(text, sizeof text, sheet_trouble, file);
+    return std::string(text);
+  };
+  struct Case {
+    const char *missing;
+    const char *last_line;  // the last progress line before the end
+    std::string box;        // "" = no box
+  } cases[] = {
+      {"media.pak", "Reading media.pak...\n", ""},
+      {"tamgraph.dat", "Reading tamgraph.dat...\n", ""},
+      {"tamstone.dat", "Reading tamstone.dat...\n", trouble("tamstone.dat")},
+      {"tamice.dat", "Reading tamice.dat...\n", trouble("tamice.dat")},
+      {"blocks.pak", "Reading talk files...\n",
+       "File blocks.pak is missing. Please reinstall Tamvorisk."},
+      {"tamv.dat", "Reading talk files...\n", "File tamv.dat is missing. Please reinstall Tamvorisk."},
+      {"blocks.dos", "Readings blocks.dos...\n", trouble("blocks.dos")},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.missing);
+    test::headless();
+    test::TempDir dir;
+    EXPECT_EQ(start_without(dir, {c.missing}), 0);
+    EXPECT_EQ(platform::script().transcript, transcript_up_to(c.last_line));
+    if (c.box.empty()) {
+      EXPECT_TRUE(platform::script().boxes.empty());
+    } else {
+      ASSERT_EQ(platform::script().boxes.size(), 1u);
+      EXPECT_EQ(platform::script().boxes[0].caption, "Tamvorisk");
+      EXPECT_EQ(platform::script().boxes[0].text, c.box);
+    }
+    if (std::string(c.missing) == "blocks.pak") {
+      EXPECT_TRUE(test::file_exists("blocks.tmp"));
+      EXPECT_EQ(test::file_size("blocks.tmp"), 0);
+    }
+  }
+}
+
+TEST(Startup, ShortTileRecordsGetTheirBox) {
+  test::headless();
+  test::TempDir dir;
+  dir.link_all_game_files();
+  std::remove("blocks.dos");
+  {
+    std::string whole = test::read_file(test::game_dir() + "/blocks.dos");
+    FILE *f = std::fopen("blocks.dos", "wb");
+    std::fwrite(whole.data(), 1, whole.size() - 48, f);
+    std::fclose(f);
+  }
+  platform::script_key(KEY_SPACE, ' ');
+  int code = -1;
+  try {
+    run_startup();
+  } catch (const platform::ProcessExit &e) {
+    code = e.code;
+  }
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(platform::script().boxes.size(), 1u);
+  EXPECT_NE(platform::script().boxes[0].text.find("blocks.dos"), std::string::npos);
+}
+
+TEST(Startup, GraphicsModeFailureEndsQuietly) {
+  test::headless();
+  test::TempDir dir;
+  platform::script().graphics_fails = true;
+  EXPECT_EQ(start_without(dir, {}), 0);
+  EXPECT_EQ(platform::script().transcript, transcript_up_to("Entering graphics mode...\n"));
+  EXPECT_TRUE(platform::script().boxes.empty());
+}
+
+TEST(Startup, SoundThatStartsPrintsNoFailure) {
+  test::headless();
+  test::TempDir dir;
+  platform::script().sound_fails = false;
+  ASSERT_EQ(start_without(dir, {}), -1);
+  EXPECT_EQ(platform::script().transcript.find("FAILURE!"), std::string::npos);
+  EXPECT_EQ(game.SoundsOn, 1);
+  shut_down();
+}
+
+TEST(Startup, DitheredSheet) {
+  test::headless();
+  test::TempDir dir;
+  ASSERT_EQ(start_without(dir, {}), -1);
+  ASSERT_NE(dithered_graphics_sheet, nullptr);
+  ASSERT_GE(graphics_sheet->w, 2560);
+  ASSERT_GE(graphics_sheet->h, 1200);
+  EXPECT_EQ(getpixel(dithered_graphics_sheet, 0, 0), getpixel(graphics_sheet, 0, 0));
+  EXPECT_EQ(getpixel(dithered_graphics_sheet, 1, 0), 0);
+  EXPECT_EQ(getpixel(dithered_graphics_sheet, 0, 1), 0);
+  long mismatches = 0;
+  for (int y = 0; y < graphics_sheet->h; ++y)
+    for (int x = 0; x < graphics_sheet->w; ++x) {
+      int want = getpixel(graphics_sheet, x, y);
+      if (x < 2540 && y < 1200 && ((x + y) & 1)) want = 0;
+      mismatches += getpixel(dithered_graphics_sheet, x, y) != want;
+    }
+  EXPECT_EQ(mismatches, 0);
+  shut_down();
+}

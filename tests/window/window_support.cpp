@@ -1,0 +1,171 @@
+#include "window/window_support.h"
+
+#include "support/headless.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace window_test {
+namespace {
+
+std::string run_capture(const std::string &command) {
+  std::string out;
+  FILE *p = popen(command.c_str(), "r");
+  if (!p) return out;
+  char buf[512];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  pclose(p);
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
+}
+
+void sleep_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+bool on_path(const char *tool) {
+  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+}  // namespace
+
+bool tools_present() {
+  return on_path("Xvfb") && on_path("xdotool") && on_path("xwd") && on_path("convert");
+}
+
+GameWindow::GameWindow(const std::string &workdir, const std::vector<std::string> &command)
+    : workdir_(workdir) {
+  // A display number of our own, so parallel test programs do not meet.
+  for (display_ = 40 + getpid() % 200;; ++display_) {
+    std::string lock = "/tmp/.X" + std::to_string(display_) + "-lock";
+    struct stat st;
+    if (stat(lock.c_str(), &st) != 0) break;
+  }
+  std::string disp = ":" + std::to_string(display_);
+  xvfb_pid_ = fork();
+  if (xvfb_pid_ == 0) {
+    int devnull = open("/dev/null", O_WRONLY);
+    dup2(devnull, 1);
+    dup2(devnull, 2);
+    execlp("Xvfb", "Xvfb", disp.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+           (char *)nullptr);
+    _exit(127);
+  }
+  std::string sock = "/tmp/.X11-unix/X" + std::to_string(display_);
+  struct stat st;
+  for (int i = 0; i < 100 && stat(sock.c_str(), &st) != 0; ++i) sleep_ms(100);
+  if (stat(sock.c_str(), &st) != 0) {
+    error_ = "Xvfb did not start";
+    return;
+  }
+  setenv("DISPLAY", disp.c_str(), 1);
+
+  std::vector<std::string> args = command;
+  if (args.empty()) args.push_back(test::game_dir() + "/tamvorisk");
+  std::vector<char *> argv;
+  for (std::string &a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  game_pid_ = fork();
+  if (game_pid_ == 0) {
+    if (chdir(workdir_.c_str()) != 0) _exit(126);
+    int out = open("game.out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(out, 1);
+    dup2(out, 2);
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  for (int i = 0; i < 200 && window_id_.empty(); ++i) {
+    sleep_ms(100);
+    window_id_ = run_capture("xdotool search --name '^Tamvorisk$' 2>/dev/null | head -n 1");
+  }
+  if (window_id_.empty()) error_ = "the game's window did not appear: " + output();
+}
+
+GameWindow::~GameWindow() {
+  if (game_pid_ > 0) {
+    kill(game_pid_, SIGKILL);
+    waitpid(game_pid_, nullptr, 0);
+  }
+  if (xvfb_pid_ > 0) {
+    kill(xvfb_pid_, SIGTERM);
+    waitpid(xvfb_pid_, nullptr, 0);
+  }
+}
+
+std::string GameWindow::output() const { return test::read_file(workdir_ + "/game.out"); }
+
+bool GameWindow::wait_for_output(const std::string &text, int seconds) {
+  for (int i = 0; i < seconds * 10; ++i) {
+    if (output().find(text) != std::string::npos) return true;
+    sleep_ms(100);
+  }
+  return false;
+}
+
+void GameWindow::key(const std::string &name) {
+  // Real key events go to the focused window: focus the game's first.
+  std::system(("xdotool windowfocus " + window_id_ + " key " + name + " >/dev/null 2>&1").c_str());
+}
+
+bool GameWindow::screenshot(Screenshot &out, const std::string &save_png) {
+  // The library may replace its window when the graphics mode is set.
+  std::string now = run_capture("xdotool search --name '^Tamvorisk$' 2>/dev/null | tail -n 1");
+  if (!now.empty()) window_id_ = now;
+  std::string ppm = workdir_ + "/shot.ppm";
+  std::string cmd = "xwd -silent -id " + window_id_ + " | convert xwd:- " + ppm + " 2>/dev/null";
+  int rc = std::system(cmd.c_str());
+  if (rc != 0) {
+    error_ = "screenshot failed (" + std::to_string(rc) + "): " + cmd + " windows: " +
+             run_capture("xdotool search --name Tamvorisk 2>&1") + " output: " + output();
+    return false;
+  }
+  if (!save_png.empty()) std::system(("convert " + ppm + " " + save_png + " 2>/dev/null").c_str());
+  std::ifstream in(ppm, std::ios::binary);
+  // A PPM header: magic, width, height, maximum, with '#' comment lines between.
+  std::string magic;
+  int fields[3] = {0, 0, 0};
+  in >> magic;
+  for (int i = 0; i < 3 && in;) {
+    in >> std::ws;
+    if (in.peek() == '#') {
+      std::string comment;
+      std::getline(in, comment);
+      continue;
+    }
+    in >> fields[i++];
+  }
+  in.get();
+  out.width = fields[0];
+  out.height = fields[1];
+  if (magic != "P6" || out.width <= 0 || out.height <= 0) return false;
+  out.pixels.resize(static_cast<size_t>(out.width) * out.height);
+  for (Rgb &p : out.pixels) {
+    unsigned char c[3];
+    in.read(reinterpret_cast<char *>(c), 3);
+    p = {c[0], c[1], c[2]};
+  }
+  return static_cast<bool>(in);
+}
+
+int GameWindow::wait_exit(int seconds) {
+  for (int i = 0; i < seconds * 10; ++i) {
+    int status;
+    if (waitpid(game_pid_, &status, WNOHANG) == game_pid_) {
+      game_pid_ = -1;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    sleep_ms(100);
+  }
+  return -1;
+}
+
+}  // namespace window_test

@@ -1,0 +1,49 @@
+// Runs the real game binary in a real window on a private Xvfb display,
+// drives it with xdotool and takes screenshots of its window.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace window_test {
+
+struct Rgb {
+  int r, g, b;
+};
+
+struct Screenshot {
+  int width = 0, height = 0;
+  std::vector<Rgb> pixels;
+  const Rgb &at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+class GameWindow {
+ public:
+  // Starts Xvfb and the game (or another program with its arguments) in the
+  // given working directory.
+  GameWindow(const std::string &workdir, const std::vector<std::string> &command = {});
+  ~GameWindow();
+  bool started() const { return window_id_.size() > 0; }
+  // Waits until the game's standard output holds the text; false on timeout.
+  bool wait_for_output(const std::string &text, int seconds);
+  std::string output() const;
+  // Sends one key by its X name ("space", "Return", "Escape", "Down" ...).
+  void key(const std::string &name);
+  bool screenshot(Screenshot &out, const std::string &save_png = "");
+  // Waits for the game to end; returns its exit code, or -1 on timeout.
+  int wait_exit(int seconds);
+  const std::string &error() const { return error_; }
+
+ private:
+  int display_ = 0;
+  int xvfb_pid_ = -1;
+  int game_pid_ = -1;
+  std::string workdir_;
+  std::string window_id_;
+  std::string error_;
+};
+
+// True when Xvfb, xdotool, xwd and convert are all on this machine.
+bool tools_present();
+
+}  // namespace window_test
