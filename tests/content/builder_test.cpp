@@ -1,0 +1,119 @@
+// The content builder on small fixture sources: strict errors with file and
+// line, the picture directives, the scrambled copies, and determinism.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "content_support.h"
+#include "shell/scramble.h"
+#include "support/headless.h"
+
+using content_test::fixture_with_palette;
+using content_test::run_builder;
+using content_test::write_text;
+
+namespace {
+
+struct BadSource {
+  const char *what;
+  const char *file;  // relative to content/
+  const char *text;
+  const char *step;
+  const char *expected;  // "file:line:" part of the message
+};
+
+
+TEST(Builder, RejectsBadSourcesWithFileAndLine) {
+  test::headless();
+  const BadSource cases[] = {
+      {"row too short", "sheets/a.pic", "picture p\nat 0 0\nsize 3 2\nkey . 0\npixels\n...\n..\n", "sheets", "a.pic:7:"},
+      {"char not in legend", "sheets/a.pic", "key . 0\npicture p\nat 0 0\nsize 2 1\npixels\n.x\n", "sheets", "a.pic:6:"},
+      {"unknown ramp", "sheets/a.pic", "key . nosuchramp:2\n", "sheets", "a.pic:1:"},
+      {"ramp index past its end", "sheets/a.pic", "key . fire:8\n", "sheets", "a.pic:1:"},
+      {"too few rows", "sheets/a.pic", "picture p\nat 0 0\nsize 1 3\nkey . 0\npixels\n.\n", "sheets", "a.pic:"},
+      {"outside the sheet", "sheets/a.pic", "picture p\nat 2559 0\nsize 2 1\nkey . 0\npixels\n..\n", "sheets", "a.pic:1:"},
+      {"copy of an unknown picture", "sheets/a.pic", "\ncopy nothing to 0 0\n", "sheets", "a.pic:2:"},
+      {"name used twice", "sheets/a.pic",
+       "key . 0\npicture p\nat 0 0\nsize 1 1\npixels\n.\npicture p\nat 0 0\nsize 1 1\npixels\n.\n", "sheets", "a.pic:7:"},
+      {"odd picture coordinate", "tiles/blocks.txt", "# x\n\n5: pic=33,0\n", "blocks", "blocks.txt:3:"},
+      {"name over 78 characters", "tiles/blocks.txt",
+       "1: name=\"0123456789012345678901234567890123456789012345678901234567890123456789012345678\"\n", "blocks",
+       "blocks.txt:1:"},
+      {"Block defined twice", "tiles/blocks.txt", "1: name=\"a\"\n2-4: like=1\n3: name=\"b\"\n", "blocks", "blocks.txt:3:"},
+      {"like of an undefined Block", "tiles/blocks.txt", "7: like=8\n", "blocks", "blocks.txt:1:"},
+      {"Block number out of range", "tiles/blocks.txt", "1500: name=\"x\"\n", "blocks", "blocks.txt:1:"},
+      {"unknown field", "tiles/blocks.txt", "1: colur=3\n", "blocks", "blocks.txt:1:"},
+      {"unclosed text", "tiles/blocks.txt", "1: name=\"Water.\n", "blocks", "blocks.txt:1:"},
+  };
+  for (const BadSource &c : cases) {
+    test::TempDir dir;
+    const std::string content = fixture_with_palette(dir.path());
+    write_text(content + "/" + c.file, c.text);
+    const auto r = run_builder(content, dir.path() + "/out", c.step);
+    EXPECT_NE(r.status, 0) << c.what;
+    EXPECT_NE(r.output.find(c.expected), std::string::npos) << c.what << ": " << r.output;
+  }
+}
+
+TEST(Builder, PicturesCopiesAndRecolouringsLandOnTheSheet) {
+  test::headless();
+  test::TempDir dir;
+  const std::string content = fixture_with_palette(dir.path());
+  write_text(content + "/sheets/test/a.pic",
+             "key . 0\nkey a 5   # a comment\nkey # 6\n"
+             "picture box\nat 100 400\nsize 4 2\nkey b grey:1\npixels\n.ab#\nbba#\n"
+             "copy box to 200 400\n"
+             "recolour box to 300 400 map 5>7 grey>ice\n");
+  // Painted before a.pic in path order, so a.pic's copy sees it.
+  write_text(content + "/sheets/test/0.pic", "picture keepme\nat 10 10\nsize 2 1\nkey o keep\nkey x 9\npixels\nox\n");
+  const auto r = run_builder(content, dir.path() + "/out", "sheets");
+  ASSERT_EQ(r.status, 0) << r.output;
+  PALETTE pal;
+  BITMAP *sheet = load_pcx((dir.path() + "/out/tamgraph.dat").c_str(), pal);
+  ASSERT_NE(sheet, nullptr);
+  const int grey1 = 129, ice1 = 146;
+  const int expected[2][4] = {{0, 5, grey1, 6}, {grey1, grey1, 5, 6}};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) {
+      EXPECT_EQ(getpixel(sheet, 100 + x, 400 + y), expected[y][x]);
+      EXPECT_EQ(getpixel(sheet, 200 + x, 400 + y), expected[y][x]);
+      const int c = expected[y][x];
+      EXPECT_EQ(getpixel(sheet, 300 + x, 400 + y), c == 5 ? 7 : c == grey1 ? ice1 : c);
+    }
+  EXPECT_EQ(getpixel(sheet, 11, 10), 9);
+  destroy_bitmap(sheet);
+}
+
+TEST(Builder, ScrambledFilesKeepTheirPathAndTurnBack) {
+  test::headless();
+  test::TempDir dir;
+  const std::string content = fixture_with_palette(dir.path());
+  const std::string text = "[Talk]\nLine = Hello there.\n\x1a\r\n";
+  write_text(content + "/scrambled/Talk/guard.tlk", text);
+  const auto r = run_builder(content, dir.path() + "/out", "scrambled");
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::string stored = test::read_file(dir.path() + "/out/Talk/guard.tlk");
+  ASSERT_EQ(stored.size(), text.size());
+  std::string back;
+  for (char c : stored) back += static_cast<char>(unscramble_byte(static_cast<unsigned char>(c)));
+  EXPECT_EQ(back, text);
+  EXPECT_NE(stored, text);
+}
+
+TEST(Builder, SameSourcesGiveTheSameBytes) {
+  test::headless();
+  test::TempDir dir;
+  const std::string content = std::string(TAMV_SOURCE_DIR) + "/content";
+  const char *steps = "scrambled,sheets,blocks,media";
+  ASSERT_EQ(run_builder(content, dir.path() + "/a", steps).status, 0);
+  ASSERT_EQ(run_builder(content, dir.path() + "/b", steps).status, 0);
+  for (const char *f : {"tamgraph.dat", "tamstone.dat", "tamice.dat", "blocks.dos", "blocks.pak", "media.pak"}) {
+    const std::string a = test::read_file(dir.path() + "/a/" + f), b = test::read_file(dir.path() + "/b/" + f);
+    EXPECT_FALSE(a.empty()) << f;
+    EXPECT_TRUE(a == b) << f << " differs between two builds";
+  }
+}
+
+}  // namespace

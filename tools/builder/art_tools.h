@@ -1,0 +1,37 @@
+// Drawing helpers shared by the procedural painters: ramp colours,
+// deterministic noise and small shapes on 8-bit bitmaps.
+#pragma once
+
+#include <allegro.h>
+
+#include <cstdint>
+
+// Index k of a named ramp of the master palette, clamped into the ramp.
+int ramp_colour(const char *ramp, int k);
+// Number of entries in a ramp (0 when there is no such ramp).
+int ramp_length(const char *ramp);
+
+// Deterministic hash noise in 0..255 for integer coordinates and a seed.
+inline int hash_noise(int x, int y, int seed) {
+  std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
+                    static_cast<std::uint32_t>(seed) * 2246822519u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return static_cast<int>((h ^ (h >> 16)) & 0xFF);
+}
+
+// Smooth value noise in 0..255 with the given cell size.
+int smooth_noise(int x, int y, int cell, int seed);
+
+// Fills a rectangle with a ramp, choosing the shade per pixel from a
+// 0..255 value (noise, gradient) and an ordered dither.
+void put_shade(BITMAP *b, int x, int y, const char *ramp, int value256);
+
+// Ordered-dither threshold 0..15 for a pixel.
+inline int dither4(int x, int y) {
+  static const int m[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  return m[y & 3][x & 3];
+}
+
+// A filled rectangle outline of thickness 1 with a light top-left and a dark
+// bottom-right edge (a bevel).
+void bevel_rect(BITMAP *b, int x0, int y0, int x1, int y1, int light, int dark);

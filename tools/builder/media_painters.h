@@ -1,0 +1,25 @@
+// Procedural painters of media pictures: the media table names a painter
+// (and one optional number) for a picture entry; the painter draws on a
+// bitmap of the entry's size cleared to 0, before any .pic is laid over it.
+#pragma once
+
+#include <allegro.h>
+
+#include "datafile_writer.h"
+
+using MediaPainter = void (*)(BITMAP *picture, int arg);
+struct MediaPainterRegistrar {
+  MediaPainterRegistrar(const char *name, MediaPainter paint);
+};
+#define MEDIA_PAINTER(id, fn) static MediaPainterRegistrar media_painter_##id(#id, fn)
+
+// The painter of that name, or null.
+MediaPainter find_media_painter(const char *name);
+
+// The font of a media entry as built from its source (null when that entry
+// is no font); painters use it to letter their pictures like the game does.
+const MonoFont *media_art_font(int index);
+
+// Mono text in one colour at (x, y) (top-left of the glyph cells).
+void draw_art_text(BITMAP *b, const MonoFont &f, const char *text, int x, int y, int colour);
+int art_text_width(const MonoFont &f, const char *text);
