@@ -1,0 +1,118 @@
+// Reading the item-type source: one type a line, "keyword value" pairs.
+#include "items/item_type_source.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+struct Cursor {
+  const std::string &line;
+  size_t at = 0;
+  void blanks() {
+    while (at < line.size() && (line[at] == ' ' || line[at] == '\t' || line[at] == '\r')) at++;
+  }
+  bool done() {
+    blanks();
+    return at >= line.size() || line[at] == '#';
+  }
+  std::string word() {
+    blanks();
+    size_t from = at;
+    while (at < line.size() && line[at] != ' ' && line[at] != '\t' && line[at] != '\r') at++;
+    return line.substr(from, at - from);
+  }
+  bool quoted(std::string &out) {
+    blanks();
+    if (at >= line.size() || line[at] != '"') return false;
+    size_t close = line.find('"', at + 1);
+    if (close == std::string::npos) return false;
+    out = line.substr(at + 1, close - at - 1);
+    at = close + 1;
+    return true;
+  }
+  bool number(long &out) {
+    std::string w = word();
+    if (w.empty()) return false;
+    char *end = nullptr;
+    out = std::strtol(w.c_str(), &end, 10);
+    return *end == 0;
+  }
+};
+
+bool fail(ItemTypeSourceError &error, int line, const std::string &reason) {
+  error.line = line;
+  error.reason = reason;
+  return false;
+}
+}  // namespace
+
+bool parse_item_type_source(const std::string &text, std::vector<ItemType> &types, ItemTypeSourceError &error) {
+  types.clear();
+  size_t start = 0;
+  int line_number = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    line_number++;
+    Cursor c{line};
+    if (c.done()) {
+      if (end == text.size()) break;
+      continue;
+    }
+    if (c.word() != "type") return fail(error, line_number, "a line must begin with 'type'");
+    ItemType t;
+    std::memset(&t, 0, sizeof t);
+    t.slot_kind = -1;
+    std::string name;
+    if (!c.quoted(name)) return fail(error, line_number, "the type name must follow in double quotes");
+    if (name.empty() || name.size() > 39) return fail(error, line_number, "a type name has 1 to 39 characters");
+    std::memcpy(t.name, name.c_str(), name.size());
+    bool class_given = false;
+    while (!c.done()) {
+      std::string key = c.word();
+      long v = 0, w = 0;
+      if (key == "hidden") {
+        t.not_random = 1;
+        continue;
+      }
+      if (key == "throw") {
+        if (!c.number(v) || !c.number(w)) return fail(error, line_number, "throw takes a damage and a range");
+        t.throwable = 1;
+        t.throw_damage = (int16_t)v;
+        t.throw_range = (int16_t)w;
+        continue;
+      }
+      if (!c.number(v)) return fail(error, line_number, "'" + key + "' needs a whole number");
+      if (key == "slot") t.slot_kind = (int16_t)v;
+      else if (key == "price") t.price = (int32_t)v;
+      else if (key == "attack") t.attack_bonus = (int16_t)v;
+      else if (key == "class" || key == "armour") t.class_or_armour = (int32_t)v, class_given = true;
+      else if (key == "defence") t.armour_bonus = (int32_t)v;
+      else if (key == "weight") t.weight = (int16_t)v;
+      else if (key == "level") t.generation_base = (int16_t)(v + 1);
+      else return fail(error, line_number, "unknown keyword '" + key + "'");
+    }
+    // The field doubles as the weapon class, so a type that is neither a
+    // weapon nor armour reads as "no weapon" unless it says otherwise.
+    bool worn_armour = t.slot_kind == 2 || t.slot_kind == 3 || t.slot_kind == 5 || t.slot_kind == 7 ||
+                       t.slot_kind == 8 || t.slot_kind == 9;
+    if (!class_given && !worn_armour) t.class_or_armour = 8;
+    if ((int)types.size() >= item_type_capacity) return fail(error, line_number, "more than 300 types");
+    types.push_back(t);
+    if (end == text.size()) break;
+  }
+  char reason[160];
+  if (validate_item_types(types.data(), (int)types.size(), reason, sizeof reason) != 0)
+    return fail(error, 0, reason);
+  return true;
+}
+
+std::vector<unsigned char> item_types_image(const std::vector<ItemType> &types) {
+  std::vector<unsigned char> image(items_dos_size, 0);
+  int32_t count = (int32_t)types.size();
+  std::memcpy(image.data(), &count, 4);
+  if (!types.empty()) std::memcpy(image.data() + 4, types.data(), types.size() * sizeof(ItemType));
+  return image;
+}

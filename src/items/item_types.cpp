@@ -1,0 +1,66 @@
+// Reading and checking the item-type table of items.dos.
+#include "items/item_types.h"
+
+#include <cstdio>
+#include <cstring>
+
+ItemType item_types[item_type_capacity];
+int32_t item_type_count = 0;
+
+// The kinds the random generator draws base types for; each needs a type.
+static const int drawn_kinds[] = {2, 3, 4, 5, 7, 8, 9, 15};
+
+int validate_item_types(const ItemType *types, int count, char *message, int message_size) {
+  if (count < 1 || count > item_type_capacity) {
+    std::snprintf(message, message_size, "it holds %d item types (1 to %d expected)", count,
+                  item_type_capacity);
+    return -1;
+  }
+  for (int i = 0; i < count; i++) {
+    if (!std::memchr(types[i].name, 0, sizeof types[i].name)) {
+      std::snprintf(message, message_size, "the name of item type %d is not terminated", i);
+      return -1;
+    }
+    if (types[i].name[0] == 0) {
+      std::snprintf(message, message_size, "item type %d has no name", i);
+      return -1;
+    }
+  }
+  for (int kind : drawn_kinds) {
+    bool found = false;
+    for (int i = 0; i < count && !found; i++)
+      found = types[i].slot_kind == kind && types[i].not_random != 1;
+    if (!found) {
+      std::snprintf(message, message_size, "no randomly drawable item type of slot kind %d", kind);
+      return -1;
+    }
+  }
+  return 0;
+}
+
+int load_item_types(const char *path, char *message, int message_size) {
+  static unsigned char image[items_dos_size];
+  FILE *file = std::fopen(path, "rb");
+  if (!file) {
+    std::snprintf(message, message_size, "the file is missing");
+    return -1;
+  }
+  size_t got = std::fread(image, 1, sizeof image, file);
+  int extra = std::fgetc(file);
+  std::fclose(file);
+  if (got != sizeof image || extra != EOF) {
+    std::snprintf(message, message_size, "the file is %s than %d bytes",
+                  got != sizeof image ? "shorter" : "longer", items_dos_size);
+    return -1;
+  }
+  int32_t count;
+  std::memcpy(&count, image, 4);
+  static ItemType loaded[item_type_capacity];
+  std::memcpy(loaded, image + 4, sizeof loaded);
+  if (validate_item_types(loaded, count, message, message_size) != 0) return -1;
+  // The fields the start-up clears before reading are all present in a
+  // whole file, so the records are taken as they lie.
+  std::memcpy(item_types, loaded, sizeof item_types);
+  item_type_count = count;
+  return 0;
+}

@@ -1,0 +1,120 @@
+// The item tests' world: a small item-type table of our own, the artefacts,
+// the spell table, no identified kinds, and a party of plain members.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "battle/battle_state.h"
+#include "characters/character.h"
+#include "characters/classes.h"
+#include "items/ground_items.h"
+#include "items/item_names.h"
+#include "items/item_operations.h"
+#include "items/item_type_source.h"
+#include "items/item_types.h"
+#include "items/trade_state.h"
+#include "magic/spell_state.h"
+#include "shell/game.h"
+#include "support/headless.h"
+#include "world/level_services.h"
+
+namespace test {
+
+// General names before the specific ones that contain them; the hidden
+// weight line keeps "Long sword" its own weight.
+inline const char *item_fixture_source() {
+  return R"(
+type "Long sword"    weight 12 hidden
+type "Sword"         slot 4 class 0  attack 5  price 40  weight 10 level 1
+type "Long sword"    slot 4 class 0  attack 6  price 60  weight 12 level 2
+type "Battleaxe"     slot 4 class 3  attack 9  price 120 weight 18 level 3
+type "Mace"          slot 4 class 4  attack 6  price 50  weight 14 level 1
+type "Dagger"        slot 4 class 10 attack 3  price 15  weight 2  level 0 throw 4 8
+type "Spear"         slot 4 class 9  attack 6  price 35  weight 9  level 1 throw 6 8
+type "Short bow"     slot 4 class 5  attack 4  price 40  weight 3  level 1
+type "Long bow"      slot 4 class 5  attack 6  price 90  weight 4  level 2
+type "Crossbow"      slot 4 class 6  attack 7  price 120 weight 8  level 3
+type "Staff"         slot 4 class 7  attack 4  price 15  weight 6  level 0
+type "Club"          slot 4 class 4  attack 3  price 8   weight 8  level 0
+type "Leather armour" slot 3 armour 3 price 25 weight 12 level 0
+type "Scale mail"    slot 3 armour 6  price 150 weight 32 level 3
+type "Plate"         slot 3 armour 8  defence -1 price 350 weight 45 level 4
+type "Cloak"         slot 2 armour 1 defence 1 price 10 weight 2 level 0
+type "Small shield"  slot 5 armour 1 defence 2 price 15 weight 6 level 0
+type "Large shield"  slot 5 armour 2 defence 4 price 45 weight 12 level 2
+type "Skull cap"     slot 9 armour 1 price 12 weight 2 level 0
+type "Crown"         slot 9 armour 1 price 400 weight 3 level 2
+type "Gauntlets"     slot 7 armour 1 defence 1 price 30 weight 4 level 1
+type "Boots"         slot 8 armour 1 price 12 weight 3 level 0
+type "Goblet"        slot 15 price 20 weight 1 level 0
+type "Lockpicks"     slot 1040 price 50 hidden
+type "Flute"         slot 21 price 20 weight 1 hidden
+type "Ballast"       price 1 weight 1 hidden
+)";
+}
+
+inline void load_item_types_from(const char *source) {
+  std::vector<ItemType> types;
+  ItemTypeSourceError error;
+  ASSERT_TRUE(parse_item_type_source(source, types, error)) << error.line << ": " << error.reason;
+  std::memset(item_types, 0, sizeof item_types);
+  std::memcpy(item_types, types.data(), types.size() * sizeof(ItemType));
+  item_type_count = (int)types.size();
+  game.item_type_count = item_type_count;
+}
+
+// The index of the first type of that name, -1 when none.
+inline int type_index(const char *name) {
+  for (int i = 0; i < item_type_count; i++)
+    if (std::strcmp(item_types[i].name, name) == 0) return i;
+  return -1;
+}
+
+inline Character &plain_member(int index) {
+  Character &c = characters[index];
+  std::memset(&c, 0, sizeof c);
+  for (Item &item : c.backpack) clear_item(item);
+  for (Item &item : c.worn) clear_item(item);
+  std::strcpy(c.name, "Member");
+  c.own_index = (int16_t)index;
+  c.race = RACE_HUMAN;
+  c.class_index = CLASS_FIGHTER;
+  c.level = 1;
+  for (int &a : c.attributes) a = 10;
+  c.hunger = c.hunger_limit = 150;
+  return c;
+}
+
+inline Item named(const char *name) { return make_item(name, name, 0); }
+
+class ItemTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    headless();
+    fill_class_names();
+    game.init_races();
+    game.init_spell_table();
+    load_item_types_from(item_fixture_source());
+    init_artefact_templates();
+    clear_artefact_found();
+    clear_identified_item_names();
+    std::memset(party_spell_states, 0, sizeof party_spell_states);
+    for (int i = 0; i < 9; i++) plain_member(i);
+    for (Item &item : ground_items) clear_item(item);
+    for (Item &item : battle_ground_items) clear_item(item);
+    battle_flag = 0;
+    current_character = 0;
+    current_level = 1;
+    std::memset(level_map, 0, sizeof level_map);
+    trading_character = 10;
+    trade_mode = 0;
+    current_shop = -1;
+    service_code = 0;
+  }
+};
+
+}  // namespace test
