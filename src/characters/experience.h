@@ -1,0 +1,41 @@
+// Experience, level thresholds, the level-up and the list of skills that the
+// skill-upgrade screen shows or raises.
+#pragma once
+
+#include <cstdint>
+
+// Experience at which a character of the level rises to the next one.
+int level_threshold(int level);
+
+struct SkillListEntry {
+  int32_t id;
+  char name[20];
+  int32_t aptitude;
+  int32_t category;  // 0 combat, 1 spell, 2 misc
+  int32_t cost;      // trainer price in gold, no lower bound
+};
+
+// The upgrade screen's modes.
+enum UpgradeMode {
+  UPGRADE_BROWSE = 0,
+  UPGRADE_LEVEL_POINTS = 1,
+  UPGRADE_COMBAT_TRAINER = 2,
+  UPGRADE_SPELL_TRAINER = 3,
+  UPGRADE_TOUGHNESS_TRAINER = 4,
+};
+
+extern SkillListEntry skill_list[30];
+extern int skill_list_count;
+extern int upgrade_mode;
+extern int upgrade_points;
+extern int upgrade_selection;
+extern int upgrade_counts[60];
+
+// Fills skill_list for current_character by upgrade_mode.
+void build_skill_list();
+// 1 when a level-up point could still go to some listed row.
+int any_row_can_take_raise();
+
+// The screen: 700 spends points or gold, 9 draws once for party creation,
+// 0 browses the party's skills.
+void skill_upgrade_screen(int argument);
