@@ -1,0 +1,187 @@
+#include "world/exploration_turn.h"
+
+#include <allegro.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "characters/character.h"
+#include "items/worn_effects.h"
+#include "magic/spell_state.h"
+#include "platform/device.h"
+#include "shell/endings.h"
+#include "shell/game_state.h"
+#include "shell/media_access.h"
+#include "shell/message_window.h"
+#include "shell/utilities.h"
+#include "world/game_clock.h"
+#include "world/level_npcs.h"
+#include "world/level_people_turn.h"
+#include "world/level_state.h"
+#include "world/party_display.h"
+#include "world/party_position.h"
+#include "world/story_state.h"
+#include "world/tile_table.h"
+#include "world/visibility.h"
+
+int32_t game_over_flag = 0;
+
+namespace {
+
+void say_about(const char *pattern, const char *name) {
+  std::snprintf(format_buffer, sizeof format_buffer, pattern, name);
+  add_message(format_buffer);
+}
+
+void poison_member(Character &ch, int member) {
+  if (ch.status[STATUS_POISONED] != 0 && ch.status[STATUS_POISONED] != 3) return;
+  if (random(100) <= resistance_value(member, 4)) return;
+  ch.status[STATUS_POISONED] = 1;
+  party_spell_states[member][STATUS_POISONED] = 15 + random(30);
+  say_about("%s is poisoned.", ch.name);
+}
+
+void die_of(Character &ch, int cause) {
+  ch.hit_points = 0;
+  ch.death_cause = cause;
+  ch.kill_character();
+  ch.drop_character_belongings();
+}
+
+void story_countdown() {
+  if (quest_vars[53] <= 0) return;
+  if (--quest_vars[53] != 0) return;
+  for (LevelNpc &n : level_npcs) {
+    if (n.template_ != 9 || n.talk_variant != 700) continue;
+    if (quest_vars[52] == 1) {
+      n.state = NPC_COMING_TO_TALK;
+      quest_vars[52] = 3;
+    } else if (quest_vars[52] == 3) {
+      n.state = NPC_HOSTILE;
+    }
+  }
+}
+
+// The first living member whose open roll and Detecting skill beat 290.
+int trap_finder() {
+  for (int m = 0; m < 8; ++m) {
+    Character &ch = characters[m];
+    if (ch.dead != 0) continue;
+    if (roll_open_d100() + ch.get_skill(3017) > 290) return m;
+  }
+  return -1;
+}
+
+void detect_traps() {
+  for (int y = party_y - 2; y <= party_y + 2; ++y)
+    for (int x = party_x - 2; x <= party_x + 2; ++x) {
+      if (x <= 0 || x >= 95 || y <= 0 || y >= 95) continue;
+      if (visible_cells[cell_index(x, y)] == 0) continue;
+      uint32_t &cell = level_map[cell_index(x, y)];
+      if (cell == 77 || cell == 681 || cell == 683 || cell == 685) {
+        int m = trap_finder();
+        if (m >= 0) {
+          cell += 1;
+          say_about("%s detected a trap!", characters[m].name);
+        }
+      }
+      if (cell == 746) {
+        int m = trap_finder();
+        if (m >= 0) {
+          cell = random(100) < 50 ? 988 : 987;
+          say_about("%s detected a trap!", characters[m].name);
+        }
+      }
+    }
+}
+
+void burn_party(int spread, int levitation_saves) {
+  for (int m = 0; m < 8 && game_over_flag != 1; ++m) {
+    Character &ch = characters[m];
+    if (ch.dead != 0) continue;
+    if (levitation_saves && ch.is_levitating()) continue;
+    int hurt = static_cast<int>(random(spread) * (100 - resistance_value(m, 0)) * 0.01);
+    ch.take_damage(hurt);
+    if (ch.hit_points < 1) die_of(ch, 5004);
+  }
+  if (game_over_flag != 1) draw_party_panel(0);
+}
+
+void close_town_doors() {
+  static const int towns[] = {1, 4, 30, 31, 34, 57, 64, 67};
+  int town = 0;
+  for (int t : towns)
+    if (t == current_level) town = 1;
+  if (!town) return;
+  for (int i = 0; i < door_cell_count; ++i) {
+    const DoorCell &d = door_cells[i];
+    if (std::abs(d.x - party_x) <= 5 && std::abs(d.y - party_y) <= 5) continue;
+    int b = cell_block(d.x, d.y);
+    if (blocks[b].kind != BLOCK_DOOR_OPEN) continue;
+    if (random(100) == 0) level_map[cell_index(d.x, d.y)] = b - 1;
+  }
+}
+
+void show_clock() {
+  if (!message_panel_bitmap) return;
+  BITMAP *frame = media_bitmap(66);
+  if (frame) blit(frame, message_panel_bitmap, 506, 231, 506, 231, 140, 19);
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d ", game_clock.hour, game_clock.minute, game_clock.second);
+  textout_ex(message_panel_bitmap, media_font(32), text, 508, 233, 129, -1);
+  BITMAP *s = platform::screen_bitmap();
+  if (s) blit(message_panel_bitmap, s, 506, 231, 506, 231, 140, 19);
+}
+
+}  // namespace
+
+void exploration_turn() {
+  story_countdown();
+  detect_traps();
+  int under = cell_block(party_x, party_y);
+  if (under == 221) burn_party(6, 1);
+  if (under == 378 || under == 379 || under == 399 || under == 904 || under == 905) burn_party(25, 0);
+  if (game_over_flag == 1) return;
+  if (under == 152 || under == 1044) {
+    for (int m = 0; m < 8; ++m)
+      if (characters[m].dead == 0) poison_member(characters[m], m);
+    draw_party_panel(0);
+  }
+  if (under == 251) level_map[cell_index(party_x, party_y)] = 399;
+  close_town_doors();
+  if (resting_flag != 1) {
+    advance_time(9 + random(3));
+    if (game_over_flag == 1) return;
+  }
+  show_clock();
+  if (current_level != 0 && current_level != 32 && current_level != 33) level_npcs_turn();
+}
+
+// A trap death has no cause code of its own: the game-over page words it
+// as a death by "a trap".
+void spring_trap(int b) {
+  int damage_trap = b == 77 || b == 681 || b == 987;
+  int poison_trap = b == 683 || b == 685 || b == 988;
+  for (int m = 0; m < 8 && game_over_flag != 1; ++m) {
+    Character &ch = characters[m];
+    if (ch.dead != 0) continue;
+    if (!damage_trap && !poison_trap) continue;
+    if (roll_open_d100() + ch.attributes[ATTR_DEXTERITY] >= 110) continue;
+    ch.take_damage(random(damage_trap ? 20 : 30));
+    if (ch.hit_points < 1) {
+      copy_text(ch.killer_name, "a trap");
+      die_of(ch, 1);
+      continue;
+    }
+    if (poison_trap) poison_member(ch, m);
+  }
+  if (game_over_flag != 1) draw_party_panel(0);
+}
+
+void check_party_dead() {
+  for (int m = 0; m < 8; ++m)
+    if (characters[m].dead == 0) return;
+  game_over_flag = 1;
+  show_party_defeated();
+}

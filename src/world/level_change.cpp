@@ -1,0 +1,196 @@
+#include "world/level_change.h"
+
+#include <allegro.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "items/ground_items.h"
+#include "items/item_names.h"
+#include "items/item_operations.h"
+#include "items/item_properties.h"
+#include "platform/device.h"
+#include "shell/game_state.h"
+#include "shell/keys.h"
+#include "shell/message_window.h"
+#include "shell/text_drawing.h"
+#include "shell/utilities.h"
+#include "world/game_clock.h"
+#include "world/level_files.h"
+#include "world/level_filling.h"
+#include "world/level_npcs.h"
+#include "world/level_people_turn.h"
+#include "world/level_state.h"
+#include "world/level_table.h"
+#include "world/party_display.h"
+#include "world/story_state.h"
+#include "world/tile_table.h"
+#include "world/visibility.h"
+
+namespace {
+
+int quiet_change() { return context_mode == 666 || new_game_setup == 1; }
+
+void report_level_problem(const char *what, int level) {
+  char path[64];
+  if (std::strcmp(what, "map") == 0) {
+    if (level_map_path(level, path, sizeof path) != 0) std::snprintf(path, sizeof path, "level %d", level);
+  } else {
+    level_state_path(level, path, sizeof path);
+  }
+  std::snprintf(format_buffer, sizeof format_buffer,
+                "The level file %s is missing or damaged; the party stays where it is. (space)", path);
+  add_message(format_buffer);
+  show_messages();
+  wait_key(1);
+}
+
+int is_town_decay_level(int level) {
+  static const int towns[] = {0, 1, 4, 30, 31, 32, 33, 34, 57, 64, 67};
+  for (int t : towns)
+    if (t == level) return 1;
+  return 0;
+}
+
+int is_strange_mushroom(const char *name) {
+  static const char *const names[] = {"Toadstool",       "Black mushroom",  "Glowing fungus",
+                                      "Yellow morel",    "Shining boletus", "Psilocybe cubensis"};
+  for (const char *n : names)
+    if (std::strcmp(name, n) == 0) return 1;
+  return 0;
+}
+
+void name_unknown_herbs() {
+  for (Item &item : ground_items) {
+    if (item.name[0] == 0 || item_slot_kind(item.name) != 17 || is_item_identified(item)) continue;
+    copy_text(item.shown_name, is_strange_mushroom(item.name) ? "Strange mushroom" : "Strange herb");
+  }
+}
+
+// Every round, by a coin toss, one unsheltered item of the town is gone.
+void decay_town_items(int rounds) {
+  static int candidates[ground_item_capacity];
+  for (int r = 0; r < rounds; ++r) {
+    if (random(2) != 0) continue;
+    int count = 0;
+    for (int i = 0; i < ground_item_capacity; ++i) {
+      const Item &item = ground_items[i];
+      if (item.x < 0 || item.x > 96 || item.y < 0 || item.y > 96) continue;
+      if (blocks[cell_block(item.x, item.y)].container != 0) continue;
+      candidates[count++] = i;
+    }
+    if (count == 0) continue;
+    Item &gone = ground_items[candidates[random(count)]];
+    clear_item(gone);
+    gone.x = -1;
+    gone.y = -1;
+  }
+}
+
+}  // namespace
+
+int change_level(int target) {
+  if (!quiet_change()) message_box(" | |Please wait...");
+  if (!level_is_enterable(target)) {
+    report_level_problem("map", target);
+    return -1;
+  }
+  int old_stamp = static_cast<int16_t>(level_last_visit_day[target]);
+
+  draw_progress_bar(1);
+  if (write_level_state_file(current_level) != 0) {
+    report_level_problem("state", current_level);
+    return -1;
+  }
+  for (int step = 2; step <= 14; step += 2) draw_progress_bar(step);
+
+  // Read and check the whole target first, so a bad file leaves the level
+  // in memory as it was.
+  int visited = level_visited[target] == 1;
+  if (visited) {
+    char path[64];
+    level_state_path(target, path, sizeof path);
+    if (!exists(path)) restore_level_from_save(target);
+    if (stage_level_state_file(target) != 0) {
+      report_level_problem("state", target);
+      return -1;
+    }
+  } else if (stage_level_map_file(target) != 0) {
+    report_level_problem("map", target);
+    return -1;
+  }
+
+  clear_level_state();
+  draw_progress_bar(16);
+  for (NpcHome &home : npc_homes) home = {-1, -1};
+
+  draw_progress_bar(20);
+  if (visited) {
+    apply_staged_level_state();
+    static const int steps[] = {23, 26, 29, 33, 36, 38, 40};
+    for (int s : steps) draw_progress_bar(s);
+    apply_identified_names_to_ground();
+    draw_progress_bar(42);
+  } else {
+    apply_staged_level_map();
+    for (int s = 22; s <= 28; s += 2) draw_progress_bar(s);
+    std::memset(npc_goals, 0, sizeof npc_goals);
+    draw_progress_bar(30);
+    current_level = target;
+    std::memset(explored_cells, 0, sizeof explored_cells);
+    draw_progress_bar(32);
+    vary_floor_tiles();
+    draw_progress_bar(34);
+    name_level_npcs();
+    draw_progress_bar(36);
+    resolve_level_item_placeholders();
+    draw_progress_bar(38);
+    give_floor_items_to_npcs();
+    draw_progress_bar(40);
+    apply_identified_names_to_ground();
+    name_unknown_herbs();
+    draw_progress_bar(42);
+  }
+
+  current_level = target;
+  load_level_light_map();
+  town_npc_schedule();
+  level_visited[target] = 1;
+  level_last_visit_day[target] = static_cast<uint16_t>(game_clock.total_days & 0xffff);
+  recount_cell_notes();
+  collect_door_cells();
+  draw_progress_bar(44);
+  int rounds = 2 * (game_clock.total_days - old_stamp);
+  draw_progress_bar(46);
+
+  if (is_town_decay_level(target) && rounds > 0) decay_town_items(rounds);
+
+  draw_progress_bar(48);
+  if (target == 57 && (quest_vars[25] == 3 || quest_vars[25] == 4)) {
+    quest_vars[28] = 1;
+    set_guard_hostility(0);
+  }
+  if (target == 40 && quest_vars[51] == 1) {
+    int witch = find_creature_of_type(214);
+    if (witch >= 0) level_npcs[witch].template_ = 0;
+  }
+
+  refresh_ground_item_icons();
+  draw_progress_bar(50);
+  if (!quiet_change()) {
+    redraw_screen(0);
+    draw_text_wrapped("", 129, 0, 14, 373, text_mode_message_window);
+  }
+  return 0;
+}
+
+void draw_progress_bar(int step) {
+  if (new_game_setup != 0 || context_mode == 666) return;
+  BITMAP *s = platform::screen_bitmap();
+  if (!s) return;
+  acquire_bitmap(s);
+  rectfill(s, 210, 170, 430, 190, 31);
+  rect(s, 210, 170, 430, 190, 34);
+  rectfill(s, 211, 171, 211 + (434 * step) / 100, 189, 24);
+  release_bitmap(s);
+}

@@ -1,0 +1,198 @@
+#include "world/level_files.h"
+
+#include <allegro.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "world/level_state.h"
+#include "world/level_table.h"
+#include "world/tile_table.h"
+
+constexpr int creature_kind_count = 550;
+
+static_assert(sizeof(level_map) == 37636);
+static_assert(sizeof(explored_cells) == 18818);
+static_assert(sizeof(ground_items) == 81600);
+static_assert(sizeof(cell_notes) == 25600);
+static_assert(sizeof(level_npcs) == 28000);
+static_assert(sizeof(item_lists) == 408400);
+static_assert(sizeof(npc_goals) == 600);
+static_assert(sizeof(npc_homes) == 800);
+static_assert(sizeof(level_map) + sizeof(ground_items) + sizeof(cell_notes) + sizeof(level_npcs) ==
+              level_map_file_size);
+static_assert(sizeof(explored_cells) + sizeof(level_map) + sizeof(ground_items) + sizeof(level_npcs) +
+                  sizeof(cell_notes) + sizeof(item_lists) + sizeof(npc_goals) + sizeof(npc_homes) ==
+              level_state_file_size);
+
+namespace {
+
+struct Block_ {
+  void *table;
+  long size;
+};
+
+// The blocks of each file in file order.
+const Block_ map_file_blocks[] = {
+    {level_map, sizeof(level_map)},
+    {ground_items, sizeof(ground_items)},
+    {cell_notes, sizeof(cell_notes)},
+    {level_npcs, sizeof(level_npcs)},
+};
+const Block_ state_file_blocks[] = {
+    {explored_cells, sizeof(explored_cells)}, {level_map, sizeof(level_map)},
+    {ground_items, sizeof(ground_items)},     {level_npcs, sizeof(level_npcs)},
+    {cell_notes, sizeof(cell_notes)},         {item_lists, sizeof(item_lists)},
+    {npc_goals, sizeof(npc_goals)},           {npc_homes, sizeof(npc_homes)},
+};
+
+unsigned char staged_image[level_state_file_size];
+
+// The directory may be missing in a fresh installation; an existing one stays.
+void ensure_saved_directory() { mkdir("Saved", 0777); }
+
+int sync_file(const char *path) {
+  int fd = open(path, O_RDONLY);
+  if (fd < 0) return -1;
+  int r = fsync(fd);
+  close(fd);
+  return r;
+}
+
+void apply_image(const Block_ *list, int count) {
+  const unsigned char *p = staged_image;
+  for (int i = 0; i < count; ++i) {
+    std::memcpy(list[i].table, p, list[i].size);
+    p += list[i].size;
+  }
+}
+
+void end_item_texts(Item &item) {
+  item.name[sizeof item.name - 1] = 0;
+  item.shown_name[sizeof item.shown_name - 1] = 0;
+  item.flags[sizeof item.flags - 1] = 0;
+}
+
+int checked_kind(int32_t kind) { return (kind < 0 || kind >= creature_kind_count) ? 0 : kind; }
+
+}  // namespace
+
+
+void level_state_path(int level, char *target, int size) {
+  std::snprintf(target, size, "Saved/Level%d.g%d", level, saved_game_slot);
+}
+
+void saved_level_copy_path(int level, char *target, int size) {
+  std::snprintf(target, size, "Saved/Saved%d.g%d", level, saved_game_slot);
+}
+
+int read_packed_exactly(const char *path, void *target, long expected) {
+  if (!exists(path)) return -1;
+  PACKFILE *pf = pack_fopen(path, F_READ_PACKED);
+  if (!pf) return -1;
+  long got = pack_fread(target, expected, pf);
+  int longer = (got == expected) && pack_getc(pf) != EOF;
+  pack_fclose(pf);
+  return (got == expected && !longer) ? 0 : -1;
+}
+
+int write_level_state_file(int level) {
+  ensure_saved_directory();
+  char path[64];
+  char temp[72];
+  level_state_path(level, path, sizeof path);
+  std::snprintf(temp, sizeof temp, "%s.tmp", path);
+  PACKFILE *pf = pack_fopen(temp, F_WRITE_PACKED);
+  if (!pf) return -1;
+  long written = 0;
+  for (const Block_ &b : state_file_blocks) written += pack_fwrite(b.table, b.size, pf);
+  int failed = pack_ferror(pf);
+  if (pack_fclose(pf) != 0) failed = 1;
+  if (failed || written != level_state_file_size || sync_file(temp) != 0 || std::rename(temp, path) != 0) {
+    std::remove(temp);
+    return -1;
+  }
+  return 0;
+}
+
+int stage_level_map_file(int level) {
+  char path[64];
+  if (level_map_path(level, path, sizeof path) != 0) return -1;
+  return read_packed_exactly(path, staged_image, level_map_file_size);
+}
+
+int stage_level_state_file(int level) {
+  char path[64];
+  level_state_path(level, path, sizeof path);
+  return read_packed_exactly(path, staged_image, level_state_file_size);
+}
+
+void apply_staged_level_map() {
+  apply_image(map_file_blocks, 4);
+  sanitize_level_tables();
+}
+
+void apply_staged_level_state() {
+  apply_image(state_file_blocks, 8);
+  sanitize_level_tables();
+}
+
+void sanitize_level_tables() {
+  for (uint32_t &cell : level_map)
+    if (cell >= static_cast<uint32_t>(block_count)) cell = 0;
+  for (Item &item : ground_items) end_item_texts(item);
+  for (ItemList &list : item_lists)
+    for (Item &item : list.items) end_item_texts(item);
+  for (CellNote &note : cell_notes) note.text[cell_note_text_size - 1] = 0;
+  for (LevelNpc &npc : level_npcs) {
+    npc.template_ = checked_kind(npc.template_);
+    if (npc.group_size < 0) npc.group_size = 0;
+    if (npc.group_size > npc_group_capacity) npc.group_size = npc_group_capacity;
+    for (int32_t &kind : npc.group) kind = checked_kind(kind);
+    npc.name[sizeof npc.name - 1] = 0;
+  }
+}
+
+int restore_level_from_save(int level) {
+  char from[64];
+  char to[64];
+  saved_level_copy_path(level, from, sizeof from);
+  level_state_path(level, to, sizeof to);
+  FILE *in = std::fopen(from, "rb");
+  if (!in) return -1;
+  ensure_saved_directory();
+  char temp[72];
+  std::snprintf(temp, sizeof temp, "%s.tmp", to);
+  FILE *out = std::fopen(temp, "wb");
+  if (!out) {
+    std::fclose(in);
+    return -1;
+  }
+  // The copy is still packed: it goes across byte for byte.
+  static unsigned char chunk[16384];
+  int failed = 0;
+  size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0)
+    if (std::fwrite(chunk, 1, n, out) != n) failed = 1;
+  if (std::ferror(in)) failed = 1;
+  std::fclose(in);
+  if (std::fflush(out) != 0 || fsync(fileno(out)) != 0) failed = 1;
+  if (std::fclose(out) != 0) failed = 1;
+  if (failed || std::rename(temp, to) != 0) {
+    std::remove(temp);
+    return -1;
+  }
+  return 0;
+}
+
+void delete_level_files() {
+  char path[64];
+  for (int level = 0; level < level_file_limit; ++level) {
+    if (level_visited[level] != 1) continue;
+    level_state_path(level, path, sizeof path);
+    if (exists(path)) std::remove(path);
+  }
+}

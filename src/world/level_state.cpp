@@ -1,0 +1,82 @@
+#include "world/level_state.h"
+
+#include <cstring>
+
+#include "world/tile_table.h"
+
+int32_t current_level = 0;
+uint32_t level_map[level_grid_cells];
+uint16_t explored_cells[level_grid_cells];
+
+LevelNpc level_npcs[level_npc_capacity];
+NpcGoal npc_goals[level_npc_capacity];
+NpcHome npc_homes[level_npc_capacity];
+ItemList item_lists[level_npc_capacity];
+ItemList work_item_list;
+
+CellNote cell_notes[cell_note_capacity];
+int32_t last_cell_note = -1;
+
+DoorCell door_cells[door_cell_capacity];
+int32_t door_cell_count = 0;
+
+uint16_t level_visited[500];
+uint16_t level_last_visit_day[500];
+
+int cell_block(int x, int y) {
+  if (x < 0 || x >= level_grid_side || y < 0 || y >= level_grid_side) return 0;
+  return checked_block_id(static_cast<long>(level_map[cell_index(x, y)]));
+}
+
+namespace {
+
+void clear_names_and_cell(Item &item) {
+  item.name[0] = 0;
+  item.shown_name[0] = 0;
+  item.x = -1;
+  item.y = -1;
+}
+
+}  // namespace
+
+// Charges and flags of cleared items stay: the next load overwrites them.
+void clear_level_state() {
+  for (int i = 0; i < level_npc_capacity; ++i) {
+    level_npcs[i].template_ = 0;
+    item_lists[i].count = 0;
+    for (Item &item : item_lists[i].items) clear_names_and_cell(item);
+  }
+  for (Item &item : ground_items) clear_names_and_cell(item);
+  for (int x = 0; x < 96; ++x)
+    for (int y = 0; y < 96; ++y) explored_cells[cell_index(x, y)] = 0;
+}
+
+void collect_door_cells() {
+  door_cell_count = 0;
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 96; ++x) {
+      int kind = blocks[cell_block(x, y)].kind;
+      if (kind != BLOCK_DOOR_CLOSED && kind != BLOCK_DOOR_OPEN && kind != BLOCK_DOOR_LOCKED) continue;
+      if (door_cell_count >= door_cell_capacity) return;
+      door_cells[door_cell_count++] = {x, y};
+    }
+}
+
+void recount_cell_notes() {
+  last_cell_note = -1;
+  for (int i = cell_note_capacity - 1; i >= 0; --i)
+    if (cell_notes[i].x != -1) {
+      last_cell_note = i;
+      return;
+    }
+}
+
+void remove_cell_note(int index) {
+  if (index < 0 || index > last_cell_note || last_cell_note >= cell_note_capacity) return;
+  for (int i = index; i < last_cell_note; ++i) cell_notes[i] = cell_notes[i + 1];
+  CellNote &last = cell_notes[last_cell_note];
+  last.x = -1;
+  last.y = -1;
+  last.text[0] = 0;
+  --last_cell_note;
+}

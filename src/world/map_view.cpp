@@ -1,0 +1,354 @@
+#include "world/map_view.h"
+
+#include <allegro.h>
+
+#include "battle/battle_interface.h"
+#include "battle/battle_state.h"
+#include "bestiary/creature_template.h"
+#include "characters/character.h"
+#include "items/ground_items.h"
+#include "magic/spell_table.h"
+#include "platform/device.h"
+#include "shell/game_state.h"
+#include "shell/media_access.h"
+#include "shell/message_window.h"
+#include "world/exploration_view_state.h"
+#include "world/level_state.h"
+#include "world/party_display.h"
+#include "world/party_position.h"
+#include "world/tile_table.h"
+#include "world/visibility.h"
+
+namespace {
+
+BITMAP *view = nullptr;
+int view_column = 0;  // the view cell being drawn
+int view_row = 0;
+
+// A picture of the sheet with its corner at (dx, dy) from the view cell.
+void put(int sx, int sy, int w, int h, int dx, int dy) {
+  masked_blit(graphics_sheet, view, sx, sy, 32 * view_column + dx, 32 * view_row + dy, w, h);
+}
+void put_opaque(int sx, int sy, int w, int h, int dx, int dy) {
+  blit(graphics_sheet, view, sx, sy, 32 * view_column + dx, 32 * view_row + dy, w, h);
+}
+void put_overlay(int b) { put(blocks[b].overlay_x, blocks[b].overlay_y, 32, 32, 0, 0); }
+
+int is_world_map() { return current_level == 0; }
+
+int in_list(int b, const int *list, int count) {
+  for (int i = 0; i < count; ++i)
+    if (list[i] == b) return 1;
+  return 0;
+}
+#define IN(b, ...)                                     \
+  ([&] {                                               \
+    static const int list_[] = {__VA_ARGS__};          \
+    return in_list(b, list_, sizeof list_ / sizeof(int)); \
+  }())
+
+const int no_base_picture[] = {4,   5,   14,  32,  61,  62,  96,  98,  116, 118, 162, 200, 212, 213,
+                               220, 246, 252, 264, 307, 431, 523, 580, 581, 843, 846, 896, 995, 998};
+
+struct Decoration {
+  int blocks[3];
+  int sx, sy, w, h, dx, dy;
+};
+const Decoration large_decorations[] = {
+    {{14, 200, -1}, 2503, 73, 48, 48, -8, -8},   {{221, 379, -1}, 2429, 1037, 38, 38, -3, -3},
+    {{162, -1, -1}, 2488, 712, 48, 48, -8, -8},  {{264, -1, -1}, 2488, 776, 48, 48, -8, -8},
+    {{998, -1, -1}, 2232, 648, 48, 48, -8, -8},  {{61, 96, 580}, 2504, 8, 48, 48, -8, -8},
+    {{116, -1, -1}, 2490, 586, 44, 44, -6, -6},  {{98, -1, -1}, 2424, 456, 48, 48, -8, -8},
+    {{431, -1, -1}, 2424, 392, 96, 96, -8, -8},  {{62, -1, -1}, 2490, 396, 47, 43, -8, -6},
+    {{4, -1, -1}, 2492, 972, 40, 40, -4, -4},
+};
+
+struct LevelDecoration {
+  int block, level;  // level -1: any level but 0 (Block 83's plain form)
+  int sx, sy, w, h, dx, dy;
+};
+const LevelDecoration row_decorations[] = {
+    {2, 0, 2487, 199, 49, 48, -8, -8},    {414, 0, 2488, 200, 48, 48, -8, -8},
+    {37, 0, 2428, 262, 42, 50, -4, -8},   {130, 32, 2422, 712, 48, 48, -8, -8},
+    {688, 33, 2488, 1096, 48, 48, -8, -8}, {678, 0, 2434, 332, 32, 40, 0, -4},
+    {83, 0, 2490, 264, 48, 48, -8, -8},
+};
+
+struct PersonPicture {
+  int kind, sx, sy;
+};
+const PersonPicture fixed_person_pictures[] = {
+    {141, 672, 640},   {211, 2368, 912}, {257, 1120, 704}, {258, 896, 400},   {285, 1792, 768},
+    {314, 1984, 928},  {401, 2368, 976}, {413, 2370, 880}, {420, 2048, 1024}, {436, 2368, 944},
+    {444, 1568, 960},  {465, 2080, 992}, {466, 2080, 960}, {467, 2112, 960},  {481, 1600, 1024},
+    {503, 1856, 800},
+};
+
+// The object picture of an explored cell; the first row naming the Block decides.
+void draw_object(int b, int x, int y) {
+  if (b == 17) {
+    static const int cells[5][4] = {{29, 19, 0, 64}, {29, 20, 0, 96}, {30, 18, 32, 32}, {30, 19, 32, 64},
+                                    {30, 20, 32, 96}};
+    for (const auto &c : cells)
+      if (c[0] == x && c[1] == y) put_opaque(c[2], c[3], 32, 32, 0, 0);
+    return;
+  }
+  if (b == 0) return;
+  if (b == 2 || b == 1058) {
+    if (!is_world_map()) put(2490, 904, 44, 40, -6, -6);
+    return;
+  }
+  if (b == 688) {
+    if (current_level != 33) put(2362, 1096, 44, 40, -6, -6);
+    return;
+  }
+  if (b == 414) {
+    if (!is_world_map()) put(2490, 904, 44, 40, -6, -6);
+    return;
+  }
+  if (blocks[b].kind == BLOCK_WORLD_TERRAIN) return;
+  if (b == 4 || b == 5 || b == 83) return;
+  if (b == 31 && x == 7 && y == 52) {
+    put(2429, 968, 39, 49, -5, -9);
+    return;
+  }
+  if (b == 1) {
+    if (is_world_map() && ((x == 2 && y == 1) || (x == 88 && y == 90)))
+      put(1880, 1128, 48, 48, -8, -8);
+    else if (is_world_map() && ((x == 27 && y == 13) || (x == 65 && y == 2)))
+      put(1758, 1134, 38, 34, -4, -2);
+    else if (is_world_map() && x == 51 && y == 46)
+      put(1816, 1136, 52, 40, -5, -4);
+    else if (current_level == 32 && x < 50)
+      put(1698, 1131, 39, 37, -4, -3);
+    else if (current_level == 32 && x > 50 && !(x == 56 && y == 75))
+      put(1758, 1134, 38, 34, -4, -2);
+    else
+      put(192, 0, 32, 32, 0, 0);
+    return;
+  }
+  if (IN(b, 14, 130, 200)) return;
+  if (b == 898) return put(2424, 711, 48, 54, -8, -11);
+  if (b == 899) return put(2231, 1039, 42, 48, -5, -8);
+  if (b == 212) return put(2173, 653, 38, 38, -3, -3);
+  if (b == 213) return put(2173, 717, 38, 38, -3, -3);
+  if (b == 32 || b == 307) return put(2493, 845, 38, 38, -3, -3);
+  if (b == 118) return put(2446, 78, 36, 36, -2, -2);
+  if (b == 1424) return put(2109, 653, 38, 38, -3, -3);
+  if (b == 34 || b == 373) {
+    put(2493, 845, 38, 38, -3, -3);
+    put(blocks[b].picture_x, blocks[b].picture_y, 32, 32, 0, 0);
+    return;
+  }
+  if (b == 523) return put(2429, 781, 38, 38, -3, -3);
+  if (b == 896) return put(2302, 718, 36, 36, -2, -2);
+  if (b == 581 || b == 654) return put(2366, 654, 36, 36, -2, -2);
+  if (b == 37 || b == 678) {
+    if (!is_world_map()) put(2494, 1036, 38, 44, -3, -12);
+    return;
+  }
+  if (b == 175 || b == 992) return put(2296, 644, 34, 40, -2, -8);
+  if (b == 806) {
+    if (!is_world_map()) put(2412, 896, 68, 62, -18, -14);
+    return;
+  }
+  if (IN(b, 202, 476, 495, 498, 811)) {
+    if (!is_world_map()) put(2430, 514, 36, 46, -4, -14);
+    return;
+  }
+  if (b == 149) {
+    if (!is_world_map()) put(2418, 646, 54, 58, -10, -12);
+    return;
+  }
+  if (b == 239) return put(2361, 712, 49, 56, -9, -12);
+  if (IN(b, 61, 62, 96, 98, 116, 162, 431)) return;
+  if (b == 220 || b == 252) return put(2430, 206, 36, 36, -2, -2);
+  if (b == 246) return put(2045, 653, 38, 38, -3, -3);
+  if (b == 843) return put(2365, 1037, 38, 38, -3, -3);
+  if (b == 846) {
+    put(2365, 1037, 38, 38, -3, -3);
+    put(448, 320, 32, 32, 0, 0);
+    return;
+  }
+  if (b == 264) return;
+  if (blocks[b].draw_on_top == 1) put_opaque(blocks[b].picture_x, blocks[b].picture_y, 32, 32, 0, 0);
+  put_overlay(b);
+}
+
+void draw_person(int slot) {
+  int kind = level_npcs[slot].template_;
+  if (kind < 0 || kind >= creature_template_count) return;
+  for (const PersonPicture &p : fixed_person_pictures)
+    if (p.kind == kind) return put(p.sx, p.sy, 32, 32, 0, 0);
+  const CreatureTemplate &t = creature_templates[kind];
+  put(2 * t.ImageX, 2 * t.ImageY, 32, 32, 0, 0);
+}
+
+void draw_party() {
+  int shown = choosing_member == 1 ? chosen_member : current_character;
+  if (shown < 0 || shown > 8) shown = 0;
+  const Character &member = characters[shown];
+  if (party_sprite_bitmap) {
+    clear_to_color(party_sprite_bitmap, 0);
+    blit(graphics_sheet, party_sprite_bitmap, 2 * member.portrait_x, 2 * member.portrait_y, 0, 0, 32, 32);
+    if (party_facing_west == 1)
+      draw_sprite(view, party_sprite_bitmap, 160, 160);
+    else
+      draw_sprite_h_flip(view, party_sprite_bitmap, 160, 160);
+  }
+  int b = cell_block(party_x, party_y);
+  int actor = (current_character >= 0 && current_character <= 8) ? current_character : 0;
+  Character &c = characters[actor];
+  if ((b == 14 || b == 200) && c.race != RACE_FAIRY && !c.wears_item_with("levitation") &&
+      c.status[SPELL_LEVITATION] == 0)
+    masked_blit(graphics_sheet, view, 96, 0, 160, 160, 32, 32);
+}
+
+}  // namespace
+
+void draw_map_view(int) {
+  view = map_view_bitmap;
+  if (!view || !graphics_sheet) return;
+  const int px = party_x;
+  const int py = party_y;
+
+  int people[12][12];
+  for (auto &row : people)
+    for (int &p : row) p = -1;
+  for (int i = 0; i < level_npc_capacity; ++i) {
+    const LevelNpc &n = level_npcs[i];
+    int dx = n.x - px + 5;
+    int dy = n.y - py + 5;
+    if (n.template_ == 0 || dx < 0 || dx > 11 || dy < 0 || dy > 11) continue;
+    if (n.template_ != 90 && (!cell_in_bounds(n.x, n.y) || visible_cells[cell_index(n.x, n.y)] == 0)) continue;
+    people[dx][dy] = i;
+  }
+
+  clear_to_color(view, 0);
+
+  for (view_row = 0; view_row <= 10; ++view_row)
+    for (view_column = 0; view_column <= 10; ++view_column) {
+      int x = px + view_column - 5;
+      int y = py + view_row - 5;
+      if (y < 0 || x > 95 || y > 95) continue;
+      if (x < 0) x = 0;
+      int b = cell_block(x, y);
+      if (in_list(b, no_base_picture, sizeof no_base_picture / sizeof(int))) continue;
+      put_opaque(blocks[b].picture_x, blocks[b].picture_y, 32, 32, 0, 0);
+    }
+
+  auto each_in_bounds_cell = [&](auto &&fn) {
+    for (view_row = 0; view_row <= 10; ++view_row)
+      for (view_column = 0; view_column <= 10; ++view_column) {
+        int x = px + view_column - 5;
+        int y = py + view_row - 5;
+        if (cell_in_bounds(x, y)) fn(x, y, cell_block(x, y));
+      }
+  };
+
+  if (current_level == 32)
+    each_in_bounds_cell([](int, int, int b) {
+      if (b == 995) put(2488, 712, 48, 48, -8, -8);
+    });
+  each_in_bounds_cell([](int, int, int b) {
+    for (const Decoration &d : large_decorations)
+      if (d.blocks[0] == b || d.blocks[1] == b || d.blocks[2] == b) put(d.sx, d.sy, d.w, d.h, d.dx, d.dy);
+  });
+  each_in_bounds_cell([](int, int, int b) {
+    if (blocks[b].picture_x == 1696 && blocks[b].picture_y == 352) put(2299, 1100, 44, 39, -6, -4);
+  });
+
+  for (view_row = 0; view_row <= 10; ++view_row) {
+    int y = py + view_row - 5;
+    for (view_column = 0; view_column <= 10; ++view_column) {
+      int x = px + view_column - 5;
+      if (cell_in_bounds(x, y) && cell_block(x, y) == 5) put(2489, 330, 53, 44, -7, -6);
+    }
+    for (view_column = 0; view_column <= 10; ++view_column) {
+      int x = px + view_column - 5;
+      if (!cell_in_bounds(x, y)) continue;
+      int b = cell_block(x, y);
+      for (const LevelDecoration &d : row_decorations)
+        if (d.block == b && d.level == current_level) put(d.sx, d.sy, d.w, d.h, d.dx, d.dy);
+      if (b == 83 && current_level != 0) put_overlay(b);
+    }
+  }
+
+  GroundItemIcon *icons = ground_item_icons;
+  for (view_row = 0; view_row <= 10; ++view_row) {
+    int y = py + view_row - 5;
+    for (view_column = 0; view_column <= 10; ++view_column) {
+      int x = px + view_column - 5;
+      if (cell_in_bounds(x, y) && blocks[cell_block(x, y)].kind == BLOCK_WORLD_TERRAIN)
+        put_overlay(cell_block(x, y));
+    }
+    for (view_column = 0; view_column <= 10; ++view_column) {
+      int x = px + view_column - 5;
+      if (!cell_in_bounds(x, y) || explored_cells[cell_index(x, y)] == 0) continue;
+      draw_object(cell_block(x, y), x, y);
+      for (int i = 0; i < ground_item_capacity; ++i) {
+        const Item &item = ground_items[i];
+        if (item.x != x || item.y != y || icons[i].sheet_x == -1) continue;
+        put(icons[i].sheet_x, icons[i].sheet_y, 32, 32, icons[i].offset_x, icons[i].offset_y);
+      }
+      if (current_level != 0 && current_level != 32 && current_level != 33 &&
+          people[view_column][view_row] >= 0)
+        draw_person(people[view_column][view_row]);
+    }
+    if (view_row == 5) draw_party();
+  }
+
+  if (current_level == 67)
+    each_in_bounds_cell([](int, int, int b) {
+      if (b == 634 || b == 635) put_overlay(b);
+    });
+
+  for (view_row = -1; view_row <= 11; ++view_row)
+    for (view_column = -1; view_column <= 11; ++view_column) {
+      int x = px + view_column - 5;
+      int y = py + view_row - 5;
+      int inside = cell_in_bounds(x, y);
+      int explored = inside && explored_cells[cell_index(x, y)] != 0;
+      int seen = inside && visible_cells[cell_index(x, y)] != 0;
+      int exit_cell = inside && cell_block(x, y) == 17;
+      if (current_level == 76) {
+        if (inside && !seen) put(2122, 602, 44, 44, -6, -6);
+        if (!inside || !explored || exit_cell) put(2490, 458, 44, 44, -6, -6);
+      } else {
+        if (!inside || !explored)
+          put(2490, 458, 44, 44, -6, -6);
+        else if (!seen)
+          put(1898, 594, 44, 44, -6, -6);
+        if (exit_cell) put(2490, 458, 44, 44, -6, -6);
+      }
+    }
+
+  if (cheat_mode == 1)
+    each_in_bounds_cell([](int, int, int b) {
+      if (blocks[b].kind == BLOCK_DOOR_SECRET) put(1120, 256, 32, 32, 0, 0);
+    });
+
+  BITMAP *target = context_mode == 32 ? back_buffer : platform::screen_bitmap();
+  if (target) blit(view, target, 0, 0, 10, 10, 352, 352);
+}
+
+void redraw_screen(int skip_panel) {
+  if (battle_flag) {
+    draw_battle_message_panel(0);
+    draw_battle_screen();
+    return;
+  }
+  if (!back_buffer) return;
+  int remembered = context_mode;
+  context_mode = 32;
+  BITMAP *frame = media_bitmap(one_character_game() ? 68 : 66);
+  if (frame) blit(frame, back_buffer, 0, 0, 0, 0, 640, 480);
+  draw_map_view(0);
+  if (skip_panel == 0) draw_party_panel(0);
+  if (BITMAP *s = platform::screen_bitmap()) {
+    acquire_bitmap(s);
+    blit(back_buffer, s, 0, 0, 0, 0, 640, 480);
+    release_bitmap(s);
+  }
+  context_mode = remembered;
+}

@@ -1,0 +1,10 @@
+// The map view: the 11 x 11 cells around the party, drawn in layers, and the
+// whole exploration screen composed around it.
+#pragma once
+
+// Draws the view into map_view_bitmap and puts it at (10,10) of the screen
+// (of back_buffer while context_mode is 32). The argument is not used.
+void draw_map_view(int unused);
+// Frame, map view and (unless skip_panel) the party panel, composed in
+// back_buffer and shown; in a battle the battle screen instead.
+void redraw_screen(int skip_panel);

@@ -1,0 +1,271 @@
+#include "world/party_panel.h"
+
+#include <allegro.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "characters/character.h"
+#include "characters/classes.h"
+#include "characters/races.h"
+#include "magic/spell_table.h"
+#include "platform/device.h"
+#include "shell/game_state.h"
+#include "shell/media_access.h"
+#include "shell/message_window.h"
+#include "world/exploration_view_state.h"
+#include "world/game_clock.h"
+#include "world/party_display.h"
+#include "world/party_state.h"
+
+namespace {
+
+int column_of(int m) { return m % 4; }
+int row_of(int m) { return m / 4; }
+
+// What a letter or a word tests: a status slot, disease (exactly 1) or the burden.
+enum Test { SLOT, DISEASE, BURDENED, OVERBURDENED };
+struct StatusLetter {
+  Test test;
+  int slot;
+  const char *letter;
+  int colour;
+  int advance;
+};
+
+// The letters, in the order they are tried (the hunger letter comes first).
+const StatusLetter status_letters[] = {
+    {DISEASE, STATUS_DISEASED, "D", 99, 9},
+    {SLOT, STATUS_HOLY_SHIELD, "S", 215, 7},
+    {SLOT, SPELL_DIABOLIC_AFTERLIFE, "D", 246, 9},
+    {SLOT, STATUS_FIRE_SHIELD, "F", 229, 9},
+    {SLOT, STATUS_COLD_SHIELD, "C", 114, 8},
+    {SLOT, STATUS_SHOCK_SHIELD, "S", 145, 7},
+    {SLOT, STATUS_MAGIC_ARMOUR, "A", 143, 10},
+    {SLOT, STATUS_GIANT_STRENGTH, "G", 60, 9},
+    {SLOT, STATUS_REGENERATION, "R", 137, 10},
+    {SLOT, SPELL_AURAL_PERCEPTION, "A", 91, 10},
+    {SLOT, SPELL_DETECT_INVISIBLE, "D", 144, 9},
+    {SLOT, SPELL_REPEL_UNDEAD, "R", 125, 10},
+    {SLOT, STATUS_POISONED, "P", 96, 10},
+    {SLOT, STATUS_RAGE, "R", 36, 10},
+    {SLOT, STATUS_PARALYSED, "P", 86, 10},
+    {BURDENED, 0, "B", 25, 11},
+    {OVERBURDENED, 0, "B!", 25, 16},
+    {SLOT, STATUS_ANESTHESIA, "A", 198, 10},
+    {SLOT, SPELL_GREAT_ANESTHESIA, "A", 198, 10},
+    {SLOT, STATUS_INVISIBLE, "I", 120, 4},
+    {SLOT, SPELL_BLESS, "B", 215, 11},
+    {SLOT, SPELL_HASTE, "H", 184, 9},
+    {SLOT, STATUS_HALLUCINATION, "H", 250, 9},
+    {SLOT, SPELL_SLOW_MONSTER, "8", 21, 9},
+    {SLOT, SPELL_WEAKNESS, "W", 24, 10},
+    {SLOT, SPELL_MANA_SHIELD, "M", 103, 10},
+    {SLOT, SPELL_PRECISION, "P", 179, 10},
+    {SLOT, SPELL_LEVITATION, "L", 71, 8},
+    {SLOT, SPELL_LIGHT, "L", 15, 8},
+    {SLOT, SPELL_HEROISM, "H", 71, 0},
+};
+
+struct StatusWord {
+  Test test;
+  int slot;
+  const char *word;
+  int colour;
+};
+// The words, in their own order (the hunger word comes first).
+const StatusWord status_words[] = {
+    {SLOT, STATUS_DISEASED, "Diseased", 99},
+    {SLOT, SPELL_DIABOLIC_AFTERLIFE, "Diab. afterlife", 246},
+    {SLOT, STATUS_HOLY_SHIELD, "Holy shield", 215},
+    {SLOT, SPELL_LIGHT, "Light", 215},
+    {SLOT, STATUS_FIRE_SHIELD, "Fire shield", 229},
+    {SLOT, STATUS_COLD_SHIELD, "Cold shiled", 114},
+    {SLOT, STATUS_SHOCK_SHIELD, "Shock shield", 145},
+    {SLOT, STATUS_MAGIC_ARMOUR, "Mag. armour", 143},
+    {SLOT, STATUS_GIANT_STRENGTH, "G. strength", 60},
+    {SLOT, STATUS_REGENERATION, "Regeneration", 137},
+    {SLOT, SPELL_REPEL_UNDEAD, "Repel undead", 125},
+    {SLOT, STATUS_POISONED, "Poisoned", 96},
+    {SLOT, STATUS_RAGE, "Rage", 36},
+    {SLOT, STATUS_PARALYSED, "Paralysed", 86},
+    {BURDENED, 0, "Burdened", 25},
+    {OVERBURDENED, 0, "Burdened!", 25},
+    {SLOT, STATUS_ANESTHESIA, "Anesthesia", 198},
+    {SLOT, SPELL_GREAT_ANESTHESIA, "G. Anesthesia", 198},
+    {SLOT, STATUS_INVISIBLE, "Invisibility", 120},
+    {SLOT, SPELL_DETECT_INVISIBLE, "D. Invisible", 144},
+    {SLOT, SPELL_AURAL_PERCEPTION, "Aural Perceptn.", 91},
+    {SLOT, SPELL_BLESS, "Bless", 215},
+    {SLOT, SPELL_HASTE, "Haste", 184},
+    {SLOT, STATUS_HALLUCINATION, "Hallucination", 250},
+    {SLOT, SPELL_SLOW_MONSTER, "Slow", 21},
+    {SLOT, SPELL_WEAKNESS, "Weakness", 24},
+    {SLOT, SPELL_MANA_SHIELD, "Mana Shield", 103},
+    {SLOT, SPELL_PRECISION, "Precision", 179},
+    {SLOT, SPELL_LEVITATION, "Levitation", 71},
+    {SLOT, SPELL_HEROISM, "Heroism", 71},
+};
+
+int holds(const Character &c, Test test, int slot) {
+  switch (test) {
+    case SLOT: return c.status[slot] != 0;
+    case DISEASE: return c.status[slot] == 1;
+    case BURDENED: return c.values[VALUE_ENCUMBRANCE] == 1.0;
+    case OVERBURDENED: return c.values[VALUE_ENCUMBRANCE] == 2.0;
+  }
+  return 0;
+}
+
+// The hunger state: 1 satiated, 2 starving, 3 hungry, 0 none. A zero limit
+// counts as not satiated.
+int hunger_state(const Character &c) {
+  if (c.hunger_limit != 0.0 && static_cast<int>(c.hunger / c.hunger_limit * 100.0) > 90) return 1;
+  if (c.hunger < 9.0) return 2;
+  if (c.hunger < 41.0) return 3;
+  return 0;
+}
+
+void text_at(const char *text, int x, int y, int colour) {
+  textout_ex(party_panel_bitmap, font, text, x, y, colour, -1);
+}
+
+void draw_letters(int m) {
+  const Character &c = characters[m];
+  int x = 17 + 61 * column_of(m);
+  int y = row_of(m) == 0 ? 72 : 158;
+  if (c.dead == 1) {
+    text_at("D", x, y, 86);
+    return;
+  }
+  int shown = 0;
+  if (c.race != RACE_GOLEM) {
+    static const char *const letters[] = {nullptr, "S", "S", "H"};
+    static const int colours[] = {0, 172, 32, 32};
+    static const int advances[] = {0, 7, 7, 9};
+    int h = hunger_state(c);
+    if (h) {
+      text_at(letters[h], x, y, colours[h]);
+      x += advances[h];
+      ++shown;
+    }
+  }
+  for (const StatusLetter &s : status_letters) {
+    if (shown >= 5) break;
+    if (!holds(c, s.test, s.slot)) continue;
+    text_at(s.letter, x, y, s.colour);
+    x += s.advance;
+    ++shown;
+  }
+}
+
+void draw_member_block(int s) {
+  const Character &c = characters[s];
+  char line[64];
+  if (panel_view == 0) {
+    text_at(c.name, 14, 223, 129);
+    if (c.race >= 0 && c.race < 9) text_at(race_table[c.race].name, 14, 239, 129);
+    if (c.class_index >= 0 && c.class_index < 9) text_at(class_names[c.class_index], 14, 255, 129);
+    std::snprintf(line, sizeof line, "Level: %d", c.level);
+    text_at(line, 14, 271, 129);
+    std::snprintf(line, sizeof line, "HP:  %d/%d", c.hit_points, c.max_hit_points);
+    text_at(line, 14, 287, 129);
+    std::snprintf(line, sizeof line, "MP:  %d/%d", c.magic_points, c.max_magic_points);
+    text_at(line, 14, 303, 129);
+    return;
+  }
+  int y = 223;
+  if (c.dead == 1) {
+    text_at("Dead", 14, y, 86);
+    return;
+  }
+  if (c.race != RACE_GOLEM) {
+    static const char *const words[] = {nullptr, "Satiated", "Starving", "Hungry"};
+    static const int colours[] = {0, 172, 32, 32};
+    int h = hunger_state(c);
+    if (h) {
+      text_at(words[h], 14, y, colours[h]);
+      y += 16;
+    }
+  }
+  for (const StatusWord &w : status_words) {
+    if (!holds(c, w.test, w.slot)) continue;
+    if (y < 346) text_at(w.word, 14, y, w.colour);
+    y += 16;
+  }
+}
+
+}  // namespace
+
+void draw_member_bars(int m, int) {
+  if (m < 0 || m > 7 || !party_panel_bitmap) return;
+  if (is_one_character_game() && m != 0) return;
+  const Character &c = characters[m];
+  int x = 19 + 61 * column_of(m);
+  int hp_top = row_of(m) == 0 ? 53 : 139;
+  int mp_top = row_of(m) == 0 ? 63 : 149;
+  if (c.hit_points > 0 && c.max_hit_points > 0) {
+    double length = static_cast<double>(c.hit_points) / c.max_hit_points * 44.0;
+    int colour = length < 7 ? 32 : (length < 15 ? 70 : 99);
+    rectfill(party_panel_bitmap, x, hp_top, x + static_cast<int>(length), hp_top + 3, colour);
+  }
+  if (spellcaster_flags[m] == 1 && c.dead == 0 && c.max_magic_points > 0) {
+    double length = static_cast<double>(c.magic_points) / c.max_magic_points * 44.0;
+    if (length > 0) rectfill(party_panel_bitmap, x, mp_top, x + static_cast<int>(length), mp_top + 3, 146);
+  }
+}
+
+void draw_party_portraits() {
+  if (!portraits_bitmap || !graphics_sheet) return;
+  BITMAP *frame = media_bitmap(is_one_character_game() ? 68 : 66);
+  if (frame) blit(frame, portraits_bitmap, 366, 10, 0, 0, 268, 346);
+  for (int m = 0; m < 8; ++m) {
+    const Character &c = characters[m];
+    int x = 19 + 61 * column_of(m);
+    int y = row_of(m) == 0 ? 15 : 101;
+    if (c.dead == 1) {
+      if (is_empty_party_slot(m)) continue;
+      int sx = c.race == RACE_GOLEM ? 288 : 256;
+      masked_blit(graphics_sheet, portraits_bitmap, sx, 160, x, y, 32, 32);
+    } else {
+      masked_blit(graphics_sheet, portraits_bitmap, 2 * c.portrait_x, 2 * c.portrait_y, x, y, 32, 32);
+    }
+  }
+}
+
+void draw_party_panel(int to_back_buffer) {
+  if (!party_panel_bitmap || !portraits_bitmap) return;
+  blit(portraits_bitmap, party_panel_bitmap, 0, 0, 0, 0, 268, 346);
+  int s = choosing_member == 1 ? chosen_member : current_character;
+  FONT *remembered = font;
+  font = media_font(32);
+  for (int m = 0; m < 8; ++m) draw_member_bars(m, 0);
+  if (s >= 0 && s <= 7) {
+    int k = column_of(s);
+    int colour = choosing_member == 1 ? 144 : 86;
+    if (row_of(s) == 0)
+      rect(party_panel_bitmap, 11 + 61 * k, 7, 71 + 61 * k, 92, colour);
+    else
+      rect(party_panel_bitmap, 11 + 61 * k, 92, 71 + 61 * k, 178, colour);
+  }
+  for (int m = 0; m < 8; ++m)
+    if (!is_empty_party_slot(m)) draw_letters(m);
+  if (s >= 0 && s <= 7 && !is_empty_party_slot(s)) draw_member_block(s);
+
+  char line[32];
+  std::snprintf(line, sizeof line, "%02d:%02d:%02d", game_clock.hour, game_clock.minute, game_clock.second);
+  text_at(line, 142, 223, 129);
+  text_at("Day:", 142, 239, 129);
+  text_at("Year:", 142, 255, 129);
+  text_at("Gold:", 142, 271, 129);
+  std::snprintf(line, sizeof line, "%d", game_clock.day);
+  text_at(line, 188, 239, 129);
+  std::snprintf(line, sizeof line, "%d", game_clock.year);
+  text_at(line, 188, 255, 129);
+  std::snprintf(line, sizeof line, "%d", party_gold);
+  text_at(line, 188, 271, 129);
+
+  BITMAP *target = (context_mode == 32 || to_back_buffer == 1) ? back_buffer : platform::screen_bitmap();
+  if (target) blit(party_panel_bitmap, target, 0, 0, 366, 10, 268, 346);
+  font = remembered;
+}

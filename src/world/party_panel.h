@@ -1,0 +1,10 @@
+// The party panel right of the map view: portraits, bars, status letters,
+// the shown member's details or states, and the clock, day, year and gold.
+#pragma once
+
+void draw_member_bars(int member, int unused);
+// Redraws portraits_bitmap: the frame's panel area and the eight portraits.
+void draw_party_portraits();
+// Composes the panel and puts it at (366,10) of the screen (of back_buffer
+// when to_back_buffer is 1 or context_mode is 32).
+void draw_party_panel(int to_back_buffer);

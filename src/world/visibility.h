@@ -1,0 +1,22 @@
+// What the party sees of the current level: the sight rays around its cell,
+// the light of day, night, light maps and the Light spell.
+#pragma once
+
+#include <cstdint>
+
+// 1 = in the party's sight now; not saved.
+extern uint16_t visible_cells[97 * 97];
+// 1072 marks a cell lit by daylight; filled on every level entry and load.
+extern int32_t level_light_map[97 * 97];
+constexpr int32_t daylight_cell = 1072;
+
+void update_visibility();
+int cell_is_transparent(int x, int y);
+void mark_cells_seen(int x, int y, int direction);
+// 0 dark, 1 lit, 2 shrouded, for the level at the party's cell and hour.
+int get_light_level(int level);
+int party_has_light_spell();
+int is_dungeon_level(int level);
+// Fills level_light_map for current_level. 0, or -1 when its light file is
+// missing or damaged (the map is then all unlit).
+int load_level_light_map();

@@ -1,0 +1,258 @@
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "shell/utilities.h"
+#include "world/level_change.h"
+#include "world/level_files.h"
+#include "world/level_npcs.h"
+#include "world/level_table.h"
+#include "world_fixture.h"
+
+using namespace world_test;
+
+namespace {
+
+// Level 1 is a town (its items decay), level 7 a cave with a light file.
+class LevelChange : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    install_level("town.al2", "odrewold.al2");
+    install_level("dark_cave.al2", "cavemen.al2");
+    std::filesystem::copy_file(fixture_file("DARKCAVE.li"), "Levels/CAVEMEN.li");
+  }
+};
+
+std::vector<unsigned char> unpacked(const char *path) {
+  std::vector<unsigned char> bytes(level_state_file_size + 16);
+  PACKFILE *pf = pack_fopen(path, F_READ_PACKED);
+  if (!pf) return {};
+  long n = pack_fread(bytes.data(), bytes.size(), pf);
+  pack_fclose(pf);
+  bytes.resize(n < 0 ? 0 : n);
+  return bytes;
+}
+
+struct Snapshot {
+  std::vector<unsigned char> bytes;
+  static Snapshot take() {
+    Snapshot s;
+    auto add = [&](const void *p, size_t n) {
+      auto b = static_cast<const unsigned char *>(p);
+      s.bytes.insert(s.bytes.end(), b, b + n);
+    };
+    add(explored_cells, sizeof explored_cells);
+    add(level_map, sizeof level_map);
+    add(ground_items, sizeof ground_items);
+    add(level_npcs, sizeof level_npcs);
+    add(cell_notes, sizeof cell_notes);
+    add(item_lists, sizeof item_lists);
+    add(npc_goals, sizeof npc_goals);
+    add(npc_homes, sizeof npc_homes);
+    return s;
+  }
+};
+
+TEST_F(LevelChange, FirstEntryFillsTheLevelFromItsMapFile) {
+  ASSERT_EQ(change_level(1), 0);
+  EXPECT_EQ(current_level, 1);
+  EXPECT_EQ(level_visited[1], 1);
+  EXPECT_EQ(level_map[cell_index(15, 10)], static_cast<uint32_t>(wall));
+  EXPECT_EQ(level_map[cell_index(20, 14)], static_cast<uint32_t>(closed_door));
+  EXPECT_EQ(level_map[cell_index(50, 50)], static_cast<uint32_t>(ground));
+  EXPECT_EQ(level_npcs[0].template_, 9);
+  EXPECT_STREQ(level_npcs[0].name, "Guard");
+  EXPECT_EQ(level_npcs[0].talk_variant, 700);
+  EXPECT_EQ(level_npcs[1].group_size, 4);
+  EXPECT_EQ(level_npcs[1].group[3], 21);
+  EXPECT_EQ(level_npcs[3].template_, 0);
+  EXPECT_STREQ(ground_items[0].name, "Long sword");
+  EXPECT_EQ(ground_items[1].flags[0], 7);
+  EXPECT_EQ(ground_items[4].x, -1);
+  EXPECT_EQ(last_cell_note, 1);
+  EXPECT_STREQ(cell_notes[1].text, "The wind is cold here.+");
+  EXPECT_EQ(door_cell_count, 3);
+  for (const NpcHome &h : npc_homes) EXPECT_EQ(h.x, -1);
+  EXPECT_EQ(explored_cells[cell_index(36, 30)], 0);
+  EXPECT_EQ(level_last_visit_day[1], 0);
+}
+
+TEST_F(LevelChange, DoorCellsAreCollectedRowByRowUpToAHundred) {
+  ASSERT_EQ(change_level(1), 0);
+  ASSERT_EQ(door_cell_count, 3);
+  EXPECT_EQ(door_cells[0].x, 22);  // y 10, the open door
+  EXPECT_EQ(door_cells[1].x, 15);  // y 12, the locked door
+  EXPECT_EQ(door_cells[2].y, 14);  // the closed door
+  for (int x = 1; x <= 94; ++x) level_map[cell_index(x, 40)] = closed_door;
+  for (int x = 1; x <= 20; ++x) level_map[cell_index(x, 41)] = open_door;
+  collect_door_cells();
+  EXPECT_EQ(door_cell_count, 100);
+  EXPECT_EQ(door_cells[99].x, 3);  // the hundredth: (3,41) after 3 earlier doors and 94 in row 40
+  EXPECT_EQ(door_cells[99].y, 41);
+}
+
+TEST_F(LevelChange, LeavingAndComingBackRestoresTheLevelByteForByte) {
+  ASSERT_EQ(change_level(1), 0);
+  party_x = 36;
+  party_y = 30;
+  update_visibility();
+  level_npcs[0].x = 40;
+  level_map[cell_index(20, 14)] = open_door;
+  item_lists[2].items[0].x = 1;
+  std::strcpy(item_lists[2].items[0].name, "Bread");
+  npc_goals[1] = {1, 5, 6};
+  npc_homes[4] = {7, 8};
+  Snapshot before = Snapshot::take();
+
+  ASSERT_EQ(change_level(7), 0);
+  EXPECT_EQ(current_level, 7);
+  auto file = unpacked("Saved/Level1.g0");
+  ASSERT_EQ(file.size(), static_cast<size_t>(level_state_file_size));
+  EXPECT_EQ(std::memcmp(file.data(), before.bytes.data(), file.size()), 0);
+
+  ASSERT_EQ(change_level(1), 0);
+  Snapshot after = Snapshot::take();
+  EXPECT_EQ(before.bytes, after.bytes);
+}
+
+TEST_F(LevelChange, ChangingToTheCurrentLevelWritesAndReadsItBack) {
+  ASSERT_EQ(change_level(1), 0);
+  level_npcs[0].x = 44;
+  game_clock.total_days = 3;
+  ASSERT_EQ(change_level(1), 0);
+  EXPECT_EQ(level_npcs[0].x, 44);
+  EXPECT_EQ(level_last_visit_day[1], 3);
+  EXPECT_TRUE(test::file_exists("Saved/Level1.g0"));
+}
+
+TEST_F(LevelChange, AVisitedLevelWithoutItsStateFileComesBackFromTheSavedCopy) {
+  ASSERT_EQ(change_level(1), 0);
+  level_npcs[0].x = 50;
+  ASSERT_EQ(change_level(7), 0);
+  std::filesystem::rename("Saved/Level1.g0", "Saved/Saved1.g0");
+  ASSERT_EQ(change_level(1), 0);
+  EXPECT_EQ(level_npcs[0].x, 50);
+  EXPECT_EQ(test::read_file("Saved/Level1.g0"), test::read_file("Saved/Saved1.g0"));
+}
+
+TEST_F(LevelChange, DeleteLevelFilesRemovesStateFilesAndKeepsSavedCopies) {
+  ASSERT_EQ(change_level(1), 0);
+  ASSERT_EQ(change_level(7), 0);
+  std::filesystem::copy_file("Saved/Level1.g0", "Saved/Saved1.g0");
+  delete_level_files();
+  EXPECT_FALSE(test::file_exists("Saved/Level1.g0"));
+  EXPECT_TRUE(test::file_exists("Saved/Saved1.g0"));
+}
+
+TEST_F(LevelChange, BadTargetsAreRefusedAndTheLevelStaysAsItWas) {
+  ASSERT_EQ(change_level(1), 0);
+  level_npcs[0].x = 41;
+  for (int target : {43, 60, 666, 128, -1, 2}) {  // no map number, outside the tables, missing file
+    platform::reset_script();
+    platform::script_key(KEY_SPACE, ' ');
+    EXPECT_EQ(change_level(target), -1) << target;
+    EXPECT_EQ(current_level, 1);
+    EXPECT_EQ(level_npcs[0].x, 41);
+  }
+  // A damaged (short) map file.
+  std::vector<unsigned char> half(1000, 0);
+  PACKFILE *pf = pack_fopen("Levels/goblins1.al2", F_WRITE_PACKED);
+  pack_fwrite(half.data(), half.size(), pf);
+  pack_fclose(pf);
+  platform::script_key(KEY_SPACE, ' ');
+  EXPECT_EQ(change_level(2), -1);
+  EXPECT_EQ(level_visited[2], 0);
+  EXPECT_EQ(level_npcs[0].x, 41);
+}
+
+TEST_F(LevelChange, OutOfRangeIdsAndKindsInAFileReadAsZero) {
+  ASSERT_EQ(change_level(1), 0);
+  level_map[cell_index(3, 3)] = 1500;
+  level_map[cell_index(4, 4)] = 0xffffffffu;
+  level_npcs[0].template_ = 550;
+  level_npcs[1].group[2] = 9999;
+  level_npcs[1].group_size = 70;
+  std::memset(cell_notes[0].text, 'a', sizeof cell_notes[0].text);
+  ASSERT_EQ(change_level(7), 0);
+  ASSERT_EQ(change_level(1), 0);
+  EXPECT_EQ(level_map[cell_index(3, 3)], 0u);
+  EXPECT_EQ(level_map[cell_index(4, 4)], 0u);
+  EXPECT_EQ(level_npcs[0].template_, 0);
+  EXPECT_EQ(level_npcs[1].group[2], 0);
+  EXPECT_EQ(level_npcs[1].group_size, 50);
+  EXPECT_EQ(std::strlen(cell_notes[0].text), 119u);
+}
+
+TEST_F(LevelChange, TownItemsDecayByTheDaysAwayButNotInsideContainers) {
+  ASSERT_EQ(change_level(1), 0);  // day 0: no rounds
+  int lying = 0;
+  for (const Item &i : ground_items) lying += i.name[0] != 0;
+  EXPECT_EQ(lying, 4);
+  ASSERT_EQ(change_level(7), 0);
+  ASSERT_EQ(change_level(1), 0);  // the same day again: no rounds
+  lying = 0;
+  for (const Item &i : ground_items) lying += i.name[0] != 0;
+  EXPECT_EQ(lying, 4);
+
+  ASSERT_EQ(change_level(7), 0);
+  game_clock.total_days = 100;  // 200 rounds
+  ASSERT_EQ(change_level(1), 0);
+  lying = 0;
+  for (const Item &i : ground_items) lying += i.name[0] != 0;
+  EXPECT_EQ(lying, 1);
+  EXPECT_STREQ(ground_items[1].name, "Gold ring");  // in the chest
+  EXPECT_EQ(ground_items[0].x, -1);
+}
+
+TEST_F(LevelChange, DecayRoundsFollowTheCoinTosses) {
+  // Twenty rounds on the first entry on day 10; feed tosses that all say
+  // "no" but the first, whose pick is the second candidate.
+  game_clock.total_days = 10;
+  std::vector<int> draws;
+  draws.push_back(0);      // round 1: toss 0, an item goes
+  draws.push_back(16384);  // pick: 16384 % 3 = 1 (the second candidate)
+  for (int i = 0; i < 19; ++i) draws.push_back(1);
+  feed_random(draws.data(), static_cast<int>(draws.size()));
+  ASSERT_EQ(change_level(1), 0);
+  feed_random(nullptr, 0);
+  int lying = 0;
+  for (const Item &i : ground_items) lying += i.name[0] != 0;
+  EXPECT_EQ(lying, 3);
+}
+
+TEST_F(LevelChange, StoryCasesOnArrival) {
+  install_level("town.al2", "halftown.al2");
+  quest_vars[25] = 3;
+  level_alarm[57] = 0;
+  ASSERT_EQ(change_level(57), 0);
+  EXPECT_EQ(quest_vars[28], 1);
+  EXPECT_EQ(level_alarm[57], 1);
+  EXPECT_EQ(level_npcs[0].state, 1);  // the guard turned hostile
+}
+
+TEST_F(LevelChange, TheLightMapOfADarkLevelIsLoadedOnArrival) {
+  ASSERT_EQ(change_level(7), 0);
+  EXPECT_EQ(level_light_map[cell_index(45, 45)], daylight_cell);
+  EXPECT_EQ(level_light_map[cell_index(43, 45)], 0);
+  ASSERT_EQ(change_level(1), 0);  // no light file: all unlit
+  EXPECT_EQ(level_light_map[cell_index(45, 45)], 0);
+}
+
+TEST(LevelTable, NamesAndLightFiles) {
+  char path[64];
+  ASSERT_EQ(level_map_path(1, path, sizeof path), 0);
+  EXPECT_STREQ(path, "Levels/odrewold.al2");
+  EXPECT_STREQ(level_map_name(127), "basilisk");
+  EXPECT_EQ(level_map_name(43), nullptr);
+  EXPECT_STREQ(level_light_path(62), "Levels/basilisk.li");
+  EXPECT_STREQ(level_light_path(7), "Levels/CAVEMEN.li");
+  EXPECT_EQ(level_light_path(1), nullptr);
+  EXPECT_FALSE(level_is_enterable(666));
+  EXPECT_TRUE(level_is_enterable(0));
+}
+
+}  // namespace

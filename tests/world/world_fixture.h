@@ -1,0 +1,97 @@
+// A small world for the level tests: a tile table of our own (ground,
+// walls, doors, water, a chest), the built fixture levels copied under the
+// level table's names in a fresh directory, and memory bitmaps to draw on.
+#pragma once
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "characters/character.h"
+#include "items/ground_items.h"
+#include "platform/device.h"
+#include "shell/game_state.h"
+#include "support/headless.h"
+#include "world/game_clock.h"
+#include "world/level_state.h"
+#include "world/party_position.h"
+#include "world/story_state.h"
+#include "world/tile_table.h"
+#include "world/visibility.h"
+
+namespace world_test {
+
+// Block numbers the fixtures use.
+constexpr int ground = 0, wall = 7, floor_ = 8, locked_door = 38, closed_door = 40, open_door = 41,
+              water = 14, chest = 46, stairs = 5;
+
+inline void set_block(int n, int sight, int impassable, int kind = 0, int container = 0) {
+  Block &b = blocks[n];
+  b.sight_passes = sight;
+  b.impassable = impassable;
+  b.kind = kind;
+  b.container = container;
+  b.picture_x = 2496;
+  b.picture_y = 1184;
+  b.overlay_x = 2496;
+  b.overlay_y = 1184;
+  b.draw_on_top = 0;
+}
+
+inline void install_tile_table() {
+  for (int n = 0; n < block_count; ++n) set_block(n, 1, 0);
+  set_block(wall, 0, 1);
+  set_block(closed_door, 0, 1, BLOCK_DOOR_CLOSED);
+  set_block(open_door, 1, 0, BLOCK_DOOR_OPEN);
+  set_block(locked_door, 0, 1, BLOCK_DOOR_LOCKED);
+  set_block(chest, 1, 1, BLOCK_CHEST_CLOSED, 1);
+  set_block(stairs, 1, 0, BLOCK_STAIRS_DOWN);
+}
+
+// A party of one living member and seven dead empty slots, nobody hungry.
+inline void install_party() {
+  std::memset(characters, 0, sizeof characters);
+  for (int m = 0; m < 8; ++m) {
+    Character &c = characters[m];
+    std::strcpy(c.name, m == 0 ? "Ann" : "#NOTHING");
+    c.dead = m == 0 ? 0 : 1;
+    c.hit_points = c.max_hit_points = 20;
+    c.hunger = c.hunger_limit = 100.0;
+    c.race = RACE_HUMAN;
+    c.level = 1;
+  }
+}
+
+inline std::string fixture_file(const char *name) { return test::game_dir() + "/fixtures/" + name; }
+
+class WorldTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::headless();
+    install_tile_table();
+    install_party();
+    std::memset(quest_vars, 0, sizeof quest_vars);
+    std::memset(level_visited, 0, sizeof level_visited);
+    std::memset(level_last_visit_day, 0, sizeof level_last_visit_day);
+    std::memset(visible_cells, 0, sizeof visible_cells);
+    game_clock = {12, 0, 0, 1, 0, 753};
+    resting_flag = 0;
+    current_level = 0;
+    context_mode = 666;
+    std::filesystem::create_directories("Levels");
+  }
+  void TearDown() override { context_mode = 0; }
+
+  // The fixture level file under the level table's name of `level`.
+  void install_level(const char *fixture, const char *as) {
+    std::filesystem::copy_file(fixture_file(fixture), std::string("Levels/") + as,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+
+  test::TempDir dir_;
+};
+
+}  // namespace world_test
