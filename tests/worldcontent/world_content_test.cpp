@@ -1,0 +1,281 @@
+// Checks the built world: every level map loads, every way between levels
+// leads to a level that exists and onto a cell the party can stand on, the
+// cells the rules test hold what they must, and the people are valid.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bestiary/creature_template.h"
+#include "items/ground_items.h"
+#include "shell/game.h"
+#include "support/headless.h"
+#include "world/level_files.h"
+#include "world/level_records.h"
+#include "world/level_table.h"
+#include "world/tile_table.h"
+
+namespace {
+
+struct LevelImage {
+  uint32_t map[97 * 97];
+  Item items[600];
+  CellNote notes[200];
+  LevelNpc npcs[100];
+  uint32_t at(int x, int y) const { return map[x * 97 + y]; }
+};
+static_assert(sizeof(LevelImage) == 172836);
+
+std::vector<BlockFileRecord> &tile_records() {
+  static std::vector<BlockFileRecord> records;
+  if (records.empty()) {
+    records.resize(block_count);
+    FILE *f = fopen((test::game_dir() + "/blocks.dos").c_str(), "rb");
+    if (f) {
+      if (fread(records.data(), sizeof(BlockFileRecord), block_count, f) != static_cast<size_t>(block_count))
+        records.clear();
+      fclose(f);
+    } else {
+      records.clear();
+    }
+  }
+  return records;
+}
+
+// Every level of the game, loaded once.
+const LevelImage *level(int n) {
+  static std::vector<LevelImage> images(128);
+  static std::vector<int> state(128, 0);  // 0 not tried, 1 loaded, -1 missing
+  if (n < 0 || n > 127) return nullptr;
+  if (state[n] == 0) {
+    state[n] = -1;
+    char path[256];
+    if (level_map_path(n, path, sizeof(path)) == 0) {
+      const std::string full = test::game_dir() + "/" + path;
+      if (read_packed_exactly(full.c_str(), &images[n], sizeof(LevelImage)) == 0) state[n] = 1;
+    }
+  }
+  return state[n] == 1 ? &images[n] : nullptr;
+}
+
+bool enterable(int n, int x, int y) {
+  const LevelImage *l = level(n);
+  if (!l || x < 0 || y < 0 || x > 95 || y > 95) return false;
+  const uint32_t b = l->at(x, y);
+  return b < static_cast<uint32_t>(block_count) && tile_records()[b].impassable == 0 && b != 17;
+}
+
+bool world_map(int n) { return n == 0 || n == 32 || n == 33; }
+
+struct Way { int level, x, y, target, ax, ay; };
+// The Enter command's cells and the step exits' arrival cells.
+const Way entries[] = {
+    {0, 70, 7, 110, 25, 0},  {0, 24, 12, 127, 24, 0}, {0, 24, 65, 76, 0, 95},  {0, 90, 81, 119, 50, 0},
+    {0, 50, 16, 46, 0, 44},  {0, 23, 37, 40, 23, 0},  {0, 58, 28, 109, 55, 0}, {0, 58, 55, 19, 76, 95},
+    {0, 58, 18, 48, 0, 29},  {0, 77, 64, 25, 74, 56}, {0, 34, 54, 7, 79, 95},  {0, 34, 85, 24, 95, 46},
+    {0, 7, 52, 28, 20, 0},   {0, 7, 71, 8, 33, 61},   {0, 35, 43, 16, 24, 95}, {0, 18, 58, 15, 95, 12},
+    {0, 18, 61, 14, 20, 0},  {0, 40, 43, 74, 18, 39}, {0, 57, 50, 70, 12, 0},  {0, 20, 80, 10, 61, 0},
+    {0, 20, 2, 27, 54, 0},   {0, 88, 29, 66, 74, 64}, {0, 88, 90, 34, 0, 24},  {0, 65, 36, 58, 17, 95},
+    {0, 65, 2, 57, 30, 59},  {0, 80, 17, 54, 29, 57}, {0, 81, 32, 64, 0, 41},  {0, 2, 1, 1, 22, 0},
+    {0, 51, 46, 67, 0, 49},  {0, 32, 16, 44, 0, 25},  {0, 27, 13, 4, 22, 0},   {0, 14, 26, 21, 29, 0},
+    {0, 5, 1, 2, 0, 19},     {0, 4, 2, 3, 25, 0},     {3, 23, 23, 5, 45, 45},  {5, 45, 45, 3, 23, 23},
+    {32, 45, 13, 90, 34, 95}, {32, 24, 27, 121, 0, 45}, {32, 42, 57, 81, 0, 22}, {32, 6, 33, 114, 46, 8},
+    {32, 56, 75, 94, 47, 95}, {32, 23, 59, 112, 48, 0}, {32, 41, 15, 87, 34, 95}, {32, 82, 14, 51, 0, 35},
+    {32, 44, 77, 85, 50, 95}, {32, 76, 51, 83, 95, 32}, {32, 48, 53, 95, 53, 95}, {32, 22, 85, 80, 49, 95},
+    {32, 84, 88, 31, 0, 15}, {33, 50, 45, 120, 0, 42}, {33, 31, 27, 62, 23, 0}, {33, 21, 56, 30, 12, 0},
+    {42, 21, 35, 0, 12, 41}, {88, 63, 55, 93, 63, 55}, {93, 63, 55, 88, 63, 55}, {94, 47, 47, 98, 47, 47},
+    {116, 42, 57, 32, 6, 33},
+};
+// Cells that stay hidden (a Block the party cannot enter) until a search or a
+// conversation opens them.
+const Way hidden[] = {{0, 24, 12}, {0, 90, 81}, {0, 57, 50}, {32, 56, 75}, {32, 48, 53}};
+
+struct Exit { int level, target, ax, ay; };
+const Exit exits[] = {
+    {1, 0, 2, 1},     {2, 0, 5, 1},     {3, 0, 4, 2},    {4, 0, 27, 13},   {7, 0, 34, 54},   {8, 0, 7, 71},
+    {10, 0, 20, 80},  {14, 0, 18, 61},  {15, 0, 18, 58}, {16, 0, 35, 43},  {19, 22, 23, 90}, {19, 0, 58, 55},
+    {21, 0, 14, 26},  {22, 19, 23, 5},  {24, 0, 34, 85}, {25, 0, 77, 64},  {27, 0, 20, 2},   {28, 29, 10, 11},
+    {28, 0, 7, 52},   {29, 28, 88, 11}, {30, 33, 21, 56}, {31, 32, 84, 88}, {34, 0, 88, 90},  {40, 0, 23, 37},
+    {44, 0, 32, 16},  {46, 0, 50, 16},  {48, 0, 58, 18}, {51, 32, 82, 14}, {54, 0, 80, 17},  {57, 0, 65, 2},
+    {58, 0, 65, 36},  {62, 33, 31, 27}, {64, 0, 81, 32}, {66, 0, 88, 29},  {67, 0, 51, 46},  {67, 107, 0, 49},
+    {70, 0, 57, 50},  {74, 0, 40, 43},  {76, 0, 24, 65}, {80, 118, 55, 95}, {80, 32, 22, 85}, {81, 82, 43, 0},
+    {81, 32, 42, 57}, {82, 81, 43, 95}, {83, 32, 76, 51}, {85, 32, 44, 77}, {87, 32, 41, 15}, {90, 32, 45, 13},
+    {94, 32, 56, 75}, {95, 32, 48, 53}, {107, 67, 95, 49}, {109, 0, 58, 28}, {110, 0, 70, 7}, {112, 32, 23, 59},
+    {114, 115, 0, 18}, {115, 114, 85, 48}, {115, 116, 95, 48}, {116, 115, 0, 71}, {118, 80, 55, 11},
+    {119, 0, 90, 81}, {120, 33, 50, 45}, {121, 32, 24, 27}, {127, 0, 24, 12},
+    // The party's own cell before the special exits of these levels.
+    {19, 19, 23, 5}, {28, 28, 88, 11}, {80, 80, 55, 11}, {81, 81, 43, 95}, {71, 71, 82, 28}, {72, 72, 82, 28},
+};
+
+// Stairs that keep the party's cell: down on the first level, up on the second.
+const int same_cell_stairs[][2] = {
+    {110, 111}, {85, 86}, {25, 61}, {10, 11}, {11, 12}, {12, 13}, {59, 58}, {51, 52}, {52, 53}, {53, 96},
+    {62, 63}, {107, 108}, {23, 31}, {31, 126}, {76, 77}, {77, 78}, {16, 17}, {17, 18}, {83, 84}, {6, 4},
+    {67, 69}, {8, 9}, {68, 67}, {35, 1}, {65, 64}, {54, 55}, {56, 54}, {40, 41}, {112, 113}, {89, 88},
+    {88, 87}, {92, 91}, {91, 90}, {97, 94}, {98, 99}, {99, 100}, {100, 101}, {101, 102}, {102, 103},
+    {103, 104}, {104, 105}, {105, 106}, {121, 122}, {122, 123}, {123, 124}, {124, 125},
+};
+// Linked stairs: Block 234 on the first level, Block 235 on the second.
+const int linked_stairs[][2] = {{2, 26}, {26, 38}, {1, 39}, {21, 36}, {37, 21}, {44, 45}, {45, 47}, {48, 49}, {74, 75}, {49, 50}};
+
+int kind_of(int n, int x, int y) { return tile_records()[level(n)->at(x, y)].kind; }
+int count_block(int n, uint32_t b) {
+  int c = 0;
+  for (int x = 0; x < 96; ++x)
+    for (int y = 0; y < 96; ++y) c += level(n)->at(x, y) == b;
+  return c;
+}
+
+class WorldContent : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::headless();
+    ASSERT_EQ(tile_records().size(), static_cast<size_t>(block_count)) << "blocks.dos";
+  }
+};
+
+TEST_F(WorldContent, EveryLevelOfTheTableHasAWholeMapWithValidBlocks) {
+  for (int n = 0; n <= 127; ++n) {
+    if (!level_map_name(n)) continue;
+    const LevelImage *l = level(n);
+    ASSERT_NE(l, nullptr) << "level " << n;
+    for (int i = 0; i < 97 * 97; ++i) {
+      ASSERT_LT(l->map[i], static_cast<uint32_t>(block_count)) << "level " << n;
+      const int k = tile_records()[l->map[i]].kind;
+      ASSERT_TRUE(k >= 0 && k <= 13) << "level " << n << " Block " << l->map[i];
+    }
+  }
+}
+
+TEST_F(WorldContent, EntriesLeadOntoEnterableCells) {
+  for (const Way &w : entries) {
+    ASSERT_NE(level(w.target), nullptr) << w.target;
+    EXPECT_TRUE(enterable(w.target, w.ax, w.ay)) << "arrival " << w.target << " (" << w.ax << "," << w.ay << ")";
+    bool is_hidden = false;
+    for (const Way &h : hidden) is_hidden |= h.level == w.level && h.x == w.x && h.y == w.y;
+    if (is_hidden)
+      EXPECT_EQ(level(w.level)->at(w.x, w.y), 5u) << "hidden place " << w.level << " (" << w.x << "," << w.y << ")";
+    else if (!(w.level == 32 && w.x == 6 && w.y == 33))
+      EXPECT_TRUE(enterable(w.level, w.x, w.y)) << "entry " << w.level << " (" << w.x << "," << w.y << ")";
+  }
+  EXPECT_EQ(level(32)->at(6, 33), 997u);  // the portal's cell outside hour 0
+}
+
+TEST_F(WorldContent, ExitsLeadOntoEnterableCells) {
+  for (const Exit &e : exits) {
+    ASSERT_NE(level(e.target), nullptr) << e.target;
+    EXPECT_TRUE(enterable(e.target, e.ax, e.ay) || level(e.target)->at(e.ax, e.ay) == 5u ||
+                (e.target == 0 && e.ax == 70 && e.ay == 7) || (e.target == 0 && e.ax == 88 && e.ay == 29))
+        << "exit of " << e.level << " to " << e.target << " (" << e.ax << "," << e.ay << ")";
+  }
+  // Exit cells of the special ways out.
+  EXPECT_EQ(level(19)->at(23, 4), 17u);
+  EXPECT_EQ(level(28)->at(89, 11), 17u);
+  EXPECT_EQ(level(80)->at(55, 10), 17u);
+  for (int mine = 70; mine <= 73; ++mine) {
+    EXPECT_EQ(level(mine)->at(83, 28), 17u) << mine;
+    for (int i = 0; i < 97 * 97; ++i) ASSERT_EQ(level(mine)->map[i] == 17, level(70)->map[i] == 17) << mine;
+  }
+}
+
+TEST_F(WorldContent, StairsPairsMeetOnBothLevels) {
+  for (const auto &p : same_cell_stairs) {
+    bool met = false;
+    for (int x = 0; x < 96 && !met; ++x)
+      for (int y = 0; y < 96 && !met; ++y) met = kind_of(p[0], x, y) == 5 && kind_of(p[1], x, y) == 6;
+    EXPECT_TRUE(met) << p[0] << " down to " << p[1];
+  }
+  for (const auto &p : linked_stairs) {
+    EXPECT_EQ(count_block(p[0], 234), 1) << p[0];
+    EXPECT_GE(count_block(p[1], 235), 1) << p[1];
+  }
+  EXPECT_EQ(level(1)->at(36, 11), 234u);
+  EXPECT_EQ(kind_of(20, 13, 12), 6);
+  EXPECT_EQ(kind_of(67, 92, 46), 5);
+  for (int n : {0, 32, 33})
+    for (int x = 0; x < 97; ++x)
+      for (int y = 0; y < 97; ++y) ASSERT_TRUE(kind_of(n, x, y) != 5 && kind_of(n, x, y) != 6) << n;
+}
+
+TEST_F(WorldContent, CellsTheRulesTestHoldTheirBlocks) {
+  EXPECT_TRUE(enterable(1, 36, 27));                 // where a new game starts
+  EXPECT_EQ(kind_of(1, 38, 3), 3);                   // the jail door
+  EXPECT_EQ(level(0)->at(4, 2), 2u);                 // the dwarven temple is found in this forest
+  EXPECT_EQ(level(0)->at(7, 52), 31u);
+  EXPECT_EQ(level(108)->at(47, 69), 367u);
+  EXPECT_EQ(count_block(94, 941) + count_block(94, 942) + count_block(94, 943), 3);
+  for (auto c : {std::pair{45, 29}, {49, 29}, {45, 33}, {49, 33}, {47, 34}, {47, 47}})
+    EXPECT_TRUE(enterable(94, c.first, c.second));
+  for (auto c : {std::pair{6, 36}, {7, 35}, {8, 36}, {9, 35}, {5, 19}}) EXPECT_TRUE(enterable(6, c.first, c.second));
+  for (auto c : {std::pair{2, 14}, {10, 39}, {12, 37}, {38, 21}}) EXPECT_TRUE(enterable(4, c.first, c.second));
+  EXPECT_TRUE(enterable(67, 8, 49));
+  EXPECT_TRUE(enterable(42, 50, 50));
+  EXPECT_TRUE(enterable(0, 70, 16));
+  EXPECT_TRUE(enterable(0, 12, 41));
+  EXPECT_TRUE(enterable(31, 40, 25));
+  EXPECT_TRUE(enterable(30, 21, 32));
+  EXPECT_TRUE(enterable(34, 45, 15));
+}
+
+TEST_F(WorldContent, PeopleAreValidAndWorldSlotsStayFree) {
+  game.init_creature_templates();
+  for (int n = 0; n <= 127; ++n) {
+    if (!level(n)) continue;
+    for (int i = 0; i < 100; ++i) {
+      const LevelNpc &p = level(n)->npcs[i];
+      if (p.template_ == 0) continue;
+      ASSERT_TRUE(p.template_ > 0 && p.template_ < creature_template_count) << n << " slot " << i;
+      if (creature_templates[p.template_].Name[0])
+        EXPECT_EQ(p.portrait_x, creature_templates[p.template_].ImageX) << n << " slot " << i;
+      EXPECT_TRUE(p.portrait_x >= 0 && p.portrait_x < 1280 && p.portrait_y >= 0 && p.portrait_y < 600) << n;
+      ASSERT_TRUE(p.group_size >= 1 && p.group_size <= 50) << n << " slot " << i;
+      for (int g = 0; g < p.group_size; ++g) ASSERT_TRUE(p.group[g] > 0 && p.group[g] < creature_template_count);
+      EXPECT_TRUE(p.x >= 0 && p.x < 96 && p.y >= 0 && p.y < 96);
+    }
+    if (world_map(n)) {
+      EXPECT_EQ(level(n)->npcs[98].template_, 0);
+      EXPECT_EQ(level(n)->npcs[99].template_, 0);
+    }
+  }
+}
+
+TEST_F(WorldContent, LightMapsExistWhereTheTableNamesThem) {
+  for (int n = 0; n <= 127; ++n) {
+    const char *light = level_light_path(n);
+    if (!light) continue;
+    std::vector<int32_t> cells(97 * 97);
+    EXPECT_EQ(read_packed_exactly((test::game_dir() + "/" + light).c_str(), cells.data(), 37636), 0) << light;
+  }
+}
+
+// The tile pictures of the world sit in a region of the sheet that no
+// creature and no item picture uses.
+TEST_F(WorldContent, TilePicturesOverlapNoCreatureOrItemPicture) {
+  game.init_creature_templates();
+  std::set<std::pair<int, int>> taken;
+  for (int k = 1; k < creature_template_count; ++k)
+    if (creature_templates[k].Name[0]) taken.insert({creature_templates[k].ImageX * 2, creature_templates[k].ImageY * 2});
+  const char *items[] = {"Long sword", "Key of the sun", "Key of the moon", "Key of the stars", "Ring of mana",
+                         "Food ration", "Idol of Ra", "Potion of rage", "Lockpicks", "Scroll of fireball",
+                         "Bottle of wine", "Wand of ice storm", "Lotus flower", "Royal wine cellar's key"};
+  for (const char *name : items) {
+    const IconCell c = item_icon(name);
+    if (c.x >= 0) taken.insert({c.x, c.y});
+  }
+  auto overlaps = [&](int x, int y) {
+    for (const auto &t : taken)
+      if (x < t.first + 32 && t.first < x + 32 && y < t.second + 32 && t.second < y + 32) return true;
+    return false;
+  };
+  for (int b = 0; b < block_count; ++b) {
+    const BlockFileRecord &r = tile_records()[b];
+    const int px = r.picture_x_half * 2, py = r.picture_y_half * 2, ox = r.overlay_x_half * 2, oy = r.overlay_y_half * 2;
+    // Only our own tile region: x 1408..2367, y 0..223.
+    if (px >= 1408 && px < 2368 && py < 224) EXPECT_FALSE(overlaps(px, py)) << "Block " << b;
+    if (ox >= 1408 && ox < 2368 && oy < 224) EXPECT_FALSE(overlaps(ox, oy)) << "Block " << b << " overlay";
+  }
+}
+
+}  // namespace
