@@ -5,6 +5,7 @@
 #include "platform/device_ops.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -44,6 +45,8 @@ void s_exit_process(int code) { throw ProcessExit{code}; }
 
 void s_print(const char *text) {
   state.transcript += text;
+  state.print_times.push_back(
+      std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
   if (state.echo) std::fputs(text, stdout);
 }
 
@@ -144,6 +147,7 @@ void reset_script() {
   state.waits.clear();
   state.retraces = 0;
   state.transcript.clear();
+  state.print_times.clear();
   state.samples.clear();
   state.boxes.clear();
   state.palette_sets.clear();

@@ -41,6 +41,7 @@ struct ScriptedDevice {
   std::vector<int> waits;        // every rest, in milliseconds
   int retraces = 0;
   std::string transcript;        // everything printed
+  std::vector<double> print_times;  // seconds on a steady clock at each print
   std::vector<PlayedSample> samples;
   std::vector<ShownBox> boxes;
   std::vector<int> palette_sets; // 1 for a full set, 0 for a span without wait
