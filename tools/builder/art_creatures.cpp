@@ -364,7 +364,7 @@ void draw_biped(const Pen &p, const Look &k, bool attack) {
   double scale = k.shape == smallfolk ? 0.75 : k.shape == brute || k.shape == golem ? 1.15 : 1.0;
   const double base = 31, top = base - 28 * scale;
   auto Yy = [&](double f) { return top + (base - top) * f; };
-  const double cx = 15, w = (k.shape == brute || k.shape == golem ? 7 : 5) * scale;
+  const double cx = 15, w = (k.shape == brute || k.shape == golem ? 7.5 : 6) * scale;
   int body = C(k.ramp, k.shade);
   int cloth = C(k.cloth, k.cloth_shade);
   if (k.shape == skeleton) body = C("grey", 1), cloth = body;
@@ -418,7 +418,14 @@ void draw_biped(const Pen &p, const Look &k, bool attack) {
   p.oval(hand_x, hand_y, arm * 0.6, arm * 0.6, C(k.ramp, k.shade));
   draw_gear(p, k, attack, hand_x, hand_y);
   if (k.armour && k.gear == sword) p.oval(cx - w - 2, Yy(0.5), 2.5 * scale, 3.5 * scale, C(k.cloth, k.cloth_shade));
-  draw_head(p, k, cx, Yy(0.12), 3.6 * scale * (k.shape == brute ? 0.9 : 1.0), attack);
+  if (k.shape == golem) {  // a block of a head with glowing eyes
+    const double r = 4 * scale;
+    p.rect(cx - r, Yy(0.13) - r, cx + r, Yy(0.13) + r * 0.8, C(k.ramp, std::max(0, k.shade - 1)));
+    p.rect(cx - r * 0.6, Yy(0.13) - r * 0.2, cx - r * 0.2, Yy(0.13), C("fire", attack ? 0 : 3));
+    p.rect(cx + r * 0.2, Yy(0.13) - r * 0.2, cx + r * 0.6, Yy(0.13), C("fire", attack ? 0 : 3));
+    return;
+  }
+  draw_head(p, k, cx, Yy(0.13), 4.3 * scale * (k.shape == brute ? 0.85 : 1.0), attack);
 }
 
 void draw_ghost(const Pen &p, const Look &k, bool attack) {
