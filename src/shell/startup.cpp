@@ -2,6 +2,7 @@
 // makes every working bitmap, the fatal ends, and the orderly exit.
 #include "shell/game.h"
 
+#include "bestiary/creature_template.h"
 #include "characters/experience.h"
 #include "items/item_names.h"
 #include "magic/spell_state.h"
@@ -161,7 +162,12 @@ void run_startup() {
   progress("Reading tamgraph.dat.pak...\n");
   graphics_sheet = load_sheet("tamgraph.dat");
   progress("Reading tamgraph.dat...\n");
-  dithered_graphics_sheet = load_sheet("tamgraph.dat");
+  // The second copy of the sheet is the first one copied: the same pixels as
+  // reading the file again, in a fraction of the time.
+  if (graphics_sheet) {
+    dithered_graphics_sheet = create_bitmap_ex(8, graphics_sheet->w, graphics_sheet->h);
+    if (dithered_graphics_sheet) blit(graphics_sheet, dithered_graphics_sheet, 0, 0, 0, 0, graphics_sheet->w, graphics_sheet->h);
+  }
   if (!graphics_sheet || !dithered_graphics_sheet) {
     platform::shutdown_library();
     platform::exit_process(0);
@@ -239,6 +245,7 @@ void Game::init_game() {
 
   progress("Initialising enemies...\n");
   init_creature_templates();
+  write_creature_file("creatures.pak");
 
   progress("Initialising spells...\n");
   init_spell_table();

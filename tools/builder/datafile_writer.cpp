@@ -72,7 +72,8 @@ void encode(const DatafileEntry &e, Bytes &out) {
 }  // namespace
 
 bool write_datafile(const std::string &path, const std::vector<DatafileEntry> &entries) {
-  PACKFILE *f = pack_fopen(path.c_str(), F_WRITE_PACKED);
+  // Stored unpacked: it loads several times faster and start-up reads it first.
+  PACKFILE *f = pack_fopen(path.c_str(), F_WRITE_NOPACK);
   if (!f) return false;
   pack_mputl(DAT_MAGIC, f);
   pack_mputl(static_cast<long>(entries.size()), f);
