@@ -1,8 +1,24 @@
-// The mercenaries the party has hired: records in the creature-kind layout,
-// a free slot has an empty name.
+// Mercenaries: the offers of the hire screen and the hired ones, records in
+// the creature-kind layout (a free slot has an empty name).
 #pragma once
+
+#include <cstdint>
 
 #include "bestiary/creature_template.h"
 
+constexpr int mercenary_offer_count = 5;
+constexpr int hired_mercenary_limit = 10;  // slots hiring fills
 constexpr int hired_mercenary_capacity = 20;
+extern CreatureTemplate mercenary_templates[hired_mercenary_capacity];
 extern CreatureTemplate hired_mercenaries[hired_mercenary_capacity];
+extern int32_t mercenary_selection;
+
+// A new mercenary built from the Guard.
+CreatureTemplate generate_mercenary();
+// Replaces offer random(5) with a new mercenary (the daily restock).
+void replace_random_mercenary();
+// The hire screen; returns on ESC.
+void hire_mercenaries();
+void draw_mercenary_screen();
+// A hired mercenary died: frees that hired slot only.
+void dismiss_hired_mercenary(int slot);

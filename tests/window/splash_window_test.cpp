@@ -1,5 +1,6 @@
 // The real game in a real window: start-up prints its lines, the splash
-// picture fills the 640x480 window, and a key ends the program cleanly.
+// picture fills the 640x480 window, and after it the title menu's Quit ends
+// the program cleanly.
 #include "support/headless.h"
 #include "window/window_support.h"
 
@@ -10,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-TEST(RealWindow, SplashPictureThenAKeyEndsTheGame) {
+TEST(RealWindow, SplashPictureThenQuitEndsTheGame) {
   if (!window_test::tools_present()) GTEST_SKIP() << "Xvfb, xdotool, xwd or convert missing";
   test::headless();
   test::TempDir dir;
@@ -47,9 +48,14 @@ TEST(RealWindow, SplashPictureThenAKeyEndsTheGame) {
   unload_datafile(data);
   EXPECT_GE(close * 100, total * 98) << close << " of " << total << " pixels match; see " << png;
 
+  // The key leads on to the title menu; its last entry, Quit, ends the game.
+  win.key("space");
+  usleep(1000 * 1000);
   int code = -1;
   for (int attempt = 0; attempt < 4 && code == -1; ++attempt) {
-    win.key("space");
+    win.key("Up");
+    usleep(300 * 1000);
+    win.key("Return");
     code = win.wait_exit(5);
   }
   EXPECT_EQ(code, 0);

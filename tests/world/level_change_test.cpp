@@ -63,9 +63,11 @@ TEST_F(LevelChange, FirstEntryFillsTheLevelFromItsMapFile) {
   EXPECT_EQ(level_visited[1], 1);
   EXPECT_EQ(level_map[cell_index(15, 10)], static_cast<uint32_t>(wall));
   EXPECT_EQ(level_map[cell_index(20, 14)], static_cast<uint32_t>(closed_door));
-  EXPECT_EQ(level_map[cell_index(50, 50)], static_cast<uint32_t>(ground));
+  // The first entry also fills the level: the ground may take its variant,
+  // a guard gets a name of his own.
+  EXPECT_TRUE(level_map[cell_index(50, 50)] == static_cast<uint32_t>(ground) || level_map[cell_index(50, 50)] == 1426u);
   EXPECT_EQ(level_npcs[0].template_, 9);
-  EXPECT_STREQ(level_npcs[0].name, "Guard");
+  EXPECT_NE(std::strstr(level_npcs[0].name, " the guard"), nullptr);
   EXPECT_EQ(level_npcs[0].talk_variant, 700);
   EXPECT_EQ(level_npcs[1].group_size, 4);
   EXPECT_EQ(level_npcs[1].group[3], 21);
@@ -191,12 +193,12 @@ TEST_F(LevelChange, TownItemsDecayByTheDaysAwayButNotInsideContainers) {
   ASSERT_EQ(change_level(1), 0);  // day 0: no rounds
   int lying = 0;
   for (const Item &i : ground_items) lying += i.name[0] != 0;
-  EXPECT_EQ(lying, 4);
+  EXPECT_EQ(lying, 3);  // the toadstool under a person is that person's now
   ASSERT_EQ(change_level(7), 0);
   ASSERT_EQ(change_level(1), 0);  // the same day again: no rounds
   lying = 0;
   for (const Item &i : ground_items) lying += i.name[0] != 0;
-  EXPECT_EQ(lying, 4);
+  EXPECT_EQ(lying, 3);
 
   ASSERT_EQ(change_level(7), 0);
   game_clock.total_days = 100;  // 200 rounds
@@ -209,19 +211,23 @@ TEST_F(LevelChange, TownItemsDecayByTheDaysAwayButNotInsideContainers) {
 }
 
 TEST_F(LevelChange, DecayRoundsFollowTheCoinTosses) {
-  // Twenty rounds on the first entry on day 10; feed tosses that all say
-  // "no" but the first, whose pick is the second candidate.
+  // Twenty rounds on coming back on day 10 (the first entry, on day 0, is
+  // filled with draws of its own); feed tosses that all say "no" but the
+  // first, whose pick is the second candidate.
+  ASSERT_EQ(change_level(1), 0);
+  ASSERT_EQ(change_level(7), 0);
   game_clock.total_days = 10;
   std::vector<int> draws;
   draws.push_back(0);      // round 1: toss 0, an item goes
-  draws.push_back(16384);  // pick: 16384 % 3 = 1 (the second candidate)
+  draws.push_back(16385);  // pick: 16385 % 2 = 1 (the second candidate)
   for (int i = 0; i < 19; ++i) draws.push_back(1);
   feed_random(draws.data(), static_cast<int>(draws.size()));
   ASSERT_EQ(change_level(1), 0);
   feed_random(nullptr, 0);
   int lying = 0;
   for (const Item &i : ground_items) lying += i.name[0] != 0;
-  EXPECT_EQ(lying, 3);
+  EXPECT_EQ(lying, 2);
+  EXPECT_STREQ(ground_items[0].name, "Long sword");
 }
 
 TEST_F(LevelChange, StoryCasesOnArrival) {

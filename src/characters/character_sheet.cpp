@@ -1,0 +1,300 @@
+// The character sheet: a pure view of one member's record and the rules
+// derived from it.
+#include "characters/character_sheet.h"
+
+#include <allegro.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "battle/battle_body.h"
+#include "battle/battle_body_view.h"
+#include "battle/battle_state.h"
+#include "characters/character.h"
+#include "characters/classes.h"
+#include "characters/combat_values.h"
+#include "characters/experience.h"
+#include "characters/races.h"
+#include "items/backpack.h"
+#include "items/inventory_screen.h"
+#include "items/item_combat.h"
+#include "items/worn_effects.h"
+#include "magic/spell_table.h"
+#include "platform/device.h"
+#include "shell/game_state.h"
+#include "shell/keys.h"
+#include "shell/screen_copies.h"
+#include "world/party_display.h"
+
+namespace {
+
+void show_back_buffer() {
+  if (BITMAP *shown = platform::screen_bitmap()) blit(back_buffer, shown, 0, 0, 0, 0, 640, 480);
+}
+
+struct Writer {
+  FONT *f;
+  void label(int x, int y, const char *text) const { textout_ex(back_buffer, f, text, x, y, 129, -1); }
+  void value(int x, int y, const char *text) const { textout_ex(back_buffer, f, text, x, y, 24, -1); }
+  void number(int x, int y, const char *pattern, int v) const {
+    char text[40];
+    std::snprintf(text, sizeof text, pattern, v);
+    value(x, y, text);
+  }
+  void range(int y, const char *name, int v) const {
+    label(1, y, name);
+    char text[40];
+    std::snprintf(text, sizeof text, "%d-%d   ", v / 2, v + v / 2);
+    value(162, y, text);
+  }
+  void none(int y, const char *name) const {
+    label(1, y, name);
+    value(162, y, "-");
+  }
+};
+
+struct StatusLine {
+  const char *text;
+  int slot;
+  int colour;
+  bool positive_only;
+};
+
+const StatusLine status_lines[] = {
+    {"Diabolic afterlife", SPELL_DIABOLIC_AFTERLIFE, 129, false},
+    {"Diseased", STATUS_DISEASED, 129, false},
+    {"Holy Shield", STATUS_HOLY_SHIELD, 129, false},
+    {"Magic Armour", STATUS_MAGIC_ARMOUR, 129, false},
+    {"Divine Light", SPELL_DIVINE_LIGHT, 15, false},
+    {"Giant Strength", STATUS_GIANT_STRENGTH, 129, false},
+    {"Regeneration", STATUS_REGENERATION, 129, false},
+    {"Poisoned", STATUS_POISONED, 129, false},
+    {"Rage", STATUS_RAGE, 129, false},
+    {"Paralysed", STATUS_PARALYSED, 129, false},
+    {"Blur Vision", SPELL_BLUR_VISION, 129, false},
+    {"Berserk", SPELL_BERSERK, 129, false},
+    {"Hallucination", SPELL_HALLUCINATION, 129, false},
+    {"Hallucination", STATUS_HALLUCINATION, 129, false},
+    {"Fire Shield", STATUS_FIRE_SHIELD, 129, false},
+    {"Cold Shield", STATUS_COLD_SHIELD, 129, false},
+    {"Shock Shield", STATUS_SHOCK_SHIELD, 129, false},
+    {"Anesthesia", STATUS_ANESTHESIA, 129, false},
+    {"Great Anesthesia", SPELL_GREAT_ANESTHESIA, 129, false},
+    {"Invisible", STATUS_INVISIBLE, 120, false},
+    {"Paniced", 17, 129, false},
+    {"Bless", SPELL_BLESS, 129, false},
+    {"Haste", SPELL_HASTE, 129, false},
+    {"Slowed", SPELL_SLOW_MONSTER, 129, false},
+    {"Weakness", SPELL_WEAKNESS, 129, false},
+    {"Mana Shield", SPELL_MANA_SHIELD, 129, false},
+    {"Precision", SPELL_PRECISION, 129, false},
+    {"Anti-magic", SPELL_ANTI_MAGIC, 129, false},
+    {"Levitation", SPELL_LEVITATION, 129, false},
+    {"Blind", SPELL_BLINDNESS, 129, false},
+    {"Heroism", SPELL_HEROISM, 129, false},
+    {"Charmed", SPELL_CHARM, 129, false},
+    {"Detect Invisible", SPELL_DETECT_INVISIBLE, 144, true},
+    {"Aural Perception", SPELL_AURAL_PERCEPTION, 91, true},
+};
+
+void draw_combat_block(Character &c, const Writer &w, int &b) {
+  const int index = current_character;
+  if (c.wields_two_weapons()) {
+    w.range(242, "Melee Damage (R)", melee_damage_range(index, 0));
+    // The left hand's range is computed as if it held the right hand's place.
+    Item right = c.worn[WORN_RIGHT_HAND];
+    Item left = c.worn[WORN_LEFT_HAND];
+    c.worn[WORN_RIGHT_HAND] = left;
+    int v = melee_damage_range(index, 1);
+    c.worn[WORN_RIGHT_HAND] = right;
+    c.worn[WORN_LEFT_HAND] = left;
+    w.range(258, "Melee Damage (L)", v);
+    b = 258;
+    if (is_throwing_weapon(c.worn[WORN_RIGHT_HAND])) {
+      b += 16;
+      w.range(b, "Throw Damage (R)", c.ranged_damage_range(0));
+    }
+    if (is_throwing_weapon(c.worn[WORN_LEFT_HAND])) {
+      b += 16;
+      w.range(b, "Throw Damage (L)", c.ranged_damage_range(1));
+    }
+    return;
+  }
+  const int wc = c.wielded_weapon_class();
+  if (wc == 5 || wc == 6) {
+    w.none(242, "Melee Damage");
+    w.range(258, "Ranged Damage", melee_damage_range(index, -1));
+  } else {
+    w.range(242, "Melee Damage", melee_damage_range(index, -1));
+    w.none(258, "Ranged Damage");
+  }
+  Item *held = c.wielded_weapon_slot();
+  if (held && is_throwing_weapon(*held))
+    w.range(274, "Throw Damage", c.ranged_damage_range(c.weapon_hand_code()));
+  else
+    w.none(274, "Throw Damage");
+  b = 274;
+}
+
+}  // namespace
+
+void draw_character_sheet() {
+  if (current_character < 0 || current_character > 7) return;
+  Character &c = characters[current_character];
+  draw_backdrop(3);
+  if (graphics_sheet) masked_blit(graphics_sheet, back_buffer, 2 * c.portrait_x, 2 * c.portrait_y, 0, 0, 32, 32);
+  char class_lower[16];
+  std::snprintf(class_lower, sizeof class_lower, "%s", class_name(c.class_index));
+  for (char *p = class_lower; *p; ++p) *p = static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
+  char heading[80];
+  std::snprintf(heading, sizeof heading, "%.16s (%s %s)", c.name, race_adjective(c.race), class_lower);
+  textout_ex(back_buffer, font, heading, 40, 8, 172, -1);
+  FONT *kept = font;
+  if (small_font) font = small_font;
+  const Writer w{font};
+
+  struct Left {
+    int y;
+    const char *label;
+    int value;
+  };
+  const Left left[] = {
+      {50, "Strength", c.effective_strength()},       {66, "Dexterity", c.effective_dexterity()},
+      {82, "Intelligence", c.effective_intelligence()}, {98, "Constitution", c.effective_constitution()},
+      {114, "Wisdom", c.effective_wisdom()},          {130, "Willpower", c.effective_willpower()},
+      {146, "Charisma", c.effective_charisma()},      {162, "Learning", c.effective_learning()},
+      {194, "Max HP", c.max_hit_points},              {210, "Max MP", c.max_magic_points},
+  };
+  for (const Left &row : left) {
+    w.label(2, row.y, row.label);
+    w.number(162, row.y, "%d   ", row.value);
+  }
+
+  int b = 274;
+  draw_combat_block(c, w, b);
+  w.label(1, b + 32, "Armour Class");
+  w.number(162, b + 32, "%d   ", armour_class_bonus(current_character));
+  w.label(1, b + 48, "Defence Bonus");
+  w.number(162, b + 48, "%d   ", defence_bonus(current_character));
+  w.label(1, b + 64, "Moves/Turn");
+  w.number(162, b + 64, "%d   ", movement_points(current_character));
+  w.label(1, b + 96, "Level");
+  w.number(162, b + 96, "%d", c.level);
+  w.label(1, b + 112, "Experience");
+  w.number(162, b + 112, "%d", c.experience);
+  const int level_shown = c.level;
+  (void)level_shown;
+  const int experience = c.experience;
+  int threshold = c.check_level_up();
+  w.label(1, b + 128, "To next level");
+  w.number(162, b + 128, "%d", threshold - experience);
+
+  const int capacity = c.carrying_capacity();
+  w.label(320, 50, "Max Carriage");
+  w.number(482, 50, "%d pounds   ", capacity);
+  w.label(320, 66, "Kills");
+  w.number(482, 66, "%d   ", c.kills);
+  w.label(320, 82, "Height");
+  w.number(482, 82, "%d feet  ", c.height_in_feet());
+  w.label(320, 98, "Weight");
+  w.number(482, 98, "%d pounds   ", body_weight(current_character));
+  static const char *const alignments[3] = {"Evil     ", "Neutral     ", "Lawful     "};
+  w.label(320, 114, "Alignment");
+  if (c.alignment >= 0 && c.alignment <= 2) w.value(482, 114, alignments[c.alignment]);
+  w.label(320, 130, "Age");
+  if (c.values[VALUE_AGE] == 15000.0)
+    w.value(482, 130, "???   ");
+  else
+    w.number(482, 130, "%d     ", static_cast<int>(c.values[VALUE_AGE]));
+  w.label(320, 146, "Handedness");
+  const double hand = c.values[VALUE_HANDEDNESS];
+  if (hand == 0.0) w.value(482, 146, "Right");
+  else if (hand == 1.0) w.value(482, 146, "Left");
+  else if (hand == 2.0) w.value(482, 146, "Both");
+  static const char *const resist_labels[6] = {"Resist Fire",  "Resist Cold",   "Resist Magic",
+                                               "Resist Shock", "Resist Poison", "Resist Fear"};
+  for (int t = 0; t < 6; ++t) {
+    w.label(320, 178 + 16 * t, resist_labels[t]);
+    w.number(482, 178 + 16 * t, "%d%%   ", resistance_value(current_character, t));
+  }
+
+  int y = 290;
+  auto line = [&](const char *text, int colour) {
+    textout_ex(back_buffer, font, text, 320, y, colour, -1);
+    y += 16;
+  };
+  if (c.dead == 0 && c.race != RACE_GOLEM) {
+    // A limit of 0 would divide by zero: such a member is never satiated.
+    double fill = c.hunger_limit != 0.0 ? c.hunger / c.hunger_limit * 100.0 : 0.0;
+    if (static_cast<int>(fill) > 90) line("Satiated", 129);
+    else if (c.hunger < 9.0) line("Starving", 129);
+    else if (c.hunger < 41.0) line("Hungry", 129);
+  }
+  if (c.dead == 1) line(c.race == RACE_GOLEM ? "Inanimate" : "Dead", 129);
+  if (battle_flag == 0) {
+    if (c.hit_points != c.max_hit_points && c.dead == 0) line("Wounded", 129);
+  } else {
+    const int i = current_character;
+    if (battle_creature_hit_points(i) != battle_creature_max_hit_points(i) && battle_creature_dead(i) == 0)
+      line("Wounded", 129);
+    if (battle_creature_bleeding(i) > 0) {
+      char text[32];
+      std::snprintf(text, sizeof text, "Bleeding (%d)", battle_creature_bleeding(i));
+      line(text, 129);
+    }
+  }
+  for (const StatusLine &s : status_lines) {
+    uint16_t counter = c.status[s.slot];
+    bool on = s.positive_only ? static_cast<int16_t>(counter) > 0 : counter != 0;
+    if (on) line(s.text, s.colour);
+  }
+  const int carried = carried_weight(current_character);
+  if (carried > (3 * capacity) / 2) line("Burdened!", 129);
+  else if (carried > capacity) line("Burdened", 129);
+
+  if (new_game_setup != 0) {
+    w.label(2, 444, "Press ENTER to accept this character");
+    w.label(2, 462, "Press R to start this character over");
+    show_back_buffer();
+  }
+  font = kept;
+  show_back_buffer();
+}
+
+void view_character_sheets() {
+  draw_character_sheet();
+  for (;;) {
+    const int k = read_key();
+    const bool may_change = battle_flag == 0 && new_game_setup == 0;
+    const bool party = std::strcmp(characters[1].name, "#NOTHING") != 0;
+    if (k == '.' || k == key_code_south || k == key_code_east) {
+      if (may_change && party) {
+        current_character = current_character == 7 ? 0 : current_character + 1;
+        draw_character_sheet();
+      }
+    } else if (k == ',' || k == key_code_north || k == key_code_west) {
+      if (may_change && party) {
+        current_character = current_character == 0 ? 7 : current_character - 1;
+        draw_character_sheet();
+      }
+    } else if (k == '1') {
+      if (may_change) current_character = 0;
+      draw_character_sheet();
+    } else if (k >= '2' && k <= '8') {
+      if (!party) continue;
+      if (may_change) current_character = k - '1';
+      draw_character_sheet();
+    } else if (k == 'z') {
+      skill_upgrade_screen(0);
+      redraw_screen(0);
+      return;
+    } else if (k == 'i') {
+      inventory_screen(0, 1);
+      redraw_screen(0);
+      return;
+    } else if (k == key_code_space || k == 'x' || k == key_code_enter || k == key_code_esc) {
+      return;
+    }
+  }
+}

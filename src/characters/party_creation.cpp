@@ -1,0 +1,388 @@
+// Party creation. The race and class numbers come from the prepared copy of
+// tamv.dat, read through the library's configuration calls.
+#include "characters/party_creation.h"
+
+#include <allegro.h>
+
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+
+#include "characters/character.h"
+#include "characters/character_sheet.h"
+#include "characters/classes.h"
+#include "characters/combat_values.h"
+#include "characters/experience.h"
+#include "characters/new_character.h"
+#include "characters/races.h"
+#include "items/backpack.h"
+#include "items/item_generation.h"
+#include "platform/device.h"
+#include "shell/config.h"
+#include "shell/game_state.h"
+#include "shell/keys.h"
+#include "shell/list_chooser.h"
+#include "shell/media_access.h"
+#include "shell/message_window.h"
+#include "shell/screen_copies.h"
+#include "shell/utilities.h"
+#include "world/level_files.h"
+#include "world/party_state.h"
+#include "world/saved_games.h"
+#include "world/story_state.h"
+
+int32_t party_size = 8;
+
+namespace {
+
+const char *const attribute_keys[8] = {"St", "Co", "Dx", "In", "Ch", "Wi", "Wp", "Le"};
+const char *const race_list = "Human|Dwarf|Elf|Golem|Halfling|Fairy|Lizardman|Orc|Troll|";
+constexpr const char *race_data_file = "tamvdat.tmp";
+
+void show_back_buffer() {
+  if (BITMAP *shown = platform::screen_bitmap()) blit(back_buffer, shown, 0, 0, 0, 0, 640, 480);
+}
+
+void draw_header() {
+  draw_backdrop(3);
+  textprintf_ex(back_buffer, font, 2, 8, 172, -1, "Character %d/%d", current_character + 1,
+                static_cast<int>(party_size));
+}
+
+// 1 when the player confirms the interruption.
+int confirm_interruption() {
+  message_box("Are you sure you want to interrupt party creation? (y/N)");
+  return read_key() == 'y';
+}
+
+// input_text with the small font; the current font comes back afterwards.
+int input_small(int x, int y, int max_len) {
+  FONT *kept = font;
+  if (small_font) font = small_font;
+  int r = input_text(x, y, 129, max_len, 0);
+  font = kept;
+  return r;
+}
+
+int one_character_party() { return std::strcmp(characters[1].name, "#NOTHING") == 0; }
+
+const char *race_section(int race) {
+  static const char *const names[9] = {"Human",    "Dwarf", "Elf", "Golem", "Halfling",
+                                       "Fairy",    "Lizardman", "Orc", "Troll"};
+  return race >= 0 && race < 9 ? names[race] : "Human";
+}
+
+// The member screens; 0 interrupted.
+int accept_member() {
+  Character &c = characters[current_character];
+  skill_upgrade_screen(9);
+  bool space_ignored = false;
+  for (;;) {
+    int k = read_key();
+    if (k == 'z') {
+      skill_upgrade_screen(9);
+      recompute_max_hp_mp(current_character);
+      space_ignored = false;
+    } else if (k == 'x') {
+      draw_character_sheet();
+      space_ignored = true;
+    } else if (k == key_code_space && !space_ignored) {
+      init_new_character();
+      skill_upgrade_screen(9);
+      recompute_max_hp_mp(current_character);
+    } else if (k == key_code_enter) {
+      c.hit_points = c.max_hit_points;
+      c.magic_points = c.max_magic_points;
+      return 1;
+    } else if (k == 'r') {
+      c.hit_points = c.max_hit_points;
+      c.magic_points = c.max_magic_points;
+      return 2;
+    } else if (k == key_code_esc) {
+      grab_screen();
+      blit(back_buffer, message_panel_bitmap, 0, 0, 0, 0, message_panel_bitmap->w,
+           message_panel_bitmap->h);
+      if (confirm_interruption()) return 0;
+      if (BITMAP *shown = platform::screen_bitmap())
+        blit(message_panel_bitmap, shown, 0, 0, 0, 0, message_panel_bitmap->w,
+             message_panel_bitmap->h);
+    }
+  }
+}
+
+// 1 done, 0 interrupted.
+int create_member() {
+  Character &c = characters[current_character];
+  for (;;) {
+    for (uint16_t &known : c.known_spells) known = 0;
+    c.own_index = static_cast<int16_t>(current_character);
+    c.dead = 0;
+    if (!choose_race() || !choose_class() || !roll_attributes()) return 0;
+    draw_header();
+    show_back_buffer();
+    message_box("Enter a name for this character:| |");
+    if (!input_small(216, 190, 16)) return 0;
+    copy_text(c.name, text_line_buffer);
+    if (!choose_character_image()) return 0;
+    init_new_character();
+    recompute_max_hp_mp(current_character);
+    c.weight_base = static_cast<int16_t>(random(30));
+    c.height_base = random(40);
+    c.alignment = random(3);
+    if (c.race == RACE_GOLEM) c.alignment = 0;
+    int r = accept_member();
+    if (r == 0) return 0;
+    if (r == 1) return 1;
+  }
+}
+
+}  // namespace
+
+int portrait_tiles(int race, int portrait_y, PortraitTile *tiles, int capacity) {
+  struct Extra {
+    int count, y, x0;
+  };
+  struct Row {
+    int a, b;
+    Extra extra[2];
+  };
+  static const Row rows[9] = {
+      {0, 512, {{13, 1056, 512}, {6, 1120, 1056}}},
+      {0, 224, {{0, 0, 0}, {0, 0, 0}}},
+      {208, 480, {{6, 1024, 0}, {0, 0, 0}}},
+      {0, 192, {{4, 1056, 960}, {0, 0, 0}}},
+      {224, 496, {{0, 0, 0}, {0, 0, 0}}},
+      {0, 256, {{0, 0, 0}, {0, 0, 0}}},
+      {256, 384, {{0, 0, 0}, {0, 0, 0}}},
+      {544, 688, {{0, 0, 0}, {0, 0, 0}}},
+      {480, 640, {{0, 0, 0}, {0, 0, 0}}},
+  };
+  if (race < 0 || race >= 9) race = 0;
+  const Row &row = rows[race];
+  int n = 0;
+  for (int x = 2 * row.a; x < 2 * row.b && n < capacity; x += 32) tiles[n++] = {x, 2 * portrait_y};
+  for (const Extra &e : row.extra)
+    for (int i = 0; i < e.count && n < capacity; ++i) tiles[n++] = {e.x0 + 32 * i, e.y};
+  return n;
+}
+
+int choose_race() {
+  Character &c = characters[current_character];
+  int id;
+  for (;;) {
+    draw_header();
+    textout_ex(back_buffer, small_font ? small_font : font, "Choose Race:", 2, 50, 129, -1);
+    show_back_buffer();
+    id = choose_from_list(race_list, 2, 68, 5000);
+    if (id >= 0 && id < 9) break;
+    if (confirm_interruption()) return 0;
+  }
+  c.race = id;
+  switch (id) {
+    case RACE_HUMAN: c.values[VALUE_AGE] = 18 + random(8); break;
+    case RACE_DWARF:
+    case RACE_ELF: c.values[VALUE_AGE] = 50 + random(50); break;
+    case RACE_GOLEM:
+      c.values[VALUE_AGE] = 15000;
+      c.values[VALUE_HANDEDNESS] = 2;
+      break;
+    case RACE_HALFLING:
+    case RACE_FAIRY: c.values[VALUE_AGE] = 30 + random(10); break;
+    case RACE_LIZARDMAN: c.values[VALUE_AGE] = 18 + random(8); break;
+    case RACE_ORC: c.values[VALUE_AGE] = 10 + random(5); break;
+    default: c.values[VALUE_AGE] = 4 + random(4); break;
+  }
+  set_config_file(race_data_file);
+  const char *section = race_section(id);
+  c.portrait_y = get_config_int(section, "ImageY", 0);
+  for (int a = 0; a < 8; ++a) {
+    c.attributes[a] = get_config_int(section, attribute_keys[a], 666) + 5;
+    if (one_character_party()) c.attributes[a] += 15;
+  }
+  return 1;
+}
+
+int choose_class() {
+  Character &c = characters[current_character];
+  set_config_file(race_data_file);
+  const char *section = race_section(c.race);
+  char list[200] = "";
+  for (int k = 0; k < class_count; ++k) {
+    char key[24];
+    std::snprintf(key, sizeof key, "No%s", class_name(k));
+    if (get_config_int(section, key, 0) != 0) continue;
+    std::strncat(list, class_name(k), sizeof list - std::strlen(list) - 2);
+    std::strncat(list, "|", sizeof list - std::strlen(list) - 1);
+  }
+  int chosen = -1;
+  for (;;) {
+    draw_header();
+    textout_ex(back_buffer, small_font ? small_font : font, "Choose class:", 2, 50, 129, -1);
+    show_back_buffer();
+    int entry = choose_from_list(list, 2, 68, chooser_class_list_kind);
+    if (entry >= 0) {
+      for (int k = 0; k < class_count; ++k)
+        if (std::strcmp(text_line_buffer, class_name(k)) == 0) {
+          chosen = k;
+          break;
+        }
+      if (chosen >= 0) break;
+      continue;
+    }
+    if (confirm_interruption()) return 0;
+  }
+  c.class_index = chosen;
+  set_config_file(race_data_file);
+  for (int a = 0; a < 8; ++a) c.attributes[a] += get_config_int(class_name(chosen), attribute_keys[a], 666);
+  return 1;
+}
+
+int roll_attributes() {
+  Character &c = characters[current_character];
+  struct Row {
+    int y, attribute;
+    const char *label;
+    int icon_x;
+    const char *first, *second;
+  };
+  static const Row rows[8] = {
+      {50, ATTR_STRENGTH, "Strength:", 0,
+       "Affects character's weapons skills and carrying capacity. Vital for", "all fighters."},
+      {99, ATTR_CONSTITUTION, "Constitution:", 96,
+       "Affects character's hit points and carrying capacity. Good",
+       "constitution also helps to resist poisons."},
+      {148, ATTR_DEXTERITY, "Dexterity:", 32,
+       "Dexterity is vital when it comes to using ranged weapons. Also",
+       "helps to dodge attacks, swim, pick locks, and more."},
+      {197, ATTR_CHARISMA, "Charisma:", 192,
+       "Describes how character looks and interacts with other people.",
+       "Affects the trading skill: important for merchants."},
+      {246, ATTR_INTELLIGENCE, "Intelligence:", 64,
+       "Strongly affects character's ability to cast magic spells and", "available magic points."},
+      {295, ATTR_WISDOM, "Wisdom:", 128,
+       "Strongly affects character's ability to cast prayer spells and", "available magic points."},
+      {344, ATTR_WILLPOWER, "Willpower:", 160,
+       "Affects available magic points and helps to resist magic attacks",
+       "and fear. Characters with high willpower do not panic."},
+      {393, ATTR_LEARNING, "Learning:", 224, "Defines character's ability to learn new things.",
+       nullptr},
+  };
+  int rolls[8];
+  for (int &r : rolls) r = 2 + random(5);
+  auto shown = [&](int a) {
+    int v = c.attributes[a] + rolls[a];
+    return v < 1 ? 1 : v;
+  };
+  FONT *small = small_font ? small_font : font;
+  for (;;) {
+    draw_header();
+    BITMAP *icons = media_bitmap(10);
+    for (const Row &row : rows) {
+      if (icons) masked_blit(icons, back_buffer, row.icon_x, 0, 2, row.y, 32, 32);
+      textout_ex(back_buffer, small, row.label, 40, row.y + 8, 129, -1);
+      textprintf_ex(back_buffer, font, 140, row.y + 6, 24, -1, "%d", shown(row.attribute));
+      textout_ex(back_buffer, small, row.first, 200, row.y, 24, -1);
+      if (row.second) textout_ex(back_buffer, small, row.second, 200, row.y + 16, 24, -1);
+    }
+    textout_ex(back_buffer, small, "Press SPACE to random attributes again", 2, 444, 129, -1);
+    textout_ex(back_buffer, small, "Press ENTER to accept attributes", 2, 462, 129, -1);
+    show_back_buffer();
+    int k = read_key();
+    if (k == key_code_space) {
+      for (int &r : rolls) r = 2 + random(6);
+    } else if (k == key_code_enter) {
+      for (int a = 0; a < 8; ++a) c.attributes[a] = shown(a);
+      return 1;
+    } else if (k == key_code_esc) {
+      if (confirm_interruption()) return 0;
+    }
+  }
+}
+
+int choose_character_image() {
+  Character &c = characters[current_character];
+  PortraitTile tiles[64];
+  const int count = portrait_tiles(c.race, c.portrait_y, tiles, 64);
+  int sel = 0;
+  for (;;) {
+    draw_header();
+    textout_ex(back_buffer, small_font ? small_font : font, "Choose Image", 2, 50, 129, -1);
+    for (int i = 0; i < count; ++i) {
+      int col = i % 16, row = i / 16;
+      int fx = 16 + 36 * col, fy = 74 + 36 * row;
+      if (graphics_sheet) {
+        masked_blit(graphics_sheet, back_buffer, 1934, 366, fx, fy, 36, 36);
+        masked_blit(graphics_sheet, back_buffer, tiles[i].x, tiles[i].y + (i == sel ? 32 : 0),
+                    fx + 2, fy + 2, 32, 32);
+      }
+      if (i == sel) rect(back_buffer, fx, fy, fx + 35, fy + 35, 56);
+    }
+    show_back_buffer();
+    int k = read_key();
+    if (k == key_code_north) {
+      if (sel > 15) sel -= 16;
+    } else if (k == key_code_south) {
+      if (sel < count - 16) sel += 16;
+    } else if (k == key_code_west) {
+      if (sel > 0) --sel;
+    } else if (k == key_code_east) {
+      if (sel < count - 1) ++sel;
+    } else if (k == key_code_esc) {
+      if (confirm_interruption()) return 0;
+    } else if (k == key_code_enter || k == key_code_space) {
+      if (count == 0) continue;
+      c.portrait_x = tiles[sel].x / 2;
+      c.portrait_y = tiles[sel].y / 2;
+      return 1;
+    }
+  }
+}
+
+int create_party() {
+  new_game_setup = 1;
+  use_options_file();
+  const int ahzova_died = get_config_int("Main", "AhZovaDied", 0);
+  use_saved_games_file();
+  saved_game_slot = -1;
+  draw_backdrop(3);
+  textout_ex(back_buffer, font, "Party Generation", 8, 8, 172, -1);
+  if (BITMAP *picture = media_bitmap(61)) draw_sprite(back_buffer, picture, 195, 40);
+  show_back_buffer();
+  message_box("What shall be your party's name?| |");
+  if (!input_small(216, 190, 16)) return 0;
+  copy_text(party_name, text_line_buffer);
+  saved_game_slot = find_free_game_slot();
+  chmod(saved_games_file_name, S_IRUSR | S_IWUSR);
+  char key[24];
+  std::snprintf(key, sizeof key, "%d", static_cast<int>(saved_game_slot));
+  set_config_string("Games", key, party_name);
+  std::snprintf(key, sizeof key, "%dVersion", static_cast<int>(saved_game_slot));
+  set_config_int("Games", key, 1);
+  set_config_file(race_data_file);
+  bool single = false;
+  if (ahzova_died == 1) {
+    message_box("Would you like to play Tamvorisk with just one character? (y/N)");
+    if (wait_key(0) == 'y') {
+      single = true;
+      characters[0].values[VALUE_BONUS_HP] = 125.0;
+    }
+  }
+  party_size = single ? 1 : 8;
+  for (int m = 1; m < 8; ++m) {
+    if (single) {
+      copy_text(characters[m].name, "#NOTHING");
+      characters[m].dead = 1;
+    } else {
+      characters[m].name[0] = 0;
+    }
+  }
+  if (single) party_gold = 15000;
+  for (current_character = 0; current_character < party_size; ++current_character)
+    if (!create_member()) return 0;
+  current_character = 0;
+  use_options_file();
+  new_game_setup = 0;
+  if (one_character_party())
+    for (int i = 0; i < 5; ++i) add_item(0, generate_random_item(8004, -1));
+  return 1;
+}

@@ -1,0 +1,22 @@
+// Party creation: the party's name and slot, then each member's race,
+// class, attributes, name, portrait and rolled skills.
+#pragma once
+#include <cstdint>
+
+// 8, or 1 in a one-character game.
+extern int32_t party_size;
+// 1 when every member is complete, 0 when the player interrupted.
+int create_party();
+// The member screens, on characters[current_character]: 1 done, 0 the
+// player confirmed an interruption.
+int choose_race();
+int choose_class();
+int roll_attributes();
+int choose_character_image();
+// The portrait tiles of a race as sheet pixel positions; returns the count
+// (at most capacity).
+struct PortraitTile {
+  int x;
+  int y;
+};
+int portrait_tiles(int race, int portrait_y, PortraitTile *tiles, int capacity);

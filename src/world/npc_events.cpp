@@ -1,0 +1,290 @@
+// The story moments of particular level people: lines in sight, Pako and
+// the farmer, conversations on arrival, hostile arrivals and goal walks.
+#include "world/npc_events.h"
+
+#include "items/ground_items.h"
+#include "items/item_operations.h"
+#include "shell/keys.h"
+#include "shell/message_window.h"
+#include "shell/text_drawing.h"
+#include "shell/utilities.h"
+#include "world/conversation.h"
+#include "world/level_npcs.h"
+#include "world/level_state.h"
+#include "world/map_view.h"
+#include "world/npc_turn.h"
+#include "world/party_position.h"
+#include "world/party_state.h"
+#include "world/story_state.h"
+#include "world/tile_table.h"
+
+namespace {
+
+// Shows the collected messages, waits for SPACE, ENTER or ESC and clears
+// the window.
+void show_and_wait() {
+  show_messages();
+  wait_key(1);
+  draw_text_wrapped("", 0, 0, 0, 0, text_mode_message_window);
+}
+
+void remove_npc(int slot) {
+  level_npcs[slot].template_ = 0;
+  npc_goals[slot].mode = 0;
+}
+
+void set_goal(int slot, int x, int y) {
+  npc_goals[slot].mode = 1;
+  npc_goals[slot].x = static_cast<int16_t>(x);
+  npc_goals[slot].y = static_cast<int16_t>(y);
+}
+
+int alarm_of_level() { return (current_level >= 0 && current_level < 500) ? level_alarm[current_level] : 0; }
+void set_alarm_of_level(int value) {
+  if (current_level >= 0 && current_level < 500) level_alarm[current_level] = static_cast<uint16_t>(value);
+}
+
+// The guards' arrest: 666 is the party paying.
+void arrest(int slot, int result) {
+  if (result == 666) {
+    if (party_gold >= 3000) {
+      party_gold -= 3000;
+      calm_town_guards();
+      redraw_screen(0);
+      return;
+    }
+    redraw_screen(0);
+    add_message("You don't have enough money. (space)");
+    show_and_wait();
+  }
+  set_alarm_of_level(1);
+  level_npcs[slot].state = NPC_HOSTILE;
+  set_guard_hostility(0);
+}
+
+const char *const alex_taunts[] = {
+    "You losers! Open the goddamn door so that I can mutilate you! (space)",
+    "I'm gonna cut your necks open! (space)",
+    "I'll carve you up and serve you to the rats in the cellar! (space)",
+    "You bastards... wanna die? Just open the door... (space)",
+};
+
+}  // namespace
+
+int npc_conversation(int slot, const char *talk_name, int node) {
+  const LevelNpc &n = level_npcs[slot];
+  copy_text(text_line_buffer, n.name);
+  conversation_node = node;
+  return run_conversation(talk_name, n.portrait_x, n.portrait_y);
+}
+
+void npc_sight_events(int slot) {
+  LevelNpc &n = level_npcs[slot];
+  switch (n.template_) {
+    case 486:
+      if (cell_block(47, 69) == 367) {
+        int r = random(10);
+        if (r <= 3) {
+          npc_speak(slot, 0, alex_taunts[r]);
+          show_and_wait();
+        }
+      }
+      break;
+    case 123:
+      if (quest_vars[21] == 0) {
+        npc_speak(slot, 0, "What the hell are you doing here? (space)");
+        show_and_wait();
+        quest_vars[21] = 666;
+      }
+      break;
+    case 214:
+      if (quest_vars[22] == 0) {
+        npc_speak(slot, 1, "Hello, friends. Come here. (space)");
+        show_and_wait();
+        quest_vars[22] = 666;
+      }
+      break;
+    case 150:
+      if (quest_vars[60] == 0 && current_level == 69) {
+        add_message("Those creatures must be causing the awful noises Vosker talked about. (space)");
+        show_and_wait();
+        quest_vars[60] = 1;
+      }
+      break;
+    case 370:
+      if (quest_vars[40] == 0) {
+        npc_speak(slot, 0, "You are not the first desperate adventurers I have to burn! (space)");
+        show_and_wait();
+        quest_vars[40] = 666;
+      }
+      break;
+    case 23:
+      if (quest_vars[27] == 0 && current_level == 66) {
+        add_message("The bandits shout: We are under attack! (space)");
+        show_and_wait();
+        quest_vars[27] = 1;
+        set_goal(slot, 38, 39);
+      }
+      break;
+    default: break;
+  }
+}
+
+void npc_person_events(int slot) {
+  LevelNpc &n = level_npcs[slot];
+  if (n.template_ == 36 && n.state == NPC_HOSTILE && distance_to_creature(slot) > 4) {
+    move_creature_to_free_neighbour(slot, party_x, party_y);
+    draw_map_view(0);
+    add_message("Suddenly Pako the elder appears!");
+    npc_speak(slot, 1, "This is unbelievable! In order to protect this village, I am forced to kill my friends.");
+    add_message("(space)");
+    show_messages();
+    n.aware = 1;
+    wait_key(1);
+  } else if (n.template_ == 71 && n.state == NPC_FOLLOWING && n.y > 77 && n.x < 29) {
+    n.state = NPC_PEACEFUL;
+    npc_speak(slot, 1, "Thank you! I leave now! Here's your reward!");
+    add_message("Blostok the farmer drops 1200 coins.");
+    add_message("(space)");
+    show_and_wait();
+    drop_item_on_ground(make_item("1200 coins", "1200 coins", 0), n.x, n.y);
+    set_goal(slot, 10, 95);
+  }
+}
+
+void npc_arrival_conversations(int slot) {
+  LevelNpc &n = level_npcs[slot];
+  const int kind = n.template_;
+  if ((kind == 9 || kind == 48) && alarm_of_level() == 2) {
+    int r = npc_conversation(slot, "Thievery", 1);
+    // Paying redraws inside the arrest; a refusal goes straight on.
+    arrest(slot, r);
+    return;
+  }
+  if (kind == 71 && current_level == 76) {
+    int r = npc_conversation(slot, "Blostok", 1);
+    n.state = r == 666 ? NPC_FOLLOWING : NPC_PEACEFUL;
+    redraw_screen(0);
+    return;
+  }
+  if (kind == 434) {
+    npc_conversation(slot, "Kal-Rah", 1);
+    n.state = NPC_HOSTILE;
+    return;
+  }
+  if (current_level == 107) {
+    if (quest_vars[52] == 0) {
+      int r = npc_conversation(slot, "KrolhGuard", 1);
+      if (r == 667) {
+        n.state = NPC_HOSTILE;
+      } else if (r == 668) {
+        n.state = NPC_PEACEFUL;
+        quest_vars[52] = 1;
+        quest_vars[53] = 15;
+      } else if (r == 666) {
+        n.state = NPC_PEACEFUL;
+        quest_vars[52] = 2;
+      } else {
+        return;
+      }
+    } else {
+      quest_vars[53] = 15;
+      npc_conversation(slot, "KrolhGuard", 60);
+      n.state = NPC_PEACEFUL;
+    }
+    redraw_screen(0);
+    return;
+  }
+  if (kind == 85) {
+    if (quest_vars[17] == 0 || quest_vars[17] == 1) {
+      npc_conversation(slot, "Thoi", 1);
+      quest_vars[17] = 2;
+      n.state = NPC_FOLLOWING;
+      redraw_screen(0);
+    }
+    return;
+  }
+  if (kind == 470) {
+    npc_conversation(slot, "Tikku", 1);
+    n.state = NPC_HOSTILE;
+    redraw_screen(0);
+    return;
+  }
+  if (kind == 21 && quest_vars[33] == 0) {
+    quest_vars[33] = 1;
+    npc_conversation(slot, "DwarfGreeter", 1);
+    n.state = NPC_PEACEFUL;
+    redraw_screen(0);
+    return;
+  }
+  if (kind == 6 && quest_vars[34] == 5) {
+    npc_conversation(slot, "BuskaTheChild", 1);
+    n.state = NPC_PEACEFUL;
+    redraw_screen(0);
+    return;
+  }
+  if (kind == 101 && quest_vars[38] == 0) {
+    quest_vars[38] = 1;
+    int r = npc_conversation(slot, "Cavemen", 1);
+    if (r == 666) n.state = NPC_PEACEFUL;
+    if (r == 667) n.state = NPC_HOSTILE;
+    redraw_screen(0);
+  }
+}
+
+int npc_hostile_arrival(int slot) {
+  LevelNpc &n = level_npcs[slot];
+  const int kind = n.template_;
+  if (kind == 42 && current_level == 37) {
+    npc_conversation(slot, "CultApoc", 1);
+  } else if (kind == 275) {
+    npc_conversation(slot, "Werdeth", 1);
+  } else if (kind == 48 && quest_vars[28] == 1) {
+    npc_conversation(slot, "HobbitGuard", 20);
+    quest_vars[28] = 2;
+  } else if (kind == 214 && quest_vars[23] == 1 && current_level == 40) {
+    npc_conversation(slot, "Scotia", 70);
+    remove_npc(slot);
+    redraw_screen(0);
+    add_message("Scotia the witch suddenly disappears.");
+    return 0;
+  } else if (kind == 214 && quest_vars[35] == 1 && current_level == 73) {
+    npc_conversation(slot, "Scotia", 80);
+  } else if (kind == 23 && current_level == 21 && n.talk_variant == 1) {
+    npc_conversation(slot, "Bandits2", 1);
+  }
+  return npc_battle(slot);
+}
+
+int npc_goal_leaving(int slot) {
+  const LevelNpc &n = level_npcs[slot];
+  const NpcGoal &g = npc_goals[slot];
+  if ((g.x == 22 && g.y == -1 && n.template_ == 227) || (g.x == 10 && g.y == 96 && n.template_ == 71)) {
+    remove_npc(slot);
+    return 1;
+  }
+  return 0;
+}
+
+int npc_goal_arrival(int slot) {
+  const int kind = level_npcs[slot].template_;
+  const int gx = npc_goals[slot].x, gy = npc_goals[slot].y;
+  struct GoalRule {
+    int x, y, kind, next_x, next_y;  // next_x -1000: removed
+  };
+  static const GoalRule rules[] = {
+      {10, 39, 122, 12, 37}, {12, 37, 122, -1000, 0}, {10, 95, 71, 10, 96},
+      {22, 5, 227, 22, 0},   {22, 0, 227, 22, -1},    {38, 39, 23, 24, 23},
+  };
+  for (const GoalRule &r : rules) {
+    if (r.x != gx || r.y != gy || r.kind != kind) continue;
+    if (r.next_x == -1000) {
+      remove_npc(slot);
+      quest_vars[19] = 2;
+    } else {
+      set_goal(slot, r.next_x, r.next_y);
+    }
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,467 @@
+#include "world/save_game.h"
+
+#include <allegro.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "bestiary/creature_template.h"
+#include "characters/character.h"
+#include "items/ground_items.h"
+#include "items/item_names.h"
+#include "items/item_types.h"
+#include "items/shops.h"
+#include "magic/spell_state.h"
+#include "platform/device.h"
+#include "shell/config.h"
+#include "shell/game_state.h"
+#include "shell/keys.h"
+#include "shell/media_access.h"
+#include "shell/message_window.h"
+#include "shell/screen_copies.h"
+#include "shell/text_drawing.h"
+#include "shell/utilities.h"
+#include "world/game_clock.h"
+#include "world/level_change.h"
+#include "world/level_files.h"
+#include "world/level_npcs.h"
+#include "world/level_state.h"
+#include "world/level_table.h"
+#include "world/map_view.h"
+#include "world/mercenaries.h"
+#include "world/party_position.h"
+#include "world/party_state.h"
+#include "world/save_packing.h"
+#include "world/saved_games.h"
+#include "world/story_state.h"
+#include "world/visibility.h"
+
+// The party's globals that only the saved party block holds.
+int32_t party_gold = 0;
+char party_name[18] = "";
+int32_t saved_game_slot = 0;
+
+namespace {
+
+constexpr int saved_artefact_slots = 400;
+constexpr int thumbnail_palette_entry = 33;
+
+#pragma pack(push, 1)
+// Block 30 as it lies in the file.
+struct SavedPartyBlock {
+  int32_t gold;
+  int32_t spell_states[party_spell_members][spell_status_slots];
+  uint8_t unused[3200];
+  int16_t slot;
+  char name[18];
+  int32_t total_days;
+  uint16_t artefact_found[saved_artefact_slots];
+  uint16_t level_alarm[500];
+};
+#pragma pack(pop)
+static_assert(sizeof(SavedPartyBlock) == saved_party_block_size);
+static_assert(offsetof(SavedPartyBlock, spell_states) == 4);
+static_assert(offsetof(SavedPartyBlock, slot) == 16004);
+static_assert(offsetof(SavedPartyBlock, name) == 16006);
+static_assert(offsetof(SavedPartyBlock, total_days) == 16024);
+static_assert(offsetof(SavedPartyBlock, artefact_found) == 16028);
+static_assert(offsetof(SavedPartyBlock, level_alarm) == 16828);
+static_assert(artefact_total <= saved_artefact_slots);
+static_assert(sizeof(characters) == 406008);
+static_assert(sizeof(character_backups) == 360896);
+static_assert(sizeof(level_visited) + sizeof(level_last_visit_day) == 2000);
+static_assert(sizeof(quest_vars) == 4000);
+static_assert(sizeof(shop_stock) == 306000);
+static_assert(sizeof(identified_item_names) == 100000);
+static_assert(sizeof(mercenary_templates) == 16400);
+static_assert(sizeof(hired_mercenaries) == 16400);
+
+// The unpacked file, built whole before anything is written and read whole
+// before anything is applied.
+unsigned char image[saved_game_size + 1];
+
+// Walks the blocks in file order, copying tables into the image (save) or
+// out of it (load). Saving draws the progress bar's steps after the blocks.
+class BlockWalk {
+ public:
+  BlockWalk(bool saving, long limit) : saving_(saving), limit_(limit) {}
+  void block(void *table, long size, int step = -1) {
+    if (offset_ + size <= limit_) {
+      if (saving_)
+        std::memcpy(image + offset_, table, size);
+      else
+        std::memcpy(table, image + offset_, size);
+    }
+    offset_ += size;
+    if (saving_ && step >= 0) draw_progress_bar(step);
+  }
+
+ private:
+  bool saving_;
+  long limit_;
+  long offset_ = 0;
+};
+
+void walk_blocks(bool saving, long limit) {
+  BlockWalk w(saving, limit);
+  int32_t x = party_x, y = party_y;
+  int32_t day = game_clock.day, hour = game_clock.hour, minute = game_clock.minute, second = game_clock.second;
+  int32_t reserved_word = 0;
+  uint8_t reserved_bytes[32] = {};
+  SavedPartyBlock party;
+  std::memset(&party, 0, sizeof party);
+  if (saving) {
+    party.gold = party_gold;
+    std::memcpy(party.spell_states, party_spell_states, sizeof party.spell_states);
+    party.slot = static_cast<int16_t>(saved_game_slot);
+    copy_text(party.name, party_name);
+    party.total_days = game_clock.total_days;
+    std::memcpy(party.artefact_found, artefact_found, sizeof artefact_found);
+    std::memcpy(party.level_alarm, level_alarm, sizeof party.level_alarm);
+  }
+
+  w.block(&x, 4, 1);
+  w.block(&y, 4, 2);
+  w.block(&current_level, 4, 3);
+  w.block(characters, sizeof characters, 4);
+  w.block(explored_cells, sizeof explored_cells, 5);
+  w.block(level_map, sizeof level_map, 6);
+  w.block(ground_items, sizeof ground_items, 7);
+  w.block(level_visited, sizeof level_visited, 8);
+  w.block(quest_vars, sizeof quest_vars, 9);
+  w.block(&day, 4, 10);
+  w.block(&hour, 4, 11);
+  w.block(&minute, 4, 12);
+  w.block(&second, 4, 13);
+  w.block(level_npcs, sizeof level_npcs, 14);
+  w.block(shop_stock, sizeof shop_stock, 15);
+  w.block(&reserved_word, 4, 17);
+  w.block(&daily_roll_a, 4, 19);
+  w.block(&daily_roll_b, 4, 21);
+  w.block(reserved_bytes, sizeof reserved_bytes, 22);
+  w.block(identified_item_names, sizeof identified_item_names, 23);
+  w.block(cell_notes, sizeof cell_notes, 25);
+  w.block(item_lists, sizeof item_lists, 27);
+  w.block(npc_goals, sizeof npc_goals, 29);
+  w.block(character_backups, sizeof character_backups, 31);
+  w.block(spell_block_flags, sizeof spell_block_flags, 33);
+  w.block(level_last_visit_day, sizeof level_last_visit_day, 35);
+  w.block(&creature_templates[kind_arena_special], sizeof(CreatureTemplate), 37);
+  w.block(mercenary_templates, sizeof mercenary_templates, 39);
+  w.block(hired_mercenaries, sizeof hired_mercenaries, 41);
+  w.block(&party, sizeof party);
+  w.block(npc_homes, sizeof npc_homes, 47);
+
+  if (!saving) {
+    party_x = x;
+    party_y = y;
+    game_clock.day = day;
+    game_clock.hour = hour;
+    game_clock.minute = minute;
+    game_clock.second = second;
+    party_gold = party.gold;
+    std::memcpy(party_spell_states, party.spell_states, sizeof party.spell_states);
+    party.name[sizeof party.name - 1] = 0;
+    copy_text(party_name, party.name);
+    game_clock.total_days = party.total_days;
+    std::memcpy(artefact_found, party.artefact_found, sizeof artefact_found);
+    std::memcpy(level_alarm, party.level_alarm, sizeof level_alarm);
+  }
+}
+
+void ensure_saved_directory() { mkdir("Saved", 0777); }
+
+int sync_path(const char *path) {
+  int fd = open(path, O_RDONLY);
+  if (fd < 0) return -1;
+  int r = fsync(fd);
+  close(fd);
+  return r;
+}
+
+// The files of one save are first written beside their final names; only
+// when all of them are whole are they renamed into place.
+constexpr int pending_file_capacity = level_file_limit + 2;
+char pending_final[pending_file_capacity][48];
+int pending_count = 0;
+
+void temp_name_of(const char *final_name, char *target, int size) {
+  std::snprintf(target, size, "%.47s.tmp", final_name);
+}
+
+void discard_pending() {
+  char temp[64];
+  for (int i = 0; i < pending_count; ++i) {
+    temp_name_of(pending_final[i], temp, sizeof temp);
+    std::remove(temp);
+  }
+  pending_count = 0;
+}
+
+int add_pending(const char *final_name) {
+  if (pending_count >= pending_file_capacity) return -1;
+  copy_text(pending_final[pending_count++], final_name);
+  return 0;
+}
+
+int commit_pending() {
+  char temp[64];
+  for (int i = 0; i < pending_count; ++i) {
+    temp_name_of(pending_final[i], temp, sizeof temp);
+    if (std::rename(temp, pending_final[i]) != 0) {
+      pending_count = 0;
+      return -1;
+    }
+    std::remove(temp);  // a rename between two names of one file leaves both
+  }
+  pending_count = 0;
+  // The renames themselves must reach the disk as well.
+  int fd = open("Saved", O_RDONLY);
+  if (fd >= 0) {
+    fsync(fd);
+    close(fd);
+  }
+  return 0;
+}
+
+int write_thumbnail() {
+  char path[48];
+  char temp[64];
+  saved_thumbnail_path(path, sizeof path);
+  temp_name_of(path, temp, sizeof temp);
+  BITMAP *thumb = create_bitmap(64, 64);
+  if (!thumb) return -1;
+  clear_to_color(thumb, 0);
+  if (back_buffer) {
+    grab_screen();
+    stretch_blit(back_buffer, thumb, 122, 122, 128, 128, 0, 0, 64, 64);
+  }
+  // The first save of a new game has nothing worth showing yet.
+  if (context_mode == 555) clear_to_color(thumb, 0);
+  RGB *palette = media ? media_palette(thumbnail_palette_entry) : nullptr;
+  PALETTE plain;
+  if (!palette) {
+    get_palette(plain);
+    palette = plain;
+  }
+  int r = save_pcx(temp, thumb, palette);
+  destroy_bitmap(thumb);
+  if (r != 0 || sync_path(temp) != 0) {
+    std::remove(temp);
+    return -1;
+  }
+  return add_pending(path);
+}
+
+int write_packed_image(long size) {
+  char path[48];
+  char temp[64];
+  saved_game_path(path, sizeof path);
+  temp_name_of(path, temp, sizeof temp);
+  FILE *out = std::fopen(temp, "wb");
+  if (!out) return -1;
+  int failed = write_packed_stream(out, image, size) != 0;
+  if (std::fflush(out) != 0 || fsync(fileno(out)) != 0) failed = 1;
+  if (std::fclose(out) != 0) failed = 1;
+  if (failed) {
+    std::remove(temp);
+    return -1;
+  }
+  return add_pending(path);
+}
+
+// The copy of a level state file keeps its bytes as they are: still packed.
+// The state file has been synced by its own writer.
+int copy_level_state(int level) {
+  char from[48];
+  char to[48];
+  char temp[64];
+  level_state_path(level, from, sizeof from);
+  saved_level_copy_path(level, to, sizeof to);
+  temp_name_of(to, temp, sizeof temp);
+  struct stat state_file, copy_file;
+  if (stat(from, &state_file) == 0 && stat(to, &copy_file) == 0 && state_file.st_dev == copy_file.st_dev &&
+      state_file.st_ino == copy_file.st_ino)
+    return 0;  // the copy already is these very bytes
+  std::remove(temp);
+  // Every writer of a level state file replaces it by a rename, so a second
+  // name for the same bytes stays as it is when the level is written again.
+  if (link(from, temp) == 0) return add_pending(to);
+  FILE *in = std::fopen(from, "rb");
+  if (!in) return -1;
+  FILE *out = std::fopen(temp, "wb");
+  if (!out) {
+    std::fclose(in);
+    return -1;
+  }
+  static unsigned char chunk[65536];
+  int failed = 0;
+  size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0)
+    if (std::fwrite(chunk, 1, n, out) != n) failed = 1;
+  if (std::ferror(in)) failed = 1;
+  std::fclose(in);
+  if (std::fflush(out) != 0 || fsync(fileno(out)) != 0) failed = 1;
+  if (std::fclose(out) != 0) failed = 1;
+  if (failed) {
+    std::remove(temp);
+    return -1;
+  }
+  return add_pending(to);
+}
+
+void tell(const char *text) {
+  add_message(text);
+  show_messages();
+  wait_key(1);
+}
+
+// A file read back whole: its unpacked length, or -1 when it is missing or
+// longer than the largest form.
+long read_unpacked(const char *path) {
+  if (!exists(path)) return -1;
+  PACKFILE *pf = pack_fopen(path, F_READ_PACKED);
+  if (!pf) return -1;
+  long got = pack_fread(image, saved_game_size + 1, pf);
+  pack_fclose(pf);
+  return got;
+}
+
+int32_t image_i32(long offset) {
+  int32_t v;
+  std::memcpy(&v, image + offset, 4);
+  return v;
+}
+
+// What the rest of the game indexes with must lie inside its tables.
+int image_is_sound() {
+  int32_t x = image_i32(0), y = image_i32(4), level = image_i32(8);
+  if (!level_is_enterable(level) || level >= level_file_limit) return 0;
+  if (x < 0 || x > 96 || y < 0 || y > 96) return 0;
+  int32_t hour = image_i32(549078), minute = image_i32(549082), second = image_i32(549086);
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return 0;
+  return 1;
+}
+
+void end_character_texts(Character &c) { c.name[sizeof c.name - 1] = 0; }
+
+}  // namespace
+
+void saved_game_path(char *target, int size) { std::snprintf(target, size, "Saved/Savegame.g%d", saved_game_slot); }
+
+void saved_thumbnail_path(char *target, int size) { std::snprintf(target, size, "Saved/Saved%d.pcx", saved_game_slot); }
+
+int party_average_level() {
+  if (one_character_game()) return characters[0].level;
+  int sum = 0;
+  for (int m = 0; m < 8; ++m) sum += characters[m].level;
+  return static_cast<int>(sum * 0.125 + 0.5);
+}
+
+int write_saved_game() {
+  ensure_saved_directory();
+  pending_count = 0;
+  // The picture is taken before the box covers the screen.
+  if (write_thumbnail() != 0) {
+    discard_pending();
+    return -1;
+  }
+  if (new_game_setup != 1) message_box(" | |Please wait...");
+  draw_progress_bar(0);
+  walk_blocks(true, saved_game_size);
+  if (write_packed_image(saved_game_size) != 0) {
+    discard_pending();
+    return -1;
+  }
+  char path[48];
+  for (int level = 0; level < level_file_limit; ++level) {
+    if (level_visited[level] == 0) continue;
+    level_state_path(level, path, sizeof path);
+    if (!exists(path)) continue;
+    if (copy_level_state(level) != 0) {
+      discard_pending();
+      return -1;
+    }
+  }
+  if (commit_pending() != 0) return -1;
+  // The summary goes to the registry only with a save that is whole, so the
+  // year it gives always belongs to the save on disk.
+  write_registry_summary(saved_game_slot, party_average_level(), game_clock.year, game_clock.day);
+  return 0;
+}
+
+void save_game() {
+  int loud = new_game_setup != 1;
+  int result = write_saved_game();
+  draw_progress_bar(50);
+  // A failed save is told even on the quiet first save of a new game.
+  if (result != 0) {
+    if (loud) redraw_screen(0);
+    tell("The game could not be saved (the disk may be full or write-protected). The previous save is kept. "
+         "(space)");
+    return;
+  }
+  if (!loud) return;
+  redraw_screen(0);
+  draw_text_wrapped("Saved.", 129, 0, 14, 373, text_mode_message_window);
+}
+
+int read_saved_game() {
+  char path[48];
+  saved_game_path(path, sizeof path);
+  long size = read_unpacked(path);
+  if ((size != saved_game_size && size != saved_game_size_without_homes) || !image_is_sound()) return -1;
+
+  int slot = saved_game_slot;
+  walk_blocks(false, size);
+  saved_game_slot = slot;
+
+  // Level state files left by a game that never reached its end belong to
+  // no save: the saved copies are what this game continues from.
+  char state[48];
+  char copy[48];
+  for (int level = 0; level < level_file_limit; ++level) {
+    level_state_path(level, state, sizeof state);
+    if (exists(state)) std::remove(state);
+    if (level_visited[level] == 0 || level == current_level) continue;
+    saved_level_copy_path(level, copy, sizeof copy);
+    // A visited level whose copy is lost is built again from its map.
+    if (!exists(copy)) level_visited[level] = 0;
+  }
+
+  sanitize_level_tables();
+  for (Character &c : characters) end_character_texts(c);
+  for (Character &c : character_backups) end_character_texts(c);
+  for (char *name : identified_item_names) name[identified_name_size - 1] = 0;
+  terminate_creature_texts(creature_templates[kind_arena_special]);
+  for (CreatureTemplate &m : mercenary_templates) terminate_creature_texts(m);
+  for (CreatureTemplate &m : hired_mercenaries) terminate_creature_texts(m);
+  for (Item &item : shop_stock) {
+    item.name[sizeof item.name - 1] = 0;
+    item.shown_name[sizeof item.shown_name - 1] = 0;
+    item.flags[sizeof item.flags - 1] = 0;
+  }
+
+  recount_cell_notes();
+  collect_door_cells();
+  refresh_ground_item_icons();
+  load_level_light_map();
+  game_clock.year = registry_year(saved_game_slot);
+  return 0;
+}
+
+void load_game() {
+  if (back_buffer) {
+    draw_backdrop(0);
+    textout_ex(back_buffer, font, "Please wait while loading...", 1, 1, 129, -1);
+    BITMAP *s = platform::screen_bitmap();
+    if (s) blit(back_buffer, s, 0, 0, 0, 0, back_buffer->w, back_buffer->h);
+  }
+  if (read_saved_game() != 0) {
+    saved_game_slot = -1;
+    tell("This saved game is missing or damaged and cannot be loaded. (space)");
+  }
+}

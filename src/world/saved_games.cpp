@@ -1,0 +1,184 @@
+#include "world/saved_games.h"
+
+#include <allegro.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/device.h"
+#include "shell/config.h"
+#include "shell/game.h"
+#include "shell/game_state.h"
+#include "shell/keys.h"
+#include "shell/message_window.h"
+#include "shell/screen_copies.h"
+#include "shell/utilities.h"
+#include "world/level_files.h"
+
+char saved_game_names[saved_game_slot_count][saved_game_name_size];
+SavedGameInfo saved_game_info[saved_game_slot_count];
+int32_t selected_saved_game = 0;
+
+namespace {
+
+constexpr const char *free_slot_name = "[None]";
+constexpr int missing_number = 666;
+
+BITMAP *saved_game_thumbnails[saved_game_slot_count];
+
+void slot_key(int slot, char *target, int size) { std::snprintf(target, size, "%d", slot); }
+
+int slot_is_used(int slot) { return std::strcmp(saved_game_names[slot], free_slot_name) != 0; }
+
+void make_thumbnails() {
+  char path[48];
+  for (int s = 0; s < saved_game_slot_count; ++s) {
+    std::snprintf(path, sizeof path, "Saved/Saved%d.pcx", s);
+    BITMAP *b = nullptr;
+    if (exists(path)) {
+      PALETTE unused;
+      b = load_pcx(path, unused);
+    }
+    if (!b) {
+      b = create_bitmap(64, 64);
+      if (b) clear_to_color(b, s);
+    }
+    saved_game_thumbnails[s] = b;
+  }
+}
+
+void release_thumbnails() {
+  for (BITMAP *&b : saved_game_thumbnails) {
+    if (b) destroy_bitmap(b);
+    b = nullptr;
+  }
+}
+
+}  // namespace
+
+void use_saved_games_file() { set_config_file(saved_games_file_name); }
+
+int find_free_game_slot() {
+  use_saved_games_file();
+  char key[8];
+  for (int s = 0; s < saved_game_slot_count; ++s) {
+    slot_key(s, key, sizeof key);
+    const char *name = get_config_string("Games", key, "");
+    if (!name || name[0] == 0) return s;
+  }
+  return -1;
+}
+
+void read_saved_game_registry() {
+  use_saved_games_file();
+  char key[8];
+  for (int s = 0; s < saved_game_slot_count; ++s) {
+    slot_key(s, key, sizeof key);
+    const char *name = get_config_string("Games", key, free_slot_name);
+    if (!name || name[0] == 0) name = free_slot_name;
+    // A hand-edited name may be of any length; the menu keeps 44 characters.
+    copy_text(saved_game_names[s], name);
+    saved_game_info[s].level = get_config_int("Levels", key, missing_number);
+    saved_game_info[s].day = get_config_int("Day", key, missing_number);
+    saved_game_info[s].year = get_config_int("Year", key, missing_number);
+  }
+}
+
+int registry_year(int slot) {
+  use_saved_games_file();
+  char key[8];
+  slot_key(slot, key, sizeof key);
+  int year = get_config_int("Year", key, missing_number);
+  use_options_file();
+  return year;
+}
+
+void write_registry_summary(int slot, int level, int year, int day) {
+  use_saved_games_file();
+  char key[8];
+  slot_key(slot, key, sizeof key);
+  set_config_int("Levels", key, level);
+  set_config_int("Year", key, year);
+  set_config_int("Day", key, day);
+  flush_config_file();
+  use_options_file();
+}
+
+void Game::draw_saved_game_list(int selected) {
+  if (!back_buffer) return;
+  FONT *f = small_font ? small_font : font;
+  draw_backdrop(0);
+  textout_ex(back_buffer, f, "Choose saved game to load:", 2, 2, 172, -1);
+  textout_ex(back_buffer, f, "Press ENTER to continue selected game", 2, 430, 129, -1);
+  textout_ex(back_buffer, f, "Press ESC to cancel", 2, 446, 129, -1);
+  textout_ex(back_buffer, f, "Press DEL to delete saved game", 2, 462, 129, -1);
+  char line[64];
+  for (int i = 0; i < saved_game_slot_count; ++i) {
+    int x0 = i < 6 ? 0 : 320;
+    int y = 20 + 64 * (i % 6);
+    if (i == selected) rectfill(back_buffer, x0, y, x0 + 320, y + 63, 144);
+    if (!slot_is_used(i)) {
+      textout_ex(back_buffer, f, saved_game_names[i], x0 + 5, y, 27, -1);
+      continue;
+    }
+    int colour = i == selected ? 71 : 129;
+    if (saved_game_thumbnails[i]) blit(saved_game_thumbnails[i], back_buffer, 0, 0, x0, y, 64, 64);
+    textout_ex(back_buffer, f, saved_game_names[i], x0 + 80, y, colour, -1);
+    std::snprintf(line, sizeof line, "Average character level: %d", saved_game_info[i].level);
+    textout_ex(back_buffer, f, line, x0 + 80, y + 20, colour, -1);
+    std::snprintf(line, sizeof line, "Year %d, day %d", saved_game_info[i].year, saved_game_info[i].day);
+    textout_ex(back_buffer, f, line, x0 + 80, y + 36, colour, -1);
+  }
+  BITMAP *s = platform::screen_bitmap();
+  if (s) blit(back_buffer, s, 0, 0, 0, 0, back_buffer->w, back_buffer->h);
+}
+
+int Game::choose_saved_game() {
+  read_saved_game_registry();
+  make_thumbnails();
+  int last = get_config_int("Other", "LastLoad", 0);
+  selected_saved_game = (last < 0 || last >= saved_game_slot_count) ? 0 : last;
+  draw_saved_game_list(selected_saved_game);
+  for (;;) {
+    int scancode = (platform::read_key() >> 8) & 0xff;
+    platform::clear_key_queue();
+    int s = selected_saved_game;
+    if (scancode == KEY_UP) {
+      if (s > 0) --s;
+    } else if (scancode == KEY_DOWN) {
+      if (s < saved_game_slot_count - 1) ++s;
+    } else if (scancode == KEY_LEFT) {
+      if (s >= 6) s -= 6;
+    } else if (scancode == KEY_RIGHT) {
+      if (s < 6) s += 6;
+    } else if (scancode == KEY_ENTER || scancode == KEY_ENTER_PAD || scancode == KEY_SPACE) {
+      if (!slot_is_used(s)) continue;
+      play_sound(0);
+      saved_game_slot = s;
+      set_config_int("Other", "LastLoad", s);
+      flush_config_file();
+      release_thumbnails();
+      return saved_game_slot;
+    } else if (scancode == KEY_DEL || scancode == KEY_DEL_PAD) {
+      if (!slot_is_used(s)) continue;
+      message_box("Are you sure you want to delete this saved game? (y/N)");
+      if (wait_key(0) == 'y') {
+        char key[8];
+        slot_key(s, key, sizeof key);
+        use_saved_games_file();
+        set_config_string("Games", key, "");
+        flush_config_file();
+        copy_text(saved_game_names[s], free_slot_name);
+      }
+    } else if (scancode == KEY_ESC) {
+      saved_game_slot = -1;
+      use_options_file();
+      release_thumbnails();
+      return saved_game_slot;
+    } else {
+      continue;
+    }
+    selected_saved_game = s;
+    draw_saved_game_list(selected_saved_game);
+  }
+}

@@ -1,0 +1,262 @@
+// Talking to a person: who stands on the cell, which family of speakers the
+// creature kind belongs to, and what the townsfolk and chatting people say.
+#include "world/talking.h"
+
+#include <cstring>
+#include <initializer_list>
+
+#include "characters/character.h"
+#include "items/backpack.h"
+#include "shell/game.h"
+#include "shell/game_state.h"
+#include "shell/keys.h"
+#include "shell/message_window.h"
+#include "shell/utilities.h"
+#include "world/conversation.h"
+#include "world/exploration_turn.h"
+#include "world/level_change.h"
+#include "world/level_npcs.h"
+#include "world/level_state.h"
+#include "world/map_view.h"
+#include "world/party_position.h"
+#include "world/small_commands.h"
+
+namespace {
+
+constexpr const char *shocked = "He seems to be too shocked to speak anything.";
+
+enum Family { NOBODY, TOWNSFOLK, DWARVES, CHATTERS, STATE_CHANGERS, SERVICES, ARENA, QUESTS };
+
+struct KindRange {
+  int16_t from, to;
+};
+
+int in_ranges(int kind, std::initializer_list<KindRange> ranges) {
+  for (const KindRange &r : ranges)
+    if (kind >= r.from && kind <= r.to) return 1;
+  return 0;
+}
+
+Family family_of(int kind) {
+  if (kind == 71 && current_level == 76) return STATE_CHANGERS;
+  if (kind == 101) return STATE_CHANGERS;
+  if (in_ranges(kind, {{0, 6}, {43, 47}, {55, 55}, {62, 64}, {69, 75}, {78, 79}, {108, 108},
+                       {299, 304}, {391, 399}, {489, 489}}))
+    return TOWNSFOLK;
+  if (in_ranges(kind, {{21, 21}, {347, 347}, {352, 353}})) return DWARVES;
+  if (in_ranges(kind, {{9, 9}, {48, 49}, {100, 100}, {124, 127}, {227, 227}, {275, 275}, {318, 318},
+                       {348, 348}, {483, 484}, {487, 488}}))
+    return CHATTERS;
+  if (in_ranges(kind, {{10, 13}, {16, 16}, {24, 24}, {33, 33}, {36, 36}, {39, 39}, {41, 41}, {50, 50},
+                       {68, 68}, {89, 89}, {313, 313}, {319, 321}, {323, 324}, {327, 335}, {338, 341},
+                       {345, 346}, {350, 351}, {355, 355}, {375, 379}, {381, 387}, {390, 390},
+                       {431, 433}, {450, 450}, {452, 452}, {491, 491}, {500, 500}, {506, 506}}))
+    return SERVICES;
+  if (kind == 7 || kind == 343) return ARENA;
+  if (in_ranges(kind, {{8, 8}, {30, 30}, {34, 35}, {40, 40}, {82, 82}, {85, 85}, {114, 114}, {120, 120},
+                       {122, 123}, {194, 194}, {214, 214}, {296, 296}, {317, 317}, {51, 51}, {322, 322},
+                       {325, 326}, {336, 336}, {349, 349}, {371, 371}, {374, 374}, {380, 380},
+                       {388, 389}, {485, 485}, {508, 508}}))
+    return QUESTS;
+  return NOBODY;
+}
+
+int run_for(int slot, const char *talk_name) {
+  return run_conversation(talk_name, level_npcs[slot].portrait_x, level_npcs[slot].portrait_y);
+}
+
+void default_answer(int slot) {
+  add_message(level_npcs[slot].group_size == 1 ? "That creature is not able to speak."
+                                               : "Those creatures are not able to speak.");
+  show_messages();
+}
+
+void say_shocked() {
+  add_message(shocked);
+  show_messages();
+}
+
+// Returns 1 when the command ends without the common ending.
+int talk_to_townsfolk(int slot) {
+  random_talk_variant = level_npcs[slot].talk_variant;
+  const char *name = nullptr;
+  switch (current_level) {
+    case 1: case 35: name = "Citizen"; break;
+    case 4: case 6: name = "Citizen2"; break;
+    case 57: name = "Citizen3"; break;
+    case 64: name = "GitalaVillager"; break;
+    case 67: case 68: case 107: name = "GalatakoCitizen"; break;
+    case 34: name = "GlomwonCitizen"; break;
+    case 30: name = "DukhadaCitizen"; break;
+    case 31: name = "AnhsirkTownCitizen"; break;
+    case 25: case 50: case 78: say_shocked(); return 1;
+    default: return 0;
+  }
+  run_for(slot, name);
+  return 0;
+}
+
+int talk_to_dwarf(int slot) {
+  if (current_level != 72) return 1;
+  random_talk_variant = level_npcs[slot].talk_variant;
+  conversation_node = conversation_random_node;
+  run_for(slot, "Dwarf");
+  return 1;
+}
+
+struct ChatRow {
+  int16_t kind;
+  const char *talk_name;
+};
+constexpr ChatRow chat_rows[] = {
+    {48, "HobbitGuard"}, {49, "Maxim"},      {124, "Diana"},       {125, "Lula"},
+    {127, "Layla"},      {318, "Wanhar"},    {348, "DwarfGuards"}, {483, "Queen"},
+    {484, "Galfir"},     {487, "Luciana"},   {488, "Castlemaid"},
+};
+
+int talk_to_chatter(int slot, int kind) {
+  switch (kind) {
+    case 9:
+      if (current_level == 39) {
+        talk_only("DownGuards", slot);
+      } else {
+        if (current_level != 1) conversation_node = 40;
+        talk_only("Guard", slot);
+      }
+      return 1;
+    case 100:
+      if (current_level == 50) {
+        say_shocked();
+      } else {
+        default_answer(slot);
+      }
+      return 1;
+    case 126:
+      if (current_level == 50) {
+        say_shocked();
+        return 1;
+      }
+      talk_only("Lucina", slot);
+      return 1;
+    case 227:
+      if (current_level == 1) {
+        talk_only("Prisoner", slot);
+      } else if (current_level == 64) {
+        talk_only("GitalaSlave", slot);
+      } else {
+        say_shocked();
+      }
+      return 1;
+    case 275:
+      run_for(slot, "Werdeth");
+      return 1;
+    default: break;
+  }
+  for (const ChatRow &r : chat_rows)
+    if (r.kind == kind) {
+      talk_only(r.talk_name, slot);
+      return 1;
+    }
+  return 0;
+}
+
+// Returns 1 when the command ends without the common ending.
+int talk_to_state_changer(int slot, int kind) {
+  LevelNpc &n = level_npcs[slot];
+  if (kind == 71) {
+    if (npc_goals[slot].mode == 1) {
+      conversation_node = 50;
+      run_for(slot, "Blostok");
+    } else if (n.state == NPC_PEACEFUL || n.state == NPC_COMING_TO_TALK) {
+      int r = run_for(slot, "Blostok");
+      n.state = r == 666 ? NPC_FOLLOWING : NPC_PEACEFUL;
+    } else if (n.state == NPC_FOLLOWING) {
+      conversation_node = 40;
+      run_for(slot, "Blostok");
+    }
+    return 0;
+  }
+  if (n.talk_variant != 20) {
+    default_answer(slot);
+    return 1;
+  }
+  conversation_node = 20;
+  int r = run_for(slot, "Cavemen");
+  if (r == 666) n.state = NPC_PEACEFUL;
+  if (r == 667) {
+    n.state = NPC_HOSTILE;
+    exploration_turn();
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void talk_only(const char *talk_name, int slot) {
+  run_for(slot, talk_name);
+  redraw_screen(0);
+}
+
+int npc_next_to_party(int slot) { return creatures_adjacent(party_as_npc, slot); }
+
+void reveal_place_on_map(int world_level, int cx, int cy, int tile, int home_level) {
+  context_mode = 666;
+  change_level(world_level);
+  if (tile >= 0 && cell_in_bounds(cx, cy)) level_map[cell_index(cx, cy)] = static_cast<uint32_t>(tile);
+  const int dx[] = {0, -1, 1, 0, 0}, dy[] = {0, 0, 0, -1, 1};
+  for (int i = 0; i < 5; ++i)
+    if (cell_in_bounds(cx + dx[i], cy + dy[i])) explored_cells[cell_index(cx + dx[i], cy + dy[i])] = 1;
+  const int kept_x = party_x, kept_y = party_y;
+  game.set_party_position(cx, cy);
+  show_world_map(cx, cy);
+  game.set_party_position(kept_x, kept_y);
+  change_level(home_level);
+  context_mode = 0;
+}
+
+int take_item_from_members(const char *text) {
+  int taken = 0;
+  for (int m = 0; m < 8; ++m) {
+    int slot = find_backpack_item(m, text);
+    if (slot < 0) continue;
+    characters[m].backpack[slot].name[0] = '\0';
+    characters[m].backpack[slot].shown_name[0] = '\0';
+    compact_backpack(m);
+    taken = 1;
+  }
+  return taken;
+}
+
+void talk_to_npc(int x, int y) {
+  int slot = -1;
+  for (int i = 0; i < level_npc_capacity; ++i)
+    if (level_npcs[i].x == x && level_npcs[i].y == y && level_npcs[i].template_ != 0) slot = i;
+  if (slot < 0) {
+    add_message("There is nobody to talk with.");
+    return;
+  }
+  LevelNpc &n = level_npcs[slot];
+  if (n.state == NPC_HOSTILE) {
+    add_message("You can only hear some roaring! (space)");
+    show_messages();
+    read_key();
+    exploration_turn();
+    return;
+  }
+  conversation_node = 1;
+  copy_text(text_line_buffer, n.name);
+  const int kind = n.template_;
+  int at_once = 0;
+  switch (family_of(kind)) {
+    case TOWNSFOLK: at_once = talk_to_townsfolk(slot); break;
+    case DWARVES: at_once = talk_to_dwarf(slot); break;
+    case CHATTERS: at_once = talk_to_chatter(slot, kind); break;
+    case STATE_CHANGERS: at_once = talk_to_state_changer(slot, kind); break;
+    case SERVICES: talk_to_service(slot, kind); at_once = 1; break;
+    case ARENA: talk_to_arena_lord(slot, kind); at_once = 1; break;
+    case QUESTS: talk_to_quest_giver(slot, kind); at_once = 1; break;
+    case NOBODY: default_answer(slot); return;
+  }
+  if (!at_once) redraw_screen(0);
+}

@@ -1,0 +1,24 @@
+// Talking to a person next to the party: finding them, choosing what is said
+// by their creature kind and acting on the answer.
+#pragma once
+
+// The talk command's target cell; says why nobody answers when nobody can.
+void talk_to_npc(int x, int y);
+// Runs the conversation, ignores its result and redraws the screen.
+void talk_only(const char *talk_name, int slot);
+// Shows a place on a world map (tile -1 for none) and comes back home.
+void reveal_place_on_map(int world_level, int cx, int cy, int tile, int home_level);
+// Takes one item whose true name contains the text from every member.
+// Returns 1 when anything was taken.
+int take_item_from_members(const char *text);
+// 1 when the person in that slot stands next to the party.
+int npc_next_to_party(int slot);
+
+// Handlers of other families, entered with conversation_node 1 and the
+// speaker set; each ends with the common ending of its own Part.
+// Shops, smiths, taverns, healers, the bank, trainers, dealers, boats.
+void talk_to_service(int slot, int kind);
+// The two arena lords.
+void talk_to_arena_lord(int slot, int kind);
+// The quest givers of either quest range.
+void talk_to_quest_giver(int slot, int kind);

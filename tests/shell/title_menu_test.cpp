@@ -1,0 +1,193 @@
+// The title menu and its roads: moving the selection, a new world, and a
+// whole New game and Load game driven by scripted keys on a fixture level.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "../world/world_fixture.h"
+#include "characters/classes.h"
+#include "items/ground_items.h"
+#include "items/item_operations.h"
+#include "magic/spell_state.h"
+#include "platform/device.h"
+#include "shell/game.h"
+#include "shell/game_state.h"
+#include "shell/title_menu.h"
+#include "shell/utilities.h"
+#include "world/level_files.h"
+#include "world/level_npcs.h"
+#include "world/mercenaries.h"
+#include "world/party_state.h"
+#include "world/saved_games.h"
+
+using namespace world_test;
+using platform::script_key;
+
+namespace {
+
+void enter() { script_key(KEY_ENTER, 13); }
+void typed(const char *text) {
+  platform::script_text(text);
+  enter();
+}
+
+class Title : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    platform::set_graphics_mode(1);
+    if (!back_buffer || !map_view_bitmap || !clean_view_bitmap) create_working_bitmaps();
+    if (!graphics_sheet) graphics_sheet = create_bitmap(2560, 1216);
+    fill_class_names();
+    game.init_races();
+    game.init_spell_table();
+    dir_.link_game_file("items.dos");
+    game.init_item_tables();
+    context_mode = 0;
+    title_selection = 0;
+    std::FILE *f = std::fopen("tamv.cfg", "w");
+    std::fputs("[Main]\n", f);
+    std::fclose(f);
+    f = std::fopen("sgames.cfg", "w");
+    std::fputs("[Games]\n", f);
+    std::fclose(f);
+    f = std::fopen("tamvdat.tmp", "w");
+    for (const char *race : {"Human", "Dwarf", "Elf", "Golem", "Halfling", "Fairy", "Lizardman", "Orc", "Troll"})
+      std::fprintf(f, "[%s]\nImageY = 192\nSt = 5\nCo = 5\nDx = 5\nIn = 5\nCh = 5\nWi = 5\nWp = 5\nLe = 5\n", race);
+    for (int k = 0; k < 9; ++k)
+      std::fprintf(f, "[%s]\nSt = 0\nCo = 0\nDx = 0\nIn = 0\nCh = 0\nWi = 0\nWp = 0\nLe = 0\n", class_name(k));
+    std::fclose(f);
+    std::filesystem::create_directories("Saved");
+    install_level("town.al2", "odrewold.al2");
+  }
+  // Runs the menu until the script runs out.
+  void run_menu() {
+    try {
+      run_title_menu();
+    } catch (const platform::ScriptExhausted &) {
+    }
+  }
+};
+
+TEST_F(Title, SelectionWrapsAndEscDoesNothing) {
+  script_key(KEY_UP, 0);
+  run_menu();
+  EXPECT_EQ(title_selection, 5);
+  script_key(KEY_DOWN, 0);
+  script_key(KEY_ESC, 27);
+  run_menu();
+  EXPECT_EQ(title_selection, 0);
+  script_key(KEY_DOWN, 0);
+  script_key(KEY_DOWN, 0);
+  run_menu();
+  EXPECT_EQ(title_selection, 2);
+}
+
+TEST_F(Title, ANewWorldStartsClean) {
+  for (int m = 0; m < 8; ++m) {
+    characters[m].backpack[3] = make_item("Rope", "Rope", 0);
+    characters[m].status[4] = 7;
+    characters[m].level = 9;
+    spell_block_flags[m][12] = 1;
+    party_spell_states[m][31] = 50;
+  }
+  copy_text(hired_mercenaries[2].Name, "Borin");
+  level_visited[40] = 1;
+  level_alarm[1] = 2;
+  quest_vars[5] = 3;
+  quest_vars[99] = 1;
+  quest_vars[100] = 7;
+  for (int round = 0; round < 2; ++round) {
+    init_new_world();
+    EXPECT_EQ(game_clock.year, 753);
+    EXPECT_EQ(game_clock.day, 1);
+    EXPECT_GE(game_clock.hour, 5);
+    EXPECT_LE(game_clock.hour, 14);
+    EXPECT_GE(game_clock.minute, 5);
+    EXPECT_LE(game_clock.minute, 54);
+    EXPECT_GE(party_gold, 350);
+    EXPECT_LT(party_gold, 450);
+    for (int m = 0; m < 8; ++m) {
+      EXPECT_STREQ(characters[m].backpack[3].name, "");
+      EXPECT_EQ(characters[m].status[4], 0);
+      EXPECT_EQ(characters[m].level, 1);
+      EXPECT_EQ(spell_block_flags[m][12], 0);
+      EXPECT_EQ(party_spell_states[m][31], 0);
+      EXPECT_EQ(characters[m].hunger, characters[m].hunger_limit);
+    }
+    EXPECT_STREQ(hired_mercenaries[2].Name, "");
+    EXPECT_EQ(level_visited[40], 0);
+    EXPECT_EQ(level_alarm[1], 0);
+    EXPECT_EQ(quest_vars[5], 0);
+    EXPECT_EQ(quest_vars[99], 0);
+    EXPECT_EQ(quest_vars[100], 7);
+    const CreatureTemplate &g = creature_templates[354];
+    EXPECT_NE(std::strstr(g.Name, " the gladiator"), nullptr);
+    EXPECT_EQ(g.HitPoints, 100);
+    EXPECT_EQ(g.AttackSkill, 250);
+    EXPECT_TRUE(g.ImageY == 192 || g.ImageY == 224 || g.ImageY == 256 || g.ImageY == 288);
+  }
+}
+
+TEST_F(Title, NewGameThenLoadGameComesBackToTheSameCell) {
+  // New game: the party's name, one member after another.
+  enter();
+  typed("Road");
+  for (int m = 0; m < 8; ++m) {
+    enter();  // Human
+    enter();  // Fighter
+    enter();  // attributes
+    typed("Hero");
+    enter();  // portrait
+    enter();  // accept
+  }
+  for (int page = 0; page < 5; ++page) script_key(KEY_SPACE, ' ');
+  // Two steps east, then quit without saving again.
+  script_key(KEY_RIGHT, 0);
+  script_key(KEY_RIGHT, 0);
+  script_key(KEY_Q, 17);
+  script_key(KEY_Y, 'y');
+  run_menu();
+  EXPECT_EQ(current_level, 1);
+  EXPECT_EQ(saved_game_slot, 0);
+  EXPECT_TRUE(std::filesystem::exists("Saved/Savegame.g0"));
+  set_config_file("sgames.cfg");
+  EXPECT_STREQ(get_config_string("Games", "0", ""), "Road");
+  for (const Item &item : ground_items)
+    if (item.name[0]) EXPECT_STREQ(item.shown_name, item.name);
+  const int saved_x = 36, saved_y = 27;  // the first save is made before any step
+  // Load game: the slot of the first save.
+  script_key(KEY_DOWN, 0);
+  enter();
+  enter();
+  script_key(KEY_Q, 17);
+  script_key(KEY_Y, 'y');
+  party_x = party_y = 0;
+  run_menu();
+  EXPECT_EQ(title_selection, 1);
+  EXPECT_EQ(party_x, saved_x);
+  EXPECT_EQ(party_y, saved_y);
+  EXPECT_STREQ(characters[0].name, "Hero");
+  EXPECT_STREQ(party_name, "Road");
+  for (int m = 0; m < 8; ++m) {
+    EXPECT_EQ(last_spell_choice[m], -1);
+    EXPECT_EQ(character_mana_usage[m], 1);
+  }
+}
+
+TEST_F(Title, InterruptedCreationFreesTheSlot) {
+  enter();
+  typed("Gone");
+  script_key(KEY_ESC, 27);
+  script_key(KEY_Y, 'y');
+  run_menu();
+  EXPECT_EQ(new_game_setup, 0);
+  set_config_file("sgames.cfg");
+  EXPECT_STREQ(get_config_string("Games", "0", ""), "");
+  EXPECT_EQ(find_free_game_slot(), 0);
+}
+
+}  // namespace

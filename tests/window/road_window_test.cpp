@@ -1,0 +1,160 @@
+// The road into a game in the real window: the title menu, a new party,
+// the introduction, level 1, a few steps, the map of explored cells, the
+// character sheet, a save, back to the title, and Load game bringing the
+// same party back to the same cell.
+#include "support/headless.h"
+#include "window/window_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using window_test::Screenshot;
+
+// Share of sampled pixels that are not near black.
+int lit_percent(const Screenshot &s, int x0, int y0, int x1, int y1) {
+  int lit = 0, total = 0;
+  for (int y = y0; y < y1; y += 3)
+    for (int x = x0; x < x1; x += 3) {
+      const window_test::Rgb &c = s.at(x, y);
+      ++total;
+      lit += c.r + c.g + c.b > 30;
+    }
+  return total ? lit * 100 / total : 0;
+}
+
+// Pixels that are not near black.
+int lit_count(const Screenshot &s, int x0, int y0, int x1, int y1) {
+  int lit = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const window_test::Rgb &c = s.at(x, y);
+      lit += c.r + c.g + c.b > 30;
+    }
+  return lit;
+}
+
+// Share of sampled pixels in which two shots agree.
+int same_percent(const Screenshot &a, const Screenshot &b, int x0, int y0, int x1, int y1) {
+  int same = 0, total = 0;
+  for (int y = y0; y < y1; y += 2)
+    for (int x = x0; x < x1; x += 2) {
+      const window_test::Rgb &p = a.at(x, y), &q = b.at(x, y);
+      ++total;
+      same += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) < 24;
+    }
+  return total ? same * 100 / total : 0;
+}
+
+class Road {
+ public:
+  explicit Road(window_test::GameWindow &w) : w_(w) {}
+  // One key and a pause: the list chooser empties the key queue, so keys
+  // typed ahead of a screen would be lost.
+  void key(const char *name, int ms = 350) {
+    w_.key(name);
+    usleep(ms * 1000);
+  }
+  void type(const char *letters) {
+    for (const char *p = letters; *p; ++p) {
+      char name[2] = {*p, 0};
+      key(name, 150);
+    }
+    key("Return");
+  }
+  bool shot(Screenshot &s, const char *stop) {
+    usleep(700 * 1000);
+    return w_.screenshot(s, std::string(TAMV_BINARY_DIR) + "/road_" + stop + ".png");
+  }
+
+ private:
+  window_test::GameWindow &w_;
+};
+
+}  // namespace
+
+TEST(RealWindow, NewPartyPlaysSavesAndLoadsBack) {
+  if (!window_test::tools_present()) GTEST_SKIP() << "Xvfb, xdotool, xwd or convert missing";
+  test::headless();
+  test::TempDir dir;
+  dir.link_all_game_files();
+  std::filesystem::create_directories("Saved");
+  FILE *cfg = std::fopen("tamv.cfg", "w");
+  std::fputs("[Main]\nGraphicsMode = 1\n[Sounds]\nSoundsOn = 0\n", cfg);
+  std::fclose(cfg);
+  window_test::GameWindow win(dir.path());
+  ASSERT_TRUE(win.started()) << win.error();
+  ASSERT_TRUE(win.wait_for_output("Entering graphics mode...\n", 30)) << win.output();
+  usleep(1000 * 1000);
+  Road road(win);
+  Screenshot title, level, map, sheet, before_quit, loaded;
+
+  road.key("space", 800);  // past the splash picture
+  ASSERT_TRUE(road.shot(title, "title"));
+  EXPECT_GE(lit_percent(title, 0, 0, 640, 480), 30) << "the title menu is dark";
+
+  road.key("Return", 800);  // New game
+  road.type("road");
+  for (int m = 0; m < 8; ++m) {
+    road.key("Return");  // race
+    road.key("Return");  // class
+    road.key("Return");  // attributes
+    road.type("hero");
+    road.key("Return");  // portrait
+    road.key("Return", 500);  // the rolled skills
+  }
+  usleep(1500 * 1000);  // level 1 and the first save
+  for (int page = 0; page < 5; ++page) road.key("space", 500);
+
+  ASSERT_TRUE(road.shot(level, "level1"));
+  EXPECT_GE(lit_percent(level, 10, 10, 370, 370), 50) << "no map view on screen";
+
+  road.key("Right");
+  road.key("Right");
+  road.key("Tab", 600);
+  ASSERT_TRUE(road.shot(map, "map"));
+  // The map of explored cells starts at x 120 on a cleared screen.
+  EXPECT_LE(lit_percent(map, 0, 0, 110, 480), 2);
+  // The explored cells around the start and the party's square, 4 x 4 each.
+  EXPECT_GE(lit_count(map, 120, 6, 504, 390), 16 * 10) << "nothing explored is drawn";
+  road.key("space", 600);
+
+  road.key("x", 600);
+  ASSERT_TRUE(road.shot(sheet, "sheet"));
+  EXPECT_GE(lit_percent(sheet, 0, 0, 640, 480), 50);
+  EXPECT_LT(same_percent(sheet, map, 0, 0, 640, 480), 60);
+  road.key("Escape", 600);
+
+  road.key("ctrl+s", 1500);
+  road.key("space", 600);  // past the "Saved." message
+  ASSERT_TRUE(road.shot(before_quit, "saved"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() + "/Saved/Savegame.g0"));
+  road.key("ctrl+q");
+  road.key("y", 800);
+
+  road.key("Down");  // Load game
+  road.key("Return", 1200);
+  road.key("Return", 1500);  // the one saved game
+  ASSERT_TRUE(road.shot(loaded, "loaded"));
+  // The same party on the same cell: the map view and the party panel
+  // look as they did when the game was saved.
+  EXPECT_GE(same_percent(loaded, before_quit, 10, 10, 370, 370), 95) << "see road_loaded.png";
+  EXPECT_GE(same_percent(loaded, before_quit, 380, 10, 630, 370), 90) << "see road_loaded.png";
+
+  road.key("ctrl+q");
+  road.key("y", 800);
+  road.key("Up");
+  road.key("Up");  // Quit
+  int code = -1;
+  for (int attempt = 0; attempt < 4 && code == -1; ++attempt) {
+    road.key("Return");
+    code = win.wait_exit(5);
+  }
+  EXPECT_EQ(code, 0) << win.output();
+}

@@ -1,0 +1,199 @@
+// The conversation runner on small talk files of our own: answers, jumps,
+// result codes, redirects, tags, random talk and the raw line reader.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "characters/character.h"
+#include "items/backpack.h"
+#include "shell/game_state.h"
+#include "shell/scramble.h"
+#include "shell/utilities.h"
+#include "support/headless.h"
+#include "world/conversation.h"
+#include "world/story_state.h"
+
+using platform::script_key;
+
+namespace {
+
+class ConversationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::headless();
+    kept_back_ = back_buffer;
+    back_buffer = create_bitmap_ex(8, 640, 480);
+    std::filesystem::create_directories("Talk");
+    std::memset(quest_vars, 0, sizeof quest_vars);
+    random_talk_variant = 0;
+  }
+  void TearDown() override {
+    destroy_bitmap(back_buffer);
+    back_buffer = kept_back_;
+  }
+  // Stores the plain text scrambled as the game keeps it.
+  void write_talk(const char *name, const std::string &plain) {
+    std::string path = std::string("Talk/") + name + ".tlk";
+    FILE *f = std::fopen(path.c_str(), "wb");
+    for (unsigned char c : plain) std::fputc(scramble_byte(c), f);
+    std::fclose(f);
+  }
+  int run(const char *name, int node) {
+    conversation_node = node;
+    copy_text(text_line_buffer, "Tester");
+    return run_conversation(name, 0, 0);
+  }
+  void enter() { script_key(KEY_ENTER, 13); }
+  void up() { script_key(KEY_UP, 0); }
+  void down() { script_key(KEY_DOWN, 0); }
+
+  test::TempDir dir_;
+  BITMAP *kept_back_ = nullptr;
+};
+
+const char *const three_nodes =
+    "[Three]\n"
+    "Line1=Hello_there.\n"
+    "AChoice1=Go on.\n"
+    "BChoice2=\n"
+    "CChoice3=Leave.\n"
+    "Goto1=10\n"
+    "Goto2=5001\n"
+    "Goto3=-2\n"
+    "Line10=Second node.\n"
+    "AChoice10=Trade.\n"
+    "BChoice11=Odd jump.\n"
+    "Goto10=666\n"
+    "Goto11=5004\n"
+    "Line5004=Followed as a node.\n"
+    "AChoice5004=Bye.\n"
+    "Goto5004=-2\n";
+
+TEST_F(ConversationTest, AnswersJumpAndHandBackTheirCodes) {
+  write_talk("Three", three_nodes);
+  enter();
+  enter();  // A at node 1 leads to 10, A there returns 666
+  EXPECT_EQ(run("Three", 1), 666);
+  EXPECT_EQ(conversation_node, 10);  // the node of the last answer, never the code
+
+  up();  // from A up to the last row: C
+  enter();
+  EXPECT_EQ(run("Three", 1), -2);
+
+  down();  // the empty B between A and C can be chosen: 5001 gives 5
+  enter();
+  EXPECT_EQ(run("Three", 1), 5);
+
+  down();
+  down();
+  down();  // C, then round to A
+  enter();
+  enter();
+  EXPECT_EQ(run("Three", 1), 666);
+
+  enter();
+  down();
+  enter();  // 5004 is no code: it is followed as a node
+  enter();
+  EXPECT_EQ(run("Three", 1), -2);
+  EXPECT_EQ(conversation_node, 5004);
+}
+
+TEST_F(ConversationTest, OtherKeysAndEscOnlyRedrawTheRow) {
+  write_talk("Three", three_nodes);
+  script_key(KEY_ESC, 27);
+  script_key(KEY_X, 'x');
+  enter();
+  enter();
+  EXPECT_EQ(run("Three", 1), 666);
+  EXPECT_EQ(conversation_answer_count, 2);
+}
+
+TEST_F(ConversationTest, ANodeWithoutAnswersEndsTheTalk) {
+  write_talk("Mute", "[Mute]\nLine1=Nothing to say.\nAChoice1=Hm.\nGoto1=20\nLine20=Silence.\n");
+  enter();
+  up();  // nothing to highlight: the selection stays on row 0
+  enter();
+  EXPECT_EQ(run("Mute", 1), -2);
+  EXPECT_EQ(conversation_answer_count, 0);
+  EXPECT_EQ(conversation_selected_answer, 0);
+}
+
+TEST_F(ConversationTest, AMissingTalkFileEndsAtOnce) {
+  EXPECT_EQ(run("Nobody", 1), -2);
+}
+
+TEST_F(ConversationTest, RedirectShowsOtherTextAndTagButKeepsOwnAnswers) {
+  characters[0] = Character{};
+  std::strcpy(characters[0].name, "Ann");
+  add_item_by_names(0, "Remu's painting", "Remu's painting");
+  write_talk("Redir",
+             "[Redir]\n"
+             "UseOtherConv1=50\n"
+             "Tag50=4\n"
+             "Line50=Painted words.\n"
+             "AChoice1=Mine.\n"
+             "Goto1=667\n"
+             "AChoice50=Theirs.\n"
+             "Goto50=668\n");
+  enter();
+  EXPECT_EQ(run("Redir", 1), 667);
+  EXPECT_STREQ(conversation_answers[0], "Mine.");
+  EXPECT_EQ(quest_vars[43], 2);
+  EXPECT_EQ(remove_item_from_party("Remu's painting", 0), 0);
+}
+
+TEST_F(ConversationTest, RandomTalkByVariantOrByCount) {
+  write_talk("Folk",
+             "[Folk]\n"
+             "Line1=Hi.\nAChoice1=Gossip?\nGoto1=6000\n"
+             "Random3Line1=Variant_three.\n"
+             "RandomChoice=Bye_then.\n");
+  random_talk_variant = 3;
+  enter();
+  enter();  // the answer of the random talk returns 0 at once
+  EXPECT_EQ(run("Folk", 1), 0);
+  EXPECT_EQ(conversation_node, 6000);
+  EXPECT_STREQ(conversation_answers[0], "Bye_then.");  // underscores stay
+  EXPECT_EQ(conversation_answer_count, 1);
+  EXPECT_STREQ(conversation_answers[5], "");
+
+  write_talk("Many", "[Many]\nRandomCount=4\nRandomChoice=Ok\n");
+  int draws[] = {2};
+  feed_random(draws, 1);
+  enter();
+  EXPECT_EQ(run("Many", 6000), 0);
+  EXPECT_EQ(random_talk_count, 4);
+}
+
+TEST_F(ConversationTest, RawValuesKeepTheirTextAndLoseTheLineEnd) {
+  write_talk("Raw", "[Raw]\nLine1=__two blanks\nLine1=second wins not\nXLine2=no\nLast=end");
+  ASSERT_EQ(prepare_talk_file("Raw"), 0);
+  char v[400];
+  EXPECT_STREQ(read_talk_value("Line1", v, sizeof v), "__two blanks");
+  EXPECT_STREQ(read_talk_value("Line2", v, sizeof v), "");
+  // The last line has no line end, so its last real character goes.
+  EXPECT_STREQ(read_talk_value("Last", v, sizeof v), "en");
+  char small[5];
+  EXPECT_STREQ(read_talk_value("Line1", small, sizeof small), "__tw");
+}
+
+TEST_F(ConversationTest, ClearItemListEmptiesOnlyTheFirstSixtyNames) {
+  characters[8] = Character{};
+  for (int i = 0; i < 61; ++i) {
+    std::strcpy(characters[8].backpack[i].name, "Rope");
+    std::strcpy(characters[8].backpack[i].shown_name, "Rope");
+    characters[8].backpack[i].charges = 3;
+  }
+  clear_item_list();
+  EXPECT_STREQ(characters[8].backpack[59].name, "");
+  EXPECT_STREQ(characters[8].backpack[59].shown_name, "");
+  EXPECT_EQ(characters[8].backpack[59].charges, 3);
+  EXPECT_STREQ(characters[8].backpack[60].name, "Rope");
+}
+
+}  // namespace

@@ -1,0 +1,414 @@
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "bestiary/creature_template.h"
+#include "items/item_names.h"
+#include "items/item_types.h"
+#include "items/shops.h"
+#include "magic/spell_state.h"
+#include "shell/game_state.h"
+#include "shell/message_window.h"
+#include "world/level_change.h"
+#include "world/level_files.h"
+#include "world/level_npcs.h"
+#include "world/mercenaries.h"
+#include "world/party_state.h"
+#include "world/save_game.h"
+#include "world/saved_games.h"
+#include "stairs_levels.h"
+#include "world_fixture.h"
+
+using namespace world_test;
+
+namespace {
+
+struct Table {
+  void *p;
+  size_t n;
+};
+
+// Every table the saved game holds, in any order.
+std::vector<Table> game_tables() {
+  return {{&party_x, sizeof party_x},
+          {&party_y, sizeof party_y},
+          {&current_level, sizeof current_level},
+          {characters, sizeof characters},
+          {explored_cells, sizeof explored_cells},
+          {level_map, sizeof level_map},
+          {ground_items, sizeof ground_items},
+          {level_visited, sizeof level_visited},
+          {quest_vars, sizeof quest_vars},
+          {&game_clock, sizeof game_clock},
+          {level_npcs, sizeof level_npcs},
+          {shop_stock, sizeof shop_stock},
+          {&daily_roll_a, sizeof daily_roll_a},
+          {&daily_roll_b, sizeof daily_roll_b},
+          {identified_item_names, sizeof identified_item_names},
+          {cell_notes, sizeof cell_notes},
+          {item_lists, sizeof item_lists},
+          {npc_goals, sizeof npc_goals},
+          {character_backups, sizeof character_backups},
+          {spell_block_flags, sizeof spell_block_flags},
+          {level_last_visit_day, sizeof level_last_visit_day},
+          {&creature_templates[kind_arena_special], sizeof(CreatureTemplate)},
+          {mercenary_templates, sizeof mercenary_templates},
+          {hired_mercenaries, sizeof hired_mercenaries},
+          {&party_gold, sizeof party_gold},
+          {party_spell_states, sizeof party_spell_states},
+          {party_name, sizeof party_name},
+          {artefact_found, sizeof artefact_found},
+          {level_alarm, sizeof level_alarm},
+          {npc_homes, sizeof npc_homes}};
+}
+
+std::vector<unsigned char> snapshot() {
+  std::vector<unsigned char> bytes;
+  for (const Table &t : game_tables()) {
+    auto b = static_cast<const unsigned char *>(t.p);
+    bytes.insert(bytes.end(), b, b + t.n);
+  }
+  return bytes;
+}
+
+void fill(void *p, size_t n, unsigned seed) {
+  auto b = static_cast<unsigned char *>(p);
+  for (size_t i = 0; i < n; ++i) b[i] = static_cast<unsigned char>((i * 31 + seed * 17 + (i >> 8)) & 0xff);
+}
+
+void end_item(Item &i) {
+  i.name[59] = 0;
+  i.shown_name[59] = 0;
+  i.flags[9] = 0;
+}
+
+// Patterns in every table the load may not bound; the bounded ones keep
+// values inside their ranges.
+void fill_game(unsigned seed) {
+  fill(characters, sizeof characters, seed);
+  for (Character &c : characters) c.name[15] = 0;
+  fill(character_backups, sizeof character_backups, seed + 1);
+  for (Character &c : character_backups) c.name[15] = 0;
+  fill(explored_cells, sizeof explored_cells, seed + 2);
+  fill(level_visited, sizeof level_visited, seed + 3);
+  std::memset(level_visited, 0, level_file_limit * sizeof level_visited[0]);
+  level_visited[1] = level_visited[4] = 1;
+  fill(quest_vars, sizeof quest_vars, seed + 4);
+  fill(shop_stock, sizeof shop_stock, seed + 5);
+  for (Item &i : shop_stock) end_item(i);
+  fill(identified_item_names, sizeof identified_item_names, seed + 6);
+  for (auto &n : identified_item_names) n[49] = 0;
+  fill(item_lists, sizeof item_lists, seed + 7);
+  for (ItemList &l : item_lists)
+    for (Item &i : l.items) end_item(i);
+  fill(npc_goals, sizeof npc_goals, seed + 8);
+  fill(spell_block_flags, sizeof spell_block_flags, seed + 9);
+  fill(level_last_visit_day, sizeof level_last_visit_day, seed + 10);
+  fill(&creature_templates[kind_arena_special], sizeof(CreatureTemplate), seed + 11);
+  terminate_creature_texts(creature_templates[kind_arena_special]);
+  fill(mercenary_templates, sizeof mercenary_templates, seed + 12);
+  fill(hired_mercenaries, sizeof hired_mercenaries, seed + 13);
+  for (CreatureTemplate &m : mercenary_templates) terminate_creature_texts(m);
+  for (CreatureTemplate &m : hired_mercenaries) terminate_creature_texts(m);
+  fill(party_spell_states, sizeof party_spell_states, seed + 14);
+  fill(artefact_found, sizeof artefact_found, seed + 15);
+  fill(level_alarm, sizeof level_alarm, seed + 16);
+  fill(npc_homes, sizeof npc_homes, seed + 17);
+  fill(ground_items, sizeof ground_items, seed + 18);
+  for (Item &i : ground_items) end_item(i);
+  for (int i = 0; i < 5; ++i) {
+    level_npcs[i].template_ = 10 + i + seed;
+    level_npcs[i].group_size = 3;
+    std::strcpy(level_npcs[i].name, "Somebody");
+    cell_notes[i].x = i;
+    cell_notes[i].y = 3;
+    std::strcpy(cell_notes[i].text, "a note");
+  }
+  party_gold = 1234 + seed;
+  std::strcpy(party_name, seed ? "Other" : "Wanderers");
+  daily_roll_a = 2 + seed;
+  daily_roll_b = 1 + seed;
+  party_x = 11 + seed;
+  party_y = 22;
+  game_clock = {13, 7, 9, 200, 57, 760};
+}
+
+class SaveGame : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    kept_ = snapshot();
+    kept_slot_ = saved_game_slot;
+    new_game_setup = 1;
+    saved_game_slot = 0;
+    DrawnLevel().cell(3, 3, 2).write(1);
+    DrawnLevel().cell(4, 4, 2).write(4);
+    ASSERT_EQ(change_level(1), 0);
+    ASSERT_EQ(change_level(4), 0);
+  }
+  // The other suites of this program must not meet this suite's patterns
+  // (hired mercenaries ask for their wages, alarms turn guards hostile).
+  void TearDown() override {
+    size_t at = 0;
+    for (const Table &t : game_tables()) {
+      std::memcpy(t.p, kept_.data() + at, t.n);
+      at += t.n;
+    }
+    saved_game_slot = kept_slot_;
+    new_game_setup = 0;
+    WorldTest::TearDown();
+  }
+  std::vector<unsigned char> kept_;
+  int32_t kept_slot_ = 0;
+  std::vector<unsigned char> saved_image() { return unpack_file("Saved/Savegame.g0"); }
+};
+
+TEST_F(SaveGame, SaveThenLoadGivesBackEveryTableByteForByte) {
+  fill_game(0);
+  ASSERT_EQ(write_saved_game(), 0);
+  EXPECT_EQ(saved_image().size(), static_cast<size_t>(saved_game_size));
+  // The level left earlier is copied as it lies on disk.
+  EXPECT_EQ(test::read_file("Saved/Saved1.g0"), test::read_file("Saved/Level1.g0"));
+  EXPECT_FALSE(test::file_exists("Saved/Saved4.g0"));  // the current level lives in the save itself
+  EXPECT_EQ(get_config_int("Year", "0", 0), 0);       // tamv.cfg is current again
+  auto before = snapshot();
+
+  fill_game(3);
+  current_level = 1;
+  load_game();
+  ASSERT_EQ(saved_game_slot, 0);
+  auto after = snapshot();
+  ASSERT_EQ(before.size(), after.size());
+  EXPECT_TRUE(before == after);
+  EXPECT_EQ(current_level, 4);
+  EXPECT_EQ(game_clock.year, 760);
+  // The game goes on from the saved copies, not from state files left behind.
+  EXPECT_FALSE(test::file_exists("Saved/Level1.g0"));
+  EXPECT_EQ(change_level(1), 0);
+  EXPECT_EQ(level_map[cell_index(3, 3)], 2u);
+}
+
+TEST_F(SaveGame, ASavedCopyStaysAsItWasWhenTheLevelIsLeftAgain) {
+  ASSERT_EQ(write_saved_game(), 0);
+  std::string copy = test::read_file("Saved/Saved1.g0");
+  ASSERT_FALSE(copy.empty());
+  ASSERT_EQ(change_level(1), 0);
+  level_map[cell_index(3, 3)] = 9;
+  ASSERT_EQ(change_level(4), 0);
+  EXPECT_NE(test::read_file("Saved/Level1.g0"), copy);
+  EXPECT_EQ(test::read_file("Saved/Saved1.g0"), copy);
+  delete_level_files();
+  EXPECT_EQ(test::read_file("Saved/Saved1.g0"), copy);
+}
+
+TEST_F(SaveGame, SavingTwiceInARowLeavesNoTemporaryFiles) {
+  ASSERT_EQ(write_saved_game(), 0);
+  ASSERT_EQ(write_saved_game(), 0);
+  for (const auto &entry : std::filesystem::directory_iterator("Saved"))
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+  EXPECT_EQ(test::read_file("Saved/Saved1.g0"), test::read_file("Saved/Level1.g0"));
+}
+
+TEST_F(SaveGame, AVisitedLevelWhoseCopyIsLostIsBuiltAgainFromItsMap) {
+  ASSERT_EQ(write_saved_game(), 0);
+  std::filesystem::remove("Saved/Saved1.g0");
+  load_game();
+  ASSERT_EQ(saved_game_slot, 0);
+  EXPECT_EQ(level_visited[1], 0);
+  EXPECT_EQ(level_visited[4], 1);
+  EXPECT_EQ(change_level(1), 0);
+  EXPECT_EQ(level_map[cell_index(3, 3)], 2u);
+}
+
+TEST_F(SaveGame, TheSaveCommandSaysSavedWhenEverythingWasWritten) {
+  new_game_setup = 0;
+  context_mode = 0;
+  save_game();
+  EXPECT_TRUE(test::file_exists("Saved/Savegame.g0"));
+  EXPECT_EQ(platform::script().keys.size(), 0u);  // nothing waited for a key
+}
+
+TEST_F(SaveGame, TheSlotAndTheYearComeFromTheRegistryNotFromTheFile) {
+  fill_game(0);
+  ASSERT_EQ(write_saved_game(), 0);
+  std::filesystem::copy_file("Saved/Savegame.g0", "Saved/Savegame.g5");
+  write_registry_summary(5, 3, 901, 17);
+  saved_game_slot = 5;
+  load_game();
+  EXPECT_EQ(saved_game_slot, 5);
+  EXPECT_EQ(game_clock.year, 901);
+  EXPECT_EQ(game_clock.day, 200);
+  auto image = saved_image();
+  int16_t stored_slot;
+  std::memcpy(&stored_slot, image.data() + 1819650 + 16004, 2);
+  EXPECT_EQ(stored_slot, 0);
+  char stored_name[18];
+  std::memcpy(stored_name, image.data() + 1819650 + 16006, 18);
+  EXPECT_STREQ(stored_name, "Wanderers");
+}
+
+TEST_F(SaveGame, TheBlocksLieAtTheirOffsets) {
+  fill_game(0);
+  quest_vars[7] = 0x01020304;
+  game_clock.minute = 42;
+  ASSERT_EQ(write_saved_game(), 0);
+  auto image = saved_image();
+  auto i32 = [&](long at) {
+    int32_t v;
+    std::memcpy(&v, image.data() + at, 4);
+    return v;
+  };
+  EXPECT_EQ(i32(0), 11);
+  EXPECT_EQ(i32(4), 22);
+  EXPECT_EQ(i32(8), 4);
+  EXPECT_EQ(i32(545074 + 7 * 4), 0x01020304);
+  EXPECT_EQ(i32(549082), 42);
+  EXPECT_EQ(i32(883090), 0);
+  EXPECT_EQ(i32(883094), daily_roll_a);
+  EXPECT_EQ(i32(883098), daily_roll_b);
+  EXPECT_EQ(i32(1819650), party_gold);
+  EXPECT_EQ(i32(1819650 + 16024), 57);
+  EXPECT_EQ(0, std::memcmp(image.data() + 1786030, &creature_templates[kind_arena_special], 820));
+  EXPECT_EQ(0, std::memcmp(image.data() + 1837478, npc_homes, 800));
+  EXPECT_EQ(0, std::memcmp(image.data() + 1417734, character_backups, sizeof character_backups));
+  // The artefact table is shorter than its 400 saved places: the rest is 0.
+  for (int a = artefact_total; a < 400; ++a) EXPECT_EQ(image[1819650 + 16028 + 2 * a], 0);
+}
+
+TEST_F(SaveGame, AFileWithoutTheHomesLoadsAndKeepsTheHomesInMemory) {
+  fill_game(0);
+  ASSERT_EQ(write_saved_game(), 0);
+  auto image = saved_image();
+  pack_file("Saved/Savegame.g0", image.data(), saved_game_size_without_homes);
+  fill(npc_homes, sizeof npc_homes, 99);
+  std::vector<unsigned char> homes(reinterpret_cast<unsigned char *>(npc_homes),
+                                   reinterpret_cast<unsigned char *>(npc_homes) + sizeof npc_homes);
+  party_gold = 0;
+  load_game();
+  EXPECT_EQ(saved_game_slot, 0);
+  EXPECT_EQ(party_gold, 1234);
+  EXPECT_EQ(0, std::memcmp(homes.data(), npc_homes, sizeof npc_homes));
+}
+
+TEST_F(SaveGame, DamagedFilesAreRefusedAndNoTableChanges) {
+  fill_game(0);
+  ASSERT_EQ(write_saved_game(), 0);
+  auto image = saved_image();
+  std::vector<unsigned char> longer(image);
+  longer.push_back(0);
+  std::vector<unsigned char> bad_level(image);
+  int32_t level_without_map = 43;
+  std::memcpy(bad_level.data() + 8, &level_without_map, 4);
+
+  struct Case {
+    const char *what;
+    const unsigned char *bytes;
+    long size;
+  };
+  const Case cases[] = {{"short", image.data(), 1837000},
+                        {"between the forms", image.data(), saved_game_size - 4},
+                        {"long", longer.data(), static_cast<long>(longer.size())},
+                        {"level without a map", bad_level.data(), saved_game_size},
+                        {"missing", nullptr, 0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.bytes)
+      pack_file("Saved/Savegame.g0", c.bytes, c.size);
+    else
+      std::filesystem::remove("Saved/Savegame.g0");
+    fill_game(5);
+    auto before = snapshot();
+    saved_game_slot = 0;
+    platform::script_key(KEY_SPACE, ' ');
+    load_game();
+    EXPECT_EQ(saved_game_slot, -1);
+    EXPECT_TRUE(before == snapshot());
+  }
+}
+
+TEST_F(SaveGame, AFailedSaveLeavesThePreviousSaveWholeAndLoadable) {
+  fill_game(0);
+  ASSERT_EQ(write_saved_game(), 0);
+  std::string old_save = test::read_file("Saved/Savegame.g0");
+  std::string old_copy = test::read_file("Saved/Saved1.g0");
+  std::string old_thumb = test::read_file("Saved/Saved0.pcx");
+  write_registry_summary(0, 1, 760, 200);
+
+  // Each blocked name stops the save at another point.
+  const char *blocked[] = {"Saved/Saved0.pcx.tmp", "Saved/Savegame.g0.tmp", "Saved/Saved1.g0.tmp"};
+  for (const char *b : blocked) {
+    SCOPED_TRACE(b);
+    std::filesystem::create_directories(std::string(b) + "/x");
+    fill_game(1);
+    game_clock.year = 999;
+    EXPECT_EQ(write_saved_game(), -1);
+    platform::script_key(KEY_SPACE, ' ');
+    save_game();  // told, not "Saved."
+    std::filesystem::remove_all(b);
+    EXPECT_EQ(test::read_file("Saved/Savegame.g0"), old_save);
+    EXPECT_EQ(test::read_file("Saved/Saved1.g0"), old_copy);
+    EXPECT_EQ(test::read_file("Saved/Saved0.pcx"), old_thumb);
+    for (const auto &entry : std::filesystem::directory_iterator("Saved"))
+      EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+  }
+  EXPECT_EQ(registry_year(0), 760);
+  load_game();
+  EXPECT_EQ(saved_game_slot, 0);
+  EXPECT_EQ(party_gold, 1234);
+  EXPECT_STREQ(party_name, "Wanderers");
+}
+
+TEST_F(SaveGame, TheRegistryKeepsTheAverageLevelRoundedHalfUp) {
+  struct Case {
+    int levels[8];
+    int one_character;
+    int expected;
+  };
+  const Case cases[] = {{{1, 1, 1, 1, 1, 1, 1, 2}, 0, 1},
+                        {{2, 2, 2, 2, 3, 3, 3, 3}, 0, 3},
+                        {{3, 3, 3, 3, 4, 4, 4, 4}, 0, 4},
+                        {{7, 1, 1, 1, 1, 1, 1, 1}, 1, 7}};
+  for (const Case &c : cases) {
+    for (int m = 0; m < 8; ++m) {
+      characters[m].level = c.levels[m];
+      std::strcpy(characters[m].name, (m == 1 && c.one_character) ? "#NOTHING" : "Someone");
+    }
+    game_clock.year = 761;
+    game_clock.day = 33;
+    ASSERT_EQ(write_saved_game(), 0);
+    EXPECT_EQ(party_average_level(), c.expected);
+    read_saved_game_registry();
+    EXPECT_EQ(saved_game_info[0].level, c.expected);
+    EXPECT_EQ(saved_game_info[0].year, 761);
+    EXPECT_EQ(saved_game_info[0].day, 33);
+  }
+}
+
+TEST_F(SaveGame, TheThumbnailShowsTheMapViewExceptOnTheFirstSave) {
+  BITMAP *screen_now = platform::screen_bitmap();
+  if (!screen_now) {
+    platform::set_graphics_mode(1);
+    screen_now = platform::screen_bitmap();
+  }
+  ASSERT_NE(screen_now, nullptr);
+  BITMAP *keep = back_buffer;
+  back_buffer = create_bitmap(640, 480);
+  clear_to_color(screen_now, 7);
+  for (int mode : {0, 555}) {
+    context_mode = mode;
+    ASSERT_EQ(write_saved_game(), 0);
+    PALETTE pal;
+    BITMAP *thumb = load_pcx("Saved/Saved0.pcx", pal);
+    ASSERT_NE(thumb, nullptr);
+    EXPECT_EQ(thumb->w, 64);
+    EXPECT_EQ(getpixel(thumb, 10, 50), mode == 555 ? 0 : 7);
+    destroy_bitmap(thumb);
+  }
+  destroy_bitmap(back_buffer);
+  back_buffer = keep;
+}
+
+}  // namespace

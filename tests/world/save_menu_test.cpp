@@ -1,0 +1,138 @@
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "shell/config.h"
+#include "shell/game.h"
+#include "shell/game_state.h"
+#include "support/headless.h"
+#include "world/level_files.h"
+#include "world/saved_games.h"
+
+namespace {
+
+using platform::script_key;
+
+class LoadMenu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::headless();
+    kept_slot_ = saved_game_slot;
+  }
+  // The level files of the other suites are named by the slot.
+  void TearDown() override { saved_game_slot = kept_slot_; }
+  int32_t kept_slot_ = 0;
+  // Slots with a party name; the others stay free.
+  void registry(std::initializer_list<int> used, const char *extra = "") {
+    FILE *f = std::fopen("sgames.cfg", "w");
+    std::fprintf(f, "[Games]\n");
+    for (int s : used) std::fprintf(f, "%d = Party%d\n%dVersion = 1\n", s, s, s);
+    std::fprintf(f, "[Levels]\n");
+    for (int s : used) std::fprintf(f, "%d = %d\n", s, s + 1);
+    std::fprintf(f, "%s", extra);
+    std::fclose(f);
+  }
+  std::string games_value(int slot) {
+    use_saved_games_file();
+    char key[8];
+    std::snprintf(key, sizeof key, "%d", slot);
+    return get_config_string("Games", key, "");
+  }
+  test::TempDir dir_;
+};
+
+TEST_F(LoadMenu, ArrowsMoveInsideTheTwoColumnsAndEnterLoadsAUsedSlot) {
+  registry({0, 7, 11}, "[Other]\nLastLoad = 99\n");
+  // LastLoad outside 0..11 starts on slot 0. Up at 0, Left in the left
+  // column and Right in the right one stay; Enter on a free slot does nothing.
+  script_key(KEY_UP, 0);
+  script_key(KEY_LEFT, 0);
+  script_key(KEY_DOWN, 0);
+  script_key(KEY_ENTER, 13);  // slot 1 is free
+  script_key(KEY_RIGHT, 0);   // 7
+  script_key(KEY_RIGHT, 0);
+  script_key(KEY_ENTER, 13);
+  EXPECT_EQ(game.choose_saved_game(), 7);
+  EXPECT_EQ(saved_game_slot, 7);
+  EXPECT_EQ(get_config_int("Other", "LastLoad", -5), 7);  // sgames.cfg stays current
+  EXPECT_STREQ(saved_game_names[7], "Party7");
+  EXPECT_EQ(saved_game_info[7].level, 8);
+  EXPECT_EQ(saved_game_info[7].year, 666);
+  EXPECT_STREQ(saved_game_names[2], "[None]");
+
+  // The menu opens on the slot chosen last; Down stops at 11.
+  for (int i = 0; i < 6; ++i) script_key(KEY_DOWN, 0);
+  script_key(KEY_SPACE, ' ');
+  EXPECT_EQ(game.choose_saved_game(), 11);
+}
+
+TEST_F(LoadMenu, EscapeChoosesNothingAndMakesTheOptionsFileCurrent) {
+  registry({3});
+  FILE *f = std::fopen(options_file_name, "w");
+  std::fprintf(f, "[Main]\nMarker = 5\n");
+  std::fclose(f);
+  script_key(KEY_ESC, 27);
+  saved_game_slot = 3;
+  EXPECT_EQ(game.choose_saved_game(), -1);
+  EXPECT_EQ(saved_game_slot, -1);
+  EXPECT_EQ(get_config_int("Main", "Marker", 0), 5);
+}
+
+TEST_F(LoadMenu, DeleteAsksAndOnlyALowerCaseYRemovesTheGame) {
+  registry({0, 1});
+  script_key(KEY_DEL, 0);
+  script_key(KEY_N, 'n');
+  script_key(KEY_DEL, 0);
+  script_key(KEY_SPACE, ' ');
+  script_key(KEY_DEL, 0);
+  script_key(KEY_ESC, 27);
+  script_key(KEY_DEL, 0);
+  script_key(KEY_Y, 'y');
+  script_key(KEY_ENTER, 13);  // slot 0 is free now
+  script_key(KEY_DOWN, 0);
+  script_key(KEY_ENTER, 13);
+  EXPECT_EQ(game.choose_saved_game(), 1);
+  EXPECT_EQ(games_value(0), "");
+  EXPECT_EQ(games_value(1), "Party1");
+  EXPECT_EQ(find_free_game_slot(), 0);
+}
+
+TEST_F(LoadMenu, FreeSlotsAreFoundInOrderAndTwelveUsedGiveNone) {
+  EXPECT_EQ(find_free_game_slot(), 0);  // no registry at all
+  registry({0, 1, 2, 4});
+  EXPECT_EQ(find_free_game_slot(), 3);
+  registry({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+  EXPECT_EQ(find_free_game_slot(), -1);
+}
+
+TEST_F(LoadMenu, AHandEditedNameIsCutTo44Characters) {
+  std::string long_name(80, 'x');
+  FILE *f = std::fopen("sgames.cfg", "w");
+  std::fprintf(f, "[Games]\n2 = %s\n", long_name.c_str());
+  std::fclose(f);
+  read_saved_game_registry();
+  EXPECT_EQ(std::string(saved_game_names[2]), std::string(44, 'x'));
+}
+
+TEST_F(LoadMenu, TheListShowsTheBarThumbnailsAndTexts) {
+  registry({0, 6});
+  BITMAP *keep = back_buffer;
+  back_buffer = create_bitmap(640, 480);
+  clear_to_color(back_buffer, 1);
+  read_saved_game_registry();
+  script_key(KEY_RIGHT, 0);
+  script_key(KEY_ESC, 27);
+  game.choose_saved_game();  // leaves the last drawing: slot 6 selected
+  EXPECT_EQ(getpixel(back_buffer, 320 + 300, 20 + 50), 144);  // the bar of slot 6
+  EXPECT_EQ(getpixel(back_buffer, 320 + 10, 20 + 10), 6);     // no picture: the slot's colour
+  clear_to_color(back_buffer, 1);
+  game.draw_saved_game_list(6);
+  EXPECT_EQ(getpixel(back_buffer, 320 + 300, 20 + 50), 144);
+  EXPECT_NE(getpixel(back_buffer, 300, 20 + 50), 144);
+  destroy_bitmap(back_buffer);
+  back_buffer = keep;
+}
+
+}  // namespace
