@@ -1,6 +1,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -342,6 +343,12 @@ TEST_F(SaveGame, AFailedSaveLeavesThePreviousSaveWholeAndLoadable) {
   for (const char *b : blocked) {
     SCOPED_TRACE(b);
     std::filesystem::create_directories(std::string(b) + "/x");
+    // The level was left again since the save, so its copy must be made anew.
+    std::string state = test::read_file("Saved/Level1.g0");
+    std::filesystem::remove("Saved/Level1.g0");
+    FILE *f = std::fopen("Saved/Level1.g0", "wb");
+    std::fwrite(state.data(), 1, state.size(), f);
+    std::fclose(f);
     fill_game(1);
     game_clock.year = 999;
     EXPECT_EQ(write_saved_game(), -1);
