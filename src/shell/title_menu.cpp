@@ -206,9 +206,12 @@ void load_game_road() {
   if (saved_game_slot != -1) {
     current_character = 0;
     load_game();
-    reset_spell_menu_memory();
-    update_spellcaster_flags();
-    game.exploration_loop();
+    // A save that could not be read clears the slot: there is no game to play.
+    if (saved_game_slot != -1) {
+      reset_spell_menu_memory();
+      update_spellcaster_flags();
+      game.exploration_loop();
+    }
   }
   back_to_menu_screen();
 }
