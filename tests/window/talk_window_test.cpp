@@ -1,0 +1,189 @@
+// Talking in the real window: a game is set up headless next to a
+// townsperson of Odrewold (slot 0) and next to the prisoner in its jail, who
+// has a conversation of his own (slot 1),
+// and saved; the real game loads each save, the party talks, and the screen
+// shows the same speaker band as the headless game draws for that talk.
+#include "platform/device.h"
+#include "shell/game.h"
+#include "shell/game_state.h"
+#include "support/headless.h"
+#include "window/window_support.h"
+#include "world/level_files.h"
+#include "world/level_services.h"
+#include "world/level_state.h"
+#include "world/save_game.h"
+#include "world/saved_games.h"
+#include "world/talking.h"
+#include "world/tile_table.h"
+
+#include <gtest/gtest.h>
+
+#include <allegro.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Talker {
+  int kind;
+  int slot = -1;
+  const char *arrow = "";  // the direction key from the party to the person
+  std::vector<int> band;   // the speaker band the headless game drew, 640 x 40
+  PALETTE palette;
+};
+
+bool free_cell(int x, int y) {
+  if (!cell_in_bounds(x, y)) return false;
+  if (blocks[checked_block_id(level_map[cell_index(x, y)])].impassable) return false;
+  for (const LevelNpc &n : level_npcs)
+    if (n.template_ != 0 && n.x == x && n.y == y) return false;
+  return true;
+}
+
+// Puts the party next to the first person of the kind, saves the game into
+// the slot and keeps what the headless game draws when the party talks.
+bool prepare(Talker &t, int save_slot) {
+  for (int i = 0; i < level_npc_capacity && t.slot < 0; ++i)
+    if (level_npcs[i].template_ == t.kind) t.slot = i;
+  if (t.slot < 0) return false;
+  const LevelNpc &n = level_npcs[t.slot];
+  struct Side {
+    int dx, dy;
+    const char *arrow;
+  } sides[] = {{0, 1, "Up"}, {0, -1, "Down"}, {1, 0, "Left"}, {-1, 0, "Right"}};
+  bool placed = false;
+  for (const Side &s : sides)
+    if (!placed && free_cell(n.x + s.dx, n.y + s.dy)) {
+      game.set_party_position(n.x + s.dx, n.y + s.dy);
+      t.arrow = s.arrow;
+      placed = true;
+    }
+  if (!placed) return false;
+
+  saved_game_slot = save_slot;
+  use_saved_games_file();
+  char key[8];
+  std::snprintf(key, sizeof key, "%d", save_slot);
+  set_config_string("Games", key, "Talk");
+  std::snprintf(key, sizeof key, "%dVersion", save_slot);
+  set_config_int("Games", key, 1);
+  save_game();
+
+  // The band as it stands before the talk, to know the talk drew its own.
+  BITMAP *scr = platform::screen_bitmap();
+  std::vector<int> before(640 * 40);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 640; ++x) before[y * 640 + x] = getpixel(scr, x, y);
+  platform::reset_script();
+  try {
+    talk_to_npc(n.x, n.y);
+  } catch (const platform::ScriptExhausted &) {
+  }
+  t.band.resize(640 * 40);
+  int changed = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 640; ++x) {
+      t.band[y * 640 + x] = getpixel(scr, x, y);
+      changed += t.band[y * 640 + x] != before[y * 640 + x];
+    }
+  std::memcpy(t.palette, platform::script().palette, sizeof(PALETTE));
+  // A conversation replaces the top of the exploration screen with its band.
+  return changed * 10 > 640 * 40 * 3;
+}
+
+int band_match_percent(const Talker &t, const window_test::Screenshot &s) {
+  int close = 0, total = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 640; x += 2) {
+      const RGB &c = t.palette[t.band[y * 640 + x]];
+      const window_test::Rgb &p = s.at(x, y);
+      ++total;
+      close += std::abs(p.r - c.r * 255 / 63) <= 12 && std::abs(p.g - c.g * 255 / 63) <= 12 &&
+               std::abs(p.b - c.b * 255 / 63) <= 12;
+    }
+  return close * 100 / total;
+}
+
+void press(window_test::GameWindow &w, const char *name, int ms = 400) {
+  w.key(name);
+  usleep(ms * 1000);
+}
+
+}  // namespace
+
+TEST(RealWindow, ThePartyTalksToATownspersonAndToThePrisoner) {
+  if (!window_test::tools_present()) GTEST_SKIP() << "Xvfb, xdotool, xwd or convert missing";
+  test::headless();
+  test::TempDir dir;
+  dir.link_all_game_files();
+  std::filesystem::create_directories("Saved");
+  FILE *cfg = std::fopen("tamv.cfg", "w");
+  std::fputs("[Main]\nGraphicsMode = 1\n[Sounds]\nSoundsOn = 0\n", cfg);
+  std::fclose(cfg);
+
+  // A new game headless, up to the first key the exploration loop waits for.
+  platform::script_key(KEY_SPACE, ' ');
+  platform::script_key(KEY_ENTER, 13);
+  platform::script_text("Talk\r");
+  for (int m = 0; m < 8; ++m) {
+    for (int i = 0; i < 3; ++i) platform::script_key(KEY_ENTER, 13);
+    platform::script_text("Hero\r");
+    platform::script_key(KEY_ENTER, 13);
+    platform::script_key(KEY_ENTER, 13);
+  }
+  for (int page = 0; page < 5; ++page) platform::script_key(KEY_SPACE, ' ');
+  try {
+    run_startup();
+    run_title_menu();
+  } catch (const platform::ScriptExhausted &) {
+  }
+  ASSERT_EQ(current_level, 1);
+
+  Talker townsperson{2}, prisoner{227};
+  ASSERT_TRUE(prepare(townsperson, 0)) << "no townsperson with a free side in Odrewold";
+  ASSERT_TRUE(prepare(prisoner, 1)) << "the prisoner is not in Odrewold or has no free side";
+  try {
+    game.shutdown_game();
+  } catch (const platform::ProcessExit &) {
+  }
+
+  window_test::GameWindow win(dir.path());
+  ASSERT_TRUE(win.started()) << win.error();
+  ASSERT_TRUE(win.wait_for_output("Entering graphics mode...\n", 30)) << win.output();
+  usleep(1000 * 1000);
+  press(win, "space", 900);  // past the splash picture
+
+  Talker *talkers[] = {&townsperson, &prisoner};
+  for (int i = 0; i < 2; ++i) {
+    Talker &t = *talkers[i];
+    SCOPED_TRACE(i == 0 ? "townsperson" : "prisoner");
+    if (i == 0) press(win, "Down");  // Load game; the menu keeps it chosen after a game
+    press(win, "Return", 1200);
+    if (i == 1) press(win, "Down");
+    press(win, "Return", 1500);  // the saved game
+    press(win, "t", 500);
+    press(win, t.arrow, 1000);
+    window_test::Screenshot shot;
+    std::string png = std::string(TAMV_BINARY_DIR) + "/talk_" + std::to_string(i) + ".png";
+    ASSERT_TRUE(win.screenshot(shot, png)) << win.error();
+    EXPECT_GE(band_match_percent(t, shot), 97) << "the speaker band differs; see " << png;
+    // Leave the talk by its last answer, then the game, back to the title menu.
+    press(win, "Up", 400);
+    press(win, "Return", 800);
+    press(win, "ctrl+q", 500);
+    press(win, "y", 900);
+  }
+  // From Load game, two steps up is Quit.
+  press(win, "Up", 300);
+  int code = -1;
+  for (int attempt = 0; attempt < 3 && code == -1; ++attempt) {
+    press(win, "Up", 300);
+    press(win, "Return", 300);
+    code = win.wait_exit(5);
+  }
+  EXPECT_EQ(code, 0) << win.output();
+}
