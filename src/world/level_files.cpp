@@ -156,23 +156,15 @@ void sanitize_level_tables() {
   }
 }
 
-int restore_level_from_save(int level) {
-  char from[64];
-  char to[64];
-  saved_level_copy_path(level, from, sizeof from);
-  level_state_path(level, to, sizeof to);
+int copy_file_synced(const char *from, const char *target) {
   FILE *in = std::fopen(from, "rb");
   if (!in) return -1;
-  ensure_saved_directory();
-  char temp[72];
-  std::snprintf(temp, sizeof temp, "%s.tmp", to);
-  FILE *out = std::fopen(temp, "wb");
+  FILE *out = std::fopen(target, "wb");
   if (!out) {
     std::fclose(in);
     return -1;
   }
-  // The copy is still packed: it goes across byte for byte.
-  static unsigned char chunk[16384];
+  static unsigned char chunk[65536];
   int failed = 0;
   size_t n;
   while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0)
@@ -181,7 +173,24 @@ int restore_level_from_save(int level) {
   std::fclose(in);
   if (std::fflush(out) != 0 || fsync(fileno(out)) != 0) failed = 1;
   if (std::fclose(out) != 0) failed = 1;
-  if (failed || std::rename(temp, to) != 0) {
+  if (failed) {
+    std::remove(target);
+    return -1;
+  }
+  return 0;
+}
+
+int restore_level_from_save(int level) {
+  char from[64];
+  char to[64];
+  saved_level_copy_path(level, from, sizeof from);
+  level_state_path(level, to, sizeof to);
+  ensure_saved_directory();
+  char temp[72];
+  std::snprintf(temp, sizeof temp, "%s.tmp", to);
+  // The copy is still packed: it goes across byte for byte.
+  if (copy_file_synced(from, temp) != 0) return -1;
+  if (std::rename(temp, to) != 0) {
     std::remove(temp);
     return -1;
   }

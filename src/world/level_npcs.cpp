@@ -223,17 +223,7 @@ void attack_at(int x, int y) {
     return;
   }
   LevelNpc &n = level_npcs[slot];
-  int side;
-  if (n.x != party_x && n.y != party_y) {
-    if (n.x > party_x)
-      side = n.y < party_y ? 9 : 3;
-    else
-      side = n.y > party_y ? 1 : 7;
-  } else if (n.x != party_x) {
-    side = n.x < party_x ? 4 : 6;
-  } else {
-    side = n.y < party_y ? 8 : 2;
-  }
+  int side = enemy_side_of(n.x, n.y);
 
   static const int town_levels[] = {1, 4, 30, 31, 34, 35, 39, 57, 64, 67, 72, 107};
   int town = 0;
@@ -301,3 +291,12 @@ void calm_town_guards() {
 }
 
 int current_isle_map() { return quest_vars[56]; }
+
+int enemy_side_of(int x, int y) {
+  if (x != party_x && y != party_y) {
+    if (x > party_x) return y < party_y ? 9 : 3;
+    return y > party_y ? 1 : 7;
+  }
+  if (x != party_x) return x < party_x ? 4 : 6;
+  return y < party_y ? 8 : 2;
+}

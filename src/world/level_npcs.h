@@ -53,3 +53,7 @@ void attack_at(int x, int y);
 void set_guard_hostility(int mode);
 void calm_town_guards();
 int current_isle_map();
+
+// The keypad direction from which a person at (x, y) comes at the party:
+// the side its battle's enemies come from.
+int enemy_side_of(int x, int y);

@@ -219,17 +219,7 @@ void creature_step_toward(int slot) {
 
 int npc_battle(int slot) {
   const LevelNpc &n = level_npcs[slot];
-  int side;
-  if (n.x != party_x && n.y != party_y) {
-    if (n.x > party_x)
-      side = n.y < party_y ? 9 : 3;
-    else
-      side = n.y > party_y ? 1 : 7;
-  } else if (n.x != party_x) {
-    side = n.x < party_x ? 4 : 6;
-  } else {
-    side = n.y < party_y ? 8 : 2;
-  }
+  int side = enemy_side_of(n.x, n.y);
   work_item_list = item_lists[slot];
   run_battle(n.battle_kind, side, slot);
   return game_over_flag == 1;

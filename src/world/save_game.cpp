@@ -290,26 +290,7 @@ int copy_level_state(int level) {
   // Every writer of a level state file replaces it by a rename, so a second
   // name for the same bytes stays as it is when the level is written again.
   if (link(from, temp) == 0) return add_pending(to);
-  FILE *in = std::fopen(from, "rb");
-  if (!in) return -1;
-  FILE *out = std::fopen(temp, "wb");
-  if (!out) {
-    std::fclose(in);
-    return -1;
-  }
-  static unsigned char chunk[65536];
-  int failed = 0;
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0)
-    if (std::fwrite(chunk, 1, n, out) != n) failed = 1;
-  if (std::ferror(in)) failed = 1;
-  std::fclose(in);
-  if (std::fflush(out) != 0 || fsync(fileno(out)) != 0) failed = 1;
-  if (std::fclose(out) != 0) failed = 1;
-  if (failed) {
-    std::remove(temp);
-    return -1;
-  }
+  if (copy_file_synced(from, temp) != 0) return -1;
   return add_pending(to);
 }
 

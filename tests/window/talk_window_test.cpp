@@ -66,7 +66,7 @@ bool prepare(Talker &t, int save_slot) {
 
   saved_game_slot = save_slot;
   use_saved_games_file();
-  char key[8];
+  char key[16];
   std::snprintf(key, sizeof key, "%d", save_slot);
   set_config_string("Games", key, "Talk");
   std::snprintf(key, sizeof key, "%dVersion", save_slot);
