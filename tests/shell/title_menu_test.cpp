@@ -38,9 +38,7 @@ class Title : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    platform::set_graphics_mode(1);
-    if (!back_buffer || !map_view_bitmap || !clean_view_bitmap) create_working_bitmaps();
-    if (!graphics_sheet) graphics_sheet = create_bitmap(2560, 1216);
+    with_screens();
     fill_class_names();
     game.init_races();
     game.init_spell_table();

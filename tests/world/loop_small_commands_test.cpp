@@ -25,9 +25,7 @@ class Small : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    platform::set_graphics_mode(1);
-    if (!back_buffer || !map_view_bitmap || !clean_view_bitmap) create_working_bitmaps();
-    if (!graphics_sheet) graphics_sheet = create_bitmap(2560, 1216);
+    with_screens();
     clear_level_state();
     for (uint32_t &cell : level_map) cell = ground;
     current_level = 5;

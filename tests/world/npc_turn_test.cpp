@@ -33,17 +33,7 @@ class NpcTurnTest : public world_test::WorldTest {
     message_buffer[0] = '\0';
   }
   LevelNpc &person(int slot, int kind, int x, int y, int state, int aware = 1) {
-    LevelNpc &n = level_npcs[slot];
-    n = LevelNpc{};
-    n.template_ = kind;
-    n.x = x;
-    n.y = y;
-    n.state = state;
-    n.aware = aware;
-    n.group_size = 1;
-    n.battle_kind = 41;
-    std::strcpy(n.name, "Bob");
-    return n;
+    return world_test::place_person(slot, kind, x, y, state, aware);
   }
   void see(int x, int y) { visible_cells[cell_index(x, y)] = 1; }
 };

@@ -25,9 +25,7 @@ class Step : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    platform::set_graphics_mode(1);
-    if (!back_buffer || !map_view_bitmap || !clean_view_bitmap) create_working_bitmaps();
-    if (!graphics_sheet) graphics_sheet = create_bitmap(2560, 1216);
+    with_screens();
     clear_level_state();
     for (CellNote &n : cell_notes) n = CellNote{-1, -1, ""};
     last_cell_note = -1;

@@ -33,17 +33,7 @@ class TalkTest : public world_test::WorldTest {
     message_buffer[0] = '\0';
   }
   LevelNpc &person(int slot, int kind, int x, int y, int state, int aware = 1) {
-    LevelNpc &n = level_npcs[slot];
-    n = LevelNpc{};
-    n.template_ = kind;
-    n.x = x;
-    n.y = y;
-    n.state = state;
-    n.aware = aware;
-    n.group_size = 1;
-    n.battle_kind = 41;
-    std::strcpy(n.name, "Bob");
-    return n;
+    return world_test::place_person(slot, kind, x, y, state, aware);
   }
   // A talk file whose node `node` has one answer leading to `result` and
   // whose text there carries tag 1 (quest variable 32 := 1), so a test sees

@@ -67,6 +67,21 @@ inline void install_party() {
 
 inline std::string fixture_file(const char *name) { return test::game_dir() + "/fixtures/" + name; }
 
+// One person of one creature kind on the level, named "Bob", fought as a group.
+inline LevelNpc &place_person(int slot, int kind, int x, int y, int state, int aware = 1) {
+  LevelNpc &n = level_npcs[slot];
+  n = LevelNpc{};
+  n.template_ = kind;
+  n.x = x;
+  n.y = y;
+  n.state = state;
+  n.aware = aware;
+  n.group_size = 1;
+  n.battle_kind = 41;
+  std::strcpy(n.name, "Bob");
+  return n;
+}
+
 class WorldTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -84,6 +99,14 @@ class WorldTest : public ::testing::Test {
     std::filesystem::create_directories("Levels");
   }
   void TearDown() override { context_mode = 0; }
+
+  // A memory screen, the working bitmaps and a blank sheet, for tests that
+  // run the screens of the exploration loop.
+  void with_screens() {
+    platform::set_graphics_mode(1);
+    if (!back_buffer || !map_view_bitmap || !clean_view_bitmap) create_working_bitmaps();
+    if (!graphics_sheet) graphics_sheet = create_bitmap(2560, 1216);
+  }
 
   // The fixture level file under the level table's name of `level`.
   void install_level(const char *fixture, const char *as) {
