@@ -58,6 +58,10 @@ void note_idle() {
 
 int s_read_key() {
   if (state.keys.empty()) throw ScriptExhausted{};
+  if (state.keys_read++ == state.snapshot_at_read && state.screen) {
+    if (!state.snapshot) state.snapshot = create_bitmap_ex(8, 640, 480);
+    if (state.snapshot) blit(state.screen, state.snapshot, 0, 0, 0, 0, 640, 480);
+  }
   int k = state.keys.front();
   state.keys.pop_front();
   if (state.arrived > 0) --state.arrived;
@@ -155,6 +159,9 @@ void reset_script() {
   state.graphics_fails = false;
   state.echo = false;
   state.window_title.clear();
+  state.snapshot_at_read = -1;
+  state.keys_read = 0;
+  if (state.snapshot) clear_bitmap(state.snapshot);
   state.screen = keep;
 }
 

@@ -53,6 +53,11 @@ struct ScriptedDevice {
   BITMAP *screen = nullptr;
   PALETTE palette;
   std::string window_title;
+  // Tests: the screen as it stood when the game read key number
+  // snapshot_at_read (counted from 0 since the last reset), or null.
+  int snapshot_at_read = -1;
+  int keys_read = 0;
+  BITMAP *snapshot = nullptr;
 };
 
 // Selects the scripted back end; must be called before init_library().

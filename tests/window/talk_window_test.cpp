@@ -78,16 +78,22 @@ bool prepare(Talker &t, int save_slot) {
   std::vector<int> before(640 * 40);
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 640; ++x) before[y * 640 + x] = getpixel(scr, x, y);
+  // The talk runs to its end on the last answer of every node; the screen is
+  // kept as it stood when the game read the first answer key.
   platform::reset_script();
-  try {
-    talk_to_npc(n.x, n.y);
-  } catch (const platform::ScriptExhausted &) {
+  platform::script().snapshot_at_read = 0;
+  for (int k = 0; k < 12; ++k) {
+    platform::script_key(KEY_UP, 0);
+    platform::script_key(KEY_ENTER, 13);
   }
+  talk_to_npc(n.x, n.y);
+  BITMAP *drawn = platform::script().snapshot;
+  if (!drawn) return false;
   t.band.resize(640 * 40);
   int changed = 0;
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 640; ++x) {
-      t.band[y * 640 + x] = getpixel(scr, x, y);
+      t.band[y * 640 + x] = getpixel(drawn, x, y);
       changed += t.band[y * 640 + x] != before[y * 640 + x];
     }
   std::memcpy(t.palette, platform::script().palette, sizeof(PALETTE));
