@@ -64,14 +64,7 @@ bool prepare(Talker &t, int save_slot) {
     }
   if (!placed) return false;
 
-  saved_game_slot = save_slot;
-  use_saved_games_file();
-  char key[16];
-  std::snprintf(key, sizeof key, "%d", save_slot);
-  set_config_string("Games", key, "Talk");
-  std::snprintf(key, sizeof key, "%dVersion", save_slot);
-  set_config_int("Games", key, 1);
-  save_game();
+  window_test::save_into_slot(save_slot, "Talk");
 
   // The band as it stands before the talk, to know the talk drew its own.
   BITMAP *scr = platform::screen_bitmap();
@@ -126,27 +119,9 @@ TEST(RealWindow, ThePartyTalksToATownspersonAndToThePrisoner) {
   test::headless();
   test::TempDir dir;
   dir.link_all_game_files();
-  std::filesystem::create_directories("Saved");
-  FILE *cfg = std::fopen("tamv.cfg", "w");
-  std::fputs("[Main]\nGraphicsMode = 1\n[Sounds]\nSoundsOn = 0\n", cfg);
-  std::fclose(cfg);
-
+  window_test::write_window_options();
   // A new game headless, up to the first key the exploration loop waits for.
-  platform::script_key(KEY_SPACE, ' ');
-  platform::script_key(KEY_ENTER, 13);
-  platform::script_text("Talk\r");
-  for (int m = 0; m < 8; ++m) {
-    for (int i = 0; i < 3; ++i) platform::script_key(KEY_ENTER, 13);
-    platform::script_text("Hero\r");
-    platform::script_key(KEY_ENTER, 13);
-    platform::script_key(KEY_ENTER, 13);
-  }
-  for (int page = 0; page < 5; ++page) platform::script_key(KEY_SPACE, ' ');
-  try {
-    run_startup();
-    run_title_menu();
-  } catch (const platform::ScriptExhausted &) {
-  }
+  window_test::new_game_headless("Talk");
   ASSERT_EQ(current_level, 1);
 
   Talker townsperson{2}, prisoner{227};

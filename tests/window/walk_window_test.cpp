@@ -90,17 +90,6 @@ void script_named(const std::string &name) {
   else platform::script_key(scancode_of(name), 0);
 }
 
-void save_into(int slot) {
-  saved_game_slot = slot;
-  use_saved_games_file();
-  char key[16];
-  std::snprintf(key, sizeof key, "%d", slot);
-  set_config_string("Games", key, "Walk");
-  std::snprintf(key, sizeof key, "%dVersion", slot);
-  set_config_int("Games", key, 1);
-  save_game();
-}
-
 // Plays the walk headless to its end and keeps the map view drawn then; the
 // loop is left with Ctrl+Q so that it ends as a player would end it.
 void play(Walk &w) {
@@ -143,34 +132,16 @@ TEST(RealWindow, ThePartyWalksOutOfOdrewoldAndIntoTwoPlaces) {
   test::headless();
   test::TempDir dir;
   dir.link_all_game_files();
-  std::filesystem::create_directories("Saved");
-  FILE *cfg = std::fopen("tamv.cfg", "w");
-  std::fputs("[Main]\nGraphicsMode = 1\n[Sounds]\nSoundsOn = 0\n", cfg);
-  std::fclose(cfg);
-
+  window_test::write_window_options();
   // A new game headless, up to the first key the exploration loop waits for.
-  platform::script_key(KEY_SPACE, ' ');
-  platform::script_key(KEY_ENTER, 13);
-  platform::script_text("Walk\r");
-  for (int m = 0; m < 8; ++m) {
-    for (int i = 0; i < 3; ++i) platform::script_key(KEY_ENTER, 13);
-    platform::script_text("Hero\r");
-    platform::script_key(KEY_ENTER, 13);
-    platform::script_key(KEY_ENTER, 13);
-  }
-  for (int page = 0; page < 5; ++page) platform::script_key(KEY_SPACE, ' ');
-  try {
-    run_startup();
-    run_title_menu();
-  } catch (const platform::ScriptExhausted &) {
-  }
+  window_test::new_game_headless("Walk");
   ASSERT_EQ(current_level, 1);
   game_clock.hour = 12;  // Odrewold's gate opens by day
 
   // Walk 1, saved in slot 0: through the gate at (22, 0), then on the world
   // map to the dwarves' halls at (4, 2).
   game.set_party_position(22, 0);
-  save_into(0);
+  window_test::save_into_slot(0, "Walk");
   Walk to_dwarves, to_goblins;
   platform::reset_script();
   platform::script_key(KEY_UP, 0);
@@ -202,7 +173,7 @@ TEST(RealWindow, ThePartyWalksOutOfOdrewoldAndIntoTwoPlaces) {
   platform::script_key(KEY_Y, 'y');
   game.exploration_loop();
   ASSERT_EQ(current_level, 0);
-  save_into(1);
+  window_test::save_into_slot(1, "Walk");
   to_goblins.keys = path_to(5, 1);
   ASSERT_FALSE(to_goblins.keys.empty());
   to_goblins.keys.push_back("E");

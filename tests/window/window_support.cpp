@@ -1,6 +1,14 @@
 #include "window/window_support.h"
 
+#include "platform/device.h"
+#include "shell/game.h"
 #include "support/headless.h"
+#include "world/level_files.h"
+#include "world/save_game.h"
+#include "world/saved_games.h"
+
+#include <allegro.h>
+#include <filesystem>
 
 #include <csignal>
 #include <fcntl.h>
@@ -39,6 +47,42 @@ bool on_path(const char *tool) {
 
 bool tools_present() {
   return on_path("Xvfb") && on_path("xdotool") && on_path("xwd") && on_path("convert");
+}
+
+void write_window_options() {
+  std::filesystem::create_directories("Saved");
+  FILE *cfg = std::fopen("tamv.cfg", "w");
+  std::fputs("[Main]\nGraphicsMode = 1\n[Sounds]\nSoundsOn = 0\n", cfg);
+  std::fclose(cfg);
+}
+
+void new_game_headless(const char *party_name) {
+  platform::script_key(KEY_SPACE, ' ');
+  platform::script_key(KEY_ENTER, 13);
+  platform::script_text((std::string(party_name) + "\r").c_str());
+  for (int m = 0; m < 8; ++m) {
+    for (int i = 0; i < 3; ++i) platform::script_key(KEY_ENTER, 13);
+    platform::script_text("Hero\r");
+    platform::script_key(KEY_ENTER, 13);
+    platform::script_key(KEY_ENTER, 13);
+  }
+  for (int page = 0; page < 5; ++page) platform::script_key(KEY_SPACE, ' ');
+  try {
+    run_startup();
+    run_title_menu();
+  } catch (const platform::ScriptExhausted &) {
+  }
+}
+
+void save_into_slot(int slot, const char *party_name) {
+  saved_game_slot = slot;
+  use_saved_games_file();
+  char key[16];
+  std::snprintf(key, sizeof key, "%d", slot);
+  set_config_string("Games", key, party_name);
+  std::snprintf(key, sizeof key, "%dVersion", slot);
+  set_config_int("Games", key, 1);
+  save_game();
 }
 
 GameWindow::GameWindow(const std::string &workdir, const std::vector<std::string> &command)

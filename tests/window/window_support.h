@@ -46,4 +46,14 @@ class GameWindow {
 // True when Xvfb, xdotool, xwd and convert are all on this machine.
 bool tools_present();
 
+// Writes the options of a real-window run into the working directory: a
+// window, no sound.
+void write_window_options();
+// Starts the game headless and plays New game with a party of that name up
+// to the first key the exploration loop waits for (the game is then live on
+// level 1, its first save in slot 0).
+void new_game_headless(const char *party_name);
+// Saves the live game into the slot, with a registry entry of that name.
+void save_into_slot(int slot, const char *party_name);
+
 }  // namespace window_test
