@@ -134,18 +134,13 @@ TEST(RealWindow, ThePartyTalksToATownspersonAndToThePrisoner) {
 
   window_test::GameWindow win(dir.path());
   ASSERT_TRUE(win.started()) << win.error();
-  ASSERT_TRUE(win.wait_for_output("Entering graphics mode...\n", 30)) << win.output();
-  usleep(1000 * 1000);
-  press(win, "space", 900);  // past the splash picture
+  ASSERT_TRUE(win.pass_splash()) << win.output();
 
   Talker *talkers[] = {&townsperson, &prisoner};
   for (int i = 0; i < 2; ++i) {
     Talker &t = *talkers[i];
     SCOPED_TRACE(i == 0 ? "townsperson" : "prisoner");
-    if (i == 0) press(win, "Down");  // Load game; the menu keeps it chosen after a game
-    press(win, "Return", 1200);
-    if (i == 1) press(win, "Down");
-    press(win, "Return", 1500);  // the saved game
+    win.load_saved_game(i, i == 0);
     press(win, "t", 500);
     press(win, t.arrow, 1000);
     window_test::Screenshot shot;

@@ -188,18 +188,13 @@ TEST(RealWindow, ThePartyWalksOutOfOdrewoldAndIntoTwoPlaces) {
 
   window_test::GameWindow win(dir.path());
   ASSERT_TRUE(win.started()) << win.error();
-  ASSERT_TRUE(win.wait_for_output("Entering graphics mode...\n", 30)) << win.output();
-  usleep(1000 * 1000);
-  press(win, "space", 900);  // past the splash picture
+  ASSERT_TRUE(win.pass_splash()) << win.output();
 
   Walk *walks[] = {&to_dwarves, &to_goblins};
   for (int i = 0; i < 2; ++i) {
     Walk &w = *walks[i];
     SCOPED_TRACE(i == 0 ? "to the dwarves" : "to the goblins");
-    if (i == 0) press(win, "Down");  // Load game; the menu keeps it chosen after a game
-    press(win, "Return", 1200);
-    if (i == 1) press(win, "Down");
-    press(win, "Return", 1500);  // the saved game
+    win.load_saved_game(i, i == 0);
     for (const std::string &k : w.keys) press(win, k, k == "E" || k == "y" ? 1200 : 300);
     usleep(800 * 1000);
     window_test::Screenshot shot;

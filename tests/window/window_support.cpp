@@ -200,6 +200,25 @@ bool GameWindow::screenshot(Screenshot &out, const std::string &save_png) {
   return static_cast<bool>(in);
 }
 
+bool GameWindow::pass_splash() {
+  if (!wait_for_output("Entering graphics mode...\n", 30)) return false;
+  sleep_ms(1000);
+  key("space");
+  sleep_ms(900);
+  return true;
+}
+
+void GameWindow::load_saved_game(int slot, bool first_load) {
+  auto press = [this](const char *name, int ms) {
+    key(name);
+    sleep_ms(ms);
+  };
+  if (first_load) press("Down", 350);
+  press("Return", 1200);
+  for (int i = 0; i < slot; ++i) press("Down", 350);
+  press("Return", 1500);
+}
+
 int GameWindow::wait_exit(int seconds) {
   for (int i = 0; i < seconds * 10; ++i) {
     int status;

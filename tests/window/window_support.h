@@ -33,6 +33,13 @@ class GameWindow {
   // Waits for the game to end; returns its exit code, or -1 on timeout.
   int wait_exit(int seconds);
   const std::string &error() const { return error_; }
+  // Waits for start-up to reach the graphics mode, then passes the splash
+  // picture with a key; false when start-up never got there.
+  bool pass_splash();
+  // From the title menu, Load game and the saved game in that slot of the
+  // load menu's first column. The menu keeps Load game chosen after a game,
+  // so only the first load steps down to it.
+  void load_saved_game(int slot, bool first_load);
 
  private:
   int display_ = 0;
