@@ -104,6 +104,31 @@ int wait_key(int mode) {
   }
 }
 
+int wait_new_key_press() {
+  // A key is armed once it has been seen up since the page opened.
+  bool armed[KEY_MAX];
+  for (int k = 0; k < KEY_MAX; ++k) armed[k] = !platform::key_held(k);
+  platform::clear_key_queue();
+  for (;;) {
+    bool pressed = false;
+    for (int k = 1; k < KEY_MAX; ++k) {
+      if (!platform::key_held(k))
+        armed[k] = true;
+      else if (armed[k])
+        pressed = true;
+    }
+    if (platform::key_waiting()) {
+      int typed = platform::read_key();
+      int scancode = (typed >> 8) & 0xff;
+      // A repeat of a key held since before the page does not count.
+      if (scancode <= 0 || scancode >= KEY_MAX || armed[scancode]) return translate_key(typed);
+      continue;
+    }
+    if (pressed) return 0;  // a key without a character, such as Shift
+    platform::rest_ms(1);
+  }
+}
+
 void wait_space_or_enter() {
   for (;;) {
     int k = read_key();

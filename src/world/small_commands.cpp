@@ -73,7 +73,7 @@ void show_world_map(int x, int y) {
     if (const char *text = world_map_place_text(x, y)) textout_ex(back_buffer, font, text, 2, 444, 86, -1);
   }
   show_back_buffer();
-  if (y != -2) read_key();
+  if (y != -2) wait_new_key_press();
 }
 
 int choose_party_member(int mode) {

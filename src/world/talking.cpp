@@ -240,7 +240,7 @@ void talk_to_npc(int x, int y) {
   if (n.state == NPC_HOSTILE) {
     add_message("You can only hear some roaring! (space)");
     show_messages();
-    read_key();
+    wait_new_key_press();
     exploration_turn();
     return;
   }

@@ -75,6 +75,33 @@ TEST(WaitKey, SpaceOrEnterIgnoresEsc) {
   EXPECT_EQ(platform::script().keys.size(), 1u);
 }
 
+TEST(WaitKey, ANewPressEndsAPageAndAHeldKeyDoesNot) {
+  struct Case {
+    int held;      // down since before the page, or 0
+    int scancode;  // the keys that come, in order
+    int character;
+    int scancode2;
+    int character2;
+    int result;
+  };
+  const Case cases[] = {
+      {0, KEY_ENTER, 13, KEY_Q, 'q', 13},
+      {KEY_ENTER, KEY_ENTER, 13, KEY_Q, 'q', 'q'},          // Enter repeats until Q comes
+      {KEY_DOWN, KEY_DOWN, 0, KEY_DOWN, 0, -1},             // only repeats: still waiting
+      {KEY_LSHIFT, KEY_SPACE, ' ', KEY_Q, 'q', ' '},        // a held Shift stops no other key
+  };
+  for (const Case &c : cases) {
+    test::headless();
+    if (c.held) platform::script().held[c.held] = 1;
+    press(c.scancode, c.character);
+    press(c.scancode2, c.character2);
+    if (c.result < 0)
+      EXPECT_THROW(wait_new_key_press(), platform::ScriptExhausted);
+    else
+      EXPECT_EQ(wait_new_key_press(), c.result) << c.held;
+  }
+}
+
 class AskDirection : public ToolkitScreen {};
 
 TEST_F(AskDirection, GivesKeypadDigitsAndMinusOneOnEsc) {
