@@ -137,6 +137,21 @@ TEST_F(Loop, TacticNeedsAMeleeWeapon) {
   EXPECT_EQ(said(), "Ann is not skilled enough. ");
 }
 
+TEST_F(Loop, AnUnknownKeyIsNamedNeverShownAsAControlCharacter) {
+  struct Case {
+    int code;
+    const char *key;
+  } cases[] = {
+      {13, "Enter"}, {27, "ESC"}, {1, "Ctrl+a"}, {26, "Ctrl+z"}, {30, "Ctrl+^"},
+      {127, "Delete"}, {'Z', "Z"}, {'~', "~"}, {200, "\xc8"}, {150, ""},
+  };
+  for (const Case &c : cases) {
+    run_exploration_command(c.code);
+    EXPECT_EQ(std::string(format_buffer), std::string("Unknown command: ") + c.key + " (press Ctrl+h for help)")
+        << c.code;
+  }
+}
+
 TEST_F(Loop, CheatKeysNeedCheatModeOne) {
   for (int code : {'G', 'L', 'W'}) {
     run_exploration_command(code);
