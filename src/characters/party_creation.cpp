@@ -121,7 +121,8 @@ int create_member() {
     draw_header();
     show_back_buffer();
     message_box("Enter a name for this character:| |");
-    if (!input_small(216, 190, 16)) return 0;
+    // The box takes as many characters as the name keeps.
+    if (!input_small(216, 190, sizeof c.name - 1)) return 0;
     copy_text(c.name, text_line_buffer);
     if (!choose_character_image()) return 0;
     init_new_character();

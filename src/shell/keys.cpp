@@ -160,7 +160,8 @@ int input_text(int x, int y, int colour, int max_len, int allow_empty) {
     if (k == key_code_backspace || k == key_code_west || k == key_code_north) {
       if (len > 0) text[--len] = '\0';
     } else if (k == key_code_enter) {
-      if (len > 0 || allow_empty) {
+      // Where an empty text is refused, so is one of blanks alone.
+      if (allow_empty || std::strspn(text, " ") < static_cast<size_t>(len)) {
         copy_text(text_line_buffer, text);
         return 1;
       }

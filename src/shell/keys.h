@@ -42,5 +42,6 @@ void wait_space_or_enter();
 // Shows the prompt and returns a keypad digit 1..4, 6..9, or -1 on ESC.
 int ask_direction(const char *prompt);
 // One-line entry at (x, y). Returns 1 with the text in text_line_buffer, or
-// 0 with cancelled_text there.
+// 0 with cancelled_text there. Without allow_empty, ENTER on an empty text or
+// one of blanks alone does nothing.
 int input_text(int x, int y, int colour, int max_len, int allow_empty);

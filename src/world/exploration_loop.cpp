@@ -172,7 +172,8 @@ void rename_character() {
   draw_backdrop(0);
   textout_ex(back_buffer, font, "Type a new name for this character:", 2, 2, 172, -1);
   show_back_buffer();
-  if (input_text(2, 20, 129, 14, 1) == 1) copy_text(current().name, text_line_buffer);
+  // The box takes as many characters as the name keeps; a blank name is refused.
+  if (input_text(2, 20, 129, sizeof current().name - 1, 0) == 1) copy_text(current().name, text_line_buffer);
   redraw_screen(0);
 }
 

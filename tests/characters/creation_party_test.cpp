@@ -196,6 +196,28 @@ TEST_F(CreationTest, RestartAndInterruption) {
   EXPECT_EQ(characters[1].race, RACE_HUMAN);
 }
 
+TEST_F(CreationTest, NameBoxesTakeWhatIsKeptAndRefuseBlankNames) {
+  script_text("  ");
+  enter();  // refused: the box stays open
+  script_key(KEY_BACKSPACE, 8);
+  script_key(KEY_BACKSPACE, 8);
+  typed("The Isles Heroes!");  // 17 typed, 16 taken
+  enter();
+  enter();
+  enter();
+  script_text(" ");
+  enter();  // refused
+  script_text("artholomew Iron");  // after the blank: 16 typed, 15 taken
+  script_key(KEY_BACKSPACE, 8);     // takes back the last one the box shows
+  enter();
+  enter();
+  esc();
+  script_key(KEY_Y, 'y');
+  EXPECT_EQ(create_party(), 0);
+  EXPECT_STREQ(party_name, "The Isles Heroes");
+  EXPECT_STREQ(characters[0].name, " artholomew Ir");
+}
+
 TEST_F(CreationTest, CancelledPartyNameLeavesNoSlot) {
   esc();
   script_key(KEY_Y, 'y');

@@ -140,6 +140,14 @@ TEST_F(InputText, EmptyTextNeedsAllowEmpty) {
   enter();
   EXPECT_EQ(input_text(10, 100, 129, 20, 1), 1);
   EXPECT_STREQ(text_line_buffer, "");
+
+  script_text("  \r");  // blanks alone count as empty
+  script_text("z\r");
+  EXPECT_EQ(input_text(10, 100, 129, 20, 0), 1);
+  EXPECT_STREQ(text_line_buffer, "  z");
+  script_text("  \r");
+  EXPECT_EQ(input_text(10, 100, 129, 20, 1), 1);
+  EXPECT_STREQ(text_line_buffer, "  ");
 }
 
 TEST_F(InputText, EditingKeys) {

@@ -174,6 +174,19 @@ TEST_F(Loop, QuitOnlyOnLowerCaseY) {
   EXPECT_EQ(run_exploration_command(17), 1);
 }
 
+TEST_F(Loop, RenameTakesAWholeNameAndRefusesABlankOne) {
+  platform::script_text("  ");
+  script_key(KEY_ENTER, 13);  // refused: the box stays open
+  script_key(KEY_ESC, 27);
+  run_exploration_command(14);
+  EXPECT_STREQ(characters[0].name, "Ann");
+
+  platform::script_text("Bartholomew Iron");  // 16 typed, 15 taken
+  script_key(KEY_ENTER, 13);
+  run_exploration_command(14);
+  EXPECT_STREQ(characters[0].name, "Bartholomew Iro");
+}
+
 TEST_F(Loop, RestSomeHoursOnAWorldMap) {
   current_level = 0;
   script_key(KEY_3_PAD, '3');  // a direction, not an hour
