@@ -137,6 +137,14 @@ int create_member() {
   }
 }
 
+bool opaque_cell(int x, int y) {
+  if (!graphics_sheet || x < 0 || y < 0 || x + 32 > graphics_sheet->w || y + 32 > graphics_sheet->h) return false;
+  for (int j = 0; j < 32; ++j)
+    for (int i = 0; i < 32; ++i)
+      if (getpixel(graphics_sheet, x + i, y + j) == 0) return false;
+  return true;
+}
+
 }  // namespace
 
 int portrait_tiles(int race, int portrait_y, PortraitTile *tiles, int capacity) {
@@ -165,6 +173,14 @@ int portrait_tiles(int race, int portrait_y, PortraitTile *tiles, int capacity) 
   for (const Extra &e : row.extra)
     for (int i = 0; i < e.count && n < capacity; ++i) tiles[n++] = {e.x0 + 32 * i, e.y};
   return n;
+}
+
+int offered_portrait_tiles(int race, int portrait_y, PortraitTile *tiles, int capacity) {
+  const int count = portrait_tiles(race, portrait_y, tiles, capacity);
+  int kept = 0;
+  for (int i = 0; i < count; ++i)
+    if (opaque_cell(tiles[i].x, tiles[i].y) && opaque_cell(tiles[i].x, tiles[i].y + 32)) tiles[kept++] = tiles[i];
+  return kept > 0 ? kept : count;
 }
 
 int choose_race() {
@@ -303,7 +319,7 @@ int roll_attributes() {
 int choose_character_image() {
   Character &c = characters[current_character];
   PortraitTile tiles[64];
-  const int count = portrait_tiles(c.race, c.portrait_y, tiles, 64);
+  const int count = offered_portrait_tiles(c.race, c.portrait_y, tiles, 64);
   int sel = 0;
   for (;;) {
     draw_header();
