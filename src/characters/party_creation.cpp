@@ -72,6 +72,14 @@ const char *race_section(int race) {
   return race >= 0 && race < 9 ? names[race] : "Human";
 }
 
+// A member being made is always whole: the sheet shown with 'x' must not
+// call a fresh character wounded.
+void recompute_whole(int member) {
+  recompute_max_hp_mp(member);
+  characters[member].hit_points = characters[member].max_hit_points;
+  characters[member].magic_points = characters[member].max_magic_points;
+}
+
 // The member screens; 0 interrupted.
 int accept_member() {
   Character &c = characters[current_character];
@@ -81,7 +89,7 @@ int accept_member() {
     int k = read_key();
     if (k == 'z') {
       skill_upgrade_screen(9);
-      recompute_max_hp_mp(current_character);
+      recompute_whole(current_character);
       space_ignored = false;
     } else if (k == 'x') {
       draw_character_sheet();
@@ -89,7 +97,7 @@ int accept_member() {
     } else if (k == key_code_space && !space_ignored) {
       init_new_character();
       skill_upgrade_screen(9);
-      recompute_max_hp_mp(current_character);
+      recompute_whole(current_character);
     } else if (k == key_code_enter) {
       c.hit_points = c.max_hit_points;
       c.magic_points = c.max_magic_points;
@@ -126,7 +134,7 @@ int create_member() {
     copy_text(c.name, text_line_buffer);
     if (!choose_character_image()) return 0;
     init_new_character();
-    recompute_max_hp_mp(current_character);
+    recompute_whole(current_character);
     c.weight_base = static_cast<int16_t>(random(30));
     c.height_base = random(40);
     c.alignment = random(3);

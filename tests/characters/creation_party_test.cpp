@@ -228,6 +228,25 @@ TEST_F(CreationTest, NameBoxesTakeWhatIsKeptAndRefuseBlankNames) {
   EXPECT_STREQ(characters[0].name, " artholomew Ir");
 }
 
+TEST_F(CreationTest, AMemberShownDuringCreationIsWhole) {
+  typed("Crew");
+  down(RACE_DWARF);
+  enter();
+  enter();
+  enter();
+  typed("Thorin");
+  enter();
+  script_key(KEY_X, 'x');  // the sheet of the member not yet accepted
+  esc();
+  script_key(KEY_Y, 'y');
+  characters[0].hit_points = 0;
+  EXPECT_EQ(create_party(), 0);
+  const Character &c = characters[0];
+  EXPECT_GT(c.max_hit_points, 0);
+  EXPECT_EQ(c.hit_points, c.max_hit_points);
+  EXPECT_EQ(c.magic_points, c.max_magic_points);
+}
+
 TEST_F(CreationTest, CancelledPartyNameLeavesNoSlot) {
   esc();
   script_key(KEY_Y, 'y');
