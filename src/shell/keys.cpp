@@ -52,10 +52,13 @@ constexpr int entry_capacity = 100;
 int confirm_interrupt() {
   BITMAP *kept = create_bitmap(640, 480);
   if (kept && back_buffer) blit(back_buffer, kept, 0, 0, 0, 0, 640, 480);
+  // The question stands over the screen as it was before the entry: the
+  // entry's text and cursor would show below a box shorter than theirs.
+  BITMAP *shown = platform::screen_bitmap();
+  if (kept && back_buffer && shown) blit(kept, shown, 0, 0, 0, 0, 640, 480);
   message_box("Are you sure you want to interrupt party creation? (y/N)");
   int answer = read_key();
   if (kept) {
-    BITMAP *shown = platform::screen_bitmap();
     if (answer != 'y' && shown) blit(kept, shown, 0, 0, 0, 0, 640, 480);
     if (back_buffer) blit(kept, back_buffer, 0, 0, 0, 0, 640, 480);
     destroy_bitmap(kept);

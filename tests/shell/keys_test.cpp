@@ -196,9 +196,13 @@ TEST_F(InputText, EscDuringPartyCreationAsksFirst) {
     script_text("ab");
     esc();
     press(a[0], a[1]);
+    platform::script().snapshot_at_read = 3;  // while the question waits
+    platform::script().keys_read = 0;
     script_text("c\r");
     EXPECT_EQ(input_text(10, 100, 129, 20, 0), 1);
     EXPECT_STREQ(text_line_buffer, "abc");
+    // While it asked, the entry's text and cursor were gone.
+    EXPECT_EQ(count_colour(platform::script().snapshot, 0, 100, 639, 139, 129), 0);
     // The box is gone again: nothing of it is left on the screen.
     EXPECT_EQ(count_colour(screen(), 200, 160, 439, 200, toolkit_test::box_top_colour), 0);
     EXPECT_EQ(count_colour(screen(), 200, 164, 439, 200, toolkit_test::box_row_colour), 0);
