@@ -31,6 +31,7 @@
 
 int16_t last_chosen_member = 0;
 int32_t choosing_member = 0;
+int32_t swapping_member = -1;
 int32_t chosen_member = 0;
 
 namespace {
@@ -153,7 +154,9 @@ void combat_tactic_dialog() {
 
 void swap_positions() {
   show_now("Choose character to swap position with.");
+  swapping_member = current_character;
   int j = choose_party_member(0);
+  swapping_member = -1;
   show_now(empty_string);
   if (j == -1) return;
   const int i = current_character;
