@@ -247,4 +247,32 @@ TEST(MediaDatafile, TheFramesShowARimUnderTheMapView) {
   unload_datafile(media);
 }
 
+// Off the world map the game calls Block 2 (and the Blocks drawn like it) a
+// spruce and Block 37 an oak: the picture of the first narrows to its top,
+// the second is a round crown, widest in its upper half.
+TEST(Sheets, TownTreesLookAsTheGameCallsThem) {
+  test::headless();
+  PALETTE pal;
+  BITMAP *sheet = load_pcx(game_file("tamgraph.dat").c_str(), pal);
+  ASSERT_NE(sheet, nullptr);
+  auto widest_row = [sheet](int x0, int y0, int w, int h, int *width_at_quarter) {
+    int best = 0, best_y = 0;
+    for (int y = 0; y < h; ++y) {
+      int n = 0;
+      for (int x = 0; x < w; ++x) n += sheet->line[y0 + y][x0 + x] != 0;
+      if (n > best) best = n, best_y = y;
+      if (y == h / 4) *width_at_quarter = n;
+    }
+    return best_y * 100 / h;  // in per cent of the height
+  };
+  int spruce_quarter = 0, oak_quarter = 0;
+  const int spruce_widest = widest_row(2490, 904, 44, 40, &spruce_quarter);
+  const int oak_widest = widest_row(2494, 1036, 38, 44, &oak_quarter);
+  EXPECT_GT(spruce_widest, 50);
+  EXPECT_LT(spruce_quarter, 20);
+  EXPECT_LT(oak_widest, 50);
+  EXPECT_GT(oak_quarter, 25);
+  destroy_bitmap(sheet);
+}
+
 }  // namespace
