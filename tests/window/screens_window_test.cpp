@@ -89,9 +89,7 @@ void check_screen(const char *name, const std::function<void()> &open, const cha
   test::headless();
   test::TempDir dir;
   dir.link_all_game_files();
-  FILE *cfg = std::fopen("tamv.cfg", "w");
-  std::fputs("[Main]\nGraphicsMode = 1\n[Sounds]\nSoundsOn = 0\n", cfg);
-  std::fclose(cfg);
+  window_test::write_window_options();
   window_test::GameWindow win(dir.path(), {std::string(TAMV_BINARY_DIR) + "/tamv_screen_entry", name});
   ASSERT_TRUE(win.started()) << win.error();
   ASSERT_TRUE(win.wait_for_output("Entering graphics mode...\n", 30)) << win.output();
