@@ -192,6 +192,7 @@ TEST_F(Clock, BurningGroundSpreadsUnderTheParty) {
   level_map[cell_index(40, 40)] = 251;
   exploration_turn();
   EXPECT_EQ(level_map[cell_index(40, 40)], 399u);
+  level_map[cell_index(40, 40)] = 0;  // no fire is left under later tests
 }
 
 }  // namespace
