@@ -13,6 +13,22 @@ int valuable_item_price = 100;
 
 void use_options_file() { set_config_file(options_file_name); }
 
+ConfigText check_config_text(const char *path) {
+  FILE *f = std::fopen(path, "rb");
+  if (!f) return ConfigText::missing;
+  ConfigText verdict = ConfigText::sound;
+  int c;
+  while (verdict == ConfigText::sound && (c = std::fgetc(f)) != EOF) {
+    if (c == 0) verdict = ConfigText::damaged;
+    if (c < 0x80) continue;
+    // Characters 128..255 are written as C2 or C3 and one continuation byte.
+    int next = std::fgetc(f);
+    if ((c != 0xC2 && c != 0xC3) || next < 0x80 || next > 0xBF) verdict = ConfigText::damaged;
+  }
+  std::fclose(f);
+  return verdict;
+}
+
 void Game::read_config() {
   fill_class_names();
   use_options_file();
