@@ -3,12 +3,14 @@
 
 #include <allegro.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "battle/battle_state.h"
 #include "characters/character.h"
 #include "platform/device.h"
 #include "shell/game_state.h"
+#include "shell/keys.h"
 #include "shell/text_drawing.h"
 
 char message_buffer[message_buffer_size];
@@ -51,4 +53,19 @@ int message_box(const char *text, int) {
     blit(graphics_sheet, shown, 2192, 592, 200, 164 + 18 * rows, 240, 6);
   }
   return draw_text_wrapped(text, 129, 0, 320, 166, text_mode_box);
+}
+
+void file_trouble_text(const char *file_name, char *text, int size) {
+  std::snprintf(text, size,
+                "Tamvorisk encountered trouble while reading %s. Perhaps the file is missing or "
+                "corrupted. Please reinstall Tamvorisk.",
+                file_name);
+}
+
+void tell_file_trouble(const char *file_name) {
+  char text[240];
+  file_trouble_text(file_name, text, sizeof text);
+  std::strncat(text, " (space)", sizeof text - std::strlen(text) - 1);
+  message_box(text);
+  wait_key(1);
 }

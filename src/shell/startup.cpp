@@ -4,12 +4,14 @@
 
 #include "bestiary/creature_template.h"
 #include "characters/experience.h"
+#include "characters/party_creation.h"
 #include "items/item_names.h"
 #include "magic/spell_state.h"
 #include "platform/device.h"
 #include "shell/config.h"
 #include "shell/game_state.h"
 #include "shell/media_check.h"
+#include "shell/message_window.h"
 #include "shell/scramble.h"
 #include "shell/startup_errors.h"
 #include "shell/utilities.h"
@@ -69,7 +71,7 @@ void release_previous_start() {
 }
 
 BITMAP *load_sheet(const char *file) {
-  return load_pcx(file, static_cast<RGB *>(media[sheet_palette_entry].dat));
+  return load_checked_pcx(file, static_cast<RGB *>(media[sheet_palette_entry].dat));
 }
 
 // The stone and ice sheets: without them the game ends with a box naming the file.
@@ -126,13 +128,14 @@ void create_working_bitmaps() {
 
 void show_error_box(const char *text) { platform::message_box("Tamvorisk", text); }
 
-void fatal_file_error(const char *file_name) {
+void show_file_error_box(const char *file_name) {
   char text[200];
-  std::snprintf(text, sizeof text,
-                "Tamvorisk encountered trouble while reading %s. Perhaps the file is missing or "
-                "corrupted. Please reinstall Tamvorisk.",
-                file_name);
+  file_trouble_text(file_name, text, sizeof text);
   show_error_box(text);
+}
+
+void fatal_file_error(const char *file_name) {
+  show_file_error_box(file_name);
   platform::exit_process(0);
 }
 
@@ -143,17 +146,23 @@ void run_startup() {
   progress(format_buffer);
 
   progress("Reading tamv.cfg...\n");
+  if (check_config_text(options_file_name) == ConfigText::damaged) fatal_file_error(options_file_name);
   use_options_file();
   new_game_setup = 0;
   game.GraphicsMode = get_config_int("Main", "GraphicsMode", 0);
 
   progress("Reading media.pak...\n");
-  media = load_datafile("media.pak");
+  // The library's reader trusts every size in the file: a damaged one is
+  // refused before it gets there.
+  media = media_file_is_sound("media.pak") ? load_datafile("media.pak") : nullptr;
   if (media && !media_has_expected_entries(media)) {
     unload_datafile(media);
     media = nullptr;
   }
-  if (!media) game.shutdown_game();
+  if (!media) {
+    show_file_error_box("media.pak");
+    game.shutdown_game();
+  }
   font = static_cast<FONT *>(media[83].dat);
 
   progress("Creating memory bitmaps...\n");
@@ -169,6 +178,7 @@ void run_startup() {
     if (dithered_graphics_sheet) blit(graphics_sheet, dithered_graphics_sheet, 0, 0, 0, 0, graphics_sheet->w, graphics_sheet->h);
   }
   if (!graphics_sheet || !dithered_graphics_sheet) {
+    show_file_error_box("tamgraph.dat");
     platform::shutdown_library();
     platform::exit_process(0);
   }
@@ -261,6 +271,8 @@ void Game::init_game() {
 void Game::prepare_data_files() {
   prepare_one("blocks.pak", "blocks.tmp", "File blocks.pak is missing. Please reinstall Tamvorisk.");
   prepare_one("tamv.dat", "tamvdat.tmp", "File tamv.dat is missing. Please reinstall Tamvorisk.");
+  // Without its values every member would be made from the defaults.
+  if (!race_data_is_sound("tamvdat.tmp")) fatal_file_error("tamv.dat");
 }
 
 void Game::shutdown_game() {
