@@ -11,6 +11,8 @@
 #include "shell/game_state.h"
 #include "shell/keys.h"
 #include "shell/media_access.h"
+#include "shell/media_check.h"
+#include "shell/message_window.h"
 #include "shell/screen_copies.h"
 #include "shell/text_drawing.h"
 #include "shell/utilities.h"
@@ -53,7 +55,9 @@ void draw_picture_paragraph(const char *section, int n, int &y) {
   std::snprintf(key, sizeof key, "Para%dImageHe", n);
   int h = get_config_int(section, key, 0);
   // A picture that does not load leaves its place empty; the page goes on.
-  if (BITMAP *picture = load_bitmap(name, nullptr)) {
+  // The header of a PCX picture is checked first: the library trusts its sizes.
+  bool refused = ustricmp(get_extension(name), "pcx") == 0 && !pcx_header_is_sound(name);
+  if (BITMAP *picture = refused ? nullptr : load_bitmap(name, nullptr)) {
     blit(picture, help_page_bitmap, 0, 0, 2, y, w, h);
     destroy_bitmap(picture);
   }
@@ -118,6 +122,11 @@ void draw_help_page() {
 }
 
 void show_help(int topic) {
+  // A damaged help file is never handed to the library's reader.
+  if (check_config_text(help_file_name) == ConfigText::damaged) {
+    tell_file_trouble(help_file_name);
+    return;
+  }
   help_page_bitmap = create_bitmap_ex(8, help_page_width, help_page_height);
   if (!help_page_bitmap) return;
   read_topic_list();
