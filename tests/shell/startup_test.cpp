@@ -43,9 +43,7 @@ std::string transcript_up_to(const char *last_line) {
 
 // Runs start-up in a fresh directory holding the game data less the files
 // named; returns the exit code when start-up ended the process, else -1.
-int start_without(test::TempDir &dir, std::initializer_list<const char *> missing) {
-  dir.link_all_game_files();
-  for (const char *m : missing) std::remove(m);
+int start() {
   platform::script_key(KEY_SPACE, ' ');
   try {
     run_startup();
@@ -53,6 +51,22 @@ int start_without(test::TempDir &dir, std::initializer_list<const char *> missin
     return e.code;
   }
   return -1;
+}
+
+int start_without(test::TempDir &dir, std::initializer_list<const char *> missing) {
+  dir.link_all_game_files();
+  for (const char *m : missing) std::remove(m);
+  return start();
+}
+
+// The same with one file of the game data replaced by the bytes given.
+int start_with(test::TempDir &dir, const char *file, const std::string &bytes) {
+  dir.link_all_game_files();
+  std::remove(file);  // a link into the build: the copy replaces it
+  FILE *f = std::fopen(file, "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+  return start();
 }
 
 int shut_down() {
@@ -140,22 +154,8 @@ TEST(Startup, FatalEnds) {
 TEST(Startup, ShortTileRecordsGetTheirBox) {
   test::headless();
   test::TempDir dir;
-  dir.link_all_game_files();
-  std::remove("blocks.dos");
-  {
-    std::string whole = test::read_file(test::game_dir() + "/blocks.dos");
-    FILE *f = std::fopen("blocks.dos", "wb");
-    std::fwrite(whole.data(), 1, whole.size() - 48, f);
-    std::fclose(f);
-  }
-  platform::script_key(KEY_SPACE, ' ');
-  int code = -1;
-  try {
-    run_startup();
-  } catch (const platform::ProcessExit &e) {
-    code = e.code;
-  }
-  EXPECT_EQ(code, 0);
+  std::string whole = test::read_file(test::game_dir() + "/blocks.dos");
+  EXPECT_EQ(start_with(dir, "blocks.dos", whole.substr(0, whole.size() - 48)), 0);
   ASSERT_EQ(platform::script().boxes.size(), 1u);
   EXPECT_NE(platform::script().boxes[0].text.find("blocks.dos"), std::string::npos);
 }
@@ -234,19 +234,7 @@ TEST(Startup, DamagedFilesEndWithTheBoxNamingThem) {
     SCOPED_TRACE(std::string(c.file) + " of " + std::to_string(c.bytes.size()) + " bytes");
     test::headless();
     test::TempDir dir;
-    dir.link_all_game_files();
-    std::remove(c.file);  // a link into the build: the damaged copy replaces it
-    FILE *f = std::fopen(c.file, "wb");
-    std::fwrite(c.bytes.data(), 1, c.bytes.size(), f);
-    std::fclose(f);
-    platform::script_key(KEY_SPACE, ' ');
-    int code = -1;
-    try {
-      run_startup();
-    } catch (const platform::ProcessExit &e) {
-      code = e.code;
-    }
-    EXPECT_EQ(code, 0);
+    EXPECT_EQ(start_with(dir, c.file, c.bytes), 0);
     EXPECT_EQ(platform::script().transcript, transcript_up_to(c.last_line));
     ASSERT_EQ(platform::script().boxes.size(), 1u);
     EXPECT_NE(platform::script().boxes[0].text.find(std::string("reading ") + c.named + "."), std::string::npos)
