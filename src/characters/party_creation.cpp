@@ -354,10 +354,12 @@ int create_party() {
   saved_game_slot = find_free_game_slot();
   chmod(saved_games_file_name, S_IRUSR | S_IWUSR);
   char key[24];
+  begin_config_change(saved_games_file_name);
   std::snprintf(key, sizeof key, "%d", static_cast<int>(saved_game_slot));
   set_config_string("Games", key, party_name);
   std::snprintf(key, sizeof key, "%dVersion", static_cast<int>(saved_game_slot));
   set_config_int("Games", key, 1);
+  finish_config_change(saved_games_file_name);
   set_config_file(race_data_file);
   bool single = false;
   if (ahzova_died == 1) {

@@ -227,7 +227,7 @@ void show_victory_ending() {
   quest_vars[50] = 3;
   game_over_flag = 1;
 
-  use_options_file();
+  begin_config_change(options_file_name);
   set_config_int("Main", "AhZovaDied", 1);
-  flush_config_file();
+  finish_config_change(options_file_name);
 }

@@ -15,6 +15,7 @@
 #include "shell/utilities.h"
 #include "world/game_clock.h"
 #include "world/party_position.h"
+#include "world/saved_games.h"
 
 #include <allegro.h>
 
@@ -146,6 +147,9 @@ void run_startup() {
   use_options_file();
   new_game_setup = 0;
   game.GraphicsMode = get_config_int("Main", "GraphicsMode", 0);
+  // Copies a kill left while an options or registry change was written.
+  remove_config_leftover(options_file_name);
+  remove_config_leftover(saved_games_file_name);
 
   progress("Reading media.pak...\n");
   media = load_datafile("media.pak");

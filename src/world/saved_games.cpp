@@ -93,15 +93,22 @@ int registry_year(int slot) {
   return year;
 }
 
-void write_registry_summary(int slot, int level, int year, int day) {
-  use_saved_games_file();
+int write_registry_summary(int slot, int level, int year, int day) {
   char key[8];
   slot_key(slot, key, sizeof key);
+  begin_config_change(saved_games_file_name);
   set_config_int("Levels", key, level);
   set_config_int("Year", key, year);
   set_config_int("Day", key, day);
-  flush_config_file();
+  int result = finish_config_change(saved_games_file_name);
+  // Read back from the file now on disk: a save is finished only once the
+  // registry really holds its summary.
+  if (result == 0 && (get_config_int("Levels", key, missing_number) != level ||
+                      get_config_int("Year", key, missing_number) != year ||
+                      get_config_int("Day", key, missing_number) != day))
+    result = -1;
   use_options_file();
+  return result;
 }
 
 void Game::draw_saved_game_list(int selected) {
@@ -155,8 +162,9 @@ int Game::choose_saved_game() {
       if (!slot_is_used(s)) continue;
       play_sound(0);
       saved_game_slot = s;
+      begin_config_change(saved_games_file_name);
       set_config_int("Other", "LastLoad", s);
-      flush_config_file();
+      finish_config_change(saved_games_file_name);
       release_thumbnails();
       return saved_game_slot;
     } else if (scancode == KEY_DEL || scancode == KEY_DEL_PAD) {
@@ -165,9 +173,9 @@ int Game::choose_saved_game() {
       if (wait_key(0) == 'y') {
         char key[8];
         slot_key(s, key, sizeof key);
-        use_saved_games_file();
+        begin_config_change(saved_games_file_name);
         set_config_string("Games", key, "");
-        flush_config_file();
+        finish_config_change(saved_games_file_name);
         copy_text(saved_game_names[s], free_slot_name);
       }
     } else if (scancode == KEY_ESC) {

@@ -1,0 +1,40 @@
+#include "shell/file_replace.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+int sync_file_to_disk(const char *path) {
+  int fd = open(path, O_RDONLY);
+  if (fd < 0) return -1;
+  int r = fsync(fd);
+  close(fd);
+  return r == 0 ? 0 : -1;
+}
+
+int sync_directory_of(const char *path) {
+  char dir[256];
+  const char *slash = std::strrchr(path, '/');
+  if (!slash) {
+    std::snprintf(dir, sizeof dir, ".");
+  } else {
+    int n = static_cast<int>(slash - path);
+    if (n == 0) n = 1;  // a file in the root directory
+    if (n >= static_cast<int>(sizeof dir)) return -1;
+    std::memcpy(dir, path, static_cast<size_t>(n));
+    dir[n] = 0;
+  }
+  return sync_file_to_disk(dir);
+}
+
+int replace_file_synced(const char *temp, const char *target) {
+  if (sync_file_to_disk(temp) != 0 || std::rename(temp, target) != 0) {
+    std::remove(temp);
+    return -1;
+  }
+  // Renaming one of two names of a file over the other leaves both.
+  std::remove(temp);
+  return sync_directory_of(target);
+}
