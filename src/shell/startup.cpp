@@ -15,6 +15,7 @@
 #include "shell/utilities.h"
 #include "world/game_clock.h"
 #include "world/party_position.h"
+#include "world/save_game.h"
 #include "world/saved_games.h"
 
 #include <allegro.h>
@@ -147,9 +148,10 @@ void run_startup() {
   use_options_file();
   new_game_setup = 0;
   game.GraphicsMode = get_config_int("Main", "GraphicsMode", 0);
-  // Copies a kill left while an options or registry change was written.
+  // What a kill cut short is finished or cleared before anything reads it.
   remove_config_leftover(options_file_name);
   remove_config_leftover(saved_games_file_name);
+  finish_save_commit();
 
   progress("Reading media.pak...\n");
   media = load_datafile("media.pak");
