@@ -63,6 +63,9 @@ bool ends_whole(const char *path) {
 int begin_config_change(const char *file_name) {
   char temp[config_path_size];
   config_temp_name(file_name, temp, sizeof temp);
+  // Keys set on the current file without a change of their own reach its
+  // disk copy before the copy is taken.
+  flush_config_file();
   std::remove(temp);
   struct stat st;
   config_change_failed = stat(file_name, &st) == 0 && copy_plain(file_name, temp) != 0;

@@ -104,6 +104,13 @@ TEST(ConfigChange, ReplacesTheFileWholeWithTheBytesTheLibraryWrites) {
   set_config_string("Games", "0", "Party");
   EXPECT_EQ(finish_config_change("sgames.cfg"), 0);
   EXPECT_EQ(test::read_file("sgames.cfg"), "[Games]\n0 = Party\n");
+
+  // A key set on the current file without a change of its own is kept.
+  set_config_string("Games", "1", "Other");
+  ASSERT_EQ(begin_config_change("sgames.cfg"), 0);
+  set_config_int("Year", "1", 760);
+  EXPECT_EQ(finish_config_change("sgames.cfg"), 0);
+  EXPECT_EQ(test::read_file("sgames.cfg"), "[Games]\n0 = Party\n1 = Other\n\n[Year]\n1 = 760\n");
 }
 
 TEST(ConfigChange, AChangeThatCannotBeWrittenLeavesTheFileAsItWas) {
