@@ -27,25 +27,6 @@ void config_temp_name(const char *file_name, char *target, int size) {
   std::snprintf(target, size, "%s.tmp", file_name);
 }
 
-int copy_plain(const char *from, const char *to) {
-  FILE *in = std::fopen(from, "rb");
-  if (!in) return -1;
-  FILE *out = std::fopen(to, "wb");
-  if (!out) {
-    std::fclose(in);
-    return -1;
-  }
-  char chunk[4096];
-  int failed = 0;
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0)
-    if (std::fwrite(chunk, 1, n, out) != n) failed = 1;
-  if (std::ferror(in)) failed = 1;
-  std::fclose(in);
-  if (std::fclose(out) != 0) failed = 1;
-  return failed ? -1 : 0;
-}
-
 // The library ends every line it writes; a copy cut short by a full disk
 // almost never ends just after one.
 bool ends_whole(const char *path) {
@@ -68,7 +49,7 @@ int begin_config_change(const char *file_name) {
   flush_config_file();
   std::remove(temp);
   struct stat st;
-  config_change_failed = stat(file_name, &st) == 0 && copy_plain(file_name, temp) != 0;
+  config_change_failed = stat(file_name, &st) == 0 && copy_file_synced(file_name, temp) != 0;
   if (config_change_failed) {
     std::remove(temp);
     set_config_data("", 0);

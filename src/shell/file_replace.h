@@ -9,6 +9,9 @@ int sync_file_to_disk(const char *path);
 // Makes the renames and removals in the directory holding `path` reach the
 // disk. 0, or -1.
 int sync_directory_of(const char *path);
+// Copies a file byte for byte into target (a temporary name), flushed and
+// synced to the disk. 0 on success; on failure target is removed and -1.
+int copy_file_synced(const char *from, const char *target);
 // Syncs the finished file `temp` and renames it over `target` (same
 // directory), then syncs the directory. 0; or -1, and temp is removed while
 // target stays as it was.
