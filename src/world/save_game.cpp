@@ -247,7 +247,12 @@ int write_commit_record(int level, int year, int day) {
     return -1;
   }
   reached_save_step();
-  if (replace_file_synced(commit_record_temp, commit_record_name) != 0) return -1;
+  if (replace_file_synced(commit_record_temp, commit_record_name) != 0) {
+    // The rename may have happened before the sync failed: without its
+    // files the record must not stay.
+    std::remove(commit_record_name);
+    return -1;
+  }
   reached_save_step();
   return 0;
 }
@@ -501,8 +506,8 @@ void save_game() {
   if (result != 0) {
     if (loud) redraw_screen(0);
     tell(result == save_unfinished
-             ? "The game was saved but could not be put in place (the disk may be failing). It is finished the "
-               "next time the game is loaded. (space)"
+             ? "The save could not be finished (the disk may be failing). It is finished the next time the "
+               "game starts. (space)"
              : "The game could not be saved (the disk may be full or write-protected). The previous save is "
                "kept. (space)");
     return;
