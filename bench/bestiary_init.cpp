@@ -10,7 +10,7 @@
 #include "bestiary/creature_template.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
-#include "shell/game.h"
+#include "base/game.h"
 
 int main() {
   platform::use_scripted_device();

@@ -12,8 +12,8 @@
 #include "items/trade_state.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
-#include "shell/game.h"
-#include "shell/utilities.h"
+#include "base/game.h"
+#include "base/utilities.h"
 
 int main() {
   platform::use_scripted_device();

@@ -3,7 +3,7 @@
 // time of each run and the best and median of them.
 #include "platform/device.h"
 #include "platform/device_script.h"
-#include "shell/game.h"
+#include "base/game.h"
 
 #include <algorithm>
 #include <chrono>

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "bestiary/creature_template.h"
-#include "shell/utilities.h"
+#include "base/utilities.h"
 
 int has_code(const char *codes, const char *code) {
   if (!codes || !code) return 0;

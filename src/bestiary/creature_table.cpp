@@ -12,9 +12,9 @@
 #include "bestiary/creature_rows.h"
 #include "bestiary/creature_template.h"
 #include "items/item_operations.h"
-#include "shell/config.h"
-#include "shell/game.h"
-#include "shell/utilities.h"
+#include "base/config.h"
+#include "base/game.h"
+#include "base/utilities.h"
 
 int32_t creature_template_cursor = 0;
 

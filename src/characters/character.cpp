@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "battle/battle_body.h"
-#include "battle/battle_state.h"
+#include "base/mode_words.h"
 #include "characters/skills.h"
 #include "items/backpack.h"
 #include "items/item_operations.h"
@@ -16,8 +16,8 @@
 #include "items/item_combat.h"
 #include "magic/spell_state.h"
 #include "magic/spell_table.h"
-#include "shell/game.h"
-#include "shell/utilities.h"
+#include "base/game.h"
+#include "base/utilities.h"
 #include "world/party_display.h"
 #include "world/party_position.h"
 

@@ -10,7 +10,8 @@
 
 #include "battle/battle_body.h"
 #include "battle/battle_body_view.h"
-#include "battle/battle_state.h"
+#include "base/mode_words.h"
+#include "ui/frame_state.h"
 #include "characters/character.h"
 #include "characters/classes.h"
 #include "characters/combat_values.h"
@@ -22,9 +23,8 @@
 #include "items/worn_effects.h"
 #include "magic/spell_table.h"
 #include "platform/device.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/screen_copies.h"
+#include "ui/keys.h"
+#include "ui/screen_copies.h"
 #include "world/party_display.h"
 
 namespace {

@@ -5,13 +5,13 @@
 
 #include "battle/battle_body.h"
 #include "battle/battle_interface.h"
-#include "battle/battle_state.h"
+#include "base/mode_words.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"
 #include "characters/skills.h"
-#include "shell/keys.h"
-#include "shell/message_window.h"
-#include "shell/utilities.h"
+#include "ui/keys.h"
+#include "ui/message_window.h"
+#include "base/utilities.h"
 #include "world/party_display.h"
 
 #include <cstdio>

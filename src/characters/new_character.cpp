@@ -12,7 +12,7 @@
 #include "items/item_generation.h"
 #include "items/item_operations.h"
 #include "magic/spell_table.h"
-#include "shell/utilities.h"
+#include "base/utilities.h"
 
 namespace {
 

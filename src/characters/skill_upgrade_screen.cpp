@@ -5,7 +5,8 @@
 #include <cctype>
 #include <cstdio>
 
-#include "battle/battle_state.h"
+#include "base/mode_words.h"
+#include "ui/frame_state.h"
 #include "characters/character.h"
 #include "characters/character_sheet.h"
 #include "characters/classes.h"
@@ -13,11 +14,10 @@
 #include "characters/races.h"
 #include "characters/skills.h"
 #include "items/inventory_screen.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/message_window.h"
-#include "shell/screen_copies.h"
-#include "shell/utilities.h"
+#include "ui/keys.h"
+#include "ui/message_window.h"
+#include "ui/screen_copies.h"
+#include "base/utilities.h"
 #include "world/party_display.h"
 #include "world/party_state.h"
 

@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "battle/battle_body.h"
-#include "battle/battle_state.h"
+#include "base/mode_words.h"
 #include "characters/character.h"
 #include "items/item_combat.h"
 #include "magic/spell_table.h"
-#include "shell/utilities.h"
+#include "base/utilities.h"
 
 namespace {
 

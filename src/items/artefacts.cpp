@@ -3,8 +3,8 @@
 
 #include "items/item_operations.h"
 #include "items/item_types.h"
-#include "shell/game.h"
-#include "shell/utilities.h"
+#include "base/game.h"
+#include "base/utilities.h"
 
 ArtefactTemplate artefact_templates[artefact_total];
 uint16_t artefact_found[artefact_total];

@@ -9,7 +9,7 @@
 #include "items/item_properties.h"
 #include "items/trade_state.h"
 #include "items/worn_effects.h"
-#include "shell/utilities.h"
+#include "base/utilities.h"
 
 static Character *character_at(int index) {
   if (index < 0 || index > 8) return nullptr;

@@ -8,8 +8,8 @@
 #include "items/item_names.h"
 #include "items/item_operations.h"
 #include "magic/spell_table.h"
-#include "shell/game.h"
-#include "shell/utilities.h"
+#include "base/game.h"
+#include "base/utilities.h"
 
 namespace {
 constexpr int draw_bound = 5000;

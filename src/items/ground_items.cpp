@@ -3,10 +3,10 @@
 
 #include <cstring>
 
-#include "battle/battle_state.h"
+#include "base/mode_words.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
-#include "shell/utilities.h"
+#include "base/utilities.h"
 #include "world/level_services.h"
 #include "world/tile_table.h"
 

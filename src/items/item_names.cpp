@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "battle/battle_state.h"
 #include "characters/character.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"

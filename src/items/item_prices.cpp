@@ -12,7 +12,7 @@
 #include "items/trade_state.h"
 #include "items/type_scan.h"
 #include "magic/spell_table.h"
-#include "shell/game.h"
+#include "base/game.h"
 
 namespace {
 const NamedValue fixed_prices[] = {

@@ -5,7 +5,7 @@
 #include "items/item_types.h"
 #include "items/shops.h"
 #include "platform/device.h"
-#include "shell/game.h"
+#include "base/game.h"
 
 void Game::init_item_tables() {
   for (ItemType &type : item_types) {

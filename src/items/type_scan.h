@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "items/item_types.h"
-#include "shell/utilities.h"
+#include "base/utilities.h"
 
 // Word test: the text occurs in the name, ignoring letter case.
 inline bool has_word(const char *name, const char *word) { return contains_nocase(name, word) != nullptr; }

@@ -5,7 +5,7 @@
 
 #include "battle/battle_body.h"
 #include "battle/battle_items.h"
-#include "battle/battle_state.h"
+#include "base/mode_words.h"
 #include "characters/character.h"
 #include "characters/races.h"
 #include "items/type_scan.h"

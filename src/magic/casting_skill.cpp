@@ -4,7 +4,7 @@
 #include "characters/character.h"
 #include "characters/skills.h"
 #include "magic/spell_table.h"
-#include "shell/game.h"
+#include "base/game.h"
 
 int spell_casting_skill(Character &character, int position) {
   if (position < 0 || position >= std::min<int>(game.spell_count, spell_table_size)) return 0;

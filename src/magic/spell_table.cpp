@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "shell/game.h"
-#include "shell/utilities.h"
+#include "base/game.h"
+#include "base/utilities.h"
 
 SpellRecord spell_table[spell_table_size];
 

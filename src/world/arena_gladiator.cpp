@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "bestiary/creature_template.h"
-#include "shell/utilities.h"
+#include "base/utilities.h"
 #include "world/fresh_level.h"
 #include "world/story_state.h"
 

@@ -9,7 +9,7 @@
 #include "items/ground_items.h"
 #include "items/item_generation.h"
 #include "items/item_types.h"
-#include "shell/utilities.h"
+#include "base/utilities.h"
 #include "world/level_services.h"
 #include "world/level_state.h"
 

@@ -8,8 +8,8 @@
 
 #include "battle/battle_interface.h"
 #include "bestiary/creature_template.h"
-#include "shell/message_window.h"
-#include "shell/utilities.h"
+#include "ui/message_window.h"
+#include "base/utilities.h"
 #include "world/game_clock.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"

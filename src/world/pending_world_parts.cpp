@@ -1,8 +1,8 @@
 // WAITING: weak forms of world Parts built later (the step and the small
 // commands), so the level change, the turn and the views link now.
 // Each of those Parts' own definitions overrides these.
-#include "shell/message_window.h"
-#include "shell/utilities.h"
+#include "ui/message_window.h"
+#include "base/utilities.h"
 #include "world/exploration_view_state.h"
 #include "world/level_state.h"
 #include "world/party_position.h"

@@ -6,13 +6,13 @@
 #include <cstring>
 
 #include "platform/device.h"
-#include "shell/config.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/message_window.h"
-#include "shell/screen_copies.h"
-#include "shell/utilities.h"
+#include "base/config.h"
+#include "base/game.h"
+#include "ui/frame_state.h"
+#include "ui/keys.h"
+#include "ui/message_window.h"
+#include "ui/screen_copies.h"
+#include "base/utilities.h"
 #include "world/level_files.h"
 
 char saved_game_names[saved_game_slot_count][saved_game_name_size];

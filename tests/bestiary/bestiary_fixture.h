@@ -8,7 +8,7 @@
 
 #include "bestiary/creature_table.h"
 #include "bestiary/creature_template.h"
-#include "shell/game.h"
+#include "base/game.h"
 #include "support/headless.h"
 
 class BuiltTable : public ::testing::Test {

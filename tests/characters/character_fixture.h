@@ -10,7 +10,7 @@
 #include "characters/classes.h"
 #include "items/item_operations.h"
 #include "magic/spell_state.h"
-#include "shell/game.h"
+#include "base/game.h"
 #include "support/headless.h"
 
 namespace test {

@@ -7,8 +7,9 @@
 #include "characters/experience.h"
 #include "characters/skills.h"
 #include "platform/device.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
+#include "base/mode_words.h"
+#include "ui/frame_state.h"
+#include "ui/keys.h"
 #include "world/party_state.h"
 
 namespace {

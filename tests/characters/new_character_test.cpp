@@ -8,7 +8,7 @@
 #include "characters/new_character.h"
 #include "characters/skills.h"
 #include "magic/spell_table.h"
-#include "shell/utilities.h"
+#include "base/utilities.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "characters/character.h"
 #include "characters/classes.h"
 #include "characters/races.h"
-#include "shell/game.h"
+#include "base/game.h"
 #include "support/headless.h"
 
 namespace {

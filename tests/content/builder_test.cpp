@@ -7,7 +7,7 @@
 #include <string>
 
 #include "content_support.h"
-#include "shell/scramble.h"
+#include "base/scramble.h"
 #include "support/headless.h"
 
 using content_test::fixture_with_palette;

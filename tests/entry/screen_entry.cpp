@@ -2,11 +2,11 @@
 // screen of the title menu opened the way the menu opens it, then shutdown.
 //   tamv_screen_entry options|help|credits
 #include "platform/device.h"
-#include "shell/endings.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
-#include "shell/help_viewer.h"
-#include "shell/options_screen.h"
+#include "front/endings.h"
+#include "base/game.h"
+#include "ui/frame_state.h"
+#include "ui/help_viewer.h"
+#include "ui/options_screen.h"
 
 #include <allegro.h>
 

@@ -2,7 +2,7 @@
 #include "items/backpack.h"
 #include "items/ground_items.h"
 #include "item_fixture.h"
-#include "shell/utilities.h"
+#include "base/utilities.h"
 
 namespace {
 using test::ItemTest;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_state.h"
+#include "base/mode_words.h"
 #include "characters/character.h"
 #include "characters/classes.h"
 #include "items/ground_items.h"
@@ -18,7 +18,7 @@
 #include "items/item_types.h"
 #include "items/trade_state.h"
 #include "magic/spell_state.h"
-#include "shell/game.h"
+#include "base/game.h"
 #include "support/headless.h"
 #include "world/level_services.h"
 

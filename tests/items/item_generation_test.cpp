@@ -10,7 +10,7 @@
 #include "items/item_prices.h"
 #include "items/item_properties.h"
 #include "magic/spell_table.h"
-#include "shell/utilities.h"
+#include "base/utilities.h"
 
 namespace {
 using test::named;

@@ -6,7 +6,7 @@
 #include "characters/character.h"
 #include "characters/skills.h"
 #include "magic/spell_table.h"
-#include "shell/game.h"
+#include "base/game.h"
 #include "support/headless.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "magic/spell_table.h"
-#include "shell/game.h"
+#include "base/game.h"
 #include "support/headless.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "platform/device_script.h"
-#include "shell/keys.h"
-#include "shell/utilities.h"
+#include "ui/keys.h"
+#include "base/utilities.h"
 #include "toolkit_fixture.h"
 
 using platform::script_key;

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "platform/device_script.h"
-#include "shell/list_chooser.h"
-#include "shell/list_chooser_panels.h"
-#include "shell/utilities.h"
+#include "ui/list_chooser.h"
+#include "ui/list_chooser_panels.h"
+#include "base/utilities.h"
 #include "toolkit_fixture.h"
 
 using platform::script_key;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/device_script.h"
-#include "shell/endings.h"
-#include "shell/utilities.h"
+#include "front/endings.h"
+#include "base/utilities.h"
 #include "toolkit_fixture.h"
 #include "world/game_clock.h"
 #include "world/party_display.h"

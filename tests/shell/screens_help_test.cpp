@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/device_script.h"
-#include "shell/help_viewer.h"
+#include "ui/help_viewer.h"
 #include "toolkit_fixture.h"
 
 using platform::script_key;

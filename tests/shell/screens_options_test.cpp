@@ -3,8 +3,8 @@
 #include <allegro.h>
 
 #include "platform/device_script.h"
-#include "shell/game.h"
-#include "shell/options_screen.h"
+#include "base/game.h"
+#include "ui/options_screen.h"
 #include "toolkit_fixture.h"
 
 using platform::script_key;

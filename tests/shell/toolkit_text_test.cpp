@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/message_window.h"
-#include "shell/screen_copies.h"
-#include "shell/text_drawing.h"
-#include "shell/utilities.h"
+#include "ui/message_window.h"
+#include "ui/screen_copies.h"
+#include "ui/text_drawing.h"
+#include "base/utilities.h"
 #include "toolkit_fixture.h"
 
 using toolkit_test::ToolkitScreen;

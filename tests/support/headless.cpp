@@ -1,7 +1,7 @@
 #include "support/headless.h"
 
 #include "platform/device.h"
-#include "shell/utilities.h"
+#include "base/utilities.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include <cstring>
 
 #include "characters/character.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
-#include "shell/scramble.h"
+#include "base/game.h"
+#include "base/mode_words.h"
+#include "base/scramble.h"
 #include "support/headless.h"
 #include "world/conversation.h"
 #include "world/game_clock.h"

@@ -4,8 +4,7 @@
 // and saved; the real game loads each save, the party talks, and the screen
 // shows the same speaker band as the headless game draws for that talk.
 #include "platform/device.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
+#include "base/game.h"
 #include "support/headless.h"
 #include "window/window_support.h"
 #include "world/level_files.h"

@@ -4,8 +4,7 @@
 // walk are planned and played headless first; the real game, given the same
 // keys, must show the same map view.
 #include "platform/device.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
+#include "base/game.h"
 #include "support/headless.h"
 #include "window/window_support.h"
 #include "world/game_clock.h"

@@ -1,7 +1,7 @@
 #include "window/window_support.h"
 
 #include "platform/device.h"
-#include "shell/game.h"
+#include "base/game.h"
 #include "support/headless.h"
 #include "world/level_files.h"
 #include "world/save_game.h"

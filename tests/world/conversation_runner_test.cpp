@@ -10,9 +10,9 @@
 
 #include "characters/character.h"
 #include "items/backpack.h"
-#include "shell/game_state.h"
-#include "shell/scramble.h"
-#include "shell/utilities.h"
+#include "ui/frame_state.h"
+#include "base/scramble.h"
+#include "base/utilities.h"
 #include "support/headless.h"
 #include "world/conversation.h"
 #include "world/story_state.h"

@@ -6,14 +6,14 @@
 #include <cstring>
 #include <string>
 
-#include "battle/battle_state.h"
+#include "base/mode_words.h"
 #include "items/backpack.h"
 #include "items/item_operations.h"
 #include "magic/spell_state.h"
 #include "platform/device.h"
-#include "shell/game.h"
-#include "shell/message_window.h"
-#include "shell/utilities.h"
+#include "base/game.h"
+#include "ui/message_window.h"
+#include "base/utilities.h"
 #include "world/exploration_loop.h"
 #include "world/exploration_view_state.h"
 #include "world/mercenaries.h"

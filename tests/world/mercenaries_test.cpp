@@ -5,8 +5,8 @@
 
 #include "bestiary/creature_template.h"
 #include "items/item_fixture.h"
-#include "shell/game_state.h"
-#include "shell/utilities.h"
+#include "ui/frame_state.h"
+#include "base/utilities.h"
 #include "world/mercenaries.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "bestiary/creature_template.h"
 #include "items/ground_items.h"
-#include "shell/message_window.h"
+#include "ui/message_window.h"
 #include "world/enter_places.h"
 #include "world/level_change.h"
 #include "world/level_npcs.h"

@@ -8,8 +8,8 @@
 
 #include "items/item_operations.h"
 #include "platform/device.h"
-#include "shell/message_window.h"
-#include "shell/utilities.h"
+#include "ui/message_window.h"
+#include "base/utilities.h"
 #include "world/exploration_view_state.h"
 #include "world/level_change.h"
 #include "world/level_npcs.h"

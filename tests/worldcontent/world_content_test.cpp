@@ -10,7 +10,7 @@
 
 #include "bestiary/creature_template.h"
 #include "items/ground_items.h"
-#include "shell/game.h"
+#include "base/game.h"
 #include "support/headless.h"
 #include "world/level_files.h"
 #include "world/level_records.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "builder.h"
-#include "shell/scramble.h"
+#include "base/scramble.h"
 #include "source_text.h"
 
 namespace {

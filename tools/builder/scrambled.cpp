@@ -2,7 +2,7 @@
 // everything under content/scrambled/ byte by byte scrambled, everything
 // under content/plain/ as it stands.
 #include "builder.h"
-#include "shell/scramble.h"
+#include "base/scramble.h"
 #include "source_text.h"
 
 #include <filesystem>

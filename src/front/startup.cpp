@@ -1,49 +1,25 @@
 // Start-up and shutdown: the ordered start that loads every data file and
 // makes every working bitmap, the fatal ends, and the orderly exit.
-#include "shell/game.h"
+#include "base/game.h"
 
 #include "bestiary/creature_template.h"
 #include "characters/experience.h"
 #include "items/item_names.h"
 #include "magic/spell_state.h"
 #include "platform/device.h"
-#include "shell/config.h"
-#include "shell/game_state.h"
-#include "shell/media_check.h"
-#include "shell/scramble.h"
-#include "shell/startup_errors.h"
-#include "shell/utilities.h"
+#include "base/config.h"
+#include "base/mode_words.h"
+#include "ui/frame_state.h"
+#include "ui/media_check.h"
+#include "base/scramble.h"
+#include "ui/startup_errors.h"
+#include "base/utilities.h"
 #include "world/game_clock.h"
-#include "world/party_position.h"
 
 #include <allegro.h>
 
 #include <cstdio>
 #include <cstring>
-
-Game game;
-
-char version_text[16];
-DATAFILE *media = nullptr;
-FONT *small_font = nullptr;
-int new_game_setup = 0;
-int context_mode = 0;
-int cheat_mode = 0;
-
-BITMAP *battle_background = nullptr;
-BITMAP *battle_decal_layer = nullptr;
-BITMAP *map_view_bitmap = nullptr;
-BITMAP *party_panel_bitmap = nullptr;
-BITMAP *portraits_bitmap = nullptr;
-BITMAP *party_sprite_bitmap = nullptr;
-BITMAP *back_buffer = nullptr;
-BITMAP *message_panel_bitmap = nullptr;
-BITMAP *clean_view_bitmap = nullptr;
-
-BITMAP *graphics_sheet = nullptr;
-BITMAP *dithered_graphics_sheet = nullptr;
-BITMAP *stone_sheet = nullptr;
-BITMAP *ice_sheet = nullptr;
 
 namespace {
 
@@ -111,30 +87,6 @@ void dither_sheet(BITMAP *sheet) {
 }
 
 }  // namespace
-
-void create_working_bitmaps() {
-  battle_background = create_bitmap_ex(8, 1728, 1728);
-  battle_decal_layer = create_bitmap_ex(8, 1728, 1728);
-  map_view_bitmap = create_bitmap_ex(8, 360, 360);
-  party_panel_bitmap = create_bitmap_ex(8, 360, 360);
-  portraits_bitmap = create_bitmap_ex(8, 360, 360);
-  party_sprite_bitmap = create_bitmap_ex(8, 32, 32);
-  back_buffer = create_bitmap_ex(8, 640, 480);
-  message_panel_bitmap = create_bitmap_ex(8, 640, 480);
-  clean_view_bitmap = create_bitmap_ex(8, 640, 480);
-}
-
-void show_error_box(const char *text) { platform::message_box("Tamvorisk", text); }
-
-void fatal_file_error(const char *file_name) {
-  char text[200];
-  std::snprintf(text, sizeof text,
-                "Tamvorisk encountered trouble while reading %s. Perhaps the file is missing or "
-                "corrupted. Please reinstall Tamvorisk.",
-                file_name);
-  show_error_box(text);
-  platform::exit_process(0);
-}
 
 void run_startup() {
   release_previous_start();
@@ -276,9 +228,4 @@ void Game::shutdown_game() {
   std::remove("tamvdat.tmp");
   platform::shutdown_library();
   platform::exit_process(0);
-}
-
-void Game::set_party_position(int x, int y) {
-  party_x = x;
-  party_y = y;
 }

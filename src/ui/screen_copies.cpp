@@ -1,12 +1,12 @@
 // The tiled backdrop and the copies between the screen and back_buffer.
-#include "shell/screen_copies.h"
+#include "ui/screen_copies.h"
 
 #include <allegro.h>
 
 #include "platform/device.h"
-#include "shell/game_state.h"
-#include "shell/media_access.h"
-#include "shell/message_window.h"
+#include "ui/frame_state.h"
+#include "ui/media_access.h"
+#include "ui/message_window.h"
 
 void draw_backdrop(int style) {
   if (style < 0 || style > 3 || !back_buffer) return;

@@ -1,6 +1,6 @@
-#include "shell/media_check.h"
+#include "ui/media_check.h"
 
-#include "shell/game_state.h"
+#include "ui/frame_state.h"
 
 namespace {
 

@@ -1,15 +1,11 @@
-// Program-wide values of the frame: the datafile, the working bitmaps, the
-// picture sheets and the mode word that callers set around shared routines.
+// Program-wide values of the frame: the datafile, the working bitmaps and the
+// picture sheets (the mode words are in base/mode_words.h).
 #pragma once
 
 #include <allegro.h>
 
-extern char version_text[16];
 extern DATAFILE *media;
 extern FONT *small_font;
-extern int new_game_setup;
-extern int context_mode;
-extern int cheat_mode;
 
 extern BITMAP *battle_background;
 extern BITMAP *battle_decal_layer;

@@ -1,5 +1,5 @@
 // The credits, the game-over page and the five pages of the victory ending.
-#include "shell/endings.h"
+#include "front/endings.h"
 
 #include <allegro.h>
 
@@ -8,14 +8,15 @@
 
 #include "characters/character.h"
 #include "platform/device.h"
-#include "shell/config.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/media_access.h"
-#include "shell/message_window.h"
-#include "shell/screen_copies.h"
-#include "shell/text_drawing.h"
-#include "shell/utilities.h"
+#include "base/config.h"
+#include "base/mode_words.h"
+#include "ui/frame_state.h"
+#include "ui/keys.h"
+#include "ui/media_access.h"
+#include "ui/message_window.h"
+#include "ui/screen_copies.h"
+#include "ui/text_drawing.h"
+#include "base/utilities.h"
 #include "world/game_clock.h"
 #include "world/party_display.h"
 #include "world/story_state.h"

@@ -1,17 +1,14 @@
-#include "shell/config.h"
-
+// Game::read_config: the options of tamv.cfg into the game object and the
+// tables of the layers that keep them (class names, spell shortcuts).
+#include "base/config.h"
+#include "base/game.h"
+#include "base/mode_words.h"
 #include "characters/classes.h"
 #include "magic/spell_state.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
 
 #include <allegro.h>
 
 #include <cstdio>
-
-int valuable_item_price = 100;
-
-void use_options_file() { set_config_file(options_file_name); }
 
 void Game::read_config() {
   fill_class_names();

@@ -1,16 +1,16 @@
 // Word wrapping in the fixed modes, and fit_text.
-#include "shell/text_drawing.h"
+#include "ui/text_drawing.h"
 
 #include <allegro.h>
 
 #include <cstring>
 
 #include "platform/device.h"
-#include "shell/game_state.h"
-#include "shell/help_viewer.h"
-#include "shell/media_access.h"
-#include "shell/message_window.h"
-#include "shell/utilities.h"
+#include "ui/frame_state.h"
+#include "ui/help_viewer.h"
+#include "ui/media_access.h"
+#include "ui/message_window.h"
+#include "base/utilities.h"
 
 namespace {
 

@@ -1,16 +1,17 @@
 // Key codes, the modal waits, asking for a direction, and text entry.
-#include "shell/keys.h"
+#include "ui/keys.h"
 
 #include <allegro.h>
 
 #include <cstring>
 
 #include "platform/device.h"
-#include "shell/game_state.h"
-#include "shell/message_window.h"
-#include "shell/screen_copies.h"
-#include "shell/text_drawing.h"
-#include "shell/utilities.h"
+#include "base/mode_words.h"
+#include "ui/frame_state.h"
+#include "ui/message_window.h"
+#include "ui/screen_copies.h"
+#include "ui/text_drawing.h"
+#include "base/utilities.h"
 
 namespace {
 

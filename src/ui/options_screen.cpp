@@ -1,16 +1,16 @@
 // The options screen and the writing of its six values to tamv.cfg.
-#include "shell/options_screen.h"
+#include "ui/options_screen.h"
 
 #include <allegro.h>
 
 #include <cstdio>
 
 #include "platform/device.h"
-#include "shell/config.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
-#include "shell/media_access.h"
-#include "shell/screen_copies.h"
+#include "base/config.h"
+#include "base/game.h"
+#include "ui/frame_state.h"
+#include "ui/media_access.h"
+#include "ui/screen_copies.h"
 
 int options_row = 0;
 

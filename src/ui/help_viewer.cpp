@@ -1,5 +1,5 @@
 // The help viewer over help.tam.
-#include "shell/help_viewer.h"
+#include "ui/help_viewer.h"
 
 #include <allegro.h>
 
@@ -7,13 +7,13 @@
 #include <cstring>
 
 #include "platform/device.h"
-#include "shell/config.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/media_access.h"
-#include "shell/screen_copies.h"
-#include "shell/text_drawing.h"
-#include "shell/utilities.h"
+#include "base/config.h"
+#include "ui/frame_state.h"
+#include "ui/keys.h"
+#include "ui/media_access.h"
+#include "ui/screen_copies.h"
+#include "ui/text_drawing.h"
+#include "base/utilities.h"
 
 HelpTopics help_topics;
 BITMAP *help_page_bitmap = nullptr;

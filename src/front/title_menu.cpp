@@ -1,6 +1,6 @@
 // The title loop, the New game and Load game roads and the reset of a new
 // world. run_game hands over here after the splash picture.
-#include "shell/title_menu.h"
+#include "front/title_menu.h"
 
 #include <allegro.h>
 
@@ -14,17 +14,18 @@
 #include "items/shops.h"
 #include "magic/spell_state.h"
 #include "platform/device.h"
-#include "shell/config.h"
-#include "shell/endings.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
-#include "shell/help_viewer.h"
-#include "shell/keys.h"
-#include "shell/media_access.h"
-#include "shell/message_window.h"
-#include "shell/options_screen.h"
-#include "shell/screen_copies.h"
-#include "shell/utilities.h"
+#include "base/config.h"
+#include "front/endings.h"
+#include "base/game.h"
+#include "base/mode_words.h"
+#include "ui/frame_state.h"
+#include "ui/help_viewer.h"
+#include "ui/keys.h"
+#include "ui/media_access.h"
+#include "ui/message_window.h"
+#include "ui/options_screen.h"
+#include "ui/screen_copies.h"
+#include "base/utilities.h"
 #include "world/arena_gladiator.h"
 #include "world/game_clock.h"
 #include "world/level_change.h"

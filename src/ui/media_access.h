@@ -5,7 +5,7 @@
 
 #include <allegro.h>
 
-#include "shell/game_state.h"
+#include "ui/frame_state.h"
 
 inline void *media_object(int entry, int type) {
   if (!media || entry < 0 || entry >= media_entry_count) return nullptr;

@@ -1,5 +1,5 @@
 // Race and class panel texts of party creation.
-#include "shell/list_chooser_panels.h"
+#include "ui/list_chooser_panels.h"
 
 const char *const race_panel_labels[8] = {
     "Strength:", "Constitution:", "Dexterity:", "Intelligence:",

@@ -1,4 +1,4 @@
-#include "shell/utilities.h"
+#include "base/utilities.h"
 
 #include <cmath>
 #include <cstring>

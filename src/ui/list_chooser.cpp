@@ -1,17 +1,17 @@
 // The list chooser: a highlight bar over a list of texts, with the race and
 // class panels of party creation.
-#include "shell/list_chooser.h"
+#include "ui/list_chooser.h"
 
 #include <allegro.h>
 
 #include <cstring>
 
 #include "platform/device.h"
-#include "shell/game_state.h"
-#include "shell/list_chooser_panels.h"
-#include "shell/media_access.h"
-#include "shell/text_drawing.h"
-#include "shell/utilities.h"
+#include "ui/frame_state.h"
+#include "ui/list_chooser_panels.h"
+#include "ui/media_access.h"
+#include "ui/text_drawing.h"
+#include "base/utilities.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // play_sound: one sample of media.pak for a sound id. Most ids play the entry
 // of the same number; a few have an entry of their own or a varied pitch.
-#include "shell/game.h"
+#include "base/game.h"
 
 #include "platform/device.h"
-#include "shell/game_state.h"
-#include "shell/utilities.h"
+#include "ui/frame_state.h"
+#include "base/utilities.h"
 
 #include <allegro.h>
 

@@ -1,15 +1,14 @@
 // The message buffer, the message window and the framed message box.
-#include "shell/message_window.h"
+#include "ui/message_window.h"
 
 #include <allegro.h>
 
 #include <cstring>
 
-#include "battle/battle_state.h"
+#include "ui/frame_state.h"
 #include "characters/character.h"
 #include "platform/device.h"
-#include "shell/game_state.h"
-#include "shell/text_drawing.h"
+#include "ui/text_drawing.h"
 
 char message_buffer[message_buffer_size];
 
