@@ -21,7 +21,7 @@
 #include "items/inventory_screen.h"
 #include "items/item_combat.h"
 #include "items/worn_effects.h"
-#include "magic/spell_table.h"
+#include "spells/spell_table.h"
 #include "platform/device.h"
 #include "ui/keys.h"
 #include "ui/screen_copies.h"

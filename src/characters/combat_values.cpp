@@ -11,7 +11,7 @@
 #include "characters/skills.h"
 #include "items/item_properties.h"
 #include "items/item_combat.h"
-#include "magic/spell_table.h"
+#include "spells/spell_table.h"
 #include "base/utilities.h"
 
 namespace {

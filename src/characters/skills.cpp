@@ -8,7 +8,7 @@
 #include "base/mode_words.h"
 #include "characters/character.h"
 #include "items/item_combat.h"
-#include "magic/spell_table.h"
+#include "spells/spell_table.h"
 #include "base/utilities.h"
 
 namespace {

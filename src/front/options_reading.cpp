@@ -4,7 +4,7 @@
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "characters/classes.h"
-#include "magic/spell_state.h"
+#include "spells/spell_state.h"
 
 #include <allegro.h>
 

@@ -5,7 +5,7 @@
 #include "bestiary/creature_template.h"
 #include "characters/experience.h"
 #include "items/item_names.h"
-#include "magic/spell_state.h"
+#include "spells/spell_state.h"
 #include "platform/device.h"
 #include "base/config.h"
 #include "base/mode_words.h"

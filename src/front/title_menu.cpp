@@ -12,7 +12,7 @@
 #include "items/item_types.h"
 #include "items/shop_restock.h"
 #include "items/shops.h"
-#include "magic/spell_state.h"
+#include "spells/spell_state.h"
 #include "platform/device.h"
 #include "base/config.h"
 #include "front/endings.h"

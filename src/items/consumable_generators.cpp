@@ -7,7 +7,7 @@
 #include "items/item_generation.h"
 #include "items/item_names.h"
 #include "items/item_operations.h"
-#include "magic/spell_table.h"
+#include "spells/spell_table.h"
 #include "base/game.h"
 #include "base/utilities.h"
 

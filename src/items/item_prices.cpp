@@ -11,7 +11,7 @@
 #include "items/item_properties.h"
 #include "items/trade_state.h"
 #include "items/type_scan.h"
-#include "magic/spell_table.h"
+#include "spells/spell_table.h"
 #include "base/game.h"
 
 namespace {

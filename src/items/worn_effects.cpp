@@ -9,8 +9,8 @@
 #include "characters/character.h"
 #include "characters/races.h"
 #include "items/type_scan.h"
-#include "magic/spell_state.h"
-#include "magic/spell_table.h"
+#include "spells/spell_state.h"
+#include "spells/spell_table.h"
 
 static int party_index_of(const Character &c) {
   long i = &c - characters;

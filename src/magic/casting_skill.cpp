@@ -1,9 +1,11 @@
 // The skill a character casts a spell with: Magic or Prayer by its school.
+#include "magic/casting_skill.h"
+
 #include <algorithm>
 
 #include "characters/character.h"
 #include "characters/skills.h"
-#include "magic/spell_table.h"
+#include "spells/spell_table.h"
 #include "base/game.h"
 
 int spell_casting_skill(Character &character, int position) {

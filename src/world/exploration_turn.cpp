@@ -8,7 +8,7 @@
 
 #include "characters/character.h"
 #include "items/worn_effects.h"
-#include "magic/spell_state.h"
+#include "spells/spell_state.h"
 #include "platform/device.h"
 #include "front/endings.h"
 #include "ui/frame_state.h"

@@ -8,7 +8,7 @@
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "items/ground_items.h"
-#include "magic/spell_table.h"
+#include "spells/spell_table.h"
 #include "platform/device.h"
 #include "ui/media_access.h"
 #include "ui/message_window.h"

@@ -8,7 +8,7 @@
 #include "characters/character.h"
 #include "characters/classes.h"
 #include "characters/races.h"
-#include "magic/spell_table.h"
+#include "spells/spell_table.h"
 #include "platform/device.h"
 #include "base/mode_words.h"
 #include "ui/frame_state.h"

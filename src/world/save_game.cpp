@@ -14,7 +14,7 @@
 #include "items/item_names.h"
 #include "items/item_types.h"
 #include "items/shops.h"
-#include "magic/spell_state.h"
+#include "spells/spell_state.h"
 #include "platform/device.h"
 #include "base/config.h"
 #include "base/mode_words.h"

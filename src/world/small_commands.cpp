@@ -13,9 +13,8 @@
 #include "items/ground_items.h"
 #include "items/item_names.h"
 #include "items/item_operations.h"
-#include "magic/spell_state.h"
+#include "spells/spell_state.h"
 #include "platform/device.h"
-#include "base/game.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
@@ -172,14 +171,6 @@ void swap_positions() {
   update_spellcaster_flags();
   draw_party_portraits();
   redraw_screen(0);
-}
-
-int Game::spell_for_shortcut(int code) {
-  if (code < key_code_f1 || code > key_code_f8) return 0;
-  int index = spell_shortcuts[code - key_code_f1];
-  // A shortcut read from the options file may name no row of the table.
-  if (index < -1 || index >= spell_count) return -1;
-  return index;
 }
 
 void wish(int member) {

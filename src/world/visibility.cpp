@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "characters/character.h"
-#include "magic/spell_table.h"
+#include "spells/spell_table.h"
 #include "world/game_clock.h"
 #include "world/level_files.h"
 #include "world/level_state.h"

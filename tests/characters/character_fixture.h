@@ -9,7 +9,7 @@
 #include "characters/character.h"
 #include "characters/classes.h"
 #include "items/item_operations.h"
-#include "magic/spell_state.h"
+#include "spells/spell_state.h"
 #include "base/game.h"
 #include "support/headless.h"
 

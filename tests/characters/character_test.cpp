@@ -6,7 +6,7 @@
 #include "character_fixture.h"
 #include "characters/skills.h"
 #include "items/ground_items.h"
-#include "magic/spell_table.h"
+#include "spells/spell_table.h"
 #include "world/party_position.h"
 
 namespace {

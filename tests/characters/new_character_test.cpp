@@ -7,7 +7,7 @@
 #include "character_fixture.h"
 #include "characters/new_character.h"
 #include "characters/skills.h"
-#include "magic/spell_table.h"
+#include "spells/spell_table.h"
 #include "base/utilities.h"
 
 namespace {

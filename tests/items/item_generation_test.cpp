@@ -9,7 +9,7 @@
 #include "items/item_generation.h"
 #include "items/item_prices.h"
 #include "items/item_properties.h"
-#include "magic/spell_table.h"
+#include "spells/spell_table.h"
 #include "base/utilities.h"
 
 namespace {

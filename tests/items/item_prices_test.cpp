@@ -2,7 +2,7 @@
 #include "characters/skills.h"
 #include "item_fixture.h"
 #include "items/item_prices.h"
-#include "magic/spell_table.h"
+#include "spells/spell_table.h"
 
 namespace {
 using test::ItemTest;

@@ -5,7 +5,7 @@
 #include "items/item_combat.h"
 #include "items/item_properties.h"
 #include "items/worn_effects.h"
-#include "magic/spell_table.h"
+#include "spells/spell_table.h"
 
 namespace {
 using test::ItemTest;

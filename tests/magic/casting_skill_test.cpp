@@ -5,7 +5,8 @@
 
 #include "characters/character.h"
 #include "characters/skills.h"
-#include "magic/spell_table.h"
+#include "magic/casting_skill.h"
+#include "spells/spell_table.h"
 #include "base/game.h"
 #include "support/headless.h"
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "magic/spell_table.h"
+#include "spells/spell_table.h"
 #include "base/game.h"
 #include "support/headless.h"
 

@@ -1,5 +1,5 @@
 // tamv.cfg: defaults when the file or a key is missing, values as written.
-#include "magic/spell_state.h"
+#include "spells/spell_state.h"
 #include "base/config.h"
 #include "base/game.h"
 #include "base/mode_words.h"

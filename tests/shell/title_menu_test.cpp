@@ -11,7 +11,7 @@
 #include "characters/classes.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
-#include "magic/spell_state.h"
+#include "spells/spell_state.h"
 #include "platform/device.h"
 #include "base/game.h"
 #include "base/mode_words.h"

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "magic/spell_state.h"
-#include "magic/spell_table.h"
+#include "spells/spell_state.h"
+#include "spells/spell_table.h"
 #include "world/exploration_turn.h"
 #include "world/game_clock.h"
 #include "world/mercenaries.h"

@@ -9,7 +9,7 @@
 #include "base/mode_words.h"
 #include "items/backpack.h"
 #include "items/item_operations.h"
-#include "magic/spell_state.h"
+#include "spells/spell_state.h"
 #include "platform/device.h"
 #include "base/game.h"
 #include "ui/message_window.h"

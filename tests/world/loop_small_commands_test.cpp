@@ -8,7 +8,7 @@
 
 #include "characters/skills.h"
 #include "items/item_operations.h"
-#include "magic/spell_state.h"
+#include "spells/spell_state.h"
 #include "platform/device.h"
 #include "ui/message_window.h"
 #include "base/utilities.h"

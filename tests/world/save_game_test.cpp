@@ -10,7 +10,7 @@
 #include "items/item_names.h"
 #include "items/item_types.h"
 #include "items/shops.h"
-#include "magic/spell_state.h"
+#include "spells/spell_state.h"
 #include "base/mode_words.h"
 #include "ui/frame_state.h"
 #include "ui/message_window.h"

@@ -6,7 +6,7 @@
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "items/ground_items.h"
-#include "magic/spell_table.h"
+#include "spells/spell_table.h"
 #include "world/exploration_view_state.h"
 #include "world/level_change.h"
 #include "world/map_view.h"

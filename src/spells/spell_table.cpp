@@ -1,6 +1,6 @@
 // The spell table: one row per spell in identifier order, copied into
 // spell_table at start-up and sorted by level.
-#include "magic/spell_table.h"
+#include "spells/spell_table.h"
 
 #include <algorithm>
 #include <cctype>

@@ -12,6 +12,8 @@ constexpr int32_t spell_state_from_item = 25501;
 
 // Table positions bound to F1..F8, -1 for none (kept in tamv.cfg).
 extern int32_t spell_shortcuts[spell_shortcut_count];
+// Game::spell_for_shortcut (defined with these tables) turns an F-key code
+// into its table position: 0 for another key, -1 for none.
 
 // Minutes each lasting effect of a member has left outside battle, by status slot.
 extern int32_t party_spell_states[party_spell_members][spell_status_slots];

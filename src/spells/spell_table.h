@@ -6,8 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 
-struct Character;
-
 constexpr int spell_table_size = 135;
 
 // Spell identifiers. They never change: saved games and status slots rely on them.
@@ -188,10 +186,6 @@ int compare_spells_by_level(const SpellRecord *a, const SpellRecord *b);
 
 // The table position of the spell with this identifier; -1 when none.
 int find_spell_index(int spell_id);
-
-// The Magic or Prayer skill the character casts the spell at this position
-// with; 0 for a position outside the table or an unknown school.
-int spell_casting_skill(Character &character, int position);
 
 // 1 for the status slots a Dispel removes.
 int is_dispellable_status(int slot);
