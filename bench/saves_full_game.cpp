@@ -15,7 +15,7 @@
 #include "characters/character.h"
 #include "items/ground_items.h"
 #include "items/item_names.h"
-#include "items/shops.h"
+#include "inventory/shops.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
 #include "base/mode_words.h"

@@ -9,7 +9,7 @@
 #include "battle/battle_body.h"
 #include "base/mode_words.h"
 #include "characters/skills.h"
-#include "items/backpack.h"
+#include "characters/backpack.h"
 #include "items/item_operations.h"
 #include "items/ground_items.h"
 #include "items/item_properties.h"

@@ -7,7 +7,7 @@
 #include "characters/character.h"
 #include "characters/races.h"
 #include "characters/skills.h"
-#include "items/backpack.h"
+#include "characters/backpack.h"
 #include "items/item_operations.h"
 #include "items/item_generation.h"
 #include "items/item_operations.h"

@@ -15,7 +15,7 @@
 #include "characters/experience.h"
 #include "characters/new_character.h"
 #include "characters/races.h"
-#include "items/backpack.h"
+#include "characters/backpack.h"
 #include "items/item_generation.h"
 #include "platform/device.h"
 #include "base/config.h"

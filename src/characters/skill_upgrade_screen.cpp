@@ -13,7 +13,7 @@
 #include "characters/experience.h"
 #include "characters/races.h"
 #include "characters/skills.h"
-#include "items/inventory_screen.h"
+#include "inventory/inventory_screen.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/screen_copies.h"

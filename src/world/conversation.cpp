@@ -10,7 +10,7 @@
 
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
-#include "items/backpack.h"
+#include "characters/backpack.h"
 #include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "characters/character.h"
-#include "items/worn_effects.h"
+#include "characters/worn_effects.h"
 #include "spells/spell_state.h"
 #include "platform/device.h"
 #include "front/endings.h"

@@ -1,6 +1,5 @@
-// What the item rules read of the current level and of the trader the party
-// deals with. current_level and level_map live in level_state.cpp; the
-// trader and the tiers wait in pending_items.cpp for their own Parts.
+// What the item rules read of the current level. current_level and level_map
+// live in level_state.cpp, the tiers in fresh_level.cpp.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +8,5 @@
 extern int32_t current_level;
 // Block id of every cell of the current level, cell (x, y) at x * 97 + y.
 extern uint32_t level_map[97 * 97];
-// The trader or service the party deals with (set before a trade opens).
-extern int32_t service_code;
 // Highest tier of random items found on the level (the lowest is 0).
 int get_level_tier(int level);

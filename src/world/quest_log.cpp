@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "characters/character.h"
-#include "items/backpack.h"
+#include "characters/backpack.h"
 #include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"

@@ -13,7 +13,7 @@
 #include "items/ground_items.h"
 #include "items/item_names.h"
 #include "items/item_types.h"
-#include "items/shops.h"
+#include "inventory/shops.h"
 #include "spells/spell_state.h"
 #include "platform/device.h"
 #include "base/config.h"

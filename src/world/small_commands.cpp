@@ -9,7 +9,7 @@
 
 #include "characters/character.h"
 #include "characters/combat_values.h"
-#include "items/backpack.h"
+#include "characters/backpack.h"
 #include "items/ground_items.h"
 #include "items/item_names.h"
 #include "items/item_operations.h"

@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "characters/character.h"
-#include "items/backpack.h"
+#include "characters/backpack.h"
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "ui/keys.h"

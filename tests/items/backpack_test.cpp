@@ -1,5 +1,5 @@
 // The item record, the backpack and the ground tables.
-#include "items/backpack.h"
+#include "characters/backpack.h"
 #include "items/ground_items.h"
 #include "item_fixture.h"
 #include "base/utilities.h"

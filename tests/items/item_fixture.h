@@ -16,7 +16,7 @@
 #include "items/item_operations.h"
 #include "items/item_type_source.h"
 #include "items/item_types.h"
-#include "items/trade_state.h"
+#include "inventory/trade_state.h"
 #include "spells/spell_state.h"
 #include "base/game.h"
 #include "support/headless.h"

@@ -6,8 +6,9 @@
 #include <sstream>
 
 #include "item_fixture.h"
+#include "inventory/identification.h"
 #include "items/item_generation.h"
-#include "items/item_prices.h"
+#include "inventory/item_prices.h"
 #include "items/item_properties.h"
 #include "spells/spell_table.h"
 #include "base/utilities.h"

@@ -1,7 +1,7 @@
 // Prices: base values from names, spell items, affixes, and trading.
 #include "characters/skills.h"
 #include "item_fixture.h"
-#include "items/item_prices.h"
+#include "inventory/item_prices.h"
 #include "spells/spell_table.h"
 
 namespace {

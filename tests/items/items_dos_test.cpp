@@ -4,7 +4,7 @@
 
 #include "item_fixture.h"
 #include "items/item_properties.h"
-#include "items/shops.h"
+#include "inventory/shops.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
 

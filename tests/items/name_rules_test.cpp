@@ -2,9 +2,10 @@
 // combat values, resistances and the names shown to the player.
 #include "characters/skills.h"
 #include "item_fixture.h"
+#include "inventory/trader_wares.h"
 #include "items/item_combat.h"
 #include "items/item_properties.h"
-#include "items/worn_effects.h"
+#include "characters/worn_effects.h"
 #include "spells/spell_table.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "characters/character.h"
-#include "items/backpack.h"
+#include "characters/backpack.h"
 #include "ui/frame_state.h"
 #include "base/scramble.h"
 #include "base/utilities.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/mode_words.h"
-#include "items/backpack.h"
+#include "characters/backpack.h"
 #include "items/item_operations.h"
 #include "spells/spell_state.h"
 #include "platform/device.h"

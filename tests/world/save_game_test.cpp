@@ -9,7 +9,7 @@
 #include "bestiary/creature_template.h"
 #include "items/item_names.h"
 #include "items/item_types.h"
-#include "items/shops.h"
+#include "inventory/shops.h"
 #include "spells/spell_state.h"
 #include "base/mode_words.h"
 #include "ui/frame_state.h"

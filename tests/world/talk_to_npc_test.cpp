@@ -4,7 +4,7 @@
 
 #include "world/conversation.h"
 #include "world/talk_fixture.h"
-#include "items/backpack.h"
+#include "characters/backpack.h"
 #include "world/talking.h"
 
 namespace {

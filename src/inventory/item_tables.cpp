@@ -1,9 +1,9 @@
-// The start-up filling of the item tables.
+// The start-up filling of the item tables and the shop table (Game::init_item_tables).
 #include <cstdio>
 #include <cstring>
 
 #include "items/item_types.h"
-#include "items/shops.h"
+#include "inventory/shops.h"
 #include "platform/device.h"
 #include "base/game.h"
 

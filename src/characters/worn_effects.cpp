@@ -1,5 +1,5 @@
 // The lasting states worn items give, and resistances.
-#include "items/worn_effects.h"
+#include "characters/worn_effects.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // The backpack of a party member and the weight it puts on its carrier.
-#include "items/backpack.h"
+#include "characters/backpack.h"
 
 #include <cstring>
 
@@ -7,9 +7,11 @@
 #include "characters/combat_values.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
-#include "items/trade_state.h"
-#include "items/worn_effects.h"
+#include "characters/worn_effects.h"
 #include "base/utilities.h"
+
+int32_t inventory_shown_armour_class = 0;
+int32_t inventory_shown_defence_bonus = 0;
 
 static Character *character_at(int index) {
   if (index < 0 || index > 8) return nullptr;

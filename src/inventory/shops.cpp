@@ -1,5 +1,5 @@
 // The shop table and the stock every shop keeps.
-#include "items/shops.h"
+#include "inventory/shops.h"
 
 Shop shops[shop_count];
 Item shop_stock[shop_stock_capacity];

@@ -1,5 +1,5 @@
 // Item prices from names and charges, with the trading adjustment.
-#include "items/item_prices.h"
+#include "inventory/item_prices.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 #include "characters/skills.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
-#include "items/trade_state.h"
+#include "inventory/trade_state.h"
 #include "items/type_scan.h"
 #include "spells/spell_table.h"
 #include "base/game.h"

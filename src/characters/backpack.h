@@ -2,6 +2,8 @@
 // giving things to the party, and the weight carried with its encumbrance.
 #pragma once
 
+#include <cstdint>
+
 #include "items/item.h"
 
 struct Character;
@@ -35,5 +37,9 @@ int give_item_to_party(const char *true_name, const char *shown_name);
 int carried_weight(int character_index);
 // The encumbrance value 0.0, 1.0 or 2.0 from the carried weight and capacity.
 void update_encumbrance(Character &character);
-// After an item was put on or taken off by current_character.
+// After an item was put on or taken off by current_character; sets the two
+// figures below.
 void after_equipment_change();
+// The "AC:" and "DB:" figures the inventory screen shows for the member.
+extern int32_t inventory_shown_armour_class;
+extern int32_t inventory_shown_defence_bonus;
