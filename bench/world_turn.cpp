@@ -18,7 +18,7 @@
 #include "world/level_state.h"
 #include "world/map_view.h"
 #include "world/party_panel.h"
-#include "world/party_position.h"
+#include "characters/party_position.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"
 

@@ -8,7 +8,9 @@
 
 #include "battle/battle_body.h"
 #include "base/mode_words.h"
+#include "characters/party_state.h"
 #include "characters/skills.h"
+#include "front/endings.h"
 #include "characters/backpack.h"
 #include "items/item_operations.h"
 #include "items/ground_items.h"
@@ -19,7 +21,7 @@
 #include "base/game.h"
 #include "base/utilities.h"
 #include "world/party_display.h"
-#include "world/party_position.h"
+#include "characters/party_position.h"
 
 
 int is_empty_party_slot(int party_index) {
@@ -62,6 +64,13 @@ void Character::drop_character_belongings() {
     std::snprintf(stack, sizeof stack, "%d bolts", bolts);
     if (drop_item_on_ground(make_item(stack, stack, 0), party_x, party_y) == 0) bolts = 0;
   }
+}
+
+void check_party_dead() {
+  for (int m = 0; m < 8; ++m)
+    if (characters[m].dead == 0) return;
+  game_over_flag = 1;
+  show_party_defeated();
 }
 
 int Character::carrying_capacity() {

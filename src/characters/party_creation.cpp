@@ -28,7 +28,7 @@
 #include "ui/screen_copies.h"
 #include "base/utilities.h"
 #include "world/level_files.h"
-#include "world/party_state.h"
+#include "characters/party_state.h"
 #include "world/saved_games.h"
 #include "world/story_state.h"
 

@@ -19,7 +19,7 @@
 #include "ui/screen_copies.h"
 #include "base/utilities.h"
 #include "world/party_display.h"
-#include "world/party_state.h"
+#include "characters/party_state.h"
 
 namespace {
 

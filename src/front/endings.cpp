@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "characters/character.h"
+#include "characters/party_state.h"
 #include "platform/device.h"
 #include "base/config.h"
 #include "base/mode_words.h"

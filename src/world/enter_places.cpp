@@ -16,7 +16,7 @@
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
-#include "world/party_position.h"
+#include "characters/party_position.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
 

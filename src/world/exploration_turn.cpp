@@ -7,10 +7,10 @@
 #include <cstring>
 
 #include "characters/character.h"
+#include "characters/party_state.h"
 #include "characters/worn_effects.h"
 #include "spells/spell_state.h"
 #include "platform/device.h"
-#include "front/endings.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
 #include "ui/message_window.h"
@@ -20,12 +20,10 @@
 #include "world/level_people_turn.h"
 #include "world/level_state.h"
 #include "world/party_display.h"
-#include "world/party_position.h"
+#include "characters/party_position.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"
-
-int32_t game_over_flag = 0;
 
 namespace {
 
@@ -177,11 +175,4 @@ void spring_trap(int b) {
     if (poison_trap) poison_member(ch, m);
   }
   if (game_over_flag != 1) draw_party_panel(0);
-}
-
-void check_party_dead() {
-  for (int m = 0; m < 8; ++m)
-    if (characters[m].dead == 0) return;
-  game_over_flag = 1;
-  show_party_defeated();
 }

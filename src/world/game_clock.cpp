@@ -20,8 +20,8 @@
 #include "world/level_state.h"
 #include "world/mercenaries.h"
 #include "world/party_display.h"
-#include "world/party_position.h"
-#include "world/party_state.h"
+#include "characters/party_position.h"
+#include "characters/party_state.h"
 #include "world/story_state.h"
 
 GameClock game_clock = {};

@@ -12,7 +12,7 @@
 #include "base/utilities.h"
 #include "world/level_people_turn.h"
 #include "world/level_state.h"
-#include "world/party_position.h"
+#include "characters/party_position.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"

@@ -13,8 +13,8 @@
 #include "world/level_state.h"
 #include "world/map_view.h"
 #include "world/npc_turn.h"
-#include "world/party_position.h"
-#include "world/party_state.h"
+#include "characters/party_position.h"
+#include "characters/party_state.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
 

@@ -8,6 +8,7 @@
 
 #include "battle/battle_interface.h"
 #include "bestiary/creature_template.h"
+#include "characters/party_state.h"
 #include "ui/message_window.h"
 #include "base/utilities.h"
 #include "world/game_clock.h"
@@ -15,7 +16,7 @@
 #include "world/level_state.h"
 #include "world/npc_events.h"
 #include "world/party_display.h"
-#include "world/party_position.h"
+#include "characters/party_position.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"
 

@@ -6,10 +6,6 @@
 
 #include <cstdint>
 
-// 0 while the game runs, 1 once it is over.
-extern int32_t game_over_flag;
-// When every party member is dead: game_over_flag := 1 and the game-over page.
-void check_party_dead();
 // Redraws the members' portraits, with the grave over dead members.
 void draw_party_portraits();
 // Redraws the party panel; 0 draws to the screen.

@@ -17,7 +17,7 @@
 #include "world/exploration_view_state.h"
 #include "world/game_clock.h"
 #include "world/party_display.h"
-#include "world/party_state.h"
+#include "characters/party_state.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "battle/battle_interface.h"
+#include "characters/party_state.h"
 #include "items/ground_items.h"
 #include "items/item_names.h"
 #include "ui/keys.h"
@@ -21,7 +22,7 @@
 #include "world/level_state.h"
 #include "world/map_view.h"
 #include "world/party_display.h"
-#include "world/party_position.h"
+#include "characters/party_position.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
 #include "world/doors_containers.h"

@@ -5,7 +5,7 @@
 #include "base/utilities.h"
 #include "world/exploration_view_state.h"
 #include "world/level_state.h"
-#include "world/party_position.h"
+#include "characters/party_position.h"
 #include "world/tile_table.h"
 
 #include <cstdio>

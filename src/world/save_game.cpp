@@ -33,16 +33,14 @@
 #include "world/level_table.h"
 #include "world/map_view.h"
 #include "world/mercenaries.h"
-#include "world/party_position.h"
-#include "world/party_state.h"
+#include "characters/party_position.h"
+#include "characters/party_state.h"
 #include "world/save_packing.h"
 #include "world/saved_games.h"
 #include "world/story_state.h"
 #include "world/visibility.h"
 
 // The party's globals that only the saved party block holds.
-int32_t party_gold = 0;
-char party_name[18] = "";
 int32_t saved_game_slot = 0;
 
 namespace {

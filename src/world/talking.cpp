@@ -18,7 +18,7 @@
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
-#include "world/party_position.h"
+#include "characters/party_position.h"
 #include "world/small_commands.h"
 
 namespace {

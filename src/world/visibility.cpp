@@ -8,7 +8,7 @@
 #include "world/level_files.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
-#include "world/party_position.h"
+#include "characters/party_position.h"
 #include "world/tile_table.h"
 
 uint16_t visible_cells[level_grid_cells];

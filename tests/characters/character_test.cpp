@@ -7,7 +7,7 @@
 #include "characters/skills.h"
 #include "items/ground_items.h"
 #include "spells/spell_table.h"
-#include "world/party_position.h"
+#include "characters/party_position.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "world/level_files.h"
-#include "world/party_state.h"
+#include "characters/party_state.h"
 #include "world/story_state.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "base/mode_words.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
-#include "world/party_state.h"
+#include "characters/party_state.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/device_script.h"
+#include "characters/party_state.h"
 #include "front/endings.h"
 #include "base/utilities.h"
 #include "toolkit_fixture.h"

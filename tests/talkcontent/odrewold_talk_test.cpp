@@ -16,7 +16,7 @@
 #include "world/game_clock.h"
 #include "world/level_change.h"
 #include "world/level_state.h"
-#include "world/party_position.h"
+#include "characters/party_position.h"
 #include "world/story_state.h"
 #include "world/talking.h"
 #include "world/tile_table.h"

@@ -8,7 +8,7 @@
 #include "world/game_clock.h"
 #include "world/mercenaries.h"
 #include "world/party_display.h"
-#include "world/party_state.h"
+#include "characters/party_state.h"
 #include "world_fixture.h"
 
 using namespace world_test;

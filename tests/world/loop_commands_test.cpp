@@ -8,6 +8,7 @@
 
 #include "base/mode_words.h"
 #include "characters/backpack.h"
+#include "characters/party_state.h"
 #include "items/item_operations.h"
 #include "spells/spell_state.h"
 #include "platform/device.h"

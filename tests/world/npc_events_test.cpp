@@ -5,7 +5,7 @@
 #include "items/ground_items.h"
 #include "world/npc_events.h"
 #include "world/npc_turn.h"
-#include "world/party_state.h"
+#include "characters/party_state.h"
 #include "world/talk_fixture.h"
 
 namespace {

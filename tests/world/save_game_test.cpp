@@ -18,7 +18,7 @@
 #include "world/level_files.h"
 #include "world/level_npcs.h"
 #include "world/mercenaries.h"
-#include "world/party_state.h"
+#include "characters/party_state.h"
 #include "world/save_game.h"
 #include "world/saved_games.h"
 #include "stairs_levels.h"

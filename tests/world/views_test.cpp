@@ -11,7 +11,7 @@
 #include "world/level_change.h"
 #include "world/map_view.h"
 #include "world/party_panel.h"
-#include "world/party_state.h"
+#include "characters/party_state.h"
 #include "world_fixture.h"
 
 using namespace world_test;

@@ -18,7 +18,7 @@
 #include "support/headless.h"
 #include "world/game_clock.h"
 #include "world/level_state.h"
-#include "world/party_position.h"
+#include "characters/party_position.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"

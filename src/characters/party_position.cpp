@@ -1,4 +1,4 @@
-#include "world/party_position.h"
+#include "characters/party_position.h"
 
 #include "base/game.h"
 
