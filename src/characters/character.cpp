@@ -6,23 +6,24 @@
 #include <cstdio>
 #include <cstring>
 
-#include "battle/battle_body.h"
+#include "base/game.h"
 #include "base/mode_words.h"
+#include "base/utilities.h"
+#include "battle/battle_body.h"
+#include "characters/backpack.h"
+#include "characters/characters_links.h"
+#include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "characters/skills.h"
 #include "front/endings.h"
-#include "characters/backpack.h"
-#include "items/item_operations.h"
 #include "items/ground_items.h"
-#include "items/item_properties.h"
 #include "items/item_combat.h"
+#include "items/item_operations.h"
+#include "items/item_properties.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
-#include "base/game.h"
-#include "base/utilities.h"
+#include "ui/party_frame.h"
 #include "world/party_display.h"
-#include "characters/party_position.h"
-
 
 int is_empty_party_slot(int party_index) {
   if (party_index < 0 || party_index > 7) return 1;
@@ -30,6 +31,8 @@ int is_empty_party_slot(int party_index) {
 }
 
 int is_one_character_game() { return std::strcmp(characters[1].name, "#NOTHING") == 0; }
+
+void install_party_frame() { party_frame.is_one_character_game = is_one_character_game; }
 
 void Character::kill_character() {
   dead = 1;

@@ -8,27 +8,27 @@
 #include <cstring>
 #include <sys/stat.h>
 
+#include "base/config.h"
+#include "base/mode_words.h"
+#include "base/utilities.h"
+#include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/character_sheet.h"
 #include "characters/classes.h"
 #include "characters/combat_values.h"
 #include "characters/experience.h"
 #include "characters/new_character.h"
+#include "characters/party_state.h"
 #include "characters/races.h"
-#include "characters/backpack.h"
 #include "items/item_generation.h"
 #include "platform/device.h"
-#include "base/config.h"
-#include "base/mode_words.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/list_chooser.h"
 #include "ui/media_access.h"
 #include "ui/message_window.h"
 #include "ui/screen_copies.h"
-#include "base/utilities.h"
 #include "world/level_files.h"
-#include "characters/party_state.h"
 #include "world/saved_games.h"
 #include "world/story_state.h"
 
@@ -64,8 +64,6 @@ int input_small(int x, int y, int max_len) {
   font = kept;
   return r;
 }
-
-int one_character_party() { return std::strcmp(characters[1].name, "#NOTHING") == 0; }
 
 const char *race_section(int race) {
   static const char *const names[9] = {"Human",    "Dwarf", "Elf", "Golem", "Halfling",
@@ -198,7 +196,7 @@ int choose_race() {
   c.portrait_y = get_config_int(section, "ImageY", 0);
   for (int a = 0; a < 8; ++a) {
     c.attributes[a] = get_config_int(section, attribute_keys[a], 666) + 5;
-    if (one_character_party()) c.attributes[a] += 15;
+    if (is_one_character_game()) c.attributes[a] += 15;
   }
   return 1;
 }
@@ -383,7 +381,7 @@ int create_party() {
   current_character = 0;
   use_options_file();
   new_game_setup = 0;
-  if (one_character_party())
+  if (is_one_character_game())
     for (int i = 0; i < 5; ++i) add_item(0, generate_random_item(8004, -1));
   return 1;
 }

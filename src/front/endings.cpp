@@ -6,18 +6,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/config.h"
+#include "base/mode_words.h"
+#include "base/utilities.h"
 #include "characters/character.h"
 #include "characters/party_state.h"
 #include "platform/device.h"
-#include "base/config.h"
-#include "base/mode_words.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/media_access.h"
 #include "ui/message_window.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
-#include "base/utilities.h"
 #include "world/game_clock.h"
 #include "world/party_display.h"
 #include "world/story_state.h"
@@ -164,7 +164,7 @@ void show_party_defeated() {
                 game_clock.total_days);
   int y = draw_text_wrapped(format_buffer, 129, 1, 1, 1, text_mode_back_buffer);
 
-  int members = one_character_game() ? 1 : 8;
+  int members = is_one_character_game() ? 1 : 8;
   int total = 0;
   int slayer = greediest_slayer(&total);
   char slayer_name[sizeof characters[0].name + 1];

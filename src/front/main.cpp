@@ -1,6 +1,6 @@
 // The program's entry: bring the library up, name the window, run the game.
-#include "platform/device.h"
 #include "base/game.h"
+#include "platform/device.h"
 
 int main() {
   if (platform::init_library() != 0) return 0;

@@ -2,18 +2,20 @@
 // makes every working bitmap, the fatal ends, and the orderly exit.
 #include "base/game.h"
 
-#include "bestiary/creature_template.h"
-#include "characters/experience.h"
-#include "items/item_names.h"
-#include "spells/spell_state.h"
-#include "platform/device.h"
 #include "base/config.h"
 #include "base/mode_words.h"
+#include "base/scramble.h"
+#include "base/utilities.h"
+#include "bestiary/creature_template.h"
+#include "characters/experience.h"
+#include "front/layer_links.h"
+#include "items/item_names.h"
+#include "platform/device.h"
+#include "spells/spell_state.h"
 #include "ui/frame_state.h"
 #include "ui/media_check.h"
-#include "base/scramble.h"
+#include "ui/program_end.h"
 #include "ui/startup_errors.h"
-#include "base/utilities.h"
 #include "world/game_clock.h"
 
 #include <allegro.h>
@@ -150,6 +152,7 @@ void run_startup() {
 }
 
 void Game::run_game() {
+  install_layer_links();
   run_startup();
   run_title_menu();
   shutdown_game();
@@ -229,3 +232,9 @@ void Game::shutdown_game() {
   platform::shutdown_library();
   platform::exit_process(0);
 }
+
+namespace {
+[[noreturn]] void end_program() { game.shutdown_game(); }
+}  // namespace
+
+void install_program_end() { program_end.shutdown_game = end_program; }

@@ -6,14 +6,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/device.h"
 #include "base/config.h"
+#include "base/utilities.h"
+#include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/media_access.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
-#include "base/utilities.h"
 
 HelpTopics help_topics;
 BITMAP *help_page_bitmap = nullptr;

@@ -5,13 +5,13 @@
 
 #include <cstring>
 
-#include "platform/device.h"
 #include "base/mode_words.h"
+#include "base/utilities.h"
+#include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/message_window.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
-#include "base/utilities.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 
 #include <cstring>
 
+#include "base/utilities.h"
 #include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/list_chooser_panels.h"
 #include "ui/media_access.h"
 #include "ui/text_drawing.h"
-#include "base/utilities.h"
 
 namespace {
 

@@ -5,14 +5,11 @@
 
 #include <cstring>
 
-#include "ui/frame_state.h"
-#include "characters/character.h"
 #include "platform/device.h"
+#include "ui/frame_state.h"
 #include "ui/text_drawing.h"
 
 char message_buffer[message_buffer_size];
-
-int one_character_game() { return std::strcmp(characters[1].name, "#NOTHING") == 0; }
 
 int add_message(const char *text) {
   if (!text) text = "";

@@ -18,6 +18,3 @@ void say(const char *text);
 // centred in it. Returns the y of its last text line. The second value some
 // callers pass is ignored.
 int message_box(const char *text, int ignored = 0);
-
-// 1 when party slot 1 is named "#NOTHING": the one-character frame is used.
-int one_character_game();

@@ -5,11 +5,12 @@
 
 #include <cstdio>
 
-#include "platform/device.h"
 #include "base/config.h"
 #include "base/game.h"
+#include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
+#include "ui/program_end.h"
 #include "ui/screen_copies.h"
 
 int options_row = 0;
@@ -79,7 +80,7 @@ void apply_graphics_mode(int old_mode) {
     use_options_file();
     set_config_int("Main", "GraphicsMode", game.GraphicsMode);
     flush_config_file();
-    if (platform::set_graphics_mode(old_mode == 1 ? 1 : 0) != 0) game.shutdown_game();
+    if (platform::set_graphics_mode(old_mode == 1 ? 1 : 0) != 0) program_end.shutdown_game();
   }
   platform::set_palette_now(kept);
 }

@@ -6,7 +6,7 @@
 #include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
-#include "ui/message_window.h"
+#include "ui/party_frame.h"
 
 void draw_backdrop(int style) {
   if (style < 0 || style > 3 || !back_buffer) return;
@@ -39,7 +39,7 @@ void grab_screen() {
 
 void draw_frame_to_screen() {
   BITMAP *shown = platform::screen_bitmap();
-  BITMAP *frame = media_bitmap(one_character_game() ? 68 : 66);
+  BITMAP *frame = media_bitmap(party_frame.is_one_character_game() ? 68 : 66);
   if (!shown || !frame) return;
   blit(frame, shown, 0, 0, 0, 0, 640, 480);
 }

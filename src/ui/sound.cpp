@@ -2,9 +2,9 @@
 // of the same number; a few have an entry of their own or a varied pitch.
 #include "base/game.h"
 
+#include "base/utilities.h"
 #include "platform/device.h"
 #include "ui/frame_state.h"
-#include "base/utilities.h"
 
 #include <allegro.h>
 

@@ -5,12 +5,12 @@
 
 #include <cstring>
 
+#include "base/utilities.h"
 #include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/help_viewer.h"
 #include "ui/media_access.h"
-#include "ui/message_window.h"
-#include "base/utilities.h"
+#include "ui/party_frame.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ int draw_text_wrapped(const char *text, int colour, int keep_background, int x, 
 
   BITMAP *target = target_bitmap(m.target);
   if (m.target == Target::message_window && target && !keep_background) {
-    BITMAP *frame = media_bitmap(one_character_game() ? 68 : 66);
+    BITMAP *frame = media_bitmap(party_frame.is_one_character_game() ? 68 : 66);
     if (frame)
       blit(frame, target, 10, 362, 10, 362, 624, 108);
     else

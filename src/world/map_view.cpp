@@ -2,20 +2,20 @@
 
 #include <allegro.h>
 
-#include "battle/battle_interface.h"
 #include "base/mode_words.h"
-#include "ui/frame_state.h"
+#include "battle/battle_interface.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
+#include "characters/party_position.h"
 #include "items/ground_items.h"
-#include "spells/spell_table.h"
 #include "platform/device.h"
+#include "spells/spell_table.h"
+#include "ui/frame_state.h"
 #include "ui/media_access.h"
 #include "ui/message_window.h"
 #include "world/exploration_view_state.h"
 #include "world/level_state.h"
 #include "world/party_display.h"
-#include "characters/party_position.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"
 
@@ -341,7 +341,7 @@ void redraw_screen(int skip_panel) {
   if (!back_buffer) return;
   int remembered = context_mode;
   context_mode = 32;
-  BITMAP *frame = media_bitmap(one_character_game() ? 68 : 66);
+  BITMAP *frame = media_bitmap(is_one_character_game() ? 68 : 66);
   if (frame) blit(frame, back_buffer, 0, 0, 0, 0, 640, 480);
   draw_map_view(0);
   if (skip_panel == 0) draw_party_panel(0);

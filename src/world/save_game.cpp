@@ -8,23 +8,25 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/config.h"
+#include "base/mode_words.h"
+#include "base/utilities.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
+#include "characters/party_position.h"
+#include "characters/party_state.h"
+#include "inventory/shops.h"
 #include "items/ground_items.h"
 #include "items/item_names.h"
 #include "items/item_types.h"
-#include "inventory/shops.h"
-#include "spells/spell_state.h"
 #include "platform/device.h"
-#include "base/config.h"
-#include "base/mode_words.h"
+#include "spells/spell_state.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/media_access.h"
 #include "ui/message_window.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
-#include "base/utilities.h"
 #include "world/game_clock.h"
 #include "world/level_change.h"
 #include "world/level_files.h"
@@ -33,8 +35,6 @@
 #include "world/level_table.h"
 #include "world/map_view.h"
 #include "world/mercenaries.h"
-#include "characters/party_position.h"
-#include "characters/party_state.h"
 #include "world/save_packing.h"
 #include "world/saved_games.h"
 #include "world/story_state.h"
@@ -335,7 +335,7 @@ void saved_game_path(char *target, int size) { std::snprintf(target, size, "Save
 void saved_thumbnail_path(char *target, int size) { std::snprintf(target, size, "Saved/Saved%d.pcx", saved_game_slot); }
 
 int party_average_level() {
-  if (one_character_game()) return characters[0].level;
+  if (is_one_character_game()) return characters[0].level;
   int sum = 0;
   for (int m = 0; m < 8; ++m) sum += characters[m].level;
   return static_cast<int>(sum * 0.125 + 0.5);

@@ -1,9 +1,10 @@
 // A small entry for the real-window tests: the game's own start-up, then one
 // screen of the title menu opened the way the menu opens it, then shutdown.
 //   tamv_screen_entry options|help|credits
-#include "platform/device.h"
-#include "front/endings.h"
 #include "base/game.h"
+#include "front/endings.h"
+#include "front/layer_links.h"
+#include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/help_viewer.h"
 #include "ui/options_screen.h"
@@ -13,6 +14,7 @@
 #include <cstring>
 
 int main(int argc, char **argv) {
+  install_layer_links();
   if (argc != 2 || platform::init_library() != 0) return 2;
   platform::set_window_title("Tamvorisk");
   run_startup();
