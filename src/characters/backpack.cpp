@@ -3,12 +3,12 @@
 
 #include <cstring>
 
+#include "base/utilities.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"
+#include "characters/worn_effects.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
-#include "characters/worn_effects.h"
-#include "base/utilities.h"
 
 int32_t inventory_shown_armour_class = 0;
 int32_t inventory_shown_defence_bonus = 0;

@@ -8,21 +8,20 @@
 #include <cstdio>
 #include <cstring>
 
-#include "battle/battle_body.h"
-#include "battle/battle_body_view.h"
 #include "base/mode_words.h"
-#include "ui/frame_state.h"
+#include "characters/backpack.h"
+#include "characters/battle_body.h"
 #include "characters/character.h"
 #include "characters/classes.h"
 #include "characters/combat_values.h"
 #include "characters/experience.h"
 #include "characters/races.h"
-#include "characters/backpack.h"
+#include "characters/worn_effects.h"
 #include "inventory/inventory_screen.h"
 #include "items/item_combat.h"
-#include "characters/worn_effects.h"
-#include "spells/spell_table.h"
 #include "platform/device.h"
+#include "spells/spell_table.h"
+#include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/screen_copies.h"
 #include "world/party_display.h"
@@ -236,11 +235,11 @@ void draw_character_sheet() {
     if (c.hit_points != c.max_hit_points && c.dead == 0) line("Wounded", 129);
   } else {
     const int i = current_character;
-    if (battle_creature_hit_points(i) != battle_creature_max_hit_points(i) && battle_creature_dead(i) == 0)
+    if (battle_body.battle_creature_hit_points(i) != battle_body.battle_creature_max_hit_points(i) && battle_body.battle_creature_dead(i) == 0)
       line("Wounded", 129);
-    if (battle_creature_bleeding(i) > 0) {
+    if (battle_body.battle_creature_bleeding(i) > 0) {
       char text[32];
-      std::snprintf(text, sizeof text, "Bleeding (%d)", battle_creature_bleeding(i));
+      std::snprintf(text, sizeof text, "Bleeding (%d)", battle_body.battle_creature_bleeding(i));
       line(text, 129);
     }
   }

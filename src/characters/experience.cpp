@@ -3,15 +3,15 @@
 
 #include <cmath>
 
-#include "battle/battle_body.h"
-#include "battle/battle_interface.h"
 #include "base/mode_words.h"
+#include "base/utilities.h"
+#include "characters/battle_body.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"
 #include "characters/skills.h"
+#include "ui/battle_message_line.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
-#include "base/utilities.h"
 #include "world/party_display.h"
 
 #include <cstdio>
@@ -35,7 +35,7 @@ int Character::check_level_up() {
   std::snprintf(format_buffer, sizeof format_buffer,
                 "Congratulations! %s has gained to level %d! (space)", name, level);
   if (battle_flag) {
-    show_battle_message(format_buffer);
+    battle_message_line.show_battle_message(format_buffer);
     wait_key(1);
   } else {
     add_message(format_buffer);
@@ -57,9 +57,9 @@ void Character::level_up_character() {
   upgrade_points = effective_learning() / 4 + 7;
   skill_upgrade_screen(700);
   if (battle_flag) {
-    hit_points = battle_creature_hit_points(own_index);
+    hit_points = battle_body.battle_creature_hit_points(own_index);
     rescale_hp_mp();
-    set_battle_creature_hit_points(own_index, hit_points, max_hit_points);
+    battle_body.set_battle_creature_hit_points(own_index, hit_points, max_hit_points);
   } else {
     rescale_hit_points_and_mana();
   }

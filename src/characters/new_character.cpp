@@ -4,15 +4,14 @@
 
 #include <cstring>
 
+#include "base/utilities.h"
+#include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/races.h"
 #include "characters/skills.h"
-#include "characters/backpack.h"
-#include "items/item_operations.h"
 #include "items/item_generation.h"
 #include "items/item_operations.h"
 #include "spells/spell_table.h"
-#include "base/utilities.h"
 
 namespace {
 

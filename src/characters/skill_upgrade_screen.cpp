@@ -6,20 +6,20 @@
 #include <cstdio>
 
 #include "base/mode_words.h"
-#include "ui/frame_state.h"
+#include "base/utilities.h"
 #include "characters/character.h"
 #include "characters/character_sheet.h"
 #include "characters/classes.h"
 #include "characters/experience.h"
+#include "characters/party_state.h"
 #include "characters/races.h"
 #include "characters/skills.h"
 #include "inventory/inventory_screen.h"
+#include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/screen_copies.h"
-#include "base/utilities.h"
 #include "world/party_display.h"
-#include "characters/party_state.h"
 
 namespace {
 

@@ -1,8 +1,17 @@
 #include "front/layer_links.h"
 
+#include "battle/battle_links.h"
 #include "characters/characters_links.h"
 
 void install_layer_links() {
+  // ui
   install_party_frame();
   install_program_end();
+  install_battle_message_line();
+  // characters
+  install_battle_body();
+  install_battle_body_state();
+  install_battle_creature_values();
+  // world
+  install_battle_entry();
 }

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "bestiary/creature_template.h"
 #include "base/utilities.h"
+#include "bestiary/creature_template.h"
 #include "world/fresh_level.h"
 #include "world/story_state.h"
 

@@ -2,21 +2,21 @@
 
 #include <allegro.h>
 
+#include "base/game.h"
+#include "base/utilities.h"
+#include "characters/party_position.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
-#include "base/game.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/text_drawing.h"
-#include "base/utilities.h"
 #include "world/exploration_turn.h"
 #include "world/game_clock.h"
 #include "world/level_change.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
-#include "characters/party_position.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
 

@@ -8,31 +8,32 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "bestiary/creature_template.h"
-#include "battle/battle_interface.h"
+#include "base/config.h"
+#include "base/game.h"
 #include "base/mode_words.h"
-#include "characters/party_state.h"
-#include "ui/frame_state.h"
+#include "base/utilities.h"
+#include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "characters/character_sheet.h"
 #include "characters/experience.h"
-#include "inventory/inventory_screen.h"
-#include "items/item_properties.h"
-#include "inventory/trade_state.h"
+#include "characters/party_position.h"
+#include "characters/party_state.h"
 #include "characters/worn_effects.h"
+#include "inventory/inventory_screen.h"
+#include "inventory/trade_state.h"
+#include "items/item_properties.h"
 #include "magic/spell_menu.h"
+#include "platform/device.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
-#include "platform/device.h"
-#include "base/config.h"
-#include "base/game.h"
+#include "ui/frame_state.h"
 #include "ui/help_viewer.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/options_screen.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
-#include "base/utilities.h"
+#include "world/battle_entry.h"
 #include "world/doors_containers.h"
 #include "world/enter_places.h"
 #include "world/exploration_turn.h"
@@ -45,7 +46,6 @@
 #include "world/map_view.h"
 #include "world/mercenaries.h"
 #include "world/party_display.h"
-#include "characters/party_position.h"
 #include "world/party_step.h"
 #include "world/quest_log.h"
 #include "world/rest_hunt_eat.h"
@@ -198,7 +198,7 @@ void cheat_battle() {
   n.group_size = 2;
   n.group[0] = 228;
   n.group[1] = 228;
-  run_battle(41, 8, 99);
+  battle_entry.run_battle(41, 8, 99);
 }
 
 void unknown_command(int code) {

@@ -2,26 +2,26 @@
 
 #include <cstdio>
 
+#include "base/mode_words.h"
+#include "base/utilities.h"
+#include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"
-#include "base/mode_words.h"
-#include "characters/backpack.h"
+#include "characters/party_position.h"
+#include "characters/party_state.h"
+#include "inventory/shop_restock.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
-#include "inventory/shop_restock.h"
 #include "magic/nallemorph.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/text_drawing.h"
-#include "base/utilities.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/mercenaries.h"
 #include "world/party_display.h"
-#include "characters/party_position.h"
-#include "characters/party_state.h"
 #include "world/story_state.h"
 
 GameClock game_clock = {};

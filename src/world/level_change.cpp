@@ -5,16 +5,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/mode_words.h"
+#include "base/utilities.h"
 #include "items/ground_items.h"
 #include "items/item_names.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
 #include "platform/device.h"
-#include "base/mode_words.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/text_drawing.h"
-#include "base/utilities.h"
 #include "world/game_clock.h"
 #include "world/level_files.h"
 #include "world/level_filling.h"

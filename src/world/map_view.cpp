@@ -3,7 +3,6 @@
 #include <allegro.h>
 
 #include "base/mode_words.h"
-#include "battle/battle_interface.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
@@ -13,6 +12,7 @@
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
 #include "ui/message_window.h"
+#include "world/battle_entry.h"
 #include "world/exploration_view_state.h"
 #include "world/level_state.h"
 #include "world/party_display.h"
@@ -334,8 +334,8 @@ void draw_map_view(int) {
 
 void redraw_screen(int skip_panel) {
   if (battle_flag) {
-    draw_battle_message_panel(0);
-    draw_battle_screen();
+    battle_entry.draw_battle_message_panel(0);
+    battle_entry.draw_battle_screen();
     return;
   }
   if (!back_buffer) return;

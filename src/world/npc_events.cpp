@@ -2,19 +2,19 @@
 // the farmer, conversations on arrival, hostile arrivals and goal walks.
 #include "world/npc_events.h"
 
+#include "base/utilities.h"
+#include "characters/party_position.h"
+#include "characters/party_state.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/text_drawing.h"
-#include "base/utilities.h"
 #include "world/conversation.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
 #include "world/npc_turn.h"
-#include "characters/party_position.h"
-#include "characters/party_state.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
 

@@ -5,19 +5,19 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/mode_words.h"
 #include "characters/character.h"
 #include "characters/classes.h"
+#include "characters/party_state.h"
 #include "characters/races.h"
-#include "spells/spell_table.h"
 #include "platform/device.h"
-#include "base/mode_words.h"
+#include "spells/spell_table.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
 #include "ui/message_window.h"
 #include "world/exploration_view_state.h"
 #include "world/game_clock.h"
 #include "world/party_display.h"
-#include "characters/party_state.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "characters/character.h"
+#include "base/utilities.h"
 #include "characters/backpack.h"
+#include "characters/character.h"
 #include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/media_access.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
-#include "base/utilities.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/story_state.h"

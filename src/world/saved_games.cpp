@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/device.h"
 #include "base/config.h"
 #include "base/game.h"
+#include "base/utilities.h"
+#include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/screen_copies.h"
-#include "base/utilities.h"
 #include "world/level_files.h"
 
 char saved_game_names[saved_game_slot_count][saved_game_name_size];

@@ -7,25 +7,25 @@
 #include <cstring>
 #include <string>
 
+#include "base/utilities.h"
+#include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"
-#include "characters/backpack.h"
+#include "characters/party_position.h"
 #include "items/ground_items.h"
 #include "items/item_names.h"
 #include "items/item_operations.h"
-#include "spells/spell_state.h"
 #include "platform/device.h"
+#include "spells/spell_state.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
-#include "base/utilities.h"
 #include "world/exploration_view_state.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
 #include "world/party_display.h"
-#include "characters/party_position.h"
 #include "world/tile_table.h"
 
 int16_t last_chosen_member = 0;

@@ -1,7 +1,7 @@
 #include "world/tile_table.h"
 
-#include "platform/device.h"
 #include "base/game.h"
+#include "platform/device.h"
 #include "ui/startup_errors.h"
 
 #include <allegro.h>
