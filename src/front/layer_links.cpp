@@ -2,6 +2,7 @@
 
 #include "battle/battle_links.h"
 #include "characters/characters_links.h"
+#include "magic/magic_links.h"
 
 void install_layer_links() {
   // ui
@@ -14,4 +15,5 @@ void install_layer_links() {
   install_battle_creature_values();
   // world
   install_battle_entry();
+  install_magic_entry();
 }

@@ -22,7 +22,6 @@
 #include "inventory/inventory_screen.h"
 #include "inventory/trade_state.h"
 #include "items/item_properties.h"
-#include "magic/spell_menu.h"
 #include "platform/device.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
@@ -43,6 +42,7 @@
 #include "world/level_npcs.h"
 #include "world/level_people_turn.h"
 #include "world/level_state.h"
+#include "world/magic_entry.h"
 #include "world/map_view.h"
 #include "world/mercenaries.h"
 #include "world/party_display.h"
@@ -136,7 +136,7 @@ void cast_shortcut(int code) {
     add_message(format_buffer);
     return;
   }
-  cast_spell(index);
+  magic_entry.cast_spell(index);
 }
 
 void rest_some_hours() {
@@ -254,8 +254,8 @@ int run_exploration_command(int code) {
     case 'a':
       if (ask_cell("Which direction? (Attack)", x, y)) attack_at(x, y);
       return 0;
-    case 'S': mana_usage = 1; create_scroll(); return 0;
-    case 'A': mana_usage = 1; create_potion(); return 0;
+    case 'S': mana_usage = 1; magic_entry.create_scroll(); return 0;
+    case 'A': mana_usage = 1; magic_entry.create_potion(); return 0;
     case 's':
       if (current_dead()) add_message("This character can't search now!");
       else if (ask_cell("Which direction? (Search)", x, y)) search_at(x, y);
@@ -269,7 +269,7 @@ int run_exploration_command(int code) {
     case ' ': exploration_turn(); return 0;
     case 'm':
       if (current_dead()) add_message("This character is not able to cast any spells now.");
-      else spell_menu();
+      else magic_entry.spell_menu();
       return 0;
     case 'O':
       if (current_dead()) add_message("This character is dead...");

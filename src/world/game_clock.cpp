@@ -12,7 +12,6 @@
 #include "inventory/shop_restock.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
-#include "magic/nallemorph.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "ui/keys.h"
@@ -20,6 +19,7 @@
 #include "ui/text_drawing.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
+#include "world/magic_entry.h"
 #include "world/mercenaries.h"
 #include "world/party_display.h"
 #include "world/story_state.h"
@@ -55,7 +55,7 @@ void end_effect(int c, int slot) {
     update_encumbrance(ch);
   } else if (slot == SPELL_NALLEMORPH) {
     say_about("%s looks normal again!", ch.name);
-    restore_morphed_party_member(c, SPELL_NALLEMORPH);
+    magic_entry.restore_morphed_party_member(c, SPELL_NALLEMORPH);
     characters[c].rescale_hp_mp();
     update_encumbrance(characters[c]);
   }
