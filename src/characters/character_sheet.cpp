@@ -15,9 +15,9 @@
 #include "characters/classes.h"
 #include "characters/combat_values.h"
 #include "characters/experience.h"
+#include "characters/inventory_entry.h"
 #include "characters/races.h"
 #include "characters/worn_effects.h"
-#include "inventory/inventory_screen.h"
 #include "items/item_combat.h"
 #include "platform/device.h"
 #include "spells/spell_table.h"
@@ -289,7 +289,7 @@ void view_character_sheets() {
       redraw_screen(0);
       return;
     } else if (k == 'i') {
-      inventory_screen(0, 1);
+      inventory_entry.inventory_screen(0, 1);
       redraw_screen(0);
       return;
     } else if (k == key_code_space || k == 'x' || k == key_code_enter || k == key_code_esc) {

@@ -11,10 +11,10 @@
 #include "characters/character_sheet.h"
 #include "characters/classes.h"
 #include "characters/experience.h"
+#include "characters/inventory_entry.h"
 #include "characters/party_state.h"
 #include "characters/races.h"
 #include "characters/skills.h"
-#include "inventory/inventory_screen.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
@@ -199,7 +199,7 @@ void skill_upgrade_screen(int argument) {
     }
     if (upgrade_mode == UPGRADE_BROWSE && (key == 'x' || key == 'i')) {
       if (key == 'x') view_character_sheets();
-      else inventory_screen(0, 1);
+      else inventory_entry.inventory_screen(0, 1);
       redraw_screen(0);
       return;
     }

@@ -2,6 +2,7 @@
 
 #include "battle/battle_links.h"
 #include "characters/characters_links.h"
+#include "inventory/inventory_links.h"
 #include "magic/magic_links.h"
 
 void install_layer_links() {
@@ -13,6 +14,7 @@ void install_layer_links() {
   install_battle_body();
   install_battle_body_state();
   install_battle_creature_values();
+  install_inventory_entry();
   // world
   install_battle_entry();
   install_magic_entry();

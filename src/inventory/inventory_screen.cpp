@@ -1,5 +1,10 @@
-// WAITING: a weak form of the inventory screen so its callers link before the
-// screen lands; the screen's own definition overrides it.
+// The inventory, equipment and trade screen. Not built yet: opening it
+// returns at once and changes nothing.
 #include "inventory/inventory_screen.h"
 
-__attribute__((weak)) void inventory_screen(int, int) {}
+#include "characters/inventory_entry.h"
+#include "inventory/inventory_links.h"
+
+void inventory_screen(int, int) {}
+
+void install_inventory_entry() { inventory_entry.inventory_screen = inventory_screen; }

@@ -1,4 +1,4 @@
-// The inventory, equipment and trade screen (its own Part, a later issue).
+// The inventory, equipment and trade screen.
 #pragma once
 
 // Opens the screen in the mode (0 plain or trade, 6 ground list, 1020...

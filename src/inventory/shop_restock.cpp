@@ -1,4 +1,4 @@
-// WAITING: weak form until the items subsystem defines the daily restock.
+// The daily restock. Not built yet: the shops keep the stock they have.
 #include "inventory/shop_restock.h"
 
-__attribute__((weak)) void restock_shops() {}
+void restock_shops() {}
