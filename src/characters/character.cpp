@@ -13,10 +13,11 @@
 #include "characters/battle_body_state.h"
 #include "characters/battle_creature_values.h"
 #include "characters/characters_links.h"
+#include "characters/game_over_page.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
+#include "characters/party_view.h"
 #include "characters/skills.h"
-#include "front/endings.h"
 #include "items/ground_items.h"
 #include "items/item_combat.h"
 #include "items/item_operations.h"
@@ -24,7 +25,6 @@
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "ui/party_frame.h"
-#include "world/party_display.h"
 
 int is_empty_party_slot(int party_index) {
   if (party_index < 0 || party_index > 7) return 1;
@@ -41,8 +41,8 @@ void Character::kill_character() {
   check_party_dead();
   values[VALUE_ENCUMBRANCE] = 0.0;
   if (game_over_flag) return;
-  draw_party_portraits();
-  if (!battle_flag) draw_party_panel(0);
+  party_view.draw_party_portraits();
+  if (!battle_flag) party_view.draw_party_panel(0);
 }
 
 void Character::drop_character_belongings() {
@@ -74,7 +74,7 @@ void check_party_dead() {
   for (int m = 0; m < 8; ++m)
     if (characters[m].dead == 0) return;
   game_over_flag = 1;
-  show_party_defeated();
+  game_over_page.show_party_defeated();
 }
 
 int Character::carrying_capacity() {

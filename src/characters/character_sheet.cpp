@@ -16,6 +16,7 @@
 #include "characters/combat_values.h"
 #include "characters/experience.h"
 #include "characters/inventory_entry.h"
+#include "characters/party_view.h"
 #include "characters/races.h"
 #include "characters/worn_effects.h"
 #include "items/item_combat.h"
@@ -24,7 +25,6 @@
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/screen_copies.h"
-#include "world/party_display.h"
 
 namespace {
 
@@ -286,11 +286,11 @@ void view_character_sheets() {
       draw_character_sheet();
     } else if (k == 'z') {
       skill_upgrade_screen(0);
-      redraw_screen(0);
+      party_view.redraw_screen(0);
       return;
     } else if (k == 'i') {
       inventory_entry.inventory_screen(0, 1);
-      redraw_screen(0);
+      party_view.redraw_screen(0);
       return;
     } else if (k == key_code_space || k == 'x' || k == key_code_enter || k == key_code_esc) {
       return;

@@ -8,11 +8,11 @@
 #include "characters/battle_body.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"
+#include "characters/party_view.h"
 #include "characters/skills.h"
 #include "ui/battle_message_line.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
-#include "world/party_display.h"
 
 #include <cstdio>
 
@@ -44,7 +44,7 @@ int Character::check_level_up() {
     show_messages();  // the buffer is empty now: this clears the window
   }
   level_up_character();
-  redraw_screen(0);
+  party_view.redraw_screen(0);
   return t;
 }
 
@@ -63,7 +63,7 @@ void Character::level_up_character() {
   } else {
     rescale_hit_points_and_mana();
   }
-  draw_party_portraits();
+  party_view.draw_party_portraits();
   current_character = kept;
   upgrade_mode = UPGRADE_BROWSE;
   upgrade_points = 0;

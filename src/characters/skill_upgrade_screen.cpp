@@ -13,13 +13,13 @@
 #include "characters/experience.h"
 #include "characters/inventory_entry.h"
 #include "characters/party_state.h"
+#include "characters/party_view.h"
 #include "characters/races.h"
 #include "characters/skills.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/screen_copies.h"
-#include "world/party_display.h"
 
 namespace {
 
@@ -200,7 +200,7 @@ void skill_upgrade_screen(int argument) {
     if (upgrade_mode == UPGRADE_BROWSE && (key == 'x' || key == 'i')) {
       if (key == 'x') view_character_sheets();
       else inventory_entry.inventory_screen(0, 1);
-      redraw_screen(0);
+      party_view.redraw_screen(0);
       return;
     }
     if (key == key_code_esc && (!points_left || stuck)) return;

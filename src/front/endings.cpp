@@ -10,7 +10,9 @@
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "characters/character.h"
+#include "characters/game_over_page.h"
 #include "characters/party_state.h"
+#include "front/layer_links.h"
 #include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
@@ -19,7 +21,6 @@
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 #include "world/game_clock.h"
-#include "world/party_display.h"
 #include "world/story_state.h"
 
 namespace {
@@ -233,3 +234,5 @@ void show_victory_ending() {
   set_config_int("Main", "AhZovaDied", 1);
   flush_config_file();
 }
+
+void install_game_over_page() { game_over_page.show_party_defeated = show_party_defeated; }

@@ -4,6 +4,7 @@
 #include "characters/characters_links.h"
 #include "inventory/inventory_links.h"
 #include "magic/magic_links.h"
+#include "world/world_links.h"
 
 void install_layer_links() {
   // ui
@@ -15,6 +16,8 @@ void install_layer_links() {
   install_battle_body_state();
   install_battle_creature_values();
   install_inventory_entry();
+  install_game_over_page();
+  install_party_view();
   // world
   install_battle_entry();
   install_magic_entry();

@@ -35,7 +35,6 @@
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/mercenaries.h"
-#include "world/party_display.h"
 #include "world/save_game.h"
 #include "world/saved_games.h"
 #include "world/story_state.h"

@@ -45,7 +45,7 @@
 #include "world/magic_entry.h"
 #include "world/map_view.h"
 #include "world/mercenaries.h"
-#include "world/party_display.h"
+#include "world/party_panel.h"
 #include "world/party_step.h"
 #include "world/quest_log.h"
 #include "world/rest_hunt_eat.h"

@@ -20,7 +20,7 @@
 #include "world/level_npcs.h"
 #include "world/level_people_turn.h"
 #include "world/level_state.h"
-#include "world/party_display.h"
+#include "world/party_panel.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"

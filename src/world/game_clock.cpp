@@ -21,7 +21,7 @@
 #include "world/level_state.h"
 #include "world/magic_entry.h"
 #include "world/mercenaries.h"
-#include "world/party_display.h"
+#include "world/party_panel.h"
 #include "world/story_state.h"
 
 GameClock game_clock = {};

@@ -22,7 +22,7 @@
 #include "world/level_people_turn.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
-#include "world/party_display.h"
+#include "world/map_view.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"

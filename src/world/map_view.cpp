@@ -15,7 +15,7 @@
 #include "world/battle_entry.h"
 #include "world/exploration_view_state.h"
 #include "world/level_state.h"
-#include "world/party_display.h"
+#include "world/party_panel.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"
 

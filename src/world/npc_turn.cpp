@@ -16,7 +16,6 @@
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/npc_events.h"
-#include "world/party_display.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"
 

@@ -23,7 +23,6 @@
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
-#include "world/party_display.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
 #include "world/world_encounters.h"

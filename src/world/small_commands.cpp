@@ -25,7 +25,7 @@
 #include "world/exploration_view_state.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
-#include "world/party_display.h"
+#include "world/party_panel.h"
 #include "world/tile_table.h"
 
 int16_t last_chosen_member = 0;

@@ -1,8 +1,8 @@
 // tamv.cfg: defaults when the file or a key is missing, values as written.
-#include "spells/spell_state.h"
 #include "base/config.h"
 #include "base/game.h"
 #include "base/mode_words.h"
+#include "spells/spell_state.h"
 #include "support/headless.h"
 
 #include <gtest/gtest.h>

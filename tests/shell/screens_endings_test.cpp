@@ -3,13 +3,12 @@
 
 #include <string>
 
-#include "platform/device_script.h"
+#include "base/utilities.h"
 #include "characters/party_state.h"
 #include "front/endings.h"
-#include "base/utilities.h"
+#include "platform/device_script.h"
 #include "toolkit_fixture.h"
 #include "world/game_clock.h"
-#include "world/party_display.h"
 #include "world/story_state.h"
 
 using platform::script_key;

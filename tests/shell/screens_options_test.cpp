@@ -2,10 +2,10 @@
 // the six values written to tamv.cfg and the change of graphics mode.
 #include <allegro.h>
 
-#include "platform/device_script.h"
 #include "base/game.h"
-#include "ui/options_screen.h"
+#include "platform/device_script.h"
 #include "toolkit_fixture.h"
+#include "ui/options_screen.h"
 
 using platform::script_key;
 using toolkit_test::ToolkitScreen;

@@ -1,7 +1,7 @@
 // play_sound: which sample of media.pak each sound id plays, and at what pitch.
 #include "base/game.h"
-#include "ui/frame_state.h"
 #include "support/headless.h"
+#include "ui/frame_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Start-up through the scripted device: the progress transcript, the fatal
 // ends with their boxes, the temporary files, the dithered sheet and sounds.
-#include "platform/device.h"
 #include "base/game.h"
-#include "ui/frame_state.h"
+#include "platform/device.h"
 #include "support/headless.h"
+#include "ui/frame_state.h"
 
 #include <gtest/gtest.h>
 

@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <string>
 
-#include "characters/character.h"
-#include "characters/backpack.h"
-#include "ui/frame_state.h"
 #include "base/scramble.h"
 #include "base/utilities.h"
+#include "characters/backpack.h"
+#include "characters/character.h"
 #include "support/headless.h"
+#include "ui/frame_state.h"
 #include "world/conversation.h"
 #include "world/story_state.h"
 

@@ -6,8 +6,8 @@
 
 #include "base/config.h"
 #include "base/game.h"
-#include "ui/frame_state.h"
 #include "support/headless.h"
+#include "ui/frame_state.h"
 #include "world/level_files.h"
 #include "world/saved_games.h"
 

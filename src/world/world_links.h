@@ -1,0 +1,6 @@
+// The installers of the interfaces lower layers declare and the world fills;
+// install_layer_links calls each once.
+#pragma once
+
+// characters/party_view.h (party_panel.cpp).
+void install_party_view();
