@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "base/config.h"
 #include "base/mode_words.h"
@@ -18,6 +17,7 @@
 #include "characters/combat_values.h"
 #include "characters/experience.h"
 #include "characters/new_character.h"
+#include "characters/party_registry.h"
 #include "characters/party_state.h"
 #include "characters/races.h"
 #include "items/item_generation.h"
@@ -28,9 +28,6 @@
 #include "ui/media_access.h"
 #include "ui/message_window.h"
 #include "ui/screen_copies.h"
-#include "world/level_files.h"
-#include "world/saved_games.h"
-#include "world/story_state.h"
 
 int32_t party_size = 8;
 
@@ -341,8 +338,7 @@ int create_party() {
   new_game_setup = 1;
   use_options_file();
   const int ahzova_died = get_config_int("Main", "AhZovaDied", 0);
-  use_saved_games_file();
-  saved_game_slot = -1;
+  party_registry.begin_party_registration();
   draw_backdrop(3);
   textout_ex(back_buffer, font, "Party Generation", 8, 8, 172, -1);
   if (BITMAP *picture = media_bitmap(61)) draw_sprite(back_buffer, picture, 195, 40);
@@ -350,13 +346,7 @@ int create_party() {
   message_box("What shall be your party's name?| |");
   if (!input_small(216, 190, 16)) return 0;
   copy_text(party_name, text_line_buffer);
-  saved_game_slot = find_free_game_slot();
-  chmod(saved_games_file_name, S_IRUSR | S_IWUSR);
-  char key[24];
-  std::snprintf(key, sizeof key, "%d", static_cast<int>(saved_game_slot));
-  set_config_string("Games", key, party_name);
-  std::snprintf(key, sizeof key, "%dVersion", static_cast<int>(saved_game_slot));
-  set_config_int("Games", key, 1);
+  party_registry.register_new_party(party_name);
   set_config_file(race_data_file);
   bool single = false;
   if (ahzova_died == 1) {

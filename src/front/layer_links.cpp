@@ -18,6 +18,7 @@ void install_layer_links() {
   install_inventory_entry();
   install_game_over_page();
   install_party_view();
+  install_party_registry();
   // world
   install_battle_entry();
   install_magic_entry();

@@ -4,3 +4,5 @@
 
 // characters/party_view.h (party_panel.cpp).
 void install_party_view();
+// characters/party_registry.h (saved_games.cpp).
+void install_party_registry();
