@@ -11,6 +11,8 @@ void install_layer_links() {
   install_party_frame();
   install_program_end();
   install_battle_message_line();
+  // items
+  install_item_level();
   // characters
   install_battle_body();
   install_battle_body_state();

@@ -10,7 +10,6 @@
 #include "items/ground_items.h"
 #include "items/item_generation.h"
 #include "items/item_types.h"
-#include "world/level_services.h"
 #include "world/level_state.h"
 
 namespace {

@@ -6,3 +6,5 @@
 void install_party_view();
 // characters/party_registry.h (saved_games.cpp).
 void install_party_registry();
+// items/item_level.h (level_state.cpp).
+void install_item_level();
