@@ -3,6 +3,7 @@
 // time of each run and the best and median of them.
 #include "base/game.h"
 #include "front/layer_links.h"
+#include "front/startup.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
 

@@ -9,6 +9,8 @@
 #include "bestiary/creature_template.h"
 #include "characters/experience.h"
 #include "front/layer_links.h"
+#include "front/startup.h"
+#include "front/title_menu.h"
 #include "items/item_names.h"
 #include "platform/device.h"
 #include "spells/spell_state.h"

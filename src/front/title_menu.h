@@ -10,5 +10,7 @@ void init_new_world();
 void new_game_road();
 // The Load game road.
 void load_game_road();
+// What run_game hands over to once the splash picture is gone.
+void run_title_menu();
 // The entry the menu highlights; kept across the roads.
 extern int title_selection;

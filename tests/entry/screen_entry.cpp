@@ -4,6 +4,7 @@
 #include "base/game.h"
 #include "front/endings.h"
 #include "front/layer_links.h"
+#include "front/startup.h"
 #include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/help_viewer.h"

@@ -1,6 +1,7 @@
 // Start-up through the scripted device: the progress transcript, the fatal
 // ends with their boxes, the temporary files, the dithered sheet and sounds.
 #include "base/game.h"
+#include "front/startup.h"
 #include "platform/device.h"
 #include "support/headless.h"
 #include "ui/frame_state.h"
