@@ -5,14 +5,14 @@
 #include <cstdlib>
 #include <strings.h>
 
+#include "base/game.h"
 #include "characters/character.h"
 #include "characters/skills.h"
+#include "inventory/trade_state.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
-#include "inventory/trade_state.h"
 #include "items/type_scan.h"
 #include "spells/spell_table.h"
-#include "base/game.h"
 
 namespace {
 const NamedValue fixed_prices[] = {

@@ -2,10 +2,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "items/item_types.h"
-#include "inventory/shops.h"
-#include "platform/device.h"
 #include "base/game.h"
+#include "inventory/shops.h"
+#include "items/item_types.h"
+#include "platform/device.h"
 
 void Game::init_item_tables() {
   for (ItemType &type : item_types) {

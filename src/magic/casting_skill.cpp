@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "base/game.h"
 #include "characters/character.h"
 #include "characters/skills.h"
 #include "spells/spell_table.h"
-#include "base/game.h"
 
 int spell_casting_skill(Character &character, int position) {
   if (position < 0 || position >= std::min<int>(game.spell_count, spell_table_size)) return 0;

@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "character_fixture.h"
+#include "characters/party_position.h"
 #include "characters/skills.h"
 #include "items/ground_items.h"
 #include "spells/spell_table.h"
-#include "characters/party_position.h"
 
 namespace {
 

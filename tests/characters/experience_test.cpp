@@ -3,14 +3,14 @@
 
 #include <allegro.h>
 
+#include "base/mode_words.h"
 #include "character_fixture.h"
 #include "characters/experience.h"
+#include "characters/party_state.h"
 #include "characters/skills.h"
 #include "platform/device.h"
-#include "base/mode_words.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
-#include "characters/party_state.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <cstring>
 
 #include "base/mode_words.h"
-#include "ui/frame_state.h"
 #include "character_fixture.h"
 #include "characters/character_sheet.h"
 #include "platform/device.h"
+#include "ui/frame_state.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "content_support.h"
 #include "base/scramble.h"
+#include "content_support.h"
 #include "support/headless.h"
 
 using content_test::fixture_with_palette;

@@ -5,13 +5,13 @@
 #include <set>
 #include <sstream>
 
-#include "item_fixture.h"
+#include "base/utilities.h"
 #include "inventory/identification.h"
-#include "items/item_generation.h"
 #include "inventory/item_prices.h"
+#include "item_fixture.h"
+#include "items/item_generation.h"
 #include "items/item_properties.h"
 #include "spells/spell_table.h"
-#include "base/utilities.h"
 
 namespace {
 using test::named;

@@ -1,7 +1,7 @@
 // Identified kinds, shown and display names, stacked rows, enchanting.
-#include "item_fixture.h"
 #include "inventory/identification.h"
 #include "inventory/trade_list.h"
+#include "item_fixture.h"
 #include "items/item_names.h"
 
 namespace {

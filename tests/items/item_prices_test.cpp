@@ -1,7 +1,7 @@
 // Prices: base values from names, spell items, affixes, and trading.
 #include "characters/skills.h"
-#include "item_fixture.h"
 #include "inventory/item_prices.h"
+#include "item_fixture.h"
 #include "spells/spell_table.h"
 
 namespace {

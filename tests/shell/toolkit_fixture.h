@@ -10,12 +10,12 @@
 #include <cstring>
 
 #include "base/mode_words.h"
-#include "ui/frame_state.h"
 #include "characters/character.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
-#include "ui/message_window.h"
 #include "support/headless.h"
+#include "ui/frame_state.h"
+#include "ui/message_window.h"
 
 namespace toolkit_test {
 

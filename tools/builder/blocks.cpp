@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "builder.h"
 #include "base/scramble.h"
+#include "builder.h"
 #include "source_text.h"
 
 namespace {
