@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "shell/file_replace.h"
+#include "base/file_replace.h"
 
 constexpr long level_map_file_size = 172836;
 constexpr long level_state_file_size = 601454;

@@ -9,23 +9,26 @@
 #include <filesystem>
 #include <string>
 
+#include "base/config.h"
+#include "base/mode_words.h"
+#include "base/utilities.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
+#include "characters/party_position.h"
+#include "characters/party_state.h"
+#include "inventory/shops.h"
 #include "items/ground_items.h"
 #include "items/item_names.h"
 #include "items/item_types.h"
-#include "items/shops.h"
-#include "magic/spell_state.h"
 #include "platform/device.h"
-#include "shell/config.h"
-#include "shell/file_replace.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/media_access.h"
-#include "shell/message_window.h"
-#include "shell/screen_copies.h"
-#include "shell/text_drawing.h"
-#include "shell/utilities.h"
+#include "base/file_replace.h"
+#include "spells/spell_state.h"
+#include "ui/frame_state.h"
+#include "ui/keys.h"
+#include "ui/media_access.h"
+#include "ui/message_window.h"
+#include "ui/screen_copies.h"
+#include "ui/text_drawing.h"
 #include "world/game_clock.h"
 #include "world/level_change.h"
 #include "world/level_files.h"
@@ -34,16 +37,12 @@
 #include "world/level_table.h"
 #include "world/map_view.h"
 #include "world/mercenaries.h"
-#include "world/party_position.h"
-#include "world/party_state.h"
 #include "world/save_packing.h"
 #include "world/saved_games.h"
 #include "world/story_state.h"
 #include "world/visibility.h"
 
 // The party's globals that only the saved party block holds.
-int32_t party_gold = 0;
-char party_name[18] = "";
 int32_t saved_game_slot = 0;
 
 void (*save_step_hook)() = nullptr;
@@ -428,7 +427,7 @@ void saved_game_path(char *target, int size) { std::snprintf(target, size, "Save
 void saved_thumbnail_path(char *target, int size) { std::snprintf(target, size, "Saved/Saved%d.pcx", saved_game_slot); }
 
 int party_average_level() {
-  if (one_character_game()) return characters[0].level;
+  if (is_one_character_game()) return characters[0].level;
   int sum = 0;
   for (int m = 0; m < 8; ++m) sum += characters[m].level;
   return static_cast<int>(sum * 0.125 + 0.5);

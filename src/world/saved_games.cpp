@@ -4,16 +4,19 @@
 
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
+#include "base/config.h"
+#include "base/game.h"
+#include "base/utilities.h"
+#include "characters/party_registry.h"
 #include "platform/device.h"
-#include "shell/config.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/message_window.h"
-#include "shell/screen_copies.h"
-#include "shell/utilities.h"
+#include "ui/frame_state.h"
+#include "ui/keys.h"
+#include "ui/message_window.h"
+#include "ui/screen_copies.h"
 #include "world/level_files.h"
+#include "world/world_links.h"
 
 char saved_game_names[saved_game_slot_count][saved_game_name_size];
 SavedGameInfo saved_game_info[saved_game_slot_count];
@@ -57,6 +60,28 @@ void release_thumbnails() {
 }  // namespace
 
 void use_saved_games_file() { set_config_file(saved_games_file_name); }
+
+void begin_party_registration() {
+  use_saved_games_file();
+  saved_game_slot = -1;
+}
+
+void register_new_party(const char *name) {
+  saved_game_slot = find_free_game_slot();
+  chmod(saved_games_file_name, S_IRUSR | S_IWUSR);
+  char key[24];
+  begin_config_change(saved_games_file_name);
+  std::snprintf(key, sizeof key, "%d", static_cast<int>(saved_game_slot));
+  set_config_string("Games", key, name);
+  std::snprintf(key, sizeof key, "%dVersion", static_cast<int>(saved_game_slot));
+  set_config_int("Games", key, 1);
+  finish_config_change(saved_games_file_name);
+}
+
+void install_party_registry() {
+  party_registry.begin_party_registration = begin_party_registration;
+  party_registry.register_new_party = register_new_party;
+}
 
 int find_free_game_slot() {
   use_saved_games_file();

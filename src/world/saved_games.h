@@ -23,6 +23,10 @@ void use_saved_games_file();
 // The first free slot 0..11, or -1 when all are in use; leaves sgames.cfg
 // current.
 int find_free_game_slot();
+// Party creation's steps (characters/party_registry.h): sgames.cfg current
+// and no slot yet; then the first free slot taken under the party's name.
+void begin_party_registration();
+void register_new_party(const char *party_name);
 // Reads the twelve names and summaries into the tables above (names cut to
 // 44 characters, "[None]" for a free slot, 666 for a missing number).
 void read_saved_game_registry();

@@ -12,15 +12,16 @@
 //                               the load gave
 // Exit codes: 0 done, 2 bad arguments, 3 the game was not where it should be.
 #include "platform/device.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
+#include "base/game.h"
+#include "base/mode_words.h"
+#include "ui/frame_state.h"
 #include "support/headless.h"
 #include "window/window_support.h"
 #include "world/game_clock.h"
 #include "world/level_change.h"
 #include "world/level_files.h"
 #include "world/level_state.h"
-#include "world/party_state.h"
+#include "characters/party_state.h"
 #include "world/save_game.h"
 #include "world/saved_games.h"
 

@@ -1,9 +1,9 @@
 // tamv.cfg: defaults when the file or a key is missing, values as written;
 // a change to a configuration file replaces it whole.
-#include "magic/spell_state.h"
-#include "shell/config.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
+#include "base/config.h"
+#include "base/game.h"
+#include "base/mode_words.h"
+#include "spells/spell_state.h"
 #include "support/headless.h"
 
 #include <allegro.h>

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "base/game.h"
 #include "platform/device_script.h"
-#include "shell/game.h"
-#include "shell/options_screen.h"
 #include "toolkit_fixture.h"
+#include "ui/options_screen.h"
 
 using platform::script_key;
 using toolkit_test::ToolkitScreen;

@@ -6,21 +6,22 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/mode_words.h"
 #include "bestiary/creature_template.h"
+#include "characters/party_state.h"
+#include "inventory/shops.h"
 #include "items/item_names.h"
 #include "items/item_types.h"
-#include "items/shops.h"
-#include "magic/spell_state.h"
-#include "shell/game_state.h"
-#include "shell/message_window.h"
+#include "spells/spell_state.h"
+#include "stairs_levels.h"
+#include "ui/frame_state.h"
+#include "ui/message_window.h"
 #include "world/level_change.h"
 #include "world/level_files.h"
 #include "world/level_npcs.h"
 #include "world/mercenaries.h"
-#include "world/party_state.h"
 #include "world/save_game.h"
 #include "world/saved_games.h"
-#include "stairs_levels.h"
 #include "world_fixture.h"
 
 using namespace world_test;

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
-#include "shell/config.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
+#include "base/config.h"
+#include "base/game.h"
 #include "support/headless.h"
+#include "ui/frame_state.h"
 #include "world/level_files.h"
 #include "world/saved_games.h"
 
