@@ -2,10 +2,10 @@
 // damaged one stops the game with a box naming the file.
 #include <fstream>
 
+#include "inventory/shops.h"
 #include "item_fixture.h"
 #include "items/item_generation.h"
 #include "items/item_properties.h"
-#include "items/shops.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
 

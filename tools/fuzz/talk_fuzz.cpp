@@ -18,9 +18,10 @@
 
 #include "platform/device.h"
 #include "platform/device_script.h"
-#include "shell/game_state.h"
-#include "shell/scramble.h"
-#include "shell/utilities.h"
+#include "base/mode_words.h"
+#include "ui/frame_state.h"
+#include "base/scramble.h"
+#include "base/utilities.h"
 #include "world/conversation.h"
 
 namespace fs = std::filesystem;
