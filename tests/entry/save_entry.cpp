@@ -11,6 +11,8 @@
 //                               prints what the load menu listed and what
 //                               the load gave
 // Exit codes: 0 done, 2 bad arguments, 3 the game was not where it should be.
+#include "front/startup.h"
+#include "front/title_menu.h"
 #include "platform/device.h"
 #include "base/game.h"
 #include "base/mode_words.h"
