@@ -19,6 +19,7 @@
 #include "platform/device.h"
 #include "platform/device_script.h"
 #include "base/mode_words.h"
+#include "front/layer_links.h"
 #include "ui/frame_state.h"
 #include "base/scramble.h"
 #include "base/utilities.h"
@@ -92,6 +93,7 @@ std::string mutate(const std::string &seed) {
 }  // namespace
 
 int main(int argc, char **argv) {
+  install_layer_links();
   if (argc < 2) {
     std::fprintf(stderr, "usage: %s <game dir> [iterations] [seed]\n", argv[0]);
     return 2;
