@@ -9,15 +9,16 @@
 #include <set>
 #include <string>
 
+#include "base/config.h"
+#include "base/mode_words.h"
+#include "base/utilities.h"
 #include "character_fixture.h"
 #include "characters/party_creation.h"
-#include "shell/utilities.h"
+#include "characters/party_state.h"
 #include "platform/device.h"
-#include "shell/config.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
+#include "ui/frame_state.h"
+#include "ui/keys.h"
 #include "world/level_files.h"
-#include "world/party_state.h"
 #include "world/story_state.h"
 
 namespace {

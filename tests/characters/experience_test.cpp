@@ -3,13 +3,14 @@
 
 #include <allegro.h>
 
+#include "base/mode_words.h"
 #include "character_fixture.h"
 #include "characters/experience.h"
+#include "characters/party_state.h"
 #include "characters/skills.h"
 #include "platform/device.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "world/party_state.h"
+#include "ui/frame_state.h"
+#include "ui/keys.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <string>
 
+#include "base/scramble.h"
+#include "base/utilities.h"
+#include "characters/backpack.h"
 #include "characters/character.h"
-#include "items/backpack.h"
-#include "shell/game_state.h"
-#include "shell/scramble.h"
-#include "shell/utilities.h"
 #include "support/headless.h"
+#include "ui/frame_state.h"
 #include "world/conversation.h"
 #include "world/story_state.h"
 
@@ -72,6 +72,14 @@ const char *const three_nodes =
     "Line5004=Followed as a node.\n"
     "AChoice5004=Bye.\n"
     "Goto5004=-2\n";
+
+TEST_F(ConversationTest, ADamagedTalkFileEndsTheTalkWithItsBox) {
+  write_talk("Odd", "[Odd]\nTag1=1\nLine1=\xfd\x80\x80\x80\x80\x80\nAChoice1=Bye.\nGoto1=666\n");
+  script_key(KEY_SPACE, ' ');
+  EXPECT_EQ(run("Odd", 1), -2);
+  EXPECT_TRUE(platform::script().keys.empty()) << "the box waits for its key";
+  EXPECT_EQ(quest_vars[32], 0);  // no node was shown
+}
 
 TEST_F(ConversationTest, AnswersJumpAndHandBackTheirCodes) {
   write_talk("Three", three_nodes);

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "shell/utilities.h"
+#include "base/utilities.h"
 #include "world/level_change.h"
 #include "world/level_files.h"
 #include "world/level_npcs.h"
@@ -245,6 +245,18 @@ TEST_F(LevelChange, TheLightMapOfADarkLevelIsLoadedOnArrival) {
   EXPECT_EQ(level_light_map[cell_index(45, 45)], daylight_cell);
   EXPECT_EQ(level_light_map[cell_index(43, 45)], 0);
   ASSERT_EQ(change_level(1), 0);  // no light file: all unlit
+  EXPECT_EQ(level_light_map[cell_index(45, 45)], 0);
+}
+
+TEST_F(LevelChange, ADamagedLightMapIsToldWithItsBoxAndLeavesTheLevelUnlit) {
+  std::vector<unsigned char> whole = unpacked("Levels/CAVEMEN.li");
+  ASSERT_EQ(whole.size(), sizeof level_light_map);
+  PACKFILE *pf = pack_fopen("Levels/CAVEMEN.li", F_WRITE_PACKED);
+  pack_fwrite(whole.data(), static_cast<long>(whole.size() / 2), pf);
+  pack_fclose(pf);
+  platform::script_key(KEY_SPACE, ' ');
+  ASSERT_EQ(change_level(7), 0);
+  EXPECT_TRUE(platform::script().keys.empty()) << "the box waits for its key";
   EXPECT_EQ(level_light_map[cell_index(45, 45)], 0);
 }
 

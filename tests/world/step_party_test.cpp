@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
+#include "base/utilities.h"
 #include "items/item_operations.h"
 #include "platform/device.h"
-#include "shell/message_window.h"
-#include "shell/utilities.h"
+#include "ui/message_window.h"
 #include "world/exploration_view_state.h"
 #include "world/level_change.h"
 #include "world/level_npcs.h"
@@ -91,6 +92,7 @@ TEST(ExitTable, RowsChosenByLevelAndCell) {
 
 TEST_F(Step, LeavingACaveAsksAndOnlyYesLeaves) {
   install_level("dark_cave.al2", "cavemen.al2");
+  std::filesystem::copy_file(fixture_file("DARKCAVE.li"), "Levels/CAVEMEN.li");
   install_level("town.al2", "tamvmap.al2");
   ASSERT_EQ(change_level(7), 0);
   party_x = 0;
@@ -111,6 +113,7 @@ TEST_F(Step, LeavingACaveAsksAndOnlyYesLeaves) {
 
 TEST_F(Step, ALevelThatCannotBeEnteredLeavesThePartyInPlace) {
   install_level("dark_cave.al2", "cavemen.al2");
+  std::filesystem::copy_file(fixture_file("DARKCAVE.li"), "Levels/CAVEMEN.li");
   ASSERT_EQ(change_level(7), 0);
   party_x = 0;
   party_y = 30;

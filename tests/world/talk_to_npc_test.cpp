@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "characters/backpack.h"
 #include "world/conversation.h"
 #include "world/talk_fixture.h"
-#include "items/backpack.h"
 #include "world/talking.h"
 
 namespace {
