@@ -1,6 +1,8 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -86,13 +88,22 @@ void end_item(Item &i) {
   i.flags[9] = 0;
 }
 
+// What the load checks in a member's record stays in its range.
+void bound_character(Character &c, unsigned seed) {
+  c.name[15] = 0;
+  c.killer_name[39] = 0;
+  c.race = static_cast<int32_t>(seed % race_count);
+  c.class_index = static_cast<int32_t>((seed + 4) % class_count);
+  c.combat_tactic = static_cast<int32_t>(seed % 31) - 10;
+}
+
 // Patterns in every table the load may not bound; the bounded ones keep
 // values inside their ranges.
 void fill_game(unsigned seed) {
   fill(characters, sizeof characters, seed);
-  for (Character &c : characters) c.name[15] = 0;
+  for (unsigned i = 0; i < 9; ++i) bound_character(characters[i], seed + i);
   fill(character_backups, sizeof character_backups, seed + 1);
-  for (Character &c : character_backups) c.name[15] = 0;
+  for (unsigned i = 0; i < 8; ++i) bound_character(character_backups[i], seed + 7 + i);
   fill(explored_cells, sizeof explored_cells, seed + 2);
   fill(level_visited, sizeof level_visited, seed + 3);
   std::memset(level_visited, 0, level_file_limit * sizeof level_visited[0]);
@@ -327,6 +338,68 @@ TEST_F(SaveGame, DamagedFilesAreRefusedAndNoTableChanges) {
     load_game();
     EXPECT_EQ(saved_game_slot, -1);
     EXPECT_TRUE(before == snapshot());
+  }
+}
+
+TEST_F(SaveGame, ANumberOutsideItsRangeMakesTheSaveDamaged) {
+  fill_game(0);
+  ASSERT_EQ(write_saved_game(), 0);
+  const auto image = saved_image();
+  constexpr long member = sizeof(Character), members = 12, backups = 1417734, people = 549090,
+                 party = 1819650, day = 549074;
+  const long race = offsetof(Character, race), class_index = offsetof(Character, class_index),
+             tactic = offsetof(Character, combat_tactic), name = offsetof(Character, name),
+             killer = offsetof(Character, killer_name);
+  const long person_x = offsetof(LevelNpc, x), person_y = offsetof(LevelNpc, y);
+  // A width of 4 writes the value; a text's width makes all its bytes letters, with no end.
+  struct Case {
+    const char *what;
+    long at, width;
+    int32_t value;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"race 1000000", members + race, 4, 1000000, false},
+      {"race -1", members + 3 * member + race, 4, -1, false},
+      {"race 8", members + race, 4, 8, true},
+      {"class 9", members + 5 * member + class_index, 4, 9, false},
+      {"class INT_MIN", members + class_index, 4, INT32_MIN, false},
+      {"class 8", members + class_index, 4, 8, true},
+      {"tactic 21", members + 2 * member + tactic, 4, 21, false},
+      {"tactic -11", members + tactic, 4, -11, false},
+      {"tactic -10", members + tactic, 4, -10, true},
+      {"tactic 20", members + tactic, 4, 20, true},
+      {"the trader's race", members + 8 * member + race, 4, 9, false},
+      {"a backup's class", backups + 7 * member + class_index, 4, 1000000, false},
+      {"a member's name", members + 3 * member + name, 16, 0, false},
+      {"a killer's name", members + killer, 40, 0, false},
+      {"a backup's name", backups + name, 16, 0, false},
+      {"the party's name", party + 16006, 18, 0, false},
+      {"day 0", day, 4, 0, false},
+      {"day 366", day, 4, 366, false},
+      {"day 365", day, 4, 365, true},
+      {"a person at x INT_MIN", people + person_x, 4, INT32_MIN, false},
+      {"a person at y INT_MAX", people + 2 * sizeof(LevelNpc) + person_y, 4, INT32_MAX, false},
+      {"a person at x -1", people + person_x, 4, -1, false},
+      {"a parked person", people + person_x, 4, parked_cell, true},
+      {"a free slot at x INT_MIN", people + 50 * sizeof(LevelNpc) + person_x, 4, INT32_MIN, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<unsigned char> patched(image);
+    if (c.width == 4)
+      std::memcpy(patched.data() + c.at, &c.value, 4);
+    else
+      std::memset(patched.data() + c.at, 'x', c.width);
+    pack_file("Saved/Savegame.g0", patched.data(), static_cast<long>(patched.size()));
+    fill_game(5);
+    auto before = snapshot();
+    saved_game_slot = 0;
+    if (!c.loads) platform::script_key(KEY_SPACE, ' ');
+    load_game();
+    EXPECT_EQ(saved_game_slot, c.loads ? 0 : -1);
+    if (!c.loads) EXPECT_TRUE(before == snapshot());
+    EXPECT_TRUE(platform::script().keys.empty());
   }
 }
 
