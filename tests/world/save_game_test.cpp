@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +10,11 @@
 #include <vector>
 
 #include "bestiary/creature_template.h"
+#include "characters/character_sheet.h"
+#include "characters/combat_values.h"
+#include "characters/experience.h"
+#include "characters/skills.h"
+#include "items/worn_effects.h"
 #include "items/item_names.h"
 #include "items/item_types.h"
 #include "items/shops.h"
@@ -18,10 +24,13 @@
 #include "world/level_change.h"
 #include "world/level_files.h"
 #include "world/level_npcs.h"
+#include "world/map_view.h"
 #include "world/mercenaries.h"
+#include "world/party_panel.h"
 #include "world/party_state.h"
 #include "world/save_game.h"
 #include "world/saved_games.h"
+#include "world/small_commands.h"
 #include "stairs_levels.h"
 #include "world_fixture.h"
 
@@ -399,6 +408,85 @@ TEST_F(SaveGame, ANumberOutsideItsRangeMakesTheSaveDamaged) {
     load_game();
     EXPECT_EQ(saved_game_slot, c.loads ? 0 : -1);
     if (!c.loads) EXPECT_TRUE(before == snapshot());
+    EXPECT_TRUE(platform::script().keys.empty());
+  }
+}
+
+// Numbers that vary in play are read as they lie, whatever their size; the
+// rules built on them keep their results inside 32 bits.
+TEST_F(SaveGame, ExtremeNumbersOfALoadedPartyStayInsideThirtyTwoBitsInTheRules) {
+  with_screens();
+  struct Row {
+    const char *what;
+    int32_t number;
+    double real;
+    int32_t max_hp, max_mp;
+  };
+  const Row rows[] = {
+      {"top", INT32_MAX, 1e300, INT32_MAX, INT32_MAX},
+      {"bottom", INT32_MIN, -1e300, INT32_MIN, 0},
+      {"top, reals not numbers", INT32_MAX, std::nan(""), INT32_MAX, INT32_MAX},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.what);
+    install_party();
+    std::strcpy(characters[1].name, "Bo");  // a party game: the average takes all eight levels
+    for (Character &m : characters) m.level = r.number;
+    Character &c = characters[0];
+    for (int32_t &a : c.attributes) a = r.number;
+    for (double &v : c.values) v = r.real;
+    c.hunger = c.hunger_limit = r.real;
+    c.experience = r.number - (r.number > 0 ? 1 : 0);  // just below the top threshold: no level-up
+    c.hit_points = c.max_hit_points = c.magic_points = c.max_magic_points = r.number;
+    c.portrait_x = c.portrait_y = r.number;
+    c.height_base = r.number;
+    c.kills = r.number;
+    CreatureTemplate m{};
+    std::strcpy(m.Name, "Hired");
+    m.HitPoints = m.Damage = m.ImageX = m.ImageY = r.number;
+    m.ArmourClass = m.DefenceBonus = r.number > 0 ? INT16_MAX : INT16_MIN;
+    std::memset(hired_mercenaries, 0, sizeof hired_mercenaries);
+    hired_mercenaries[0] = mercenary_templates[0] = m;
+    mercenary_selection = 0;
+
+    ASSERT_EQ(write_saved_game(), 0);
+    load_game();
+    ASSERT_EQ(saved_game_slot, 0);  // nothing here makes the file damaged
+    current_character = 0;
+
+    for (int32_t id = 0; id <= 16; ++id) c.get_skill(id);
+    for (int32_t id = 3000; id <= 3022; ++id) c.get_skill(id);
+    EXPECT_EQ(c.get_skill(SKILL_SWORD), r.number);
+    EXPECT_EQ(c.effective_strength(), r.number);
+    EXPECT_EQ(c.carrying_capacity(), r.number);
+    EXPECT_EQ(c.height_in_feet(), (int64_t{r.number} + 30 + 160) / 30);
+    EXPECT_NEAR(party_average_level(), r.number, 1);
+    recompute_max_hp_mp(0);
+    EXPECT_EQ(c.max_hit_points, r.max_hp);
+    EXPECT_EQ(c.max_magic_points, r.max_mp);
+    c.rescale_hp_mp();
+    melee_damage_range(0, -1);
+    armour_class_bonus(0);
+    defence_bonus(0);
+    movement_points(0);
+    for (int kind = 0; kind < 6; ++kind) resistance_value(0, kind);
+    EXPECT_EQ(c.check_level_up(), r.number > 0 ? INT32_MAX : 0);
+    EXPECT_EQ(c.level, r.number);
+    upgrade_mode = UPGRADE_BROWSE;
+    build_skill_list();
+    if (r.number > 0) EXPECT_EQ(skill_list[0].cost, INT32_MAX);
+    EXPECT_EQ(mercenary_wage(hired_mercenaries[0]), r.number);
+
+    // The screens that show these numbers.
+    draw_character_sheet();
+    platform::script_key(KEY_SPACE, ' ');
+    skill_upgrade_screen(0);
+    platform::script_key(KEY_ESC, 27);
+    combat_tactic_dialog();
+    draw_party_portraits();
+    draw_party_panel(1);
+    draw_map_view(0);
+    draw_mercenary_screen();
     EXPECT_TRUE(platform::script().keys.empty());
   }
 }
