@@ -181,6 +181,41 @@ TEST_F(HelpViewer, PictureParagraphsAreCopiedOpaque) {
   EXPECT_FALSE(text_between(136, 400));
 }
 
+// help.tam may give a picture any size: what lies past the page is not
+// copied, and a paragraph that reaches past the page's end ends the page.
+TEST_F(HelpViewer, PictureSizesAtTheEndsOfThirtyTwoBitsKeepThePageWhole) {
+  BITMAP *picture = create_bitmap_ex(8, 120, 120);
+  clear_to_color(picture, 0);
+  rectfill(picture, 0, 0, 49, 99, 77);
+  PALETTE pal;
+  get_palette(pal);
+  save_pcx("map.pcx", picture, pal);
+  destroy_bitmap(picture);
+  struct Case {
+    const char *width, *height;
+    int copied, next_line;  // next_line -1: the page ended with the picture
+  };
+  const Case cases[] = {
+      {"60", "2147483647", 50 * 100, -1},
+      {"2147483647", "-2147483648", 0, 28},  // no height: only the gap below it
+      {"-2147483648", "100", 0, 128},
+      {"2147483647", "2147483647", 50 * 100, -1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.width) + " x " + c.height);
+    if (help_page_bitmap) destroy_bitmap(help_page_bitmap);
+    compose(std::string("ParaCount = 3\nPara0 = one line\nPara1 = <IMG>\nPara1Image = map.pcx\nPara1ImageWi = ") +
+            c.width + "\nPara1ImageHe = " + c.height + "\nPara2 = next\n");
+    EXPECT_EQ(count_colour(help_page_bitmap, 0, 0, 399, help_page_height - 1, 77), c.copied);
+    if (c.next_line >= 0) {
+      EXPECT_TRUE(line_at(c.next_line));
+      EXPECT_FALSE(text_between(c.next_line + 8, help_page_height - 1));
+    } else {
+      EXPECT_FALSE(text_between(8, help_page_height - 1));
+    }
+  }
+}
+
 TEST_F(HelpViewer, AMissingFileOrTopicGivesAnEmptyPage) {
   esc();
   show_help(0);
