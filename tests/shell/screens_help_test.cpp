@@ -29,6 +29,17 @@ std::string ten_topics() {
   return s;
 }
 
+// map.pcx: 120 x 120, its top-left 50 x 100 pixels in colour 77.
+void write_map_picture() {
+  BITMAP *picture = create_bitmap_ex(8, 120, 120);
+  clear_to_color(picture, 0);
+  rectfill(picture, 0, 0, 49, 99, 77);
+  PALETTE pal;
+  get_palette(pal);
+  save_pcx("map.pcx", picture, pal);
+  destroy_bitmap(picture);
+}
+
 }  // namespace
 
 class HelpViewer : public ToolkitScreen {
@@ -162,13 +173,7 @@ TEST_F(HelpViewer, AContinuationJoinsItsParagraphAfterOneBlank) {
 }
 
 TEST_F(HelpViewer, PictureParagraphsAreCopiedOpaque) {
-  BITMAP *picture = create_bitmap_ex(8, 120, 120);
-  clear_to_color(picture, 0);
-  rectfill(picture, 0, 0, 49, 99, 77);
-  PALETTE pal;
-  get_palette(pal);
-  save_pcx("map.pcx", picture, pal);
-  destroy_bitmap(picture);
+  write_map_picture();
 
   compose(
       "ParaCount = 4\nPara0 = one line\nPara1 = <img>\nPara1Image = map.pcx\nPara1ImageWi = 60\n"
@@ -184,13 +189,7 @@ TEST_F(HelpViewer, PictureParagraphsAreCopiedOpaque) {
 // help.tam may give a picture any size: what lies past the page is not
 // copied, and a paragraph that reaches past the page's end ends the page.
 TEST_F(HelpViewer, PictureSizesAtTheEndsOfThirtyTwoBitsKeepThePageWhole) {
-  BITMAP *picture = create_bitmap_ex(8, 120, 120);
-  clear_to_color(picture, 0);
-  rectfill(picture, 0, 0, 49, 99, 77);
-  PALETTE pal;
-  get_palette(pal);
-  save_pcx("map.pcx", picture, pal);
-  destroy_bitmap(picture);
+  write_map_picture();
   struct Case {
     const char *width, *height;
     int copied, next_line;  // next_line -1: the page ended with the picture
