@@ -203,7 +203,7 @@ void show_conversation_node(int node, const char *talk_name) {
     if (conversation_node == 30 && conversation_number == 1000) {
       char line[80];
       std::snprintf(line, sizeof line, "Your account contains %d coins.",
-                    static_cast<int>(characters[0].values[VALUE_BANK_BALANCE]));
+                    truncate_to_int(characters[0].values[VALUE_BANK_BALANCE]));
       textout_centre_ex(back_buffer, font, line, 320, 81, text_colour, -1);
     } else if (conversation_node == 1 && conversation_number == 1001) {
       char line[80];

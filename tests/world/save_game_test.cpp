@@ -21,6 +21,7 @@
 #include "magic/spell_state.h"
 #include "shell/game_state.h"
 #include "shell/message_window.h"
+#include "world/exploration_turn.h"
 #include "world/level_change.h"
 #include "world/level_files.h"
 #include "world/level_npcs.h"
@@ -430,6 +431,7 @@ TEST_F(SaveGame, ExtremeNumbersOfALoadedPartyStayInsideThirtyTwoBitsInTheRules) 
   for (const Row &r : rows) {
     SCOPED_TRACE(r.what);
     install_party();
+    party_x = party_y = 40;
     std::strcpy(characters[1].name, "Bo");  // a party game: the average takes all eight levels
     for (Character &m : characters) m.level = r.number;
     Character &c = characters[0];
@@ -476,6 +478,12 @@ TEST_F(SaveGame, ExtremeNumbersOfALoadedPartyStayInsideThirtyTwoBitsInTheRules) 
     build_skill_list();
     if (r.number > 0) EXPECT_EQ(skill_list[0].cost, INT32_MAX);
     EXPECT_EQ(mercenary_wage(hired_mercenaries[0]), r.number);
+    // A trap in sight is looked for with the Detecting skill.
+    const int trap = cell_index(party_x + 1, party_y);
+    level_map[trap] = 77;
+    visible_cells[trap] = 1;
+    exploration_turn();
+    EXPECT_EQ(level_map[trap], r.number > 0 ? 78u : 77u);
 
     // The screens that show these numbers.
     draw_character_sheet();
