@@ -13,6 +13,7 @@
 #include "items/type_scan.h"
 #include "magic/spell_table.h"
 #include "shell/game.h"
+#include "shell/utilities.h"
 
 namespace {
 const NamedValue fixed_prices[] = {
@@ -240,7 +241,7 @@ int item_price(const char *name, int charges) {
     P *= factor;
     if (P < 1) P = 1;
   }
-  return (int)P;
+  return truncate_to_int(P);  // a base price near the top, raised by its words, stays at the top
 }
 
 int item_base_price(const Item &item) {

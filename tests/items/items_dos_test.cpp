@@ -7,6 +7,7 @@
 #include "item_fixture.h"
 #include "characters/combat_values.h"
 #include "items/item_combat.h"
+#include "items/item_prices.h"
 #include "items/item_properties.h"
 #include "items/shops.h"
 #include "platform/device.h"
@@ -110,8 +111,8 @@ TEST(ItemsDos, MissingShortLongAndBrokenTablesAreRefusedAndLeaveTheTableAlone) {
   EXPECT_EQ(item_type_count, count);
 }
 
-// The armour values of a type may be any 32-bit number: the table is read as
-// it lies, and the values built on it stay inside 32 bits.
+// The armour values and the price of a type may be any 32-bit number: the
+// table is read as it lies, and the values built on it stay inside 32 bits.
 class ItemsDosValues : public test::ItemTest {};
 using test::named;
 
@@ -123,6 +124,7 @@ TEST_F(ItemsDosValues, ArmourValuesAtTheEndsOfThirtyTwoBitsStayThereInUse) {
   for (ItemType &t : types) {
     if (std::strcmp(t.name, "Plate") == 0) t.class_or_armour = t.armour_bonus = INT32_MAX;
     if (std::strcmp(t.name, "Cloak") == 0) t.class_or_armour = t.armour_bonus = INT32_MIN;
+    if (std::strcmp(t.name, "Goblet") == 0) t.price = INT32_MAX;
   }
   write_bytes("items.dos", item_types_image(types));
   char reason[160] = "";
@@ -135,6 +137,7 @@ TEST_F(ItemsDosValues, ArmourValuesAtTheEndsOfThirtyTwoBitsStayThereInUse) {
   EXPECT_EQ(armour_value(named("Rusty Cloak"), 1), INT32_MIN);
   EXPECT_EQ(item_armour(named("+3 Plate"), 1), INT32_MAX);
   EXPECT_EQ(item_armour(named("-3 Cloak"), 1), INT32_MIN);
+  EXPECT_EQ(item_price("Holy Goblet", 0), INT32_MAX);  // the price's words raise it past the top
 
   struct Case {
     const char *what, *armour, *helmet, *cloak;
