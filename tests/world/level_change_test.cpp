@@ -265,6 +265,17 @@ TEST_F(LevelChange, TownItemsDecayByTheDaysAwayButNotInsideContainers) {
   EXPECT_EQ(ground_items[0].x, -1);
 }
 
+TEST_F(LevelChange, ADayCountAtTheTopOfThirtyTwoBitsDecaysEveryUnshelteredItem) {
+  ASSERT_EQ(change_level(1), 0);
+  ASSERT_EQ(change_level(7), 0);
+  game_clock.total_days = INT32_MAX;  // a save may hold it: the rounds stay in 32 bits
+  ASSERT_EQ(change_level(1), 0);
+  int lying = 0;
+  for (const Item &i : ground_items) lying += i.name[0] != 0;
+  EXPECT_EQ(lying, 1);
+  EXPECT_STREQ(ground_items[1].name, "Gold ring");  // in the chest
+}
+
 TEST_F(LevelChange, DecayRoundsFollowTheCoinTosses) {
   // Twenty rounds on coming back on day 10 (the first entry, on day 0, is
   // filled with draws of its own); feed tosses that all say "no" but the
