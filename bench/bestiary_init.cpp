@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <string>
 
+#include "base/game.h"
 #include "bestiary/creature_template.h"
+#include "front/layer_links.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
-#include "shell/game.h"
 
 int main() {
+  install_layer_links();
   platform::use_scripted_device();
   if (platform::init_library() != 0) return 1;
   std::error_code ec;

@@ -4,18 +4,20 @@
 #include <cstdio>
 #include <string>
 
+#include "base/game.h"
+#include "base/utilities.h"
 #include "characters/character.h"
+#include "front/layer_links.h"
+#include "inventory/item_prices.h"
+#include "inventory/trade_state.h"
 #include "items/item_generation.h"
 #include "items/item_names.h"
-#include "items/item_prices.h"
 #include "items/item_types.h"
-#include "items/trade_state.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
-#include "shell/game.h"
-#include "shell/utilities.h"
 
 int main() {
+  install_layer_links();
   platform::use_scripted_device();
   if (platform::init_library() != 0) return 1;
   std::string path = std::string(TAMV_GAME_DIR) + "/items.dos";

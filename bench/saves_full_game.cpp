@@ -12,18 +12,20 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/mode_words.h"
+#include "base/utilities.h"
 #include "characters/character.h"
+#include "characters/party_position.h"
+#include "characters/party_state.h"
+#include "front/layer_links.h"
+#include "inventory/shops.h"
 #include "items/ground_items.h"
 #include "items/item_names.h"
-#include "items/shops.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
-#include "shell/game_state.h"
-#include "shell/utilities.h"
 #include "world/game_clock.h"
 #include "world/level_files.h"
 #include "world/level_state.h"
-#include "world/party_position.h"
 #include "world/save_game.h"
 #include "world/saved_games.h"
 #include "world/story_state.h"
@@ -59,6 +61,7 @@ double ms_since(std::chrono::steady_clock::time_point t) {
 }  // namespace
 
 int main() {
+  install_layer_links();
   platform::use_scripted_device();
   if (platform::init_library() != 0) return 1;
   seed_random(1);

@@ -1,9 +1,11 @@
 // Start-up benchmark: the whole headless start, from the options file to the
 // splash picture, with every table built and every file written. Prints the
 // time of each run and the best and median of them.
+#include "base/game.h"
+#include "front/layer_links.h"
+#include "front/startup.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
-#include "shell/game.h"
 
 #include <algorithm>
 #include <chrono>
@@ -14,6 +16,7 @@
 namespace fs = std::filesystem;
 
 int main() {
+  install_layer_links();
   platform::use_scripted_device();
   if (platform::init_library() != 0) return 1;
   fs::path dir = fs::temp_directory_path() / "tamv-bench-startup";

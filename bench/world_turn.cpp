@@ -7,22 +7,24 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/utilities.h"
 #include "characters/character.h"
+#include "characters/party_position.h"
+#include "front/layer_links.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
-#include "shell/game_state.h"
-#include "shell/utilities.h"
+#include "ui/frame_state.h"
 #include "world/exploration_turn.h"
 #include "world/game_clock.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
 #include "world/party_panel.h"
-#include "world/party_position.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"
 
 int main() {
+  install_layer_links();
   platform::use_scripted_device();
   if (platform::init_library() != 0) return 1;
   platform::set_graphics_mode(1);

@@ -1,4 +1,3 @@
 #include "battle/battle_state.h"
 
-int battle_flag = 0;
 int battle_panel_mode = 0;

@@ -1,7 +1,5 @@
-// The battle's program-wide switches that other subsystems read.
+// The battle's own program-wide switches (battle_flag is a mode word of base).
 #pragma once
 
-// Non-zero while a battle runs; shared routines switch to their battle forms by it.
-extern int battle_flag;
 // What the panel below the battle view shows; 99 an empty panel.
 extern int battle_panel_mode;

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
+#include "base/utilities.h"
 #include "bestiary/creature_template.h"
-#include "shell/utilities.h"
 
 int has_code(const char *codes, const char *code) {
   if (!codes || !code) return 0;

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "shell/utilities.h"
+#include "base/utilities.h"
 
 CreatureTemplate creature_templates[creature_template_count];
 

@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/config.h"
+#include "base/game.h"
+#include "base/utilities.h"
 #include "bestiary/creature_codes.h"
 #include "bestiary/creature_rows.h"
 #include "bestiary/creature_template.h"
 #include "items/item_operations.h"
-#include "shell/config.h"
-#include "shell/game.h"
-#include "shell/utilities.h"
 
 int32_t creature_template_cursor = 0;
 

@@ -6,21 +6,25 @@
 #include <cstdio>
 #include <cstring>
 
-#include "battle/battle_body.h"
-#include "battle/battle_state.h"
+#include "base/game.h"
+#include "base/mode_words.h"
+#include "base/utilities.h"
+#include "characters/backpack.h"
+#include "characters/battle_body_state.h"
+#include "characters/battle_creature_values.h"
+#include "characters/characters_links.h"
+#include "characters/game_over_page.h"
+#include "characters/party_position.h"
+#include "characters/party_state.h"
+#include "characters/party_view.h"
 #include "characters/skills.h"
-#include "items/backpack.h"
-#include "items/item_operations.h"
 #include "items/ground_items.h"
-#include "items/item_properties.h"
 #include "items/item_combat.h"
-#include "magic/spell_state.h"
-#include "magic/spell_table.h"
-#include "shell/game.h"
-#include "shell/utilities.h"
-#include "world/party_display.h"
-#include "world/party_position.h"
-
+#include "items/item_operations.h"
+#include "items/item_properties.h"
+#include "spells/spell_state.h"
+#include "spells/spell_table.h"
+#include "ui/party_frame.h"
 
 int is_empty_party_slot(int party_index) {
   if (party_index < 0 || party_index > 7) return 1;
@@ -29,14 +33,16 @@ int is_empty_party_slot(int party_index) {
 
 int is_one_character_game() { return std::strcmp(characters[1].name, "#NOTHING") == 0; }
 
+void install_party_frame() { party_frame.is_one_character_game = is_one_character_game; }
+
 void Character::kill_character() {
   dead = 1;
   hit_points = 0;
   check_party_dead();
   values[VALUE_ENCUMBRANCE] = 0.0;
   if (game_over_flag) return;
-  draw_party_portraits();
-  if (!battle_flag) draw_party_panel(0);
+  party_view.draw_party_portraits();
+  if (!battle_flag) party_view.draw_party_panel(0);
 }
 
 void Character::drop_character_belongings() {
@@ -62,6 +68,13 @@ void Character::drop_character_belongings() {
     std::snprintf(stack, sizeof stack, "%d bolts", bolts);
     if (drop_item_on_ground(make_item(stack, stack, 0), party_x, party_y) == 0) bolts = 0;
   }
+}
+
+void check_party_dead() {
+  for (int m = 0; m < 8; ++m)
+    if (characters[m].dead == 0) return;
+  game_over_flag = 1;
+  game_over_page.show_party_defeated();
 }
 
 // Wide, and kept inside 32 bits at the end: the attributes come from the save.
@@ -118,7 +131,7 @@ int movement_points(int party_index) {
   if (c.is_overloaded()) m *= 0.5;
   if (c.status[SPELL_HASTE] == 1) m *= 2;
   if (c.status[STATUS_HALLUCINATION] == 1) m *= 2;
-  if (battle_flag && !golem && battle_creature_is_swimming(party_index)) {
+  if (battle_flag && !golem && battle_body_state.battle_creature_is_swimming(party_index)) {
     int s = c.get_skill(SKILL_SWIMMING);
     if (s < 100) m *= 0.25;
     else if (s < 150) m *= 0.5;
@@ -150,7 +163,7 @@ int body_weight(int index) {
     int g = c.race >= 0 && c.race < 9 ? race_weight_terms[c.race] : 0;
     return c.weight_base + 2 * g;
   }
-  return battle_creature_body_weight(index);
+  return battle_creature_values.battle_creature_body_weight(index);
 }
 
 Item *Character::hand_slot(int hand) {

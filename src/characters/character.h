@@ -272,3 +272,5 @@ void update_spellcaster_flags();
 int is_empty_party_slot(int party_index);
 // 1 in a game with a single character (slot 1 is "#NOTHING").
 int is_one_character_game();
+// When every party member is dead: game_over_flag := 1 and the game-over page.
+void check_party_dead();

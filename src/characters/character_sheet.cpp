@@ -8,25 +8,24 @@
 #include <cstdio>
 #include <cstring>
 
-#include "battle/battle_body.h"
-#include "battle/battle_body_view.h"
-#include "battle/battle_state.h"
+#include "base/mode_words.h"
+#include "base/utilities.h"
+#include "characters/backpack.h"
+#include "characters/battle_body.h"
 #include "characters/character.h"
 #include "characters/classes.h"
 #include "characters/combat_values.h"
 #include "characters/experience.h"
+#include "characters/inventory_entry.h"
+#include "characters/party_view.h"
 #include "characters/races.h"
-#include "items/backpack.h"
-#include "items/inventory_screen.h"
+#include "characters/worn_effects.h"
 #include "items/item_combat.h"
-#include "items/worn_effects.h"
-#include "magic/spell_table.h"
 #include "platform/device.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/screen_copies.h"
-#include "shell/utilities.h"
-#include "world/party_display.h"
+#include "spells/spell_table.h"
+#include "ui/frame_state.h"
+#include "ui/keys.h"
+#include "ui/screen_copies.h"
 
 namespace {
 
@@ -239,11 +238,11 @@ void draw_character_sheet() {
     if (c.hit_points != c.max_hit_points && c.dead == 0) line("Wounded", 129);
   } else {
     const int i = current_character;
-    if (battle_creature_hit_points(i) != battle_creature_max_hit_points(i) && battle_creature_dead(i) == 0)
+    if (battle_body.battle_creature_hit_points(i) != battle_body.battle_creature_max_hit_points(i) && battle_body.battle_creature_dead(i) == 0)
       line("Wounded", 129);
-    if (battle_creature_bleeding(i) > 0) {
+    if (battle_body.battle_creature_bleeding(i) > 0) {
       char text[32];
-      std::snprintf(text, sizeof text, "Bleeding (%d)", battle_creature_bleeding(i));
+      std::snprintf(text, sizeof text, "Bleeding (%d)", battle_body.battle_creature_bleeding(i));
       line(text, 129);
     }
   }
@@ -290,11 +289,11 @@ void view_character_sheets() {
       draw_character_sheet();
     } else if (k == 'z') {
       skill_upgrade_screen(0);
-      redraw_screen(0);
+      party_view.redraw_screen(0);
       return;
     } else if (k == 'i') {
-      inventory_screen(0, 1);
-      redraw_screen(0);
+      inventory_entry.inventory_screen(0, 1);
+      party_view.redraw_screen(0);
       return;
     } else if (k == key_code_space || k == 'x' || k == key_code_enter || k == key_code_esc) {
       return;

@@ -1,7 +1,7 @@
 // The class names; the configuration reader fills them at start-up.
 #include "characters/classes.h"
 
-#include "shell/utilities.h"
+#include "base/utilities.h"
 
 char class_names[9][12];
 

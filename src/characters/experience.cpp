@@ -3,16 +3,16 @@
 
 #include <cmath>
 
-#include "battle/battle_body.h"
-#include "battle/battle_interface.h"
-#include "battle/battle_state.h"
+#include "base/mode_words.h"
+#include "base/utilities.h"
+#include "characters/battle_body.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"
+#include "characters/party_view.h"
 #include "characters/skills.h"
-#include "shell/keys.h"
-#include "shell/message_window.h"
-#include "shell/utilities.h"
-#include "world/party_display.h"
+#include "ui/battle_message_line.h"
+#include "ui/keys.h"
+#include "ui/message_window.h"
 
 #include <cstdio>
 
@@ -36,7 +36,7 @@ int Character::check_level_up() {
   std::snprintf(format_buffer, sizeof format_buffer,
                 "Congratulations! %s has gained to level %d! (space)", name, level);
   if (battle_flag) {
-    show_battle_message(format_buffer);
+    battle_message_line.show_battle_message(format_buffer);
     wait_key(1);
   } else {
     add_message(format_buffer);
@@ -45,7 +45,7 @@ int Character::check_level_up() {
     show_messages();  // the buffer is empty now: this clears the window
   }
   level_up_character();
-  redraw_screen(0);
+  party_view.redraw_screen(0);
   return t;
 }
 
@@ -58,13 +58,13 @@ void Character::level_up_character() {
   upgrade_points = effective_learning() / 4 + 7;
   skill_upgrade_screen(700);
   if (battle_flag) {
-    hit_points = battle_creature_hit_points(own_index);
+    hit_points = battle_body.battle_creature_hit_points(own_index);
     rescale_hp_mp();
-    set_battle_creature_hit_points(own_index, hit_points, max_hit_points);
+    battle_body.set_battle_creature_hit_points(own_index, hit_points, max_hit_points);
   } else {
     rescale_hit_points_and_mana();
   }
-  draw_party_portraits();
+  party_view.draw_party_portraits();
   current_character = kept;
   upgrade_mode = UPGRADE_BROWSE;
   upgrade_points = 0;

@@ -4,15 +4,14 @@
 
 #include <cstring>
 
+#include "base/utilities.h"
+#include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/races.h"
 #include "characters/skills.h"
-#include "items/backpack.h"
-#include "items/item_operations.h"
 #include "items/item_generation.h"
 #include "items/item_operations.h"
-#include "magic/spell_table.h"
-#include "shell/utilities.h"
+#include "spells/spell_table.h"
 
 namespace {
 

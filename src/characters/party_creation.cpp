@@ -6,30 +6,28 @@
 
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 
+#include "base/config.h"
+#include "base/mode_words.h"
+#include "base/utilities.h"
+#include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/character_sheet.h"
 #include "characters/classes.h"
 #include "characters/combat_values.h"
 #include "characters/experience.h"
 #include "characters/new_character.h"
+#include "characters/party_registry.h"
+#include "characters/party_state.h"
 #include "characters/races.h"
-#include "items/backpack.h"
 #include "items/item_generation.h"
 #include "platform/device.h"
-#include "shell/config.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/list_chooser.h"
-#include "shell/media_access.h"
-#include "shell/message_window.h"
-#include "shell/screen_copies.h"
-#include "shell/utilities.h"
-#include "world/level_files.h"
-#include "world/party_state.h"
-#include "world/saved_games.h"
-#include "world/story_state.h"
+#include "ui/frame_state.h"
+#include "ui/keys.h"
+#include "ui/list_chooser.h"
+#include "ui/media_access.h"
+#include "ui/message_window.h"
+#include "ui/screen_copies.h"
 
 int32_t party_size = 8;
 
@@ -63,8 +61,6 @@ int input_small(int x, int y, int max_len) {
   font = kept;
   return r;
 }
-
-int one_character_party() { return std::strcmp(characters[1].name, "#NOTHING") == 0; }
 
 const char *race_section(int race) {
   static const char *const names[9] = {"Human",    "Dwarf", "Elf", "Golem", "Halfling",
@@ -198,7 +194,7 @@ int choose_race() {
   // The data file may hold any number: the sums stay inside 32 bits.
   for (int a = 0; a < 8; ++a) {
     c.attributes[a] = clamp_to_int(int64_t{get_config_int(section, attribute_keys[a], 666)} + 5);
-    if (one_character_party()) c.attributes[a] = clamp_to_int(int64_t{c.attributes[a]} + 15);
+    if (is_one_character_game()) c.attributes[a] = clamp_to_int(int64_t{c.attributes[a]} + 15);
   }
   return 1;
 }
@@ -346,8 +342,7 @@ int create_party() {
   new_game_setup = 1;
   use_options_file();
   const int ahzova_died = get_config_int("Main", "AhZovaDied", 0);
-  use_saved_games_file();
-  saved_game_slot = -1;
+  party_registry.begin_party_registration();
   draw_backdrop(3);
   textout_ex(back_buffer, font, "Party Generation", 8, 8, 172, -1);
   if (BITMAP *picture = media_bitmap(61)) draw_sprite(back_buffer, picture, 195, 40);
@@ -355,13 +350,7 @@ int create_party() {
   message_box("What shall be your party's name?| |");
   if (!input_small(216, 190, 16)) return 0;
   copy_text(party_name, text_line_buffer);
-  saved_game_slot = find_free_game_slot();
-  chmod(saved_games_file_name, S_IRUSR | S_IWUSR);
-  char key[24];
-  std::snprintf(key, sizeof key, "%d", static_cast<int>(saved_game_slot));
-  set_config_string("Games", key, party_name);
-  std::snprintf(key, sizeof key, "%dVersion", static_cast<int>(saved_game_slot));
-  set_config_int("Games", key, 1);
+  party_registry.register_new_party(party_name);
   set_config_file(race_data_file);
   bool single = false;
   if (ahzova_died == 1) {
@@ -386,7 +375,7 @@ int create_party() {
   current_character = 0;
   use_options_file();
   new_game_setup = 0;
-  if (one_character_party())
+  if (is_one_character_game())
     for (int i = 0; i < 5; ++i) add_item(0, generate_random_item(8004, -1));
   return 1;
 }

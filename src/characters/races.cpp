@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "shell/game.h"
-#include "shell/utilities.h"
+#include "base/game.h"
+#include "base/utilities.h"
 
 RaceRecord race_table[9];
 

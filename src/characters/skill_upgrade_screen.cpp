@@ -5,21 +5,21 @@
 #include <cctype>
 #include <cstdio>
 
-#include "battle/battle_state.h"
+#include "base/mode_words.h"
+#include "base/utilities.h"
 #include "characters/character.h"
 #include "characters/character_sheet.h"
 #include "characters/classes.h"
 #include "characters/experience.h"
+#include "characters/inventory_entry.h"
+#include "characters/party_state.h"
+#include "characters/party_view.h"
 #include "characters/races.h"
 #include "characters/skills.h"
-#include "items/inventory_screen.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/message_window.h"
-#include "shell/screen_copies.h"
-#include "shell/utilities.h"
-#include "world/party_display.h"
-#include "world/party_state.h"
+#include "ui/frame_state.h"
+#include "ui/keys.h"
+#include "ui/message_window.h"
+#include "ui/screen_copies.h"
 
 namespace {
 
@@ -200,8 +200,8 @@ void skill_upgrade_screen(int argument) {
     }
     if (upgrade_mode == UPGRADE_BROWSE && (key == 'x' || key == 'i')) {
       if (key == 'x') view_character_sheets();
-      else inventory_screen(0, 1);
-      redraw_screen(0);
+      else inventory_entry.inventory_screen(0, 1);
+      party_view.redraw_screen(0);
       return;
     }
     if (key == key_code_esc && (!points_left || stuck)) return;

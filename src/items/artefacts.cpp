@@ -1,10 +1,10 @@
 // The unique artefacts: built-in templates, handed out at most once per game.
 #include <cstring>
 
+#include "base/game.h"
+#include "base/utilities.h"
 #include "items/item_operations.h"
 #include "items/item_types.h"
-#include "shell/game.h"
-#include "shell/utilities.h"
 
 ArtefactTemplate artefact_templates[artefact_total];
 uint16_t artefact_found[artefact_total];

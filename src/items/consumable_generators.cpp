@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/game.h"
+#include "base/utilities.h"
 #include "items/item_generation.h"
 #include "items/item_names.h"
 #include "items/item_operations.h"
-#include "magic/spell_table.h"
-#include "shell/game.h"
-#include "shell/utilities.h"
+#include "spells/spell_table.h"
 
 namespace {
 constexpr int draw_bound = 5000;

@@ -3,12 +3,11 @@
 
 #include <cstring>
 
-#include "battle/battle_state.h"
+#include "base/mode_words.h"
+#include "base/utilities.h"
+#include "items/item_level.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
-#include "shell/utilities.h"
-#include "world/level_services.h"
-#include "world/tile_table.h"
 
 Item ground_items[ground_item_capacity];
 Item battle_ground_items[battle_ground_item_capacity];
@@ -57,13 +56,6 @@ static uint32_t slot_hash(uint32_t n) {
   return n;
 }
 
-static int hides_items(uint32_t block_id) {
-  static const uint32_t hiding[] = {30, 42, 45, 63, 70, 71, 75, 80, 81, 84, 85, 136, 137, 138, 156, 157};
-  for (uint32_t id : hiding)
-    if (id == block_id) return 1;
-  return block_id < (uint32_t)block_count && blocks[block_id].container == 1;
-}
-
 GroundItemIcon ground_item_icon(int slot) {
   GroundItemIcon icon = {-1, -1, 0, 0};
   if (slot < 0 || slot >= current_ground_capacity()) return icon;
@@ -81,7 +73,7 @@ GroundItemIcon ground_item_icon(int slot) {
       icon.offset_y = 0;
     }
     if (item.x >= 0 && item.x < 97 && item.y >= 0 && item.y < 97 &&
-        hides_items(level_map[item.x * 97 + item.y]))
+        item_level.cell_hides_items(item.x, item.y))
       icon.sheet_x = -1;
   }
   return icon;
@@ -167,7 +159,7 @@ IconCell item_icon(const char *name) {
   if (k == SLOT_NECK) set(128, 224);
   if (k == SLOT_BOOK) set(32, 224);
   if (has(name, "Potion") || has(name, "elixir")) {
-    if (current_level == 93) set(320, 1120);
+    if (item_level.current_level_number() == 93) set(320, 1120);
     else if (has(name, "elixir")) set(128, 256);
     else set(288, 256);
   }

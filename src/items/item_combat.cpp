@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
+#include "base/utilities.h"
 #include "items/item_operations.h"
 #include "items/type_scan.h"
-#include "shell/utilities.h"
 
 namespace {
 // The first "+N" from "+20" down (or "-N" from "-12" down) the name holds; 0 when none.

@@ -1,6 +1,7 @@
 // The general random item generator: a kind, a base type and affixes,
 // drawn until the item's level lies in the tier range of the code.
 #include "items/item_generation.h"
+#include "items/item_level.h"
 
 #include <cctype>
 #include <cstdio>
@@ -12,7 +13,6 @@
 #include "items/item_operations.h"
 #include "items/item_types.h"
 #include "items/type_scan.h"
-#include "world/level_services.h"
 
 static long fallbacks = 0;
 long item_generation_fallbacks() { return fallbacks; }
@@ -279,7 +279,7 @@ Item generate_random_item(int code, int kind) {
   }
   if (!known) {
     lowest = 0;
-    highest = get_level_tier(code);
+    highest = item_level.get_level_tier(code);
   }
   if (code == 670 && random(100) > 97) lowest = 4, highest = 8;
   if (code == 671 && random(100) > 97) lowest = 6, highest = 10;

@@ -1,25 +1,17 @@
-// Identified kinds, display names, the stacked inventory list and the name
-// rules of cursing and enchanting.
+// Identified kinds, display names and the name rules of cursing and
+// enchanting.
 #include "items/item_names.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 
-#include "battle/battle_state.h"
-#include "characters/character.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
-#include "items/item_prices.h"
 #include "items/item_properties.h"
-#include "items/trade_state.h"
 #include "items/type_scan.h"
 
 char identified_item_names[identified_name_capacity][identified_name_size];
-Item trade_list[trade_list_capacity];
-TradeListInfo trade_list_info[trade_list_capacity];
-int32_t trade_list_count = 0;
-int32_t trade_list_of_member = 0;
 
 void clear_identified_item_names() { std::memset(identified_item_names, 0, sizeof identified_item_names); }
 
@@ -29,11 +21,11 @@ static bool entry_equals(const char *entry, const char *name) {
   return std::strncmp(entry, name, identified_name_size) == 0 && std::strlen(name) < identified_name_size;
 }
 
-void mark_item_identified(const char *true_name) {
-  if (std::strlen(true_name) > 49) return;
+int record_identified_name(const char *true_name) {
+  if (std::strlen(true_name) > 49) return 0;
   int slot = -1;
   for (int i = 0; i < identified_name_capacity; i++) {
-    if (entry_equals(identified_item_names[i], true_name)) return;
+    if (entry_equals(identified_item_names[i], true_name)) return 0;
     if (identified_item_names[i][0] == 0) {
       slot = i;
       break;
@@ -41,11 +33,7 @@ void mark_item_identified(const char *true_name) {
   }
   if (slot < 0) slot = random(identified_name_capacity);
   copy_text(identified_item_names[slot], true_name);
-  for (Item &item : ground_items)
-    if (is_exactly(item.name, true_name)) copy_text(item.shown_name, true_name);
-  for (int member = 0; member < 8; member++)
-    for (Item &item : characters[member].backpack)
-      if (item.name[0] && is_exactly(item.name, true_name)) copy_text(item.shown_name, true_name);
+  return 1;
 }
 
 int is_item_identified(const Item &item) {
@@ -130,59 +118,6 @@ std::string plural_item_name(const char *shown_name, int count) {
     return cut59(number + s);
   }
   return cut59(number + s + "s");
-}
-
-static void new_row(const Item &item, int slot) {
-  int r = trade_list_count;
-  trade_list[r] = item;
-  trade_list[r].x = (int16_t)slot;
-  trade_list[r].y = 1;
-  trade_list_info[r].base_price = item_base_price(item);
-  trade_list_info[r].identified = is_item_identified(item);
-  trade_list_info[r].recharge_kind = rechargeable_kind(item);
-  trade_list_info[r].looks_unidentified = std::strcmp(item.shown_name, item.name) != 0 ? 1 : 0;
-  trade_list_count++;
-}
-
-void list_backpack_lines() {
-  trade_list_of_member = current_character != 8 ? 1 : 0;
-  trade_list_count = 0;
-  for (Item &row : trade_list) {
-    row.name[0] = 0;
-    row.shown_name[0] = 0;
-  }
-  if (current_character < 0 || current_character > 8) return;
-  if (trade_mode == 0 && current_character == 8) {
-    Item *table = current_ground_table();
-    int capacity = current_ground_capacity();
-    for (int n = 0; n < capacity && trade_list_count < trade_list_capacity; n++)
-      if (table[n].x == inventory_ground_x && table[n].y == inventory_ground_y && table[n].x != -1)
-        new_row(table[n], n);
-    return;
-  }
-  const Item *pack = characters[current_character].backpack;
-  for (int s = 0; s < backpack_size; s++) {
-    const Item &item = pack[s];
-    if (item.name[0] == 0) continue;
-    int kind = shown_name_slot_kind(item);
-    int join = -1;
-    if (kind != SLOT_WAND && kind != SLOT_ARROWS && kind != SLOT_BOLTS) {
-      for (int r = 0; r < trade_list_count; r++) {
-        const Item &row = trade_list[r];
-        if (std::strcmp(row.name, item.name) != 0) continue;
-        if (std::strcmp(pack[row.x].shown_name, item.shown_name) != 0) continue;
-        if (!items_have_same_magic(row, item)) continue;
-        join = r;
-      }
-    }
-    if (join < 0) {
-      if (trade_list_count < trade_list_capacity) new_row(item, s);
-      continue;
-    }
-    Item &row = trade_list[join];
-    row.y++;
-    copy_text(row.shown_name, plural_item_name(pack[row.x].shown_name, row.y).c_str());
-  }
 }
 
 void show_as_cursed(Item &item) {

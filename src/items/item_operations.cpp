@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "shell/utilities.h"
+#include "base/utilities.h"
 
 Item make_item(const char *true_name, const char *shown_name, int16_t charges) {
   Item item;

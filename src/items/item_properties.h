@@ -72,7 +72,5 @@ int rechargeable_kind(const Item &item);
 int is_usable_tool(const Item &item);
 // item_icon of the true name.
 IconCell item_record_icon(const Item &item);
-// 1 when the current trading partner deals in the item.
-int trader_buys_item(const char *name);
 // 0 cannot break, 1 breaks, 2 is destroyed.
 int breakage_kind(const char *name);

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "base/utilities.h"
 #include "items/item_types.h"
-#include "shell/utilities.h"
 
 // Word test: the text occurs in the name, ignoring letter case.
 inline bool has_word(const char *name, const char *word) { return contains_nocase(name, word) != nullptr; }

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
+#include "base/utilities.h"
 #include "bestiary/creature_template.h"
-#include "shell/utilities.h"
 #include "world/fresh_level.h"
 #include "world/story_state.h"
 

@@ -2,21 +2,21 @@
 
 #include <allegro.h>
 
+#include "base/game.h"
+#include "base/utilities.h"
+#include "characters/party_position.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/message_window.h"
-#include "shell/text_drawing.h"
-#include "shell/utilities.h"
+#include "ui/frame_state.h"
+#include "ui/keys.h"
+#include "ui/message_window.h"
+#include "ui/text_drawing.h"
 #include "world/exploration_turn.h"
 #include "world/game_clock.h"
 #include "world/level_change.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
-#include "world/party_position.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
 

@@ -8,30 +8,31 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/config.h"
+#include "base/game.h"
+#include "base/mode_words.h"
+#include "base/utilities.h"
 #include "bestiary/creature_template.h"
-#include "battle/battle_interface.h"
-#include "battle/battle_state.h"
 #include "characters/character.h"
 #include "characters/character_sheet.h"
 #include "characters/experience.h"
-#include "items/inventory_screen.h"
+#include "characters/party_position.h"
+#include "characters/party_state.h"
+#include "characters/worn_effects.h"
+#include "inventory/inventory_screen.h"
+#include "inventory/trade_state.h"
 #include "items/item_properties.h"
-#include "items/trade_state.h"
-#include "items/worn_effects.h"
-#include "magic/spell_menu.h"
-#include "magic/spell_state.h"
-#include "magic/spell_table.h"
 #include "platform/device.h"
-#include "shell/config.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
-#include "shell/help_viewer.h"
-#include "shell/keys.h"
-#include "shell/message_window.h"
-#include "shell/options_screen.h"
-#include "shell/screen_copies.h"
-#include "shell/text_drawing.h"
-#include "shell/utilities.h"
+#include "spells/spell_state.h"
+#include "spells/spell_table.h"
+#include "ui/frame_state.h"
+#include "ui/help_viewer.h"
+#include "ui/keys.h"
+#include "ui/message_window.h"
+#include "ui/options_screen.h"
+#include "ui/screen_copies.h"
+#include "ui/text_drawing.h"
+#include "world/battle_entry.h"
 #include "world/doors_containers.h"
 #include "world/enter_places.h"
 #include "world/exploration_turn.h"
@@ -41,10 +42,10 @@
 #include "world/level_npcs.h"
 #include "world/level_people_turn.h"
 #include "world/level_state.h"
+#include "world/magic_entry.h"
 #include "world/map_view.h"
 #include "world/mercenaries.h"
-#include "world/party_display.h"
-#include "world/party_position.h"
+#include "world/party_panel.h"
 #include "world/party_step.h"
 #include "world/quest_log.h"
 #include "world/rest_hunt_eat.h"
@@ -135,7 +136,7 @@ void cast_shortcut(int code) {
     add_message(format_buffer);
     return;
   }
-  cast_spell(index);
+  magic_entry.cast_spell(index);
 }
 
 void rest_some_hours() {
@@ -197,7 +198,7 @@ void cheat_battle() {
   n.group_size = 2;
   n.group[0] = 228;
   n.group[1] = 228;
-  run_battle(41, 8, 99);
+  battle_entry.run_battle(41, 8, 99);
 }
 
 void unknown_command(int code) {
@@ -253,8 +254,8 @@ int run_exploration_command(int code) {
     case 'a':
       if (ask_cell("Which direction? (Attack)", x, y)) attack_at(x, y);
       return 0;
-    case 'S': mana_usage = 1; create_scroll(); return 0;
-    case 'A': mana_usage = 1; create_potion(); return 0;
+    case 'S': mana_usage = 1; magic_entry.create_scroll(); return 0;
+    case 'A': mana_usage = 1; magic_entry.create_potion(); return 0;
     case 's':
       if (current_dead()) add_message("This character can't search now!");
       else if (ask_cell("Which direction? (Search)", x, y)) search_at(x, y);
@@ -268,7 +269,7 @@ int run_exploration_command(int code) {
     case ' ': exploration_turn(); return 0;
     case 'm':
       if (current_dead()) add_message("This character is not able to cast any spells now.");
-      else spell_menu();
+      else magic_entry.spell_menu();
       return 0;
     case 'O':
       if (current_dead()) add_message("This character is dead...");

@@ -6,26 +6,24 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/utilities.h"
 #include "characters/character.h"
-#include "items/worn_effects.h"
-#include "magic/spell_state.h"
+#include "characters/party_position.h"
+#include "characters/party_state.h"
+#include "characters/worn_effects.h"
 #include "platform/device.h"
-#include "shell/endings.h"
-#include "shell/game_state.h"
-#include "shell/media_access.h"
-#include "shell/message_window.h"
-#include "shell/utilities.h"
+#include "spells/spell_state.h"
+#include "ui/frame_state.h"
+#include "ui/media_access.h"
+#include "ui/message_window.h"
 #include "world/game_clock.h"
 #include "world/level_npcs.h"
 #include "world/level_people_turn.h"
 #include "world/level_state.h"
-#include "world/party_display.h"
-#include "world/party_position.h"
+#include "world/party_panel.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"
-
-int32_t game_over_flag = 0;
 
 namespace {
 
@@ -177,11 +175,4 @@ void spring_trap(int b) {
     if (poison_trap) poison_member(ch, m);
   }
   if (game_over_flag != 1) draw_party_panel(0);
-}
-
-void check_party_dead() {
-  for (int m = 0; m < 8; ++m)
-    if (characters[m].dead == 0) return;
-  game_over_flag = 1;
-  show_party_defeated();
 }

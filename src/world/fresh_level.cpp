@@ -5,12 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/utilities.h"
 #include "bestiary/creature_template.h"
 #include "items/ground_items.h"
 #include "items/item_generation.h"
 #include "items/item_types.h"
-#include "shell/utilities.h"
-#include "world/level_services.h"
 #include "world/level_state.h"
 
 namespace {

@@ -2,26 +2,26 @@
 
 #include <cstdio>
 
+#include "base/mode_words.h"
+#include "base/utilities.h"
+#include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"
-#include "battle/battle_state.h"
-#include "items/backpack.h"
+#include "characters/party_position.h"
+#include "characters/party_state.h"
+#include "inventory/shop_restock.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
-#include "items/shop_restock.h"
-#include "magic/nallemorph.h"
-#include "magic/spell_state.h"
-#include "magic/spell_table.h"
-#include "shell/keys.h"
-#include "shell/message_window.h"
-#include "shell/text_drawing.h"
-#include "shell/utilities.h"
+#include "spells/spell_state.h"
+#include "spells/spell_table.h"
+#include "ui/keys.h"
+#include "ui/message_window.h"
+#include "ui/text_drawing.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
+#include "world/magic_entry.h"
 #include "world/mercenaries.h"
-#include "world/party_display.h"
-#include "world/party_position.h"
-#include "world/party_state.h"
+#include "world/party_panel.h"
 #include "world/story_state.h"
 
 GameClock game_clock = {};
@@ -55,7 +55,7 @@ void end_effect(int c, int slot) {
     update_encumbrance(ch);
   } else if (slot == SPELL_NALLEMORPH) {
     say_about("%s looks normal again!", ch.name);
-    restore_morphed_party_member(c, SPELL_NALLEMORPH);
+    magic_entry.restore_morphed_party_member(c, SPELL_NALLEMORPH);
     characters[c].rescale_hp_mp();
     update_encumbrance(characters[c]);
   }

@@ -179,30 +179,6 @@ void sanitize_level_tables() {
   }
 }
 
-int copy_file_synced(const char *from, const char *target) {
-  FILE *in = std::fopen(from, "rb");
-  if (!in) return -1;
-  FILE *out = std::fopen(target, "wb");
-  if (!out) {
-    std::fclose(in);
-    return -1;
-  }
-  static unsigned char chunk[65536];
-  int failed = 0;
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0)
-    if (std::fwrite(chunk, 1, n, out) != n) failed = 1;
-  if (std::ferror(in)) failed = 1;
-  std::fclose(in);
-  if (std::fflush(out) != 0 || fsync(fileno(out)) != 0) failed = 1;
-  if (std::fclose(out) != 0) failed = 1;
-  if (failed) {
-    std::remove(target);
-    return -1;
-  }
-  return 0;
-}
-
 int restore_level_from_save(int level) {
   char from[64];
   char to[64];

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "base/file_replace.h"
+
 constexpr long level_map_file_size = 172836;
 constexpr long level_state_file_size = 601454;
 constexpr long light_map_file_size = 37636;
@@ -42,9 +44,6 @@ void apply_staged_level_state();
 // Copies the saved level copy of the level back to its state file, bytes as
 // they are. 0, or -1 when the copy is missing or the write failed.
 int restore_level_from_save(int level);
-// Copies a file byte for byte into target (a temporary name), flushed and
-// synced to the disk. 0 on success; on failure target is removed and -1.
-int copy_file_synced(const char *from, const char *target);
 // Removes the level state files of the current game (levels 0..149 visited).
 void delete_level_files();
 

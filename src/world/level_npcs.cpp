@@ -4,15 +4,15 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "battle/battle_interface.h"
+#include "base/utilities.h"
 #include "bestiary/creature_template.h"
-#include "shell/keys.h"
-#include "shell/message_window.h"
-#include "shell/text_drawing.h"
-#include "shell/utilities.h"
+#include "characters/party_position.h"
+#include "ui/keys.h"
+#include "ui/message_window.h"
+#include "ui/text_drawing.h"
+#include "world/battle_entry.h"
 #include "world/level_people_turn.h"
 #include "world/level_state.h"
-#include "world/party_position.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"
@@ -249,7 +249,7 @@ void attack_at(int x, int y) {
     if (current_level == 4) set_guard_hostility(0);
   }
   work_item_list = item_lists[slot];
-  run_battle(n.battle_kind, side, slot);
+  battle_entry.run_battle(n.battle_kind, side, slot);
 }
 
 void set_guard_hostility(int mode) {

@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include "items/item_level.h"
+#include "world/fresh_level.h"
 #include "world/tile_table.h"
+#include "world/world_links.h"
 
 int32_t current_level = 0;
 uint32_t level_map[level_grid_cells];
@@ -22,6 +25,21 @@ int32_t door_cell_count = 0;
 
 uint16_t level_visited[500];
 uint16_t level_last_visit_day[500];
+
+static int hides_items(uint32_t block_id) {
+  static const uint32_t hiding[] = {30, 42, 45, 63, 70, 71, 75, 80, 81, 84, 85, 136, 137, 138, 156, 157};
+  for (uint32_t id : hiding)
+    if (id == block_id) return 1;
+  return block_id < (uint32_t)block_count && blocks[block_id].container == 1;
+}
+
+int cell_hides_items(int x, int y) { return hides_items(level_map[x * 97 + y]); }
+
+void install_item_level() {
+  item_level.current_level_number = [] { return static_cast<int>(current_level); };
+  item_level.cell_hides_items = cell_hides_items;
+  item_level.get_level_tier = get_level_tier;
+}
 
 int cell_block(int x, int y) {
   if (x < 0 || x >= level_grid_side || y < 0 || y >= level_grid_side) return 0;

@@ -6,7 +6,6 @@
 
 #include "items/ground_items.h"
 #include "world/level_records.h"
-#include "world/level_services.h"
 
 // The grids are 97 x 97, cell (x, y) at x * 97 + y; 0..95 are played.
 constexpr int level_grid_side = 97;
@@ -15,7 +14,10 @@ constexpr int level_playable_side = 96;
 inline int cell_index(int x, int y) { return x * level_grid_side + y; }
 inline int cell_in_bounds(int x, int y) { return x >= 0 && x < 96 && y >= 0 && y < 96; }
 
-// level_map and current_level: world/level_services.h.
+// The number of the level in memory.
+extern int32_t current_level;
+// Block id of every cell of the current level, cell (x, y) at x * 97 + y.
+extern uint32_t level_map[level_grid_cells];
 extern uint16_t explored_cells[level_grid_cells];
 
 extern LevelNpc level_npcs[level_npc_capacity];
@@ -44,6 +46,9 @@ static_assert(sizeof(level_visited) == 1000);
 
 // The Block of a cell as a checked index into the tile table.
 int cell_block(int x, int y);
+// 1 when the Block of the cell (0..96 each way) hides items lying on it:
+// containers and a few Blocks that cover the ground.
+int cell_hides_items(int x, int y);
 
 // Empties the people, their lists, the ground items and the explored cells.
 void clear_level_state();

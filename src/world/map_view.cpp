@@ -2,21 +2,21 @@
 
 #include <allegro.h>
 
-#include "battle/battle_interface.h"
-#include "battle/battle_state.h"
+#include "base/mode_words.h"
+#include "base/utilities.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
+#include "characters/party_position.h"
 #include "items/ground_items.h"
-#include "magic/spell_table.h"
 #include "platform/device.h"
-#include "shell/game_state.h"
-#include "shell/media_access.h"
-#include "shell/message_window.h"
-#include "shell/utilities.h"
+#include "spells/spell_table.h"
+#include "ui/frame_state.h"
+#include "ui/media_access.h"
+#include "ui/message_window.h"
+#include "world/battle_entry.h"
 #include "world/exploration_view_state.h"
 #include "world/level_state.h"
-#include "world/party_display.h"
-#include "world/party_position.h"
+#include "world/party_panel.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"
 
@@ -338,14 +338,14 @@ void draw_map_view(int) {
 
 void redraw_screen(int skip_panel) {
   if (battle_flag) {
-    draw_battle_message_panel(0);
-    draw_battle_screen();
+    battle_entry.draw_battle_message_panel(0);
+    battle_entry.draw_battle_screen();
     return;
   }
   if (!back_buffer) return;
   int remembered = context_mode;
   context_mode = 32;
-  BITMAP *frame = media_bitmap(one_character_game() ? 68 : 66);
+  BITMAP *frame = media_bitmap(is_one_character_game() ? 68 : 66);
   if (frame) blit(frame, back_buffer, 0, 0, 0, 0, 640, 480);
   draw_map_view(0);
   if (skip_panel == 0) draw_party_panel(0);

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/utilities.h"
 #include "items/item_generation.h"
 #include "platform/device.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/screen_copies.h"
-#include "shell/utilities.h"
+#include "ui/frame_state.h"
+#include "ui/keys.h"
+#include "ui/screen_copies.h"
 #include "world/fresh_level.h"
 
 CreatureTemplate mercenary_templates[hired_mercenary_capacity];

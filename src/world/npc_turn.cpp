@@ -6,16 +6,16 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "battle/battle_interface.h"
+#include "base/utilities.h"
 #include "bestiary/creature_template.h"
-#include "shell/message_window.h"
-#include "shell/utilities.h"
+#include "characters/party_position.h"
+#include "characters/party_state.h"
+#include "ui/message_window.h"
+#include "world/battle_entry.h"
 #include "world/game_clock.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/npc_events.h"
-#include "world/party_display.h"
-#include "world/party_position.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"
 
@@ -222,7 +222,7 @@ int npc_battle(int slot) {
   const LevelNpc &n = level_npcs[slot];
   int side = enemy_side_of(n.x, n.y);
   work_item_list = item_lists[slot];
-  run_battle(n.battle_kind, side, slot);
+  battle_entry.run_battle(n.battle_kind, side, slot);
   return game_over_flag == 1;
 }
 

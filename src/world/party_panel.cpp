@@ -5,19 +5,22 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/mode_words.h"
+#include "base/utilities.h"
 #include "characters/character.h"
 #include "characters/classes.h"
+#include "characters/party_state.h"
+#include "characters/party_view.h"
 #include "characters/races.h"
-#include "magic/spell_table.h"
 #include "platform/device.h"
-#include "shell/game_state.h"
-#include "shell/media_access.h"
-#include "shell/message_window.h"
-#include "shell/utilities.h"
+#include "spells/spell_table.h"
+#include "ui/frame_state.h"
+#include "ui/media_access.h"
+#include "ui/message_window.h"
 #include "world/exploration_view_state.h"
 #include "world/game_clock.h"
-#include "world/party_display.h"
-#include "world/party_state.h"
+#include "world/map_view.h"
+#include "world/world_links.h"
 
 namespace {
 
@@ -273,4 +276,10 @@ void draw_party_panel(int to_back_buffer) {
   BITMAP *target = (context_mode == 32 || to_back_buffer == 1) ? back_buffer : platform::screen_bitmap();
   if (target) blit(party_panel_bitmap, target, 0, 0, 366, 10, 268, 346);
   font = remembered;
+}
+
+void install_party_view() {
+  party_view.draw_party_panel = draw_party_panel;
+  party_view.draw_party_portraits = draw_party_portraits;
+  party_view.redraw_screen = redraw_screen;
 }

@@ -6,13 +6,16 @@
 #include <cstdio>
 #include <cstring>
 
-#include "battle/battle_interface.h"
+#include "base/utilities.h"
+#include "characters/party_position.h"
+#include "characters/party_state.h"
 #include "items/ground_items.h"
 #include "items/item_names.h"
-#include "shell/keys.h"
-#include "shell/message_window.h"
-#include "shell/text_drawing.h"
-#include "shell/utilities.h"
+#include "ui/keys.h"
+#include "ui/message_window.h"
+#include "ui/text_drawing.h"
+#include "world/battle_entry.h"
+#include "world/doors_containers.h"
 #include "world/exploration_turn.h"
 #include "world/exploration_view_state.h"
 #include "world/game_clock.h"
@@ -20,11 +23,8 @@
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
-#include "world/party_display.h"
-#include "world/party_position.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
-#include "world/doors_containers.h"
 #include "world/world_encounters.h"
 
 int32_t party_facing_west = 1;
@@ -375,7 +375,7 @@ int bump_cell(int x, int y, int probe) {
     show_messages();
     wait_key(1);
     work_item_list = item_lists[mimic];
-    run_battle(m.battle_kind, side_towards(m.x, m.y), mimic);
+    battle_entry.run_battle(m.battle_kind, side_towards(m.x, m.y), mimic);
     return 1;
   }
   switch (b) {

@@ -5,15 +5,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/utilities.h"
+#include "characters/backpack.h"
 #include "characters/character.h"
-#include "items/backpack.h"
 #include "platform/device.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/media_access.h"
-#include "shell/screen_copies.h"
-#include "shell/text_drawing.h"
-#include "shell/utilities.h"
+#include "ui/frame_state.h"
+#include "ui/keys.h"
+#include "ui/media_access.h"
+#include "ui/screen_copies.h"
+#include "ui/text_drawing.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/story_state.h"

@@ -4,16 +4,19 @@
 
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
+#include "base/config.h"
+#include "base/game.h"
+#include "base/utilities.h"
+#include "characters/party_registry.h"
 #include "platform/device.h"
-#include "shell/config.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/message_window.h"
-#include "shell/screen_copies.h"
-#include "shell/utilities.h"
+#include "ui/frame_state.h"
+#include "ui/keys.h"
+#include "ui/message_window.h"
+#include "ui/screen_copies.h"
 #include "world/level_files.h"
+#include "world/world_links.h"
 
 char saved_game_names[saved_game_slot_count][saved_game_name_size];
 SavedGameInfo saved_game_info[saved_game_slot_count];
@@ -58,6 +61,28 @@ void release_thumbnails() {
 
 void use_saved_games_file() { set_config_file(saved_games_file_name); }
 
+void begin_party_registration() {
+  use_saved_games_file();
+  saved_game_slot = -1;
+}
+
+void register_new_party(const char *name) {
+  saved_game_slot = find_free_game_slot();
+  chmod(saved_games_file_name, S_IRUSR | S_IWUSR);
+  char key[24];
+  begin_config_change(saved_games_file_name);
+  std::snprintf(key, sizeof key, "%d", static_cast<int>(saved_game_slot));
+  set_config_string("Games", key, name);
+  std::snprintf(key, sizeof key, "%dVersion", static_cast<int>(saved_game_slot));
+  set_config_int("Games", key, 1);
+  finish_config_change(saved_games_file_name);
+}
+
+void install_party_registry() {
+  party_registry.begin_party_registration = begin_party_registration;
+  party_registry.register_new_party = register_new_party;
+}
+
 int find_free_game_slot() {
   use_saved_games_file();
   char key[8];
@@ -93,15 +118,22 @@ int registry_year(int slot) {
   return year;
 }
 
-void write_registry_summary(int slot, int level, int year, int day) {
-  use_saved_games_file();
+int write_registry_summary(int slot, int level, int year, int day) {
   char key[8];
   slot_key(slot, key, sizeof key);
+  begin_config_change(saved_games_file_name);
   set_config_int("Levels", key, level);
   set_config_int("Year", key, year);
   set_config_int("Day", key, day);
-  flush_config_file();
+  int result = finish_config_change(saved_games_file_name);
+  // Read back from the file now on disk: a save is finished only once the
+  // registry really holds its summary.
+  if (result == 0 && (get_config_int("Levels", key, missing_number) != level ||
+                      get_config_int("Year", key, missing_number) != year ||
+                      get_config_int("Day", key, missing_number) != day))
+    result = -1;
   use_options_file();
+  return result;
 }
 
 void Game::draw_saved_game_list(int selected) {
@@ -155,8 +187,9 @@ int Game::choose_saved_game() {
       if (!slot_is_used(s)) continue;
       play_sound(0);
       saved_game_slot = s;
+      begin_config_change(saved_games_file_name);
       set_config_int("Other", "LastLoad", s);
-      flush_config_file();
+      finish_config_change(saved_games_file_name);
       release_thumbnails();
       return saved_game_slot;
     } else if (scancode == KEY_DEL || scancode == KEY_DEL_PAD) {
@@ -165,9 +198,9 @@ int Game::choose_saved_game() {
       if (wait_key(0) == 'y') {
         char key[8];
         slot_key(s, key, sizeof key);
-        use_saved_games_file();
+        begin_config_change(saved_games_file_name);
         set_config_string("Games", key, "");
-        flush_config_file();
+        finish_config_change(saved_games_file_name);
         copy_text(saved_game_names[s], free_slot_name);
       }
     } else if (scancode == KEY_ESC) {

@@ -23,10 +23,15 @@ void use_saved_games_file();
 // The first free slot 0..11, or -1 when all are in use; leaves sgames.cfg
 // current.
 int find_free_game_slot();
+// Party creation's steps (characters/party_registry.h): sgames.cfg current
+// and no slot yet; then the first free slot taken under the party's name.
+void begin_party_registration();
+void register_new_party(const char *party_name);
 // Reads the twelve names and summaries into the tables above (names cut to
 // 44 characters, "[None]" for a free slot, 666 for a missing number).
 void read_saved_game_registry();
 // The year the registry keeps for the slot (666 when missing).
 int registry_year(int slot);
-// Writes the three keys a save keeps for the slot: level, year, day.
-void write_registry_summary(int slot, int level, int year, int day);
+// Writes the three keys a save keeps for the slot: level, year, day. 0, or
+// -1 when the registry on disk does not hold them afterwards.
+int write_registry_summary(int slot, int level, int year, int day);

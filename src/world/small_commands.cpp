@@ -7,26 +7,25 @@
 #include <cstring>
 #include <string>
 
+#include "base/utilities.h"
+#include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"
-#include "items/backpack.h"
+#include "characters/party_position.h"
 #include "items/ground_items.h"
 #include "items/item_names.h"
 #include "items/item_operations.h"
-#include "magic/spell_state.h"
 #include "platform/device.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/message_window.h"
-#include "shell/screen_copies.h"
-#include "shell/text_drawing.h"
-#include "shell/utilities.h"
+#include "spells/spell_state.h"
+#include "ui/frame_state.h"
+#include "ui/keys.h"
+#include "ui/message_window.h"
+#include "ui/screen_copies.h"
+#include "ui/text_drawing.h"
 #include "world/exploration_view_state.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
-#include "world/party_display.h"
-#include "world/party_position.h"
+#include "world/party_panel.h"
 #include "world/tile_table.h"
 
 int16_t last_chosen_member = 0;
@@ -174,14 +173,6 @@ void swap_positions() {
   update_spellcaster_flags();
   draw_party_portraits();
   redraw_screen(0);
-}
-
-int Game::spell_for_shortcut(int code) {
-  if (code < key_code_f1 || code > key_code_f8) return 0;
-  int index = spell_shortcuts[code - key_code_f1];
-  // A shortcut read from the options file may name no row of the table.
-  if (index < -1 || index >= spell_count) return -1;
-  return index;
 }
 
 void wish(int member) {

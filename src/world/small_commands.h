@@ -1,6 +1,6 @@
 // The smaller commands of the exploration loop: the map of explored cells,
-// choosing a member, the combat tactic, swapping places, spell shortcuts,
-// the wish cheat and the list of items lying here.
+// choosing a member, the combat tactic, swapping places, the wish cheat and
+// the list of items lying here.
 #pragma once
 #include <cstdint>
 

@@ -5,20 +5,20 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "base/game.h"
+#include "base/mode_words.h"
+#include "base/utilities.h"
+#include "characters/backpack.h"
 #include "characters/character.h"
-#include "items/backpack.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/message_window.h"
-#include "shell/utilities.h"
+#include "characters/party_position.h"
+#include "ui/keys.h"
+#include "ui/message_window.h"
 #include "world/conversation.h"
 #include "world/exploration_turn.h"
 #include "world/level_change.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
-#include "world/party_position.h"
 #include "world/small_commands.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "world/tile_table.h"
 
+#include "base/game.h"
 #include "platform/device.h"
-#include "shell/game.h"
-#include "shell/startup_errors.h"
+#include "ui/startup_errors.h"
 
 #include <allegro.h>
 

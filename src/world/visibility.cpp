@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "characters/character.h"
-#include "magic/spell_table.h"
+#include "characters/party_position.h"
+#include "spells/spell_table.h"
 #include "world/game_clock.h"
 #include "world/level_files.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
-#include "world/party_position.h"
 #include "world/tile_table.h"
 
 uint16_t visible_cells[level_grid_cells];

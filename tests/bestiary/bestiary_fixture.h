@@ -6,9 +6,9 @@
 
 #include <memory>
 
+#include "base/game.h"
 #include "bestiary/creature_table.h"
 #include "bestiary/creature_template.h"
-#include "shell/game.h"
 #include "support/headless.h"
 
 class BuiltTable : public ::testing::Test {

@@ -6,11 +6,11 @@
 
 #include <cstring>
 
+#include "base/game.h"
 #include "characters/character.h"
 #include "characters/classes.h"
 #include "items/item_operations.h"
-#include "magic/spell_state.h"
-#include "shell/game.h"
+#include "spells/spell_state.h"
 #include "support/headless.h"
 
 namespace test {

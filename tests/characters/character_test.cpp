@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "character_fixture.h"
+#include "characters/party_position.h"
 #include "characters/skills.h"
 #include "items/ground_items.h"
-#include "magic/spell_table.h"
-#include "world/party_position.h"
+#include "spells/spell_table.h"
 
 namespace {
 

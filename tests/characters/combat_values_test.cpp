@@ -4,7 +4,7 @@
 #include "character_fixture.h"
 #include "characters/combat_values.h"
 #include "characters/skills.h"
-#include "magic/spell_table.h"
+#include "spells/spell_table.h"
 
 namespace {
 

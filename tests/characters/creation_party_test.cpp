@@ -10,14 +10,15 @@
 #include <cstring>
 #include <string>
 
+#include "base/mode_words.h"
+#include "base/utilities.h"
 #include "character_fixture.h"
 #include "characters/party_creation.h"
-#include "shell/utilities.h"
+#include "characters/party_state.h"
 #include "platform/device.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
+#include "ui/frame_state.h"
+#include "ui/keys.h"
 #include "world/level_files.h"
-#include "world/party_state.h"
 #include "world/story_state.h"
 
 namespace {

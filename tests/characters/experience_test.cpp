@@ -6,13 +6,14 @@
 #include <climits>
 #include <cstdint>
 
+#include "base/mode_words.h"
 #include "character_fixture.h"
 #include "characters/experience.h"
+#include "characters/party_state.h"
 #include "characters/skills.h"
 #include "platform/device.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "world/party_state.h"
+#include "ui/frame_state.h"
+#include "ui/keys.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
+#include "base/utilities.h"
 #include "character_fixture.h"
 #include "characters/new_character.h"
 #include "characters/skills.h"
-#include "magic/spell_table.h"
-#include "shell/utilities.h"
+#include "spells/spell_table.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include "base/game.h"
 #include "characters/character.h"
 #include "characters/classes.h"
 #include "characters/races.h"
-#include "shell/game.h"
 #include "support/headless.h"
 
 namespace {

@@ -6,11 +6,11 @@
 
 #include <cstring>
 
-#include "battle/battle_state.h"
+#include "base/mode_words.h"
 #include "character_fixture.h"
 #include "characters/character_sheet.h"
 #include "platform/device.h"
-#include "shell/game_state.h"
+#include "ui/frame_state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "character_fixture.h"
 #include "characters/skills.h"
-#include "magic/spell_table.h"
+#include "spells/spell_table.h"
 
 namespace {
 

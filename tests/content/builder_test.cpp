@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "base/scramble.h"
 #include "content_support.h"
-#include "shell/scramble.h"
 #include "support/headless.h"
 
 using content_test::fixture_with_palette;

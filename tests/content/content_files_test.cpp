@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/scramble.h"
+#include "base/scramble.h"
 #include "support/headless.h"
 
 namespace {

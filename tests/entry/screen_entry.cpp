@@ -1,18 +1,21 @@
 // A small entry for the real-window tests: the game's own start-up, then one
 // screen of the title menu opened the way the menu opens it, then shutdown.
 //   tamv_screen_entry options|help|credits
+#include "base/game.h"
+#include "front/endings.h"
+#include "front/layer_links.h"
+#include "front/startup.h"
 #include "platform/device.h"
-#include "shell/endings.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
-#include "shell/help_viewer.h"
-#include "shell/options_screen.h"
+#include "ui/frame_state.h"
+#include "ui/help_viewer.h"
+#include "ui/options_screen.h"
 
 #include <allegro.h>
 
 #include <cstring>
 
 int main(int argc, char **argv) {
+  install_layer_links();
   if (argc != 2 || platform::init_library() != 0) return 2;
   platform::set_window_title("Tamvorisk");
   run_startup();

@@ -1,8 +1,8 @@
 // The item record, the backpack and the ground tables.
-#include "items/backpack.h"
-#include "items/ground_items.h"
+#include "base/utilities.h"
+#include "characters/backpack.h"
 #include "item_fixture.h"
-#include "shell/utilities.h"
+#include "items/ground_items.h"
 
 namespace {
 using test::ItemTest;

@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_state.h"
+#include "base/game.h"
+#include "base/mode_words.h"
 #include "characters/character.h"
 #include "characters/classes.h"
+#include "inventory/trade_state.h"
 #include "items/ground_items.h"
 #include "items/item_names.h"
 #include "items/item_operations.h"
 #include "items/item_type_source.h"
 #include "items/item_types.h"
-#include "items/trade_state.h"
-#include "magic/spell_state.h"
-#include "shell/game.h"
+#include "spells/spell_state.h"
 #include "support/headless.h"
-#include "world/level_services.h"
+#include "world/level_state.h"
 
 namespace test {
 

@@ -5,12 +5,13 @@
 #include <set>
 #include <sstream>
 
+#include "base/utilities.h"
+#include "inventory/identification.h"
+#include "inventory/item_prices.h"
 #include "item_fixture.h"
 #include "items/item_generation.h"
-#include "items/item_prices.h"
 #include "items/item_properties.h"
-#include "magic/spell_table.h"
-#include "shell/utilities.h"
+#include "spells/spell_table.h"
 
 namespace {
 using test::named;

@@ -1,4 +1,6 @@
 // Identified kinds, shown and display names, stacked rows, enchanting.
+#include "inventory/identification.h"
+#include "inventory/trade_list.h"
 #include "item_fixture.h"
 #include "items/item_names.h"
 

@@ -1,8 +1,8 @@
 // Prices: base values from names, spell items, affixes, and trading.
 #include "characters/skills.h"
+#include "inventory/item_prices.h"
 #include "item_fixture.h"
-#include "items/item_prices.h"
-#include "magic/spell_table.h"
+#include "spells/spell_table.h"
 
 namespace {
 using test::ItemTest;

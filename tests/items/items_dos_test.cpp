@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <fstream>
 
-#include "item_fixture.h"
 #include "characters/combat_values.h"
+#include "inventory/item_prices.h"
+#include "inventory/shops.h"
+#include "item_fixture.h"
 #include "items/item_combat.h"
-#include "items/item_prices.h"
 #include "items/item_properties.h"
-#include "items/shops.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
 

@@ -1,11 +1,12 @@
 // What the name of an item says about it: slot kind, weapon class, weight,
 // combat values, resistances and the names shown to the player.
 #include "characters/skills.h"
+#include "characters/worn_effects.h"
+#include "inventory/trader_wares.h"
 #include "item_fixture.h"
 #include "items/item_combat.h"
 #include "items/item_properties.h"
-#include "items/worn_effects.h"
-#include "magic/spell_table.h"
+#include "spells/spell_table.h"
 
 namespace {
 using test::ItemTest;

@@ -3,10 +3,11 @@
 
 #include <cstring>
 
+#include "base/game.h"
 #include "characters/character.h"
 #include "characters/skills.h"
-#include "magic/spell_table.h"
-#include "shell/game.h"
+#include "magic/casting_skill.h"
+#include "spells/spell_table.h"
 #include "support/headless.h"
 
 namespace {

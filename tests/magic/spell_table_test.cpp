@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "magic/spell_table.h"
-#include "shell/game.h"
+#include "base/game.h"
+#include "spells/spell_table.h"
 #include "support/headless.h"
 
 namespace {

@@ -1,13 +1,19 @@
-// tamv.cfg: defaults when the file or a key is missing, values as written.
-#include "magic/spell_state.h"
-#include "shell/config.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
+// tamv.cfg: defaults when the file or a key is missing, values as written;
+// a change to a configuration file replaces it whole.
+#include "base/config.h"
+#include "base/game.h"
+#include "base/mode_words.h"
+#include "spells/spell_state.h"
 #include "support/headless.h"
 
+#include <allegro.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -58,4 +64,64 @@ TEST(Config, ValuesAsWritten) {
   EXPECT_EQ(spell_shortcuts[0], 3);
   EXPECT_EQ(spell_shortcuts[1], -1);
   EXPECT_EQ(spell_shortcuts[7], 999);
+}
+
+// A change reaches the disk as a new file renamed over the old one: the old
+// file is never opened for writing, so a kill cannot leave it empty or cut.
+TEST(ConfigChange, ReplacesTheFileWholeWithTheBytesTheLibraryWrites) {
+  test::headless();
+  test::TempDir dir;
+  const char *text = "# the player's own note\n[Main]\nGraphicsMode=1\n\n[Sounds]\n  Volume = 90\n";
+  write_file("tamv.cfg", text);
+  write_file("reference.cfg", text);
+  chmod("tamv.cfg", 0600);
+  ASSERT_EQ(link("tamv.cfg", "old.cfg"), 0);  // a second name for the old file
+
+  set_config_file("reference.cfg");  // what the library writes in place
+  set_config_int("Sounds", "Volume", 120);
+  set_config_int("Battles", "MessageSpeed", 700);
+  flush_config_file();
+
+  ASSERT_EQ(begin_config_change("tamv.cfg"), 0);
+  set_config_int("Sounds", "Volume", 120);
+  set_config_int("Battles", "MessageSpeed", 700);
+  EXPECT_EQ(finish_config_change("tamv.cfg"), 0);
+
+  EXPECT_EQ(test::read_file("tamv.cfg"), test::read_file("reference.cfg"));
+  EXPECT_EQ(test::read_file("old.cfg"), text);
+  EXPECT_FALSE(test::file_exists("tamv.cfg.tmp"));
+  struct stat st;
+  ASSERT_EQ(stat("tamv.cfg", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  // The file itself is current again, not its copy.
+  set_config_int("Main", "Cheats", 1);
+  flush_config_file();
+  EXPECT_NE(test::read_file("tamv.cfg").find("Cheats = 1"), std::string::npos);
+  EXPECT_FALSE(test::file_exists("tamv.cfg.tmp"));
+
+  // A file that is not there yet is made by the change.
+  ASSERT_EQ(begin_config_change("sgames.cfg"), 0);
+  set_config_string("Games", "0", "Party");
+  EXPECT_EQ(finish_config_change("sgames.cfg"), 0);
+  EXPECT_EQ(test::read_file("sgames.cfg"), "[Games]\n0 = Party\n");
+
+  // A key set on the current file without a change of its own is kept.
+  set_config_string("Games", "1", "Other");
+  ASSERT_EQ(begin_config_change("sgames.cfg"), 0);
+  set_config_int("Year", "1", 760);
+  EXPECT_EQ(finish_config_change("sgames.cfg"), 0);
+  EXPECT_EQ(test::read_file("sgames.cfg"), "[Games]\n0 = Party\n1 = Other\n\n[Year]\n1 = 760\n");
+}
+
+TEST(ConfigChange, AChangeThatCannotBeWrittenLeavesTheFileAsItWas) {
+  test::headless();
+  test::TempDir dir;
+  write_file("tamv.cfg", "[Sounds]\nVolume = 90\n");
+  std::filesystem::create_directories("tamv.cfg.tmp/blocked");  // no copy can be made there
+  EXPECT_EQ(begin_config_change("tamv.cfg"), -1);
+  set_config_int("Sounds", "Volume", 10);
+  EXPECT_EQ(finish_config_change("tamv.cfg"), -1);
+  EXPECT_EQ(test::read_file("tamv.cfg"), "[Sounds]\nVolume = 90\n");
+  EXPECT_EQ(get_config_int("Sounds", "Volume", 0), 90);  // the file is current again
+  std::filesystem::remove_all("tamv.cfg.tmp");
 }

@@ -1,10 +1,10 @@
 // Key codes, the waits and their answer rules, ask_direction and input_text.
 #include <string>
 
+#include "base/utilities.h"
 #include "platform/device_script.h"
-#include "shell/keys.h"
-#include "shell/utilities.h"
 #include "toolkit_fixture.h"
+#include "ui/keys.h"
 
 using platform::script_key;
 using platform::script_text;

@@ -1,11 +1,11 @@
 // The list chooser: taking, wrapping, ESC, the bar's width and its panels.
 #include <string>
 
+#include "base/utilities.h"
 #include "platform/device_script.h"
-#include "shell/list_chooser.h"
-#include "shell/list_chooser_panels.h"
-#include "shell/utilities.h"
 #include "toolkit_fixture.h"
+#include "ui/list_chooser.h"
+#include "ui/list_chooser_panels.h"
 
 using platform::script_key;
 using toolkit_test::ToolkitScreen;

@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "base/utilities.h"
+#include "characters/party_state.h"
+#include "front/endings.h"
 #include "platform/device_script.h"
-#include "shell/endings.h"
-#include "shell/utilities.h"
 #include "toolkit_fixture.h"
 #include "world/game_clock.h"
-#include "world/party_display.h"
 #include "world/story_state.h"
 
 using platform::script_key;

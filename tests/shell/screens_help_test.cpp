@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/device_script.h"
-#include "shell/help_viewer.h"
 #include "toolkit_fixture.h"
+#include "ui/help_viewer.h"
 
 using platform::script_key;
 using toolkit_test::ToolkitScreen;

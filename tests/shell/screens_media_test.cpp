@@ -5,16 +5,16 @@
 #include <fstream>
 #include <string>
 
+#include "base/game.h"
+#include "front/endings.h"
 #include "platform/device_script.h"
-#include "shell/endings.h"
-#include "shell/game.h"
-#include "shell/help_viewer.h"
-#include "shell/list_chooser.h"
-#include "shell/list_chooser_panels.h"
-#include "shell/media_access.h"
-#include "shell/message_window.h"
-#include "shell/options_screen.h"
 #include "toolkit_fixture.h"
+#include "ui/help_viewer.h"
+#include "ui/list_chooser.h"
+#include "ui/list_chooser_panels.h"
+#include "ui/media_access.h"
+#include "ui/message_window.h"
+#include "ui/options_screen.h"
 
 using platform::script_key;
 using toolkit_test::ToolkitScreen;

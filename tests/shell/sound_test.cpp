@@ -1,7 +1,7 @@
 // play_sound: which sample of media.pak each sound id plays, and at what pitch.
-#include "shell/game.h"
-#include "shell/game_state.h"
+#include "base/game.h"
 #include "support/headless.h"
+#include "ui/frame_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 // Start-up through the scripted device: the progress transcript, the fatal
 // ends with their boxes, the temporary files, the dithered sheet and sounds.
+#include "base/game.h"
+#include "front/startup.h"
 #include "platform/device.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
 #include "support/headless.h"
+#include "ui/frame_state.h"
 
 #include <gtest/gtest.h>
 

@@ -8,19 +8,19 @@
 #include <filesystem>
 
 #include "../world/world_fixture.h"
+#include "base/game.h"
+#include "base/mode_words.h"
+#include "base/utilities.h"
 #include "characters/classes.h"
+#include "characters/party_state.h"
+#include "front/title_menu.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
-#include "magic/spell_state.h"
 #include "platform/device.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
-#include "shell/title_menu.h"
-#include "shell/utilities.h"
+#include "spells/spell_state.h"
 #include "world/level_files.h"
 #include "world/level_npcs.h"
 #include "world/mercenaries.h"
-#include "world/party_state.h"
 #include "world/saved_games.h"
 
 using namespace world_test;

@@ -9,13 +9,13 @@
 
 #include <cstring>
 
-#include "battle/battle_state.h"
+#include "base/mode_words.h"
 #include "characters/character.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
-#include "shell/game_state.h"
-#include "shell/message_window.h"
 #include "support/headless.h"
+#include "ui/frame_state.h"
+#include "ui/message_window.h"
 
 namespace toolkit_test {
 

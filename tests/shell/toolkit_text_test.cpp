@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/message_window.h"
-#include "shell/screen_copies.h"
-#include "shell/text_drawing.h"
-#include "shell/utilities.h"
+#include "base/utilities.h"
 #include "toolkit_fixture.h"
+#include "ui/message_window.h"
+#include "ui/screen_copies.h"
+#include "ui/text_drawing.h"
 
 using toolkit_test::ToolkitScreen;
 

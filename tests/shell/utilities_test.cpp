@@ -1,4 +1,4 @@
-#include "shell/utilities.h"
+#include "base/utilities.h"
 #include "support/headless.h"
 
 #include <gtest/gtest.h>

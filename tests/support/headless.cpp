@@ -1,7 +1,8 @@
 #include "support/headless.h"
 
+#include "base/utilities.h"
+#include "front/layer_links.h"
 #include "platform/device.h"
-#include "shell/utilities.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,14 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The layers' links are filled once, before any test runs, as the game fills
+// them first thing (test support is linked as objects, so this always runs).
+const bool layer_links_installed = (install_layer_links(), true);
+
+}  // namespace
 
 namespace test {
 

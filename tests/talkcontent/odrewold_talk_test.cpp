@@ -7,16 +7,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/game.h"
+#include "base/mode_words.h"
+#include "base/scramble.h"
 #include "characters/character.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
-#include "shell/scramble.h"
+#include "characters/party_position.h"
 #include "support/headless.h"
 #include "world/conversation.h"
 #include "world/game_clock.h"
 #include "world/level_change.h"
 #include "world/level_state.h"
-#include "world/party_position.h"
 #include "world/story_state.h"
 #include "world/talking.h"
 #include "world/tile_table.h"

@@ -1,12 +1,13 @@
 // The screens the title menu opens, in the real window: each one shows the
 // very picture the game draws on its headless memory screen.
+#include "base/game.h"
+#include "front/endings.h"
+#include "front/startup.h"
 #include "platform/device.h"
-#include "shell/endings.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
-#include "shell/help_viewer.h"
-#include "shell/options_screen.h"
 #include "support/headless.h"
+#include "ui/frame_state.h"
+#include "ui/help_viewer.h"
+#include "ui/options_screen.h"
 #include "window/window_support.h"
 
 #include <gtest/gtest.h>

@@ -3,13 +3,11 @@
 // has a conversation of his own (slot 1),
 // and saved; the real game loads each save, the party talks, and the screen
 // shows the same speaker band as the headless game draws for that talk.
+#include "base/game.h"
 #include "platform/device.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
 #include "support/headless.h"
 #include "window/window_support.h"
 #include "world/level_files.h"
-#include "world/level_services.h"
 #include "world/level_state.h"
 #include "world/save_game.h"
 #include "world/saved_games.h"

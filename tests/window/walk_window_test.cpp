@@ -3,18 +3,16 @@
 // save on the world map it walks into the goblins' caves. The keys of each
 // walk are planned and played headless first; the real game, given the same
 // keys, must show the same map view.
+#include "base/game.h"
+#include "characters/party_position.h"
 #include "platform/device.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
 #include "support/headless.h"
 #include "window/window_support.h"
 #include "world/game_clock.h"
 #include "world/level_files.h"
-#include "world/level_services.h"
 #include "world/level_state.h"
 #include "world/save_game.h"
 #include "world/saved_games.h"
-#include "world/party_position.h"
 #include "world/tile_table.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,9 @@
 #include "window/window_support.h"
 
+#include "base/game.h"
+#include "front/startup.h"
+#include "front/title_menu.h"
 #include "platform/device.h"
-#include "shell/game.h"
 #include "support/headless.h"
 #include "world/level_files.h"
 #include "world/save_game.h"

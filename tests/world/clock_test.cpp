@@ -4,13 +4,12 @@
 #include <cstdint>
 #include <cstring>
 
-#include "magic/spell_state.h"
-#include "magic/spell_table.h"
+#include "characters/party_state.h"
+#include "spells/spell_state.h"
+#include "spells/spell_table.h"
 #include "world/exploration_turn.h"
 #include "world/game_clock.h"
 #include "world/mercenaries.h"
-#include "world/party_display.h"
-#include "world/party_state.h"
 #include "world_fixture.h"
 
 using namespace world_test;

@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <string>
 
+#include "base/scramble.h"
+#include "base/utilities.h"
+#include "characters/backpack.h"
 #include "characters/character.h"
-#include "items/backpack.h"
-#include "shell/game_state.h"
-#include "shell/scramble.h"
-#include "shell/utilities.h"
 #include "support/headless.h"
+#include "ui/frame_state.h"
 #include "world/conversation.h"
 #include "world/story_state.h"
 

@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
+#include "base/utilities.h"
 #include "bestiary/creature_template.h"
 #include "items/item_fixture.h"
 #include "items/item_properties.h"
-#include "shell/utilities.h"
 #include "world/fresh_level.h"
 #include "world/level_state.h"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "shell/utilities.h"
+#include "base/utilities.h"
 #include "world/level_change.h"
 #include "world/level_files.h"
 #include "world/level_npcs.h"

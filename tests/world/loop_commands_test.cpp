@@ -6,18 +6,18 @@
 #include <cstring>
 #include <string>
 
-#include "battle/battle_state.h"
-#include "items/backpack.h"
+#include "base/game.h"
+#include "base/mode_words.h"
+#include "base/utilities.h"
+#include "characters/backpack.h"
+#include "characters/party_state.h"
 #include "items/item_operations.h"
-#include "magic/spell_state.h"
 #include "platform/device.h"
-#include "shell/game.h"
-#include "shell/message_window.h"
-#include "shell/utilities.h"
+#include "spells/spell_state.h"
+#include "ui/message_window.h"
 #include "world/exploration_loop.h"
 #include "world/exploration_view_state.h"
 #include "world/mercenaries.h"
-#include "world/party_display.h"
 #include "world/small_commands.h"
 #include "world_fixture.h"
 

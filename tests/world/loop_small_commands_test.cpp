@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
+#include "base/utilities.h"
 #include "characters/skills.h"
 #include "items/item_operations.h"
-#include "magic/spell_state.h"
 #include "platform/device.h"
-#include "shell/message_window.h"
-#include "shell/utilities.h"
+#include "spells/spell_state.h"
+#include "ui/message_window.h"
 #include "world/exploration_view_state.h"
 #include "world/small_commands.h"
 #include "world_fixture.h"

@@ -3,10 +3,10 @@
 
 #include <cstring>
 
+#include "base/utilities.h"
 #include "bestiary/creature_template.h"
 #include "items/item_fixture.h"
-#include "shell/game_state.h"
-#include "shell/utilities.h"
+#include "ui/frame_state.h"
 #include "world/mercenaries.h"
 
 namespace {

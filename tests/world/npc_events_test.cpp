@@ -2,10 +2,10 @@
 // the guards' arrest, arrival conversations and the goal walks that leave.
 #include <gtest/gtest.h>
 
+#include "characters/party_state.h"
 #include "items/ground_items.h"
 #include "world/npc_events.h"
 #include "world/npc_turn.h"
-#include "world/party_state.h"
 #include "world/talk_fixture.h"
 
 namespace {

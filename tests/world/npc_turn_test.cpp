@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "shell/message_window.h"
-#include "shell/utilities.h"
+#include "base/utilities.h"
+#include "ui/message_window.h"
 #include "world/level_npcs.h"
 #include "world/npc_turn.h"
 #include "world/world_fixture.h"

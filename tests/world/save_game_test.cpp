@@ -9,18 +9,21 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/mode_words.h"
 #include "bestiary/creature_template.h"
 #include "characters/character_sheet.h"
 #include "characters/combat_values.h"
 #include "characters/experience.h"
+#include "characters/party_state.h"
 #include "characters/skills.h"
-#include "items/worn_effects.h"
+#include "characters/worn_effects.h"
+#include "inventory/shops.h"
 #include "items/item_names.h"
 #include "items/item_types.h"
-#include "items/shops.h"
-#include "magic/spell_state.h"
-#include "shell/game_state.h"
-#include "shell/message_window.h"
+#include "spells/spell_state.h"
+#include "stairs_levels.h"
+#include "ui/frame_state.h"
+#include "ui/message_window.h"
 #include "world/exploration_turn.h"
 #include "world/level_change.h"
 #include "world/level_files.h"
@@ -28,11 +31,9 @@
 #include "world/map_view.h"
 #include "world/mercenaries.h"
 #include "world/party_panel.h"
-#include "world/party_state.h"
 #include "world/save_game.h"
 #include "world/saved_games.h"
 #include "world/small_commands.h"
-#include "stairs_levels.h"
 #include "world_fixture.h"
 
 using namespace world_test;
@@ -585,6 +586,49 @@ TEST_F(SaveGame, TheThumbnailShowsTheMapViewExceptOnTheFirstSave) {
   }
   destroy_bitmap(back_buffer);
   back_buffer = keep;
+}
+
+}  // namespace
+
+namespace {
+
+// A commit record that is not one this game wrote whole moves nothing: it
+// and the temporary files are cleared, the files of every slot stay.
+TEST(SaveCommitRecord, OneNotWrittenWholeOrNamingOtherFilesMovesNothing) {
+  test::headless();
+  test::TempDir dir;
+  auto write = [](const char *path, const char *text) {
+    FILE *f = std::fopen(path, "w");
+    std::fputs(text, f);
+    std::fclose(f);
+  };
+  struct Case {
+    const char *what;
+    const char *record;
+    const char *target;
+  };
+  const Case cases[] = {
+      {"a file of another slot", "Tamvorisk save commit\nslot 0\nsummary 1 2 3\nfile Saved/Savegame.g1\nend\n",
+       "Saved/Savegame.g1"},
+      {"a file that is no save's", "Tamvorisk save commit\nslot 0\nsummary 1 2 3\nfile Saved/../tamv.cfg\nend\n",
+       "tamv.cfg"},
+      {"cut short", "Tamvorisk save commit\nslot 0\nsummary 1 2 3\nfile Saved/Savegame.g0\n", "Saved/Savegame.g0"},
+      {"not a record", "slot 0\nfile Saved/Savegame.g0\nend\n", "Saved/Savegame.g0"},
+  };
+  std::filesystem::create_directories("Saved");
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    write(c.target, "old");
+    write((std::string(c.target) + ".tmp").c_str(), "new");
+    write("Saved/Saved0.pcx.tmp", "new");
+    write("Saved/Commit.sav", c.record);
+    EXPECT_EQ(finish_save_commit(), 0);
+    EXPECT_EQ(test::read_file(c.target), "old");
+    EXPECT_FALSE(test::file_exists("Saved/Commit.sav"));
+    EXPECT_FALSE(test::file_exists("Saved/Saved0.pcx.tmp"));
+    EXPECT_EQ(registry_year(0), 666);
+    std::remove((std::string(c.target) + ".tmp").c_str());
+  }
 }
 
 }  // namespace

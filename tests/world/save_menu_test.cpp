@@ -1,13 +1,15 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
-#include "shell/config.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
+#include "base/config.h"
+#include "base/game.h"
 #include "support/headless.h"
+#include "ui/frame_state.h"
 #include "world/level_files.h"
 #include "world/saved_games.h"
 
@@ -105,6 +107,46 @@ TEST_F(LoadMenu, FreeSlotsAreFoundInOrderAndTwelveUsedGiveNone) {
   EXPECT_EQ(find_free_game_slot(), 3);
   registry({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
   EXPECT_EQ(find_free_game_slot(), -1);
+}
+
+// A kill while the registry is written must not leave it empty: every
+// change replaces the file by a new one, the old one is never rewritten.
+TEST_F(LoadMenu, EveryChangeReplacesTheRegistryWhole) {
+  struct Case {
+    const char *what;
+    void (*change)();
+    const char *section, *key, *value;
+  };
+  const Case cases[] = {
+      {"the slot chosen last",
+       [] {
+         script_key(KEY_DOWN, 0);
+         script_key(KEY_ENTER, 13);
+         game.choose_saved_game();
+       },
+       "Other", "LastLoad", "1"},
+      {"a deleted game",
+       [] {
+         script_key(KEY_DEL, 0);
+         script_key(KEY_Y, 'y');
+         script_key(KEY_ESC, 27);
+         game.choose_saved_game();
+       },
+       "Games", "0", ""},
+      {"the summary of a save", [] { write_registry_summary(1, 5, 761, 9); }, "Year", "1", "761"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    std::remove("old.cfg");
+    registry({0, 1});
+    ASSERT_EQ(link("sgames.cfg", "old.cfg"), 0);
+    const std::string old = test::read_file("old.cfg");
+    c.change();
+    EXPECT_EQ(test::read_file("old.cfg"), old);
+    use_saved_games_file();
+    EXPECT_STREQ(get_config_string(c.section, c.key, ""), c.value);
+    EXPECT_FALSE(test::file_exists("sgames.cfg.tmp"));
+  }
 }
 
 TEST_F(LoadMenu, AHandEditedNameIsCutTo44Characters) {

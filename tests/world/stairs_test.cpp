@@ -5,11 +5,11 @@
 
 #include "bestiary/creature_template.h"
 #include "items/ground_items.h"
-#include "shell/message_window.h"
+#include "stairs_levels.h"
+#include "ui/message_window.h"
 #include "world/enter_places.h"
 #include "world/level_change.h"
 #include "world/level_npcs.h"
-#include "stairs_levels.h"
 #include "world_fixture.h"
 
 using namespace world_test;

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <string>
 
+#include "base/utilities.h"
 #include "items/item_operations.h"
 #include "platform/device.h"
-#include "shell/message_window.h"
-#include "shell/utilities.h"
+#include "ui/message_window.h"
 #include "world/exploration_view_state.h"
 #include "world/level_change.h"
 #include "world/level_npcs.h"

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/message_window.h"
-#include "shell/scramble.h"
+#include "base/scramble.h"
+#include "ui/message_window.h"
 #include "world/level_npcs.h"
 #include "world/world_fixture.h"
 

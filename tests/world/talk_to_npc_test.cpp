@@ -2,9 +2,9 @@
 // and chatting people's conversations, and the answers that change a state.
 #include <gtest/gtest.h>
 
+#include "characters/backpack.h"
 #include "world/conversation.h"
 #include "world/talk_fixture.h"
-#include "items/backpack.h"
 #include "world/talking.h"
 
 namespace {

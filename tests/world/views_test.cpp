@@ -5,13 +5,13 @@
 
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
+#include "characters/party_state.h"
 #include "items/ground_items.h"
-#include "magic/spell_table.h"
+#include "spells/spell_table.h"
 #include "world/exploration_view_state.h"
 #include "world/level_change.h"
 #include "world/map_view.h"
 #include "world/party_panel.h"
-#include "world/party_state.h"
 #include "world_fixture.h"
 
 using namespace world_test;

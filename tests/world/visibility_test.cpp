@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "magic/spell_table.h"
+#include "spells/spell_table.h"
 #include "world/visibility.h"
 #include "world_fixture.h"
 

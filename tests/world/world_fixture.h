@@ -10,14 +10,15 @@
 #include <filesystem>
 #include <string>
 
+#include "base/mode_words.h"
 #include "characters/character.h"
+#include "characters/party_position.h"
 #include "items/ground_items.h"
 #include "platform/device.h"
-#include "shell/game_state.h"
 #include "support/headless.h"
+#include "ui/frame_state.h"
 #include "world/game_clock.h"
 #include "world/level_state.h"
-#include "world/party_position.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/game.h"
 #include "bestiary/creature_template.h"
 #include "items/ground_items.h"
-#include "shell/game.h"
 #include "support/headless.h"
 #include "world/level_files.h"
 #include "world/level_records.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/scramble.h"
 #include "builder.h"
-#include "shell/scramble.h"
 #include "source_text.h"
 
 namespace {

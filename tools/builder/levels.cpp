@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "base/game.h"
 #include "bestiary/creature_template.h"
 #include "builder.h"
 #include "levels_generate.h"
-#include "shell/game.h"
 #include "source_text.h"
 #include "world/level_files.h"
 #include "world/level_records.h"

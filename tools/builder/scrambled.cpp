@@ -1,8 +1,8 @@
 // Files copied into the game directory under their own relative path:
 // everything under content/scrambled/ byte by byte scrambled, everything
 // under content/plain/ as it stands.
+#include "base/scramble.h"
 #include "builder.h"
-#include "shell/scramble.h"
 #include "source_text.h"
 
 #include <filesystem>

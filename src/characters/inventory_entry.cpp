@@ -1,0 +1,3 @@
+#include "characters/inventory_entry.h"
+
+InventoryEntry inventory_entry;

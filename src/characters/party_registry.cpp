@@ -1,0 +1,3 @@
+#include "characters/party_registry.h"
+
+PartyRegistry party_registry;

@@ -1,0 +1,3 @@
+#include "characters/party_view.h"
+
+PartyView party_view;

@@ -1,0 +1,248 @@
+// Start-up and shutdown: the ordered start that loads every data file and
+// makes every working bitmap, the fatal ends, and the orderly exit.
+#include "base/game.h"
+
+#include "base/config.h"
+#include "base/mode_words.h"
+#include "base/scramble.h"
+#include "base/utilities.h"
+#include "bestiary/creature_template.h"
+#include "characters/experience.h"
+#include "front/layer_links.h"
+#include "front/startup.h"
+#include "front/title_menu.h"
+#include "items/item_names.h"
+#include "platform/device.h"
+#include "spells/spell_state.h"
+#include "ui/frame_state.h"
+#include "ui/media_check.h"
+#include "ui/program_end.h"
+#include "ui/startup_errors.h"
+#include "world/game_clock.h"
+#include "world/save_game.h"
+#include "world/saved_games.h"
+
+#include <allegro.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+void progress(const char *line) { platform::print(line); }
+
+void release(BITMAP *&bmp) {
+  if (bmp) destroy_bitmap(bmp);
+  bmp = nullptr;
+}
+
+// The real game starts once per process; the test suites start it many times
+// in one process, so whatever a previous start left behind is let go first.
+void release_previous_start() {
+  BITMAP **all[] = {&battle_background, &battle_decal_layer, &map_view_bitmap,
+                    &party_panel_bitmap, &portraits_bitmap,  &party_sprite_bitmap,
+                    &back_buffer,        &message_panel_bitmap, &clean_view_bitmap,
+                    &graphics_sheet,     &dithered_graphics_sheet, &stone_sheet,
+                    &ice_sheet};
+  for (BITMAP **b : all) release(*b);
+  if (media) unload_datafile(media);
+  media = nullptr;
+  small_font = nullptr;
+}
+
+BITMAP *load_sheet(const char *file) {
+  return load_pcx(file, static_cast<RGB *>(media[sheet_palette_entry].dat));
+}
+
+// The stone and ice sheets: without them the game ends with a box naming the file.
+BITMAP *load_sheet_or_end(const char *file) {
+  BITMAP *sheet = load_sheet(file);
+  if (!sheet) fatal_file_error(file);
+  return sheet;
+}
+
+// Turns one scrambled file back into its plain temporary form, byte by byte.
+bool unscramble_file(const char *from, FILE *to) {
+  FILE *in = std::fopen(from, "rb");
+  if (!in) return false;
+  int c;
+  while ((c = std::fgetc(in)) != EOF) std::fputc(unscramble_byte(static_cast<unsigned char>(c)), to);
+  std::fclose(in);
+  return true;
+}
+
+void prepare_one(const char *scrambled, const char *plain, const char *missing_text) {
+  FILE *out = std::fopen(plain, "wb");
+  if (!out || !unscramble_file(scrambled, out)) {
+    if (out) std::fclose(out);
+    show_error_box(missing_text);
+    platform::shutdown_library();
+    platform::exit_process(0);
+  }
+  std::fclose(out);
+}
+
+// Every other pixel of the sheet becomes transparent, for see-through items.
+void dither_sheet(BITMAP *sheet) {
+  int h = sheet->h < 1200 ? sheet->h : 1200;
+  int w = sheet->w < 2540 ? sheet->w : 2540;
+  for (int y = 0; y < h; ++y) {
+    unsigned char *row = sheet->line[y];
+    for (int x = (y & 1) ? 0 : 1; x < w; x += 2) row[x] = 0;
+  }
+}
+
+}  // namespace
+
+void run_startup() {
+  release_previous_start();
+  copy_text(version_text, "2.03 Final");
+  std::snprintf(format_buffer, sizeof format_buffer, "Checking version: %s\n", version_text);
+  progress(format_buffer);
+
+  progress("Reading tamv.cfg...\n");
+  use_options_file();
+  new_game_setup = 0;
+  game.GraphicsMode = get_config_int("Main", "GraphicsMode", 0);
+  // What a kill cut short is finished or cleared before anything reads it.
+  remove_config_leftover(options_file_name);
+  remove_config_leftover(saved_games_file_name);
+  finish_save_commit();
+
+  progress("Reading media.pak...\n");
+  media = load_datafile("media.pak");
+  if (media && !media_has_expected_entries(media)) {
+    unload_datafile(media);
+    media = nullptr;
+  }
+  if (!media) game.shutdown_game();
+  font = static_cast<FONT *>(media[83].dat);
+
+  progress("Creating memory bitmaps...\n");
+  create_working_bitmaps();
+
+  progress("Reading tamgraph.dat.pak...\n");
+  graphics_sheet = load_sheet("tamgraph.dat");
+  progress("Reading tamgraph.dat...\n");
+  // The second copy of the sheet is the first one copied: the same pixels as
+  // reading the file again, in a fraction of the time.
+  if (graphics_sheet) {
+    dithered_graphics_sheet = create_bitmap_ex(8, graphics_sheet->w, graphics_sheet->h);
+    if (dithered_graphics_sheet) blit(graphics_sheet, dithered_graphics_sheet, 0, 0, 0, 0, graphics_sheet->w, graphics_sheet->h);
+  }
+  if (!graphics_sheet || !dithered_graphics_sheet) {
+    platform::shutdown_library();
+    platform::exit_process(0);
+  }
+
+  progress("Reading tamstone.dat...\n");
+  stone_sheet = load_sheet_or_end("tamstone.dat");
+  progress("Reading tamice.dat...\n");
+  ice_sheet = load_sheet_or_end("tamice.dat");
+
+  game.init_game();
+
+  progress("Entering graphics mode...\n");
+  // Anything but 0 (full screen) asks for a window: a mode is needed either way.
+  if (platform::set_graphics_mode(game.GraphicsMode == 0 ? 0 : 1) != 0) {
+    platform::shutdown_library();
+    platform::exit_process(0);
+  }
+
+  BITMAP *screen_bmp = platform::screen_bitmap();
+  clear_bitmap(screen_bmp);
+  platform::set_palette_now(static_cast<RGB *>(media[71].dat));
+  platform::wait_retrace();
+  blit(static_cast<BITMAP *>(media[70].dat), screen_bmp, 0, 0, 0, 0, 640, 480);
+  while (!platform::key_waiting()) platform::rest_ms(10);
+  platform::clear_key_queue();
+  platform::set_palette_now(static_cast<RGB *>(media[27].dat));
+}
+
+void Game::run_game() {
+  install_layer_links();
+  run_startup();
+  run_title_menu();
+  shutdown_game();
+}
+
+void Game::init_game() {
+  progress("Installing keyboard handler...\n");
+  platform::install_keyboard_handler();
+  for (int &s : spell_shortcuts) s = -1;
+
+  progress("Reading tamv.cfg (again)...\n");
+  read_config();
+
+  progress("Setting some important variables...\n");
+  clear_identified_item_names();
+  spell_auto_target = -1;
+  context_mode = 0;
+
+  progress("Installing sound system...\n");
+  if (platform::install_sound_system() != 0) {
+    progress("FAILURE!\n");
+    SoundsOn = 0;
+  }
+
+  progress("Reading talk files...\n");
+  prepare_data_files();
+
+  progress("Readings blocks.dos...\n");
+  load_tile_table();
+
+  progress("Initialising random number generator...\n");
+  seed_random(static_cast<uint32_t>(platform::wall_clock()));
+
+  progress("Creating transparent bitmaps...\n");
+  dither_sheet(dithered_graphics_sheet);
+
+  for (int m = 0; m < 8; ++m) {
+    last_spell_choice[m] = -1;
+    character_mana_usage[m] = 1;
+  }
+  upgrade_mode = 0;
+
+  progress("Initialising races...\n");
+  init_races();
+
+  progress("Initialising enemies...\n");
+  init_creature_templates();
+  write_creature_file("creatures.pak");
+
+  progress("Initialising spells...\n");
+  init_spell_table();
+
+  progress("Initialising items...\n");
+  init_item_tables();
+
+  game_clock.year = 753;
+  small_font = static_cast<FONT *>(media[32].dat);
+  platform::install_timer_module();
+}
+
+void Game::prepare_data_files() {
+  prepare_one("blocks.pak", "blocks.tmp", "File blocks.pak is missing. Please reinstall Tamvorisk.");
+  prepare_one("tamv.dat", "tamvdat.tmp", "File tamv.dat is missing. Please reinstall Tamvorisk.");
+}
+
+void Game::shutdown_game() {
+  release(back_buffer);
+  release(clean_view_bitmap);
+  release(battle_background);
+  release(graphics_sheet);
+  release(map_view_bitmap);
+  release(party_panel_bitmap);
+  release(message_panel_bitmap);
+  std::remove("blocks.tmp");
+  std::remove("tamv.tmp");
+  std::remove("tamvdat.tmp");
+  platform::shutdown_library();
+  platform::exit_process(0);
+}
+
+namespace {
+[[noreturn]] void end_program() { game.shutdown_game(); }
+}  // namespace
+
+void install_program_end() { program_end.shutdown_game = end_program; }

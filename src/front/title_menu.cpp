@@ -1,0 +1,273 @@
+// The title loop, the New game and Load game roads and the reset of a new
+// world. run_game hands over here after the splash picture.
+#include "front/title_menu.h"
+
+#include <allegro.h>
+
+#include "base/config.h"
+#include "base/game.h"
+#include "base/mode_words.h"
+#include "base/utilities.h"
+#include "characters/character.h"
+#include "characters/combat_values.h"
+#include "characters/party_creation.h"
+#include "characters/party_position.h"
+#include "characters/party_state.h"
+#include "front/endings.h"
+#include "inventory/shop_restock.h"
+#include "inventory/shops.h"
+#include "items/ground_items.h"
+#include "items/item_names.h"
+#include "items/item_types.h"
+#include "platform/device.h"
+#include "spells/spell_state.h"
+#include "ui/frame_state.h"
+#include "ui/help_viewer.h"
+#include "ui/keys.h"
+#include "ui/media_access.h"
+#include "ui/message_window.h"
+#include "ui/options_screen.h"
+#include "ui/screen_copies.h"
+#include "world/arena_gladiator.h"
+#include "world/game_clock.h"
+#include "world/level_change.h"
+#include "world/level_files.h"
+#include "world/level_npcs.h"
+#include "world/level_state.h"
+#include "world/mercenaries.h"
+#include "world/save_game.h"
+#include "world/saved_games.h"
+#include "world/story_state.h"
+
+int title_selection = 0;
+
+namespace {
+
+constexpr int entry_count = 6;
+constexpr int isle_map_variable = 56;
+
+// The story of the introduction, one page a box.
+const char *const introduction_pages[5] = {
+    "Tamvorisk has fallen into chaos. King Krolh has been kidnapped, and the "
+    "villagers whisper that dark forces carried him away in the night. (space)",
+    "A curse seems to lie upon the isles. It hangs heavy in the air, and at "
+    "night the horizon glows blood-red over the sea. (space)",
+    "Since the king was taken, villages have been raided by cross-breeds of "
+    "man and beast. The people blame the same curse that lies over Tamvorisk "
+    "and its sister isles. (space)",
+    "Worst of all, the Divine Sceptre that King Krolh kept was stolen on the "
+    "night he was kidnapped. (space)",
+    "The only hope left for Tamvorisk is a party of heroes who can find the "
+    "Divine Sceptre, so that order and peace may return to the isles. "
+    "(space)",
+};
+
+void show_back_buffer() {
+  if (BITMAP *shown = platform::screen_bitmap()) blit(back_buffer, shown, 0, 0, 0, 0, 640, 480);
+}
+
+void clear_shown_screen() {
+  if (BITMAP *shown = platform::screen_bitmap()) clear_bitmap(shown);
+}
+
+void use_palette(int entry) {
+  if (RGB *pal = media_palette(entry)) platform::set_palette_now(pal);
+}
+
+// Every screen that comes back to the menu leaves it in the menu's palette.
+void back_to_menu_screen() {
+  clear_shown_screen();
+  use_palette(27);
+  platform::wait_retrace();
+}
+
+void show_backdrop() {
+  draw_backdrop(0);
+  show_back_buffer();
+}
+
+}  // namespace
+
+void draw_title_menu(int selected) {
+  if (!back_buffer) return;
+  if (BITMAP *bg = media_bitmap(70))
+    blit(bg, back_buffer, 0, 0, 0, 0, 640, 480);
+  else
+    clear_bitmap(back_buffer);
+  if (BITMAP *labels = media_bitmap(15)) draw_sprite(back_buffer, labels, 214, 122);
+  textprintf_right_ex(back_buffer, small_font ? small_font : font, 638, 460, 96, -1, "Version %s",
+                      version_text);
+  if (BITMAP *lit = media_bitmap(16))
+    masked_blit(lit, back_buffer, 0, 46 * selected, 214, 122 + 46 * selected, 226, 46);
+  show_back_buffer();
+}
+
+void init_new_world() {
+  party_gold = 350 + random(100);
+  game_clock.total_days = 0;
+  game_clock.year = 753;
+  game_clock.day = 1;
+  game_clock.hour = 5 + random(10);
+  game_clock.minute = 5 + random(50);
+  game_clock.second = 5 + random(50);
+  for (Item &item : shop_stock) {
+    item.name[0] = 0;
+    item.shown_name[0] = 0;
+  }
+  for (int m = 0; m < 8; ++m) {
+    Character &c = characters[m];
+    double hunger = 144 + random(48);
+    c.hunger = hunger;
+    c.hunger_limit = hunger;
+    c.kills = 0;
+    c.combat_tactic = 0;
+    c.level = 1;
+    c.experience = 0;
+    recompute_max_hp_mp(m);
+    c.hit_points = c.max_hit_points;
+    for (Item &worn : c.worn) worn = Item{};
+    for (uint16_t &s : c.status) s = 0;
+    for (uint16_t &b : spell_block_flags[m]) b = 0;
+    // A second game in one run must not inherit the first one's timers.
+    for (int32_t &t : party_spell_states[m]) t = 0;
+    for (int v = 22; v <= 38; ++v) c.values[v] = 0;
+    int roll = random(100);
+    c.values[VALUE_HANDEDNESS] = roll < 80 ? 0 : roll < 97 ? 1 : 2;
+  }
+  for (CreatureTemplate &hired : hired_mercenaries) hired.Name[0] = 0;
+  for (int level = 0; level < 500; ++level) {
+    level_last_visit_day[level] = 0;
+    level_visited[level] = 0;
+    level_alarm[level] = 0;
+  }
+  for (int v = 0; v < 100; ++v) quest_vars[v] = 0;
+  for (int m = 0; m < 8; ++m)
+    for (Item &item : characters[m].backpack) item = Item{};
+  clear_artefact_found();
+  for (int i = 0; i < 14; ++i) restock_shops();
+  create_gladiator();
+  clear_identified_item_names();
+}
+
+void new_game_road() {
+  if (find_free_game_slot() == -1) {
+    game.play_sound(0);
+    return;
+  }
+  game_over_flag = 0;
+  game.play_sound(0);
+  clear_shown_screen();
+  use_palette(33);
+  platform::wait_retrace();
+  show_backdrop();
+  party_x = 36;
+  party_y = 27;
+  current_level = 1;
+  init_new_world();
+  if (create_party() == 0) {
+    new_game_setup = 0;
+    back_to_menu_screen();
+    if (saved_game_slot != -1) {
+      char key[16];
+      uszprintf(key, sizeof key, "%d", static_cast<int>(saved_game_slot));
+      begin_config_change(saved_games_file_name);
+      set_config_string("Games", key, "");
+      finish_config_change(saved_games_file_name);
+      use_options_file();
+    }
+    return;
+  }
+  show_backdrop();
+  message_box("Please wait...");
+  new_game_setup = 1;
+  update_spellcaster_flags();
+  current_character = 0;
+  quest_vars[isle_map_variable] = 0;
+  change_level(1);
+  context_mode = 555;
+  save_game();
+  context_mode = 0;
+  new_game_setup = 0;
+  for (const char *page : introduction_pages) {
+    message_box(page);
+    wait_key(1);
+    show_backdrop();
+  }
+  for (Item &item : ground_items) copy_text(item.shown_name, item.name);
+  game.exploration_loop();
+  back_to_menu_screen();
+}
+
+void load_game_road() {
+  game_over_flag = 0;
+  clear_shown_screen();
+  use_palette(33);
+  platform::wait_retrace();
+  game.choose_saved_game();
+  if (saved_game_slot != -1) {
+    current_character = 0;
+    load_game();
+    // A save that could not be read clears the slot: there is no game to play.
+    if (saved_game_slot != -1) {
+      reset_spell_menu_memory();
+      update_spellcaster_flags();
+      game.exploration_loop();
+    }
+  }
+  back_to_menu_screen();
+}
+
+void run_title_menu() {
+  for (;;) {
+    draw_title_menu(title_selection);
+    int k = platform::read_key();
+    int scancode = (k >> 8) & 0xff;
+    int ch = k & 0xff;
+    // Each key is taken once: what was typed ahead of the menu is dropped.
+    platform::clear_key_queue();
+    if (scancode == KEY_UP) {
+      game.play_sound(3);
+      title_selection = title_selection == 0 ? entry_count - 1 : title_selection - 1;
+      continue;
+    }
+    if (scancode == KEY_DOWN) {
+      game.play_sound(3);
+      title_selection = title_selection == entry_count - 1 ? 0 : title_selection + 1;
+      continue;
+    }
+    if (!(scancode == KEY_ENTER || scancode == KEY_ENTER_PAD || scancode == KEY_SPACE || ch == 13 ||
+          ch == ' '))
+      continue;
+    switch (title_selection) {
+      case 0:
+        new_game_road();
+        break;
+      case 1:
+        game.play_sound(0);
+        load_game_road();
+        break;
+      case 2:
+        game.play_sound(0);
+        options_screen();
+        back_to_menu_screen();
+        break;
+      case 3:
+        game.play_sound(0);
+        show_credits();
+        back_to_menu_screen();
+        break;
+      case 4:
+        game.play_sound(0);
+        clear_shown_screen();
+        use_palette(33);
+        show_help(0);
+        back_to_menu_screen();
+        break;
+      default:
+        game.play_sound(0);
+        platform::rest_ms(100);
+        clear_shown_screen();
+        game.shutdown_game();
+    }
+  }
+}

@@ -1,0 +1,16 @@
+// The title menu and the two roads into a game: a new world with a new
+// party, or a saved game.
+#pragma once
+
+// Draws the whole menu with entry 0..5 highlighted and shows it.
+void draw_title_menu(int selected);
+// Resets every table a new game starts from; once per New game.
+void init_new_world();
+// The New game road, from the slot test to the end of the game.
+void new_game_road();
+// The Load game road.
+void load_game_road();
+// What run_game hands over to once the splash picture is gone.
+void run_title_menu();
+// The entry the menu highlights; kept across the roads.
+extern int title_selection;

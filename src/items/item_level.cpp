@@ -1,0 +1,3 @@
+#include "items/item_level.h"
+
+ItemLevel item_level;

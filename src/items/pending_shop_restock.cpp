@@ -1,4 +1,0 @@
-// WAITING: weak form until the items subsystem defines the daily restock.
-#include "items/shop_restock.h"
-
-__attribute__((weak)) void restock_shops() {}

@@ -1,9 +1,0 @@
-#include "items/trade_state.h"
-
-int32_t trade_mode = 0;
-int32_t current_shop = -1;
-int32_t trading_character = 0;
-int32_t inventory_ground_x = 0;
-int32_t inventory_ground_y = 0;
-int32_t inventory_shown_armour_class = 0;
-int32_t inventory_shown_defence_bonus = 0;

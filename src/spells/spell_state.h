@@ -1,0 +1,37 @@
+// The per-game spell state: what the start-up frame resets, the clock counts
+// down and the saved game writes. The spell table itself is in spell_table.h.
+#pragma once
+
+#include <cstdint>
+
+constexpr int spell_shortcut_count = 8;   // F1..F8
+constexpr int spell_status_slots = 400;   // status slots and known-spell flags per member
+constexpr int party_spell_members = 8;
+// A state given by a worn item: it never runs out and is never dispelled.
+constexpr int32_t spell_state_from_item = 25501;
+
+// Table positions bound to F1..F8, -1 for none (kept in tamv.cfg).
+extern int32_t spell_shortcuts[spell_shortcut_count];
+// Game::spell_for_shortcut (defined with these tables) turns an F-key code
+// into its table position: 0 for another key, -1 for none.
+
+// Minutes each lasting effect of a member has left outside battle, by status slot.
+extern int32_t party_spell_states[party_spell_members][spell_status_slots];
+static_assert(sizeof(party_spell_states) == 12800);
+
+// 1: the spell menu does not offer that spell identifier to that member.
+extern uint16_t spell_block_flags[party_spell_members][spell_status_slots];
+static_assert(sizeof(spell_block_flags) == 6400);
+
+// The spell menu's memory per member: last magic-point multiplier and last choice.
+extern int32_t character_mana_usage[party_spell_members];
+extern int32_t last_spell_choice[party_spell_members];
+
+// Magic-point multiplier of the spell being cast, scribed or applied.
+extern int32_t mana_usage;
+
+// The member a spell acts on without asking; -1 asks.
+extern int32_t spell_auto_target;
+
+// The start-up and Load game values of the spell menu's memory.
+void reset_spell_menu_memory();

@@ -1,0 +1,3 @@
+#include "ui/battle_message_line.h"
+
+BattleMessageLine battle_message_line;

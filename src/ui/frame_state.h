@@ -1,0 +1,31 @@
+// Program-wide values of the frame: the datafile, the working bitmaps and the
+// picture sheets (the mode words are in base/mode_words.h).
+#pragma once
+
+#include <allegro.h>
+
+extern DATAFILE *media;
+extern FONT *small_font;
+
+extern BITMAP *battle_background;
+extern BITMAP *battle_decal_layer;
+extern BITMAP *map_view_bitmap;
+extern BITMAP *party_panel_bitmap;
+extern BITMAP *portraits_bitmap;
+extern BITMAP *party_sprite_bitmap;
+extern BITMAP *back_buffer;
+extern BITMAP *message_panel_bitmap;
+extern BITMAP *clean_view_bitmap;
+
+// Makes the nine working bitmaps above, in start-up order.
+void create_working_bitmaps();
+
+extern BITMAP *graphics_sheet;
+extern BITMAP *dithered_graphics_sheet;
+extern BITMAP *stone_sheet;
+extern BITMAP *ice_sheet;
+
+// The number of entries media.pak holds; every index below it is present.
+constexpr int media_entry_count = 106;
+// The palette entry of media that receives each sheet's palette.
+constexpr int sheet_palette_entry = 60;

@@ -1,0 +1,20 @@
+// The message window under the map view, where the messages of one command
+// are collected and shown together, and the framed message box of waits and
+// questions.
+#pragma once
+
+// Messages collected since the window was last emptied, each followed by
+// one blank; at most 439 characters (a message that does not fit is cut).
+constexpr int message_buffer_size = 440;
+extern char message_buffer[message_buffer_size];
+
+// Appends the text and one blank to message_buffer. Returns 0.
+int add_message(const char *text);
+// Shows message_buffer in the message window and empties it.
+void show_messages();
+// A game message: in a battle on the battle message line, else collected.
+void say(const char *text);
+// The box drawn straight on the screen from the sheet's cells, the text
+// centred in it. Returns the y of its last text line. The second value some
+// callers pass is ignored.
+int message_box(const char *text, int ignored = 0);

@@ -1,0 +1,3 @@
+#include "ui/party_frame.h"
+
+PartyFrame party_frame;

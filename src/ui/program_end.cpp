@@ -1,0 +1,3 @@
+#include "ui/program_end.h"
+
+ProgramEnd program_end;

@@ -1,0 +1,3 @@
+#include "world/battle_entry.h"
+
+BattleEntry battle_entry;

@@ -1,0 +1,3 @@
+#include "world/magic_entry.h"
+
+MagicEntry magic_entry;

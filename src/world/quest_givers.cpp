@@ -1,0 +1,6 @@
+// The quest givers of either quest range. Not built yet: the giver answers
+// nothing and the screen is redrawn.
+#include "world/map_view.h"
+#include "world/talking.h"
+
+void talk_to_quest_giver(int, int) { redraw_screen(0); }

@@ -1,0 +1,7 @@
+// The town services: shops, smiths, taverns, healers, the bank, trainers,
+// dealers and boats. Not built yet: the person answers nothing and the
+// screen is redrawn.
+#include "world/map_view.h"
+#include "world/talking.h"
+
+void talk_to_service(int, int) { redraw_screen(0); }

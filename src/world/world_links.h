@@ -1,0 +1,10 @@
+// The installers of the interfaces lower layers declare and the world fills;
+// install_layer_links calls each once.
+#pragma once
+
+// characters/party_view.h (party_panel.cpp).
+void install_party_view();
+// characters/party_registry.h (saved_games.cpp).
+void install_party_registry();
+// items/item_level.h (level_state.cpp).
+void install_item_level();
