@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/config.h"
@@ -67,6 +68,46 @@ const char *race_section(int race) {
                                        "Fairy",    "Lizardman", "Orc", "Troll"};
   return race >= 0 && race < 9 ? names[race] : "Human";
 }
+
+// A whole number and nothing else, as the file stores every value.
+bool is_whole_number(const char *text) {
+  if (!text || !*text) return false;
+  char *end = nullptr;
+  std::strtol(text, &end, 10);
+  return end != text && *end == '\0';
+}
+
+bool section_has_numbers(const char *section, const char *const *keys, int count) {
+  for (int i = 0; i < count; ++i)
+    if (!is_whole_number(get_config_string(section, keys[i], nullptr))) return false;
+  return true;
+}
+
+}  // namespace
+
+int race_data_is_sound(const char *path) {
+  if (check_config_text(path) != ConfigText::sound) return 0;
+  fill_class_names();
+  char no_texts[class_count][24];
+  const char *no_keys[class_count];
+  for (int k = 0; k < class_count; ++k) {
+    std::snprintf(no_texts[k], sizeof no_texts[k], "No%s", class_name(k));
+    no_keys[k] = no_texts[k];
+  }
+  static const char *const image_key[1] = {"ImageY"};
+  set_config_file(path);
+  bool sound = true;
+  for (int race = 0; race < 9 && sound; ++race) {
+    const char *section = race_section(race);
+    sound = section_has_numbers(section, image_key, 1) && section_has_numbers(section, attribute_keys, 8) &&
+            section_has_numbers(section, no_keys, class_count);
+  }
+  for (int k = 0; k < class_count && sound; ++k) sound = section_has_numbers(class_name(k), attribute_keys, 8);
+  use_options_file();
+  return sound ? 1 : 0;
+}
+
+namespace {
 
 // The member screens; 0 interrupted.
 int accept_member() {

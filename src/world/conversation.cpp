@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/config.h"
 #include "base/scramble.h"
 #include "base/utilities.h"
 #include "bestiary/creature_template.h"
@@ -17,6 +18,7 @@
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/media_access.h"
+#include "ui/message_window.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 #include "world/map_view.h"
@@ -228,6 +230,13 @@ int run_conversation(const char *talk_name, int portrait_x, int portrait_y) {
   copy_text(current_section, talk_name ? talk_name : "");
   // A missing talk file ends the talk as if the player had ended it.
   if (prepare_talk_file(talk_name) != 0) return -2;
+  // A damaged file is never handed to the library's reader: the talk ends.
+  if (check_config_text(prepared_file) == ConfigText::damaged) {
+    char path[300];
+    std::snprintf(path, sizeof path, "Talk/%s.tlk", talk_name ? talk_name : "");
+    tell_file_trouble(path);
+    return -2;
+  }
   set_config_file(prepared_file);
   conversation_number = config_int("ConvNumb", 0);
   random_talk_count = config_int("RandomCount", 0);

@@ -17,7 +17,8 @@ namespace {
 // The tile-text reader takes at most 79 characters up to and including the
 // line end and drops the last one read; our own blocks text keeps every line
 // within 78 characters so the drop only ever removes the line end.
-char *read_tile_text(FILE *in) {
+// A read past the end of the texts clears `whole`.
+char *read_tile_text(FILE *in, bool &whole) {
   char line[80];
   line[0] = 0;
   if (in && std::fgets(line, sizeof line, in)) {
@@ -25,6 +26,7 @@ char *read_tile_text(FILE *in) {
     if (n > 0) line[n - 1] = 0;
   } else {
     line[0] = 0;
+    whole = false;
   }
   size_t n = std::strlen(line);
   char *copy = static_cast<char *>(std::malloc(n + 1));
@@ -65,6 +67,7 @@ int read_tile_table(const char *records_path, const char *texts_path) {
 
   release_texts();
   FILE *texts = std::fopen(texts_path, "r");
+  bool whole = true;
   for (int n = 0; n < block_count; ++n) {
     const BlockFileRecord &r = records[n];
     Block &b = blocks[n];
@@ -80,13 +83,16 @@ int read_tile_table(const char *records_path, const char *texts_path) {
     b.impassable = r.impassable;
     b.container = r.container;
     b.draw_on_top = r.draw_on_top;
-    b.name = read_tile_text(texts);
-    b.description = read_tile_text(texts);
+    b.name = read_tile_text(texts, whole);
+    b.description = read_tile_text(texts, whole);
   }
   if (texts) std::fclose(texts);
-  return 0;
+  return whole ? 0 : -2;
 }
 
 void Game::load_tile_table() {
-  if (read_tile_table("blocks.dos", "blocks.tmp") != 0) fatal_file_error("blocks.dos");
+  int result = read_tile_table("blocks.dos", "blocks.tmp");
+  if (result == -1) fatal_file_error("blocks.dos");
+  // The texts are the plain form of blocks.pak, the file the player has.
+  if (result != 0) fatal_file_error("blocks.pak");
 }

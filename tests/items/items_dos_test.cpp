@@ -9,6 +9,7 @@
 #include "inventory/shops.h"
 #include "item_fixture.h"
 #include "items/item_combat.h"
+#include "items/item_generation.h"
 #include "items/item_properties.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
@@ -159,6 +160,27 @@ TEST_F(ItemsDosValues, ArmourValuesAtTheEndsOfThirtyTwoBitsStayThereInUse) {
     EXPECT_EQ(defence_bonus(0), c.defence);
   }
   test::load_item_types_from(test::item_fixture_source());
+}
+
+TEST(ItemsDos, AWellFormedTableWithoutADrawableKindLoadsAndTheGeneratorFallsBack) {
+  test::headless();
+  test::TempDir dir;
+  ItemType sword{};
+  std::strcpy(sword.name, "Sword");
+  sword.slot_kind = 4;
+  sword.generation_base = 1;
+  write_bytes("sword.dos", item_types_image({sword}));
+  static ItemType kept[item_type_capacity];
+  std::memcpy(kept, item_types, sizeof kept);
+  int kept_count = item_type_count;
+  char reason[160] = "";
+  EXPECT_EQ(load_item_types("sword.dos", reason, sizeof reason), 0) << reason;
+  EXPECT_EQ(item_type_count, 1);
+  // Armour, cloaks and the other kinds have no type: the draws end anyway.
+  for (int code : {GEN_SHOP_EQUIPMENT, GEN_SHOP_ARMOUR, GEN_WORLD_ENCOUNTER})
+    for (int i = 0; i < 20; ++i) EXPECT_NE(generate_random_item(code, -1).name[0], 0) << code;
+  std::memcpy(item_types, kept, sizeof kept);
+  item_type_count = kept_count;
 }
 
 TEST(ItemsDos, ATableWithoutAKindTheGeneratorDrawsIsRefused) {

@@ -234,6 +234,17 @@ TEST_F(HelpViewer, AMissingFileOrTopicGivesAnEmptyPage) {
   EXPECT_STREQ(help_topics.topic_titles[19], "[Empty]");
 }
 
+TEST_F(HelpViewer, ADamagedFileIsRefusedWithTheBoxNamingIt) {
+  write_file("help.tam", ten_topics() + "Topic3 = \xfd\x80\x80\x80\x80\x80\n");
+  clear_to_color(screen(), 0);
+  script_key(KEY_SPACE, ' ');
+  show_help(0);
+  EXPECT_TRUE(platform::script().keys.empty()) << "the box waits for its key";
+  EXPECT_EQ(help_topics.topic_count, 0);  // never read
+  EXPECT_EQ(help_page_bitmap, nullptr);
+  EXPECT_GT(count_colour(screen(), 200, 160, 440, 300, 129), 0);  // the box's text
+}
+
 TEST_F(HelpViewer, TheGamesHelpFileHasEveryTopicTheGameOpens) {
   std::ifstream source(std::string(TAMV_SOURCE_DIR) + "/content/plain/help.tam", std::ios::binary);
   ASSERT_TRUE(source.good());

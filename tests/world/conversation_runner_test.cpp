@@ -73,6 +73,14 @@ const char *const three_nodes =
     "AChoice5004=Bye.\n"
     "Goto5004=-2\n";
 
+TEST_F(ConversationTest, ADamagedTalkFileEndsTheTalkWithItsBox) {
+  write_talk("Odd", "[Odd]\nTag1=1\nLine1=\xfd\x80\x80\x80\x80\x80\nAChoice1=Bye.\nGoto1=666\n");
+  script_key(KEY_SPACE, ' ');
+  EXPECT_EQ(run("Odd", 1), -2);
+  EXPECT_TRUE(platform::script().keys.empty()) << "the box waits for its key";
+  EXPECT_EQ(quest_vars[32], 0);  // no node was shown
+}
+
 TEST_F(ConversationTest, AnswersJumpAndHandBackTheirCodes) {
   write_talk("Three", three_nodes);
   enter();

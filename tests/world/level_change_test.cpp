@@ -314,6 +314,18 @@ TEST_F(LevelChange, TheLightMapOfADarkLevelIsLoadedOnArrival) {
   EXPECT_EQ(level_light_map[cell_index(45, 45)], 0);
 }
 
+TEST_F(LevelChange, ADamagedLightMapIsToldWithItsBoxAndLeavesTheLevelUnlit) {
+  std::vector<unsigned char> whole = unpacked("Levels/CAVEMEN.li");
+  ASSERT_EQ(whole.size(), sizeof level_light_map);
+  PACKFILE *pf = pack_fopen("Levels/CAVEMEN.li", F_WRITE_PACKED);
+  pack_fwrite(whole.data(), static_cast<long>(whole.size() / 2), pf);
+  pack_fclose(pf);
+  platform::script_key(KEY_SPACE, ' ');
+  ASSERT_EQ(change_level(7), 0);
+  EXPECT_TRUE(platform::script().keys.empty()) << "the box waits for its key";
+  EXPECT_EQ(level_light_map[cell_index(45, 45)], 0);
+}
+
 TEST(LevelTable, NamesAndLightFiles) {
   char path[64];
   ASSERT_EQ(level_map_path(1, path, sizeof path), 0);

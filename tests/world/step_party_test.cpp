@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "base/utilities.h"
@@ -93,6 +94,7 @@ TEST(ExitTable, RowsChosenByLevelAndCell) {
 
 TEST_F(Step, LeavingACaveAsksAndOnlyYesLeaves) {
   install_level("dark_cave.al2", "cavemen.al2");
+  std::filesystem::copy_file(fixture_file("DARKCAVE.li"), "Levels/CAVEMEN.li");
   install_level("town.al2", "tamvmap.al2");
   ASSERT_EQ(change_level(7), 0);
   party_x = 0;
@@ -113,6 +115,7 @@ TEST_F(Step, LeavingACaveAsksAndOnlyYesLeaves) {
 
 TEST_F(Step, ALevelThatCannotBeEnteredLeavesThePartyInPlace) {
   install_level("dark_cave.al2", "cavemen.al2");
+  std::filesystem::copy_file(fixture_file("DARKCAVE.li"), "Levels/CAVEMEN.li");
   ASSERT_EQ(change_level(7), 0);
   party_x = 0;
   party_y = 30;

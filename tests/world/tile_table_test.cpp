@@ -53,6 +53,14 @@ void write_records(const std::vector<BlockFileRecord> &records) {
   std::fclose(f);
 }
 
+// Whole texts, a name and a description for every block, so that only the
+// records decide what the reader says.
+void write_texts() {
+  FILE *f = std::fopen("blocks.tmp", "w");
+  for (int n = 0; n < 2 * block_count; ++n) std::fputs("x\n", f);
+  std::fclose(f);
+}
+
 TEST(TileTable, PictureHalvesWhoseDoubleLeavesThirtyTwoBitsAreRefused) {
   test::headless();
   test::TempDir dir;
@@ -73,6 +81,7 @@ TEST(TileTable, PictureHalvesWhoseDoubleLeavesThirtyTwoBitsAreRefused) {
                         {INT_MIN / 2, true},   {INT_MAX / 2 + 1, false}, {INT_MIN / 2 - 1, false},
                         {INT_MAX, false},      {INT_MIN, false}};
   constexpr int32_t untouched = 777;
+  write_texts();
   for (const Field &field : fields)
     for (const Case &c : cases) {
       SCOPED_TRACE(c.half);
@@ -81,7 +90,7 @@ TEST(TileTable, PictureHalvesWhoseDoubleLeavesThirtyTwoBitsAreRefused) {
       records[1499].*field.half = c.half;
       write_records(records);
       blocks[1499].*field.pixels = untouched;
-      EXPECT_EQ(read_tile_table("blocks.dos", "none.tmp"), c.read ? 0 : -1);
+      EXPECT_EQ(read_tile_table("blocks.dos", "blocks.tmp"), c.read ? 0 : -1);
       EXPECT_EQ(blocks[1499].*field.pixels, c.read ? 2 * c.half : untouched);
     }
 }
