@@ -214,7 +214,7 @@ int portrait_tiles(int race, int portrait_y, PortraitTile *tiles, int capacity) 
   if (race < 0 || race >= 9) race = 0;
   const Row &row = rows[race];
   int n = 0;
-  for (int x = 2 * row.a; x < 2 * row.b && n < capacity; x += 32) tiles[n++] = {x, 2 * portrait_y};
+  for (int x = 2 * row.a; x < 2 * row.b && n < capacity; x += 32) tiles[n++] = {x, sheet_pixel_of_half(portrait_y)};
   for (const Extra &e : row.extra)
     for (int i = 0; i < e.count && n < capacity; ++i) tiles[n++] = {e.x0 + 32 * i, e.y};
   return n;
@@ -257,9 +257,10 @@ int choose_race() {
   set_config_file(race_data_file);
   const char *section = race_section(id);
   c.portrait_y = get_config_int(section, "ImageY", 0);
+  // The data file may hold any number: the sums stay inside 32 bits.
   for (int a = 0; a < 8; ++a) {
-    c.attributes[a] = get_config_int(section, attribute_keys[a], 666) + 5;
-    if (is_one_character_game()) c.attributes[a] += 15;
+    c.attributes[a] = clamp_to_int(int64_t{get_config_int(section, attribute_keys[a], 666)} + 5);
+    if (is_one_character_game()) c.attributes[a] = clamp_to_int(int64_t{c.attributes[a]} + 15);
   }
   return 1;
 }
@@ -295,7 +296,10 @@ int choose_class() {
   }
   c.class_index = chosen;
   set_config_file(race_data_file);
-  for (int a = 0; a < 8; ++a) c.attributes[a] += get_config_int(class_name(chosen), attribute_keys[a], 666);
+  for (int a = 0; a < 8; ++a) {
+    const int added = get_config_int(class_name(chosen), attribute_keys[a], 666);
+    c.attributes[a] = clamp_to_int(int64_t{c.attributes[a]} + added);
+  }
   return 1;
 }
 
@@ -332,8 +336,8 @@ int roll_attributes() {
   int rolls[8];
   for (int &r : rolls) r = 2 + random(5);
   auto shown = [&](int a) {
-    int v = c.attributes[a] + rolls[a];
-    return v < 1 ? 1 : v;
+    int64_t v = int64_t{c.attributes[a]} + rolls[a];
+    return v < 1 ? 1 : clamp_to_int(v);
   };
   FONT *small = small_font ? small_font : font;
   for (;;) {

@@ -65,6 +65,10 @@ void draw_picture_paragraph(const char *section, int n, int &y) {
   int w = get_config_int(section, key, 0);
   std::snprintf(key, sizeof key, "Para%dImageHe", n);
   int h = get_config_int(section, key, 0);
+  // help.tam may give any size: nothing of a picture lies past the page, and
+  // a paragraph reaching past it ends the page as a taller one would.
+  if (w > help_page_width) w = help_page_width;
+  if (h > help_page_height) h = help_page_height;
   // A picture that does not load leaves its place empty; the page goes on.
   // The header of a PCX picture is checked first: the library trusts its sizes.
   bool refused = ustricmp(get_extension(name), "pcx") == 0 && !pcx_header_is_sound(name);

@@ -34,6 +34,15 @@ char *read_tile_text(FILE *in, bool &whole) {
   return copy;
 }
 
+// The coordinates are stored halved: a half whose double leaves the 32 bits
+// of the coordinate it stands for marks a damaged file.
+bool doubles_in_range(int32_t half) { return half >= INT32_MIN / 2 && half <= INT32_MAX / 2; }
+
+bool pictures_in_range(const BlockFileRecord &r) {
+  return doubles_in_range(r.picture_y_half) && doubles_in_range(r.picture_x_half) &&
+         doubles_in_range(r.overlay_y_half) && doubles_in_range(r.overlay_x_half);
+}
+
 void release_texts() {
   for (Block &b : blocks) {
     std::free(b.name);
@@ -53,6 +62,8 @@ int read_tile_table(const char *records_path, const char *texts_path) {
   long got = pack_fread(records, block_file_size, pf);
   pack_fclose(pf);
   if (got != block_file_size) return -1;
+  for (const BlockFileRecord &r : records)
+    if (!pictures_in_range(r)) return -1;
 
   release_texts();
   FILE *texts = std::fopen(texts_path, "r");

@@ -3,6 +3,8 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -288,6 +290,16 @@ TEST_F(Step, TerrainTexts) {
   quest_vars[10] = 1;
   EXPECT_STREQ(terrain_text(51, 4, 2), "An ancient dwarven temple.");
   EXPECT_STREQ(terrain_text(51, 5, 2), "");
+}
+
+TEST_F(Step, AMimicWhosePortraitRowIsAtTheTopKeepsIt) {
+  // A level file may give the mimic any row: it turns to its second picture
+  // without the row leaving 32 bits.
+  place_person(0, 90, 41, 40, NPC_WAITING).portrait_y = INT32_MAX;
+  script_key(KEY_SPACE, ' ');
+  EXPECT_EQ(bump_cell(41, 40, 0), 1);
+  EXPECT_TRUE(platform::script().keys.empty());  // "Oh! That's a mimic!" was shown
+  EXPECT_EQ(level_npcs[0].portrait_y, INT32_MAX);
 }
 
 }  // namespace
