@@ -235,4 +235,7 @@ void show_victory_ending() {
   flush_config_file();
 }
 
-void install_game_over_page() { game_over_page.show_party_defeated = show_party_defeated; }
+void install_game_over_page() {
+  game_over_page.show_party_defeated = show_party_defeated;
+  game_over_page.show_victory_ending = show_victory_ending;
+}
