@@ -21,3 +21,6 @@ int trigger_guard_attacks(int mover);
 // In the arena "Not allowed in the gladiator arena.", else the spell menu
 // for the active body.
 void check_arena_forbidden();
+// Turns the creature one step of the compass: way -1 counter-clockwise
+// (the key ','), 1 clockwise ('.'); mirrored follows the new facing.
+void turn_creature(int creature, int way);

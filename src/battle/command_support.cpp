@@ -1,0 +1,41 @@
+#include "battle/command_support.h"
+
+#include <cstdio>
+
+#include "base/utilities.h"
+#include "battle/battle_creatures.h"
+#include "battle/battle_screen.h"
+#include "characters/character.h"
+#include "items/item_properties.h"
+#include "ui/keys.h"
+
+Character *party_member_of(int creature) {
+  if (!is_creature_index(creature)) return nullptr;
+  int member = battle_creatures[creature].character_index;
+  return member >= 0 && member < party_body_count ? &characters[member] : nullptr;
+}
+
+int weapon_hand_class(const Character &member) { return weapon_class(member.worn[WORN_RIGHT_HAND].shown_name); }
+
+int is_missile_weapon_class(int weapon_class) {
+  return weapon_class == WEAPON_BOW || weapon_class == WEAPON_CROSSBOW ? 1 : 0;
+}
+
+void show_named_message(const char *format, const char *text) {
+  std::snprintf(format_buffer, sizeof format_buffer, format, text);
+  show_battle_message(format_buffer);
+}
+
+int direction_of_key(int key) {
+  switch (key) {
+    case key_code_north_west: return 7;
+    case key_code_north: return 8;
+    case key_code_north_east: return 9;
+    case key_code_west: return 4;
+    case key_code_east: return 6;
+    case key_code_south_west: return 1;
+    case key_code_south: return 2;
+    case key_code_south_east: return 3;
+    default: return 0;
+  }
+}
