@@ -1,0 +1,205 @@
+// Shooting and throwing: a shot paid over two turns, a cancelled shot,
+// the quiver filled from the backpack, the monster rules' shot that keeps
+// its missile until it is made, aims that never leave the field, and the
+// range of a thrown item.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/utilities.h"
+#include "battle/battle_creatures.h"
+#include "battle/battle_run_state.h"
+#include "battle/missiles_throwing.h"
+#include "battle/party_commands.h"
+#include "battle/support/battle_fixture.h"
+#include "battle/support/battle_views.h"
+#include "battle/target_cursor.h"
+#include "bestiary/creature_template.h"
+#include "characters/character.h"
+#include "characters/party_state.h"
+#include "items/item_operations.h"
+#include "platform/device.h"
+#include "platform/device_script.h"
+#include "spells/spell_table.h"
+
+namespace {
+
+using battle_test::put_creature;
+using battle_test::put_party_body;
+using battle_test::recorded_messages;
+
+class Missiles : public battle_test::BattleTest {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    battle_test::make_party(4);
+    battle_test::start_plain_battle();
+    battle_test::install_recording_view(battle_test::silent_battle_view());
+    body = put_party_body(0, 20, 20);
+    active_creature = body;
+    current_character = 0;
+  }
+  void TearDown() override {
+    feed_random(nullptr, 0);
+    BattleTest::TearDown();
+  }
+  static void wield(const char *name) {
+    characters[0].worn[WORN_RIGHT_HAND] = make_item(name, name, 0);
+    battle_creatures[0].set_missile_shot_cost();
+  }
+  static int play_keys(const char *keys) {
+    for (const char *k = keys; *k; ++k) platform::script_key(0, static_cast<unsigned char>(*k));
+    try {
+      return play_party_turn(41);
+    } catch (const platform::ScriptExhausted &) {
+      return -1;
+    }
+  }
+  static bool shown(const std::string &text) {
+    const auto &m = recorded_messages();
+    return std::find(m.begin(), m.end(), text) != m.end();
+  }
+
+  int body = 0;
+};
+
+TEST_F(Missiles, ACrossbowShotTheTurnCannotPayIsLoadedOverTwoTurns) {
+  wield("Crossbow");
+  characters[0].bolts = 5;
+  BattleCreature &b = battle_creatures[body];
+  ASSERT_EQ(b.shot_cost, 8);
+  b.action_points = 3;
+  EXPECT_EQ(play_keys("f"), 0);
+  EXPECT_TRUE(shown("Member 0 loads."));
+  EXPECT_EQ(b.shot_cost, 5);
+  EXPECT_EQ(b.action_points, 0);
+  EXPECT_EQ(characters[0].bolts, 5);
+
+  // Next turn the rest is paid; the player then cancels the cursor: the
+  // points stay paid and the next shot costs nothing.
+  b.action_points = 6;
+  EXPECT_EQ(play_keys("f\x1b"), -1);
+  EXPECT_EQ(b.action_points, 1);
+  EXPECT_EQ(b.shot_cost, 0);
+  EXPECT_EQ(characters[0].bolts, 5);
+  EXPECT_EQ(play_keys("f\x1b"), -1);
+  EXPECT_EQ(b.action_points, 1);
+}
+
+TEST_F(Missiles, AShotIsRefusedWithoutBowMissilesOrRoom) {
+  wield("Short bow");
+  characters[0].arrows = 0;
+  battle_creatures[body].action_points = 6;
+  EXPECT_EQ(play_keys("f"), -1);
+  EXPECT_TRUE(shown("Member 0 needs arrows!"));
+
+  characters[0].arrows = 4;
+  put_creature(21, 20, side_enemy);
+  EXPECT_EQ(play_keys("f"), -1);
+  EXPECT_TRUE(shown("You can't, you're in melee!"));
+  EXPECT_EQ(battle_creatures[body].action_points, 6);
+  EXPECT_EQ(characters[0].arrows, 4);
+}
+
+TEST_F(Missiles, TheQuiverTakesUpToTwentyAndTheStacksKeepTheRest) {
+  wield("Short bow");
+  Character &m = characters[0];
+  m.arrows = 0;
+  m.backpack[0] = make_item("35 arrows", "35 arrows", 0);
+  refill_quiver(body);
+  EXPECT_EQ(m.arrows, 20);
+  EXPECT_STREQ(m.backpack[0].name, "15 arrows");
+  EXPECT_STREQ(m.backpack[0].shown_name, "15 arrows");
+
+  // Two small stacks run dry: the backpack closes both gaps.
+  m.arrows = 5;
+  m.backpack[0] = make_item("4 arrows", "4 arrows", 0);
+  m.backpack[1] = make_item("Rope", "Rope", 0);
+  m.backpack[2] = make_item("6 arrows", "6 arrows", 0);
+  m.backpack[3] = make_item("30 arrows", "30 arrows", 0);
+  refill_quiver(body);
+  EXPECT_EQ(m.arrows, 20);
+  EXPECT_STREQ(m.backpack[0].name, "Rope");
+  EXPECT_STREQ(m.backpack[1].name, "25 arrows");
+  EXPECT_TRUE(is_empty_item(m.backpack[2]));
+
+  // A crossbow takes bolts only.
+  wield("Crossbow");
+  m.bolts = 19;
+  refill_quiver(body);
+  EXPECT_EQ(m.bolts, 19);
+}
+
+TEST_F(Missiles, TheMonsterRulesShotTakesTheMissileOnlyWhenItIsMade) {
+  wield("Crossbow");
+  Character &m = characters[0];
+  m.bolts = 1;
+  BattleCreature &b = battle_creatures[body];
+  int enemy = put_creature(26, 20, side_enemy);
+  battle_creatures[enemy].hit_points = battle_creatures[enemy].max_hit_points = 5000;
+  quick_combat = 1;
+  b.ai_target = enemy;
+  b.ammunition = 1;
+  b.action_points = 3;
+  fire_missile(body);
+  EXPECT_EQ(m.bolts, 1) << "a shot loaded over two turns keeps its bolt";
+  EXPECT_EQ(b.shot_cost, 5);
+  EXPECT_EQ(b.action_points, 0);
+
+  b.action_points = 6;
+  m.backpack[0] = make_item("10 bolts", "10 bolts", 0);
+  fire_missile(body);
+  EXPECT_EQ(b.action_points, 1);
+  EXPECT_EQ(m.bolts, 10) << "the last bolt is shot and the quiver filled again";
+  EXPECT_EQ(b.ammunition, 10);
+  EXPECT_EQ(b.shot_cost, 8);
+}
+
+TEST_F(Missiles, AConfusedArchersAimStaysOnTheField) {
+  int archer = put_creature(5, 10, side_enemy, 15);
+  BattleCreature &a = battle_creatures[archer];
+  a.attack_mode = mode_missile;
+  a.ammunition = 3;
+  a.effects[STATUS_CONFUSED] = 3;
+  int target = put_party_body(1, 0, 0);
+  battle_creatures[target].hit_points = battle_creatures[target].max_hit_points = 5000;
+  a.ai_target = target;
+  a.action_points = 6;
+  active_creature = archer;
+  static const int up_left[] = {0, 0};
+  feed_random(up_left, 2);
+  fire_missile(archer);
+  EXPECT_EQ(a.ammunition, 2);
+  EXPECT_FALSE(shown(std::string(a.name) + " misses.")) << "the aim was kept on the corner square";
+}
+
+TEST_F(Missiles, AnItemThrowsAsFarAsStrengthAndWeightAllow) {
+  Character &m = characters[0];
+  m.backpack[5] = make_item("Rope", "Rope", 0);
+  m.attributes[ATTR_STRENGTH] = 1;
+  for (Item &w : m.worn) clear_item(w);
+  battle_creatures[body].action_points = 6;
+  platform::script_key(0, 27);
+  throw_item(5);
+  EXPECT_EQ(target_range, 1) << "6 x 1 / (5 + 1)";
+  EXPECT_FALSE(is_empty_item(m.backpack[5])) << "nothing thrown after ESC";
+  EXPECT_EQ(battle_creatures[body].action_points, 6);
+
+  m.attributes[ATTR_STRENGTH] = 0;
+  target_range = 0;
+  throw_item(5);
+  EXPECT_TRUE(shown("Rope is too heavy to throw for Member 0"));
+  EXPECT_EQ(target_range, 0);
+}
+
+TEST_F(Missiles, AThrowNeedsAWeaponInHand) {
+  battle_creatures[body].action_points = 6;
+  EXPECT_EQ(play_keys("t"), -1);
+  EXPECT_TRUE(shown("Member 0 doesn't have a weapon."));
+  EXPECT_EQ(battle_creatures[body].action_points, 6);
+}
+
+}  // namespace
