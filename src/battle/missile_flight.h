@@ -39,6 +39,8 @@ struct ShrapnelFragment {
 
 // Set by the throw commands before a flight.
 extern int32_t returning_throw;
+// A thrown weapon's hand (0 right, 1 left: the hand a stopped throw drops
+// from), or the backpack slot of a thrown item.
 extern int32_t thrown_item_slot;
 extern int16_t throw_hits_creature;
 // Where the last path probe was stopped.
