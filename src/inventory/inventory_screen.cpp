@@ -426,6 +426,8 @@ int inventory_screen(int mode, int reset) {
   // whoever an earlier visit left there.
   if (party_member_shown()) return_character = current_character;
   if (mode == inventory_ground_list) current_character = pseudo_record;
+  // A receiver left from an earlier game may name a slot this party leaves empty.
+  if (transfer_target < 0 || transfer_target > 7 || is_empty_party_slot(transfer_target)) transfer_target = 0;
   refresh_shown_armour();
   ground_items_here = 0;
   rebuild_list();
