@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/config.h"
@@ -67,6 +68,46 @@ const char *race_section(int race) {
                                        "Fairy",    "Lizardman", "Orc", "Troll"};
   return race >= 0 && race < 9 ? names[race] : "Human";
 }
+
+// A whole number and nothing else, as the file stores every value.
+bool is_whole_number(const char *text) {
+  if (!text || !*text) return false;
+  char *end = nullptr;
+  std::strtol(text, &end, 10);
+  return end != text && *end == '\0';
+}
+
+bool section_has_numbers(const char *section, const char *const *keys, int count) {
+  for (int i = 0; i < count; ++i)
+    if (!is_whole_number(get_config_string(section, keys[i], nullptr))) return false;
+  return true;
+}
+
+}  // namespace
+
+int race_data_is_sound(const char *path) {
+  if (check_config_text(path) != ConfigText::sound) return 0;
+  fill_class_names();
+  char no_texts[class_count][24];
+  const char *no_keys[class_count];
+  for (int k = 0; k < class_count; ++k) {
+    std::snprintf(no_texts[k], sizeof no_texts[k], "No%s", class_name(k));
+    no_keys[k] = no_texts[k];
+  }
+  static const char *const image_key[1] = {"ImageY"};
+  set_config_file(path);
+  bool sound = true;
+  for (int race = 0; race < 9 && sound; ++race) {
+    const char *section = race_section(race);
+    sound = section_has_numbers(section, image_key, 1) && section_has_numbers(section, attribute_keys, 8) &&
+            section_has_numbers(section, no_keys, class_count);
+  }
+  for (int k = 0; k < class_count && sound; ++k) sound = section_has_numbers(class_name(k), attribute_keys, 8);
+  use_options_file();
+  return sound ? 1 : 0;
+}
+
+namespace {
 
 // The member screens; 0 interrupted.
 int accept_member() {
@@ -156,7 +197,7 @@ int portrait_tiles(int race, int portrait_y, PortraitTile *tiles, int capacity) 
   if (race < 0 || race >= 9) race = 0;
   const Row &row = rows[race];
   int n = 0;
-  for (int x = 2 * row.a; x < 2 * row.b && n < capacity; x += 32) tiles[n++] = {x, 2 * portrait_y};
+  for (int x = 2 * row.a; x < 2 * row.b && n < capacity; x += 32) tiles[n++] = {x, sheet_pixel_of_half(portrait_y)};
   for (const Extra &e : row.extra)
     for (int i = 0; i < e.count && n < capacity; ++i) tiles[n++] = {e.x0 + 32 * i, e.y};
   return n;
@@ -191,9 +232,10 @@ int choose_race() {
   set_config_file(race_data_file);
   const char *section = race_section(id);
   c.portrait_y = get_config_int(section, "ImageY", 0);
+  // The data file may hold any number: the sums stay inside 32 bits.
   for (int a = 0; a < 8; ++a) {
-    c.attributes[a] = get_config_int(section, attribute_keys[a], 666) + 5;
-    if (is_one_character_game()) c.attributes[a] += 15;
+    c.attributes[a] = clamp_to_int(int64_t{get_config_int(section, attribute_keys[a], 666)} + 5);
+    if (is_one_character_game()) c.attributes[a] = clamp_to_int(int64_t{c.attributes[a]} + 15);
   }
   return 1;
 }
@@ -229,7 +271,10 @@ int choose_class() {
   }
   c.class_index = chosen;
   set_config_file(race_data_file);
-  for (int a = 0; a < 8; ++a) c.attributes[a] += get_config_int(class_name(chosen), attribute_keys[a], 666);
+  for (int a = 0; a < 8; ++a) {
+    const int added = get_config_int(class_name(chosen), attribute_keys[a], 666);
+    c.attributes[a] = clamp_to_int(int64_t{c.attributes[a]} + added);
+  }
   return 1;
 }
 
@@ -266,8 +311,8 @@ int roll_attributes() {
   int rolls[8];
   for (int &r : rolls) r = 2 + random(5);
   auto shown = [&](int a) {
-    int v = c.attributes[a] + rolls[a];
-    return v < 1 ? 1 : v;
+    int64_t v = int64_t{c.attributes[a]} + rolls[a];
+    return v < 1 ? 1 : clamp_to_int(v);
   };
   FONT *small = small_font ? small_font : font;
   for (;;) {

@@ -7,6 +7,9 @@
 extern int32_t party_size;
 // 1 when every member is complete, 0 when the player interrupted.
 int create_party();
+// 1 when the prepared copy of tamv.dat holds every race and class value party
+// creation reads, each a whole number; tamv.cfg is current again afterwards.
+int race_data_is_sound(const char *path);
 // The member screens, on characters[current_character]: 1 done, 0 the
 // player confirmed an interruption.
 int choose_race();

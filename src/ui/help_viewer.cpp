@@ -12,6 +12,8 @@
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/media_access.h"
+#include "ui/media_check.h"
+#include "ui/message_window.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 
@@ -52,8 +54,14 @@ void draw_picture_paragraph(const char *section, int n, int &y) {
   int w = get_config_int(section, key, 0);
   std::snprintf(key, sizeof key, "Para%dImageHe", n);
   int h = get_config_int(section, key, 0);
+  // help.tam may give any size: nothing of a picture lies past the page, and
+  // a paragraph reaching past it ends the page as a taller one would.
+  if (w > help_page_width) w = help_page_width;
+  if (h > help_page_height) h = help_page_height;
   // A picture that does not load leaves its place empty; the page goes on.
-  if (BITMAP *picture = load_bitmap(name, nullptr)) {
+  // The header of a PCX picture is checked first: the library trusts its sizes.
+  bool refused = ustricmp(get_extension(name), "pcx") == 0 && !pcx_header_is_sound(name);
+  if (BITMAP *picture = refused ? nullptr : load_bitmap(name, nullptr)) {
     blit(picture, help_page_bitmap, 0, 0, 2, y, w, h);
     destroy_bitmap(picture);
   }
@@ -118,6 +126,11 @@ void draw_help_page() {
 }
 
 void show_help(int topic) {
+  // A damaged help file is never handed to the library's reader.
+  if (check_config_text(help_file_name) == ConfigText::damaged) {
+    tell_file_trouble(help_file_name);
+    return;
+  }
   help_page_bitmap = create_bitmap_ex(8, help_page_width, help_page_height);
   if (!help_page_bitmap) return;
   read_topic_list();

@@ -61,6 +61,13 @@ void end_effect(int c, int slot) {
   }
 }
 
+// Points raised by a step and held at their maximum; points above it fall to
+// it. Wide, since both numbers may come from a save.
+int32_t raised_toward(int32_t points, int step, int32_t most) {
+  int64_t raised = int64_t{points} + step;
+  return raised > most ? most : static_cast<int32_t>(raised);
+}
+
 int poison_damage(int strength) {
   switch (strength) {
     case 1: return 5 + random(4);
@@ -83,8 +90,7 @@ int run_minute(int &changed) {
       if (item_has_flag(weapon, flag) && random(100) == 15) item_remove_flag(weapon, flag);
 
     if (ch.status[STATUS_REGENERATION] != 0 && ch.dead == 0 && ch.hit_points < ch.max_hit_points) {
-      ch.hit_points += 4;
-      if (ch.hit_points > ch.max_hit_points) ch.hit_points = ch.max_hit_points;
+      ch.hit_points = raised_toward(ch.hit_points, 4, ch.max_hit_points);
       changed = 1;
     }
 
@@ -125,13 +131,11 @@ int run_hour(int &changed) {
     Character &ch = characters[c];
     if (ch.dead != 0) continue;
     if (ch.hit_points != ch.max_hit_points) {
-      ch.hit_points += 1;
-      if (ch.hit_points > ch.max_hit_points) ch.hit_points = ch.max_hit_points;
+      ch.hit_points = raised_toward(ch.hit_points, 1, ch.max_hit_points);
       changed = 1;
     }
     if (ch.magic_points != ch.max_magic_points) {
-      ch.magic_points += 6;
-      if (ch.magic_points > ch.max_magic_points) ch.magic_points = ch.max_magic_points;
+      ch.magic_points = raised_toward(ch.magic_points, 6, ch.max_magic_points);
       changed = 1;
     }
     if (ch.hunger > -10.0 && ch.values[VALUE_SATIATED] == 0.0) {
@@ -221,7 +225,7 @@ void advance_time(int seconds) {
   while (game_clock.hour > 23) {
     game_clock.hour -= 24;
     game_clock.day += 1;
-    game_clock.total_days += 1;
+    game_clock.total_days = clamp_to_int(int64_t{game_clock.total_days} + 1);
     pay_mercenary_wages();
     changed = 1;
     if (game_clock.day > 365) {
@@ -246,7 +250,7 @@ void pay_mercenary_wages() {
     remove_ground_item(random(ground_item_capacity));
   for (int c = 0; c < 8; ++c) {
     if (characters[c].dead != 0) continue;
-    characters[c].experience += 1;
+    characters[c].experience = clamp_to_int(int64_t{characters[c].experience} + 1);
     characters[c].check_level_up();
   }
   restock_shops();
@@ -268,7 +272,7 @@ void pay_mercenary_wages() {
       say_about("You don't have enough money to pay %s's wage. He left your party.", m.Name);
       m.Name[0] = 0;
     } else {
-      party_gold -= wage;
+      party_gold = clamp_to_int(int64_t{party_gold} - wage);
     }
   }
 }

@@ -82,6 +82,21 @@ static_assert(sizeof(identified_item_names) == 100000);
 static_assert(sizeof(mercenary_templates) == 16400);
 static_assert(sizeof(hired_mercenaries) == 16400);
 
+// Where the blocks the load checks lie in the unpacked file.
+constexpr long image_characters_at = 12;
+constexpr long image_people_at = 549090;
+constexpr long image_backups_at = 1417734;
+constexpr long image_party_block_at = 1819650;
+static_assert(image_people_at == image_characters_at + sizeof characters + sizeof explored_cells +
+                                     sizeof level_map + sizeof ground_items + sizeof level_visited +
+                                     sizeof quest_vars + 4 * 4);
+static_assert(image_backups_at == image_people_at + sizeof level_npcs + sizeof shop_stock + 3 * 4 + 32 +
+                                      sizeof identified_item_names + sizeof cell_notes + sizeof item_lists +
+                                      sizeof npc_goals);
+static_assert(image_party_block_at == image_backups_at + sizeof character_backups + sizeof spell_block_flags +
+                                          sizeof level_last_visit_day + sizeof(CreatureTemplate) +
+                                          sizeof mercenary_templates + sizeof hired_mercenaries);
+
 // The unpacked file, built whole before anything is written and read whole
 // before anything is applied.
 unsigned char image[saved_game_size + 1];
@@ -167,7 +182,6 @@ void walk_blocks(bool saving, long limit) {
     game_clock.second = second;
     party_gold = party.gold;
     std::memcpy(party_spell_states, party.spell_states, sizeof party.spell_states);
-    party.name[sizeof party.name - 1] = 0;
     copy_text(party_name, party.name);
     game_clock.total_days = party.total_days;
     std::memcpy(artefact_found, party.artefact_found, sizeof artefact_found);
@@ -408,17 +422,36 @@ int32_t image_i32(long offset) {
   return v;
 }
 
+int text_ends_inside(long offset, long size) { return std::memchr(image + offset, 0, size) != nullptr; }
+
+// A member's record as the rules take it: race and class index their tables,
+// the tactic stays on its scale, both names end inside their arrays.
+int character_is_sound(long at) {
+  int32_t race = image_i32(at + offsetof(Character, race));
+  int32_t class_index = image_i32(at + offsetof(Character, class_index));
+  int32_t tactic = image_i32(at + offsetof(Character, combat_tactic));
+  if (race < 0 || race >= race_count || class_index < 0 || class_index >= class_count) return 0;
+  if (tactic < -10 || tactic > 20) return 0;
+  return text_ends_inside(at + offsetof(Character, name), sizeof(Character::name)) &&
+         text_ends_inside(at + offsetof(Character, killer_name), sizeof(Character::killer_name));
+}
+
 // What the rest of the game indexes with must lie inside its tables.
 int image_is_sound() {
   int32_t x = image_i32(0), y = image_i32(4), level = image_i32(8);
   if (!level_is_enterable(level) || level >= level_file_limit) return 0;
   if (x < 0 || x > 96 || y < 0 || y > 96) return 0;
-  int32_t hour = image_i32(549078), minute = image_i32(549082), second = image_i32(549086);
+  int32_t day = image_i32(549074), hour = image_i32(549078), minute = image_i32(549082), second = image_i32(549086);
+  if (day < 1 || day > 365) return 0;
   if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return 0;
-  return 1;
+  for (int i = 0; i < 9; ++i)
+    if (!character_is_sound(image_characters_at + i * long{sizeof(Character)})) return 0;
+  for (int i = 0; i < 8; ++i)
+    if (!character_is_sound(image_backups_at + i * long{sizeof(Character)})) return 0;
+  if (!text_ends_inside(image_party_block_at + offsetof(SavedPartyBlock, name), sizeof(SavedPartyBlock::name)))
+    return 0;
+  return people_positions_sound(image + image_people_at);
 }
-
-void end_character_texts(Character &c) { c.name[sizeof c.name - 1] = 0; }
 
 }  // namespace
 
@@ -428,9 +461,9 @@ void saved_thumbnail_path(char *target, int size) { std::snprintf(target, size, 
 
 int party_average_level() {
   if (is_one_character_game()) return characters[0].level;
-  int sum = 0;
+  int64_t sum = 0;  // wide: eight levels near the 32-bit end would wrap
   for (int m = 0; m < 8; ++m) sum += characters[m].level;
-  return static_cast<int>(sum * 0.125 + 0.5);
+  return truncate_to_int(sum * 0.125 + 0.5);
 }
 
 int finish_save_commit() {
@@ -542,8 +575,6 @@ int read_saved_game() {
   }
 
   sanitize_level_tables();
-  for (Character &c : characters) end_character_texts(c);
-  for (Character &c : character_backups) end_character_texts(c);
   for (char *name : identified_item_names) name[identified_name_size - 1] = 0;
   terminate_creature_texts(creature_templates[kind_arena_special]);
   for (CreatureTemplate &m : mercenary_templates) terminate_creature_texts(m);

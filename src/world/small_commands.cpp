@@ -119,14 +119,16 @@ void combat_tactic_dialog() {
   const int defence = defence_bonus(current_character);
   int t = t0;
   for (;;) {
-    const int attack = skill - 100 - 3 * t;
-    const int headroom = skill - 104 - 4 * t;
+    // Wide: the skill comes from the save and may lie at either end.
+    const int attack = clamp_to_int(int64_t{skill} - 100 - 3 * t);
+    const int headroom = clamp_to_int(int64_t{skill} - 104 - 4 * t);
     draw_backdrop(3);
     if (graphics_sheet)
-      masked_blit(graphics_sheet, back_buffer, 2 * c.portrait_x, 2 * c.portrait_y, 0, 0, 32, 32);
+      masked_blit(graphics_sheet, back_buffer, sheet_pixel_of_half(c.portrait_x), sheet_pixel_of_half(c.portrait_y),
+                  0, 0, 32, 32);
     textout_ex(back_buffer, font, c.name, 40, 8, 172, -1);
     textprintf_ex(back_buffer, font, 2, 40, 129, -1, "Current attack skill: %d", attack);
-    textprintf_ex(back_buffer, font, 2, 58, 129, -1, "Current defence bonus: %d", defence + t);
+    textprintf_ex(back_buffer, font, 2, 58, 129, -1, "Current defence bonus: %d", clamp_to_int(int64_t{defence} + t));
     textprintf_ex(back_buffer, font, 2, 94, 129, -1, "Combat tactic: %+d to DB, %+d to attack skill", t, -3 * t);
     const char *stance = t < -5 ? "(Berserk)" : t < 0 ? "(Aggressive)" : t == 0 ? "(Normal)" : "(Defensive)";
     textout_ex(back_buffer, font, stance, 2, 116, 129, -1);

@@ -4,6 +4,8 @@
 
 #include <allegro.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -224,6 +226,39 @@ TEST_F(CreationTest, RollsAndRerolls) {
   EXPECT_EQ(c.attributes[ATTR_STRENGTH], 7);
   EXPECT_EQ(c.attributes[ATTR_CONSTITUTION], 2);
   feed_random(nullptr, 0);
+}
+
+// tamv.dat may hold any number: the attribute sums stay inside 32 bits at
+// every step they are stored, and the portrait row stays near the sheet.
+TEST_F(CreationTest, ExtremeNumbersOfTheRaceAndClassFileStayInsideThirtyTwoBits) {
+  struct Case {
+    int32_t image_y, race_strength, class_strength, lowest, highest, portrait_y;
+  };
+  const Case cases[] = {
+      {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, 1 << 19},
+      {INT32_MIN, INT32_MIN, INT32_MIN, 1, 1, -(1 << 19)},
+      // The race's value plus 5 is stored before the class adds to it.
+      {0, INT32_MAX, -10, INT32_MAX - 8, INT32_MAX - 4, 0},
+  };
+  Character &c = characters[0];
+  current_character = 0;
+  party_size = 8;
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.race_strength);
+    FILE *f = std::fopen("tamvdat.tmp", "w");
+    std::fprintf(f, "[Human]\nImageY = %d\nSt = %d\n[Fighter]\nSt = %d\n", k.image_y, k.race_strength,
+                 k.class_strength);
+    std::fclose(f);
+    for (int i = 0; i < 4; ++i) enter();  // Human, Fighter, the first roll, the first portrait
+    ASSERT_EQ(choose_race(), 1);
+    ASSERT_EQ(choose_class(), 1);
+    ASSERT_EQ(roll_attributes(), 1);
+    ASSERT_EQ(choose_character_image(), 1);
+    EXPECT_GE(c.attributes[ATTR_STRENGTH], k.lowest);
+    EXPECT_LE(c.attributes[ATTR_STRENGTH], k.highest);
+    EXPECT_EQ(c.portrait_y, k.portrait_y);
+    EXPECT_TRUE(platform::script().keys.empty());
+  }
 }
 
 TEST(PortraitTiles, CountsAndRowsByRace) {

@@ -29,6 +29,17 @@ std::string ten_topics() {
   return s;
 }
 
+// map.pcx: 120 x 120, its top-left 50 x 100 pixels in colour 77.
+void write_map_picture() {
+  BITMAP *picture = create_bitmap_ex(8, 120, 120);
+  clear_to_color(picture, 0);
+  rectfill(picture, 0, 0, 49, 99, 77);
+  PALETTE pal;
+  get_palette(pal);
+  save_pcx("map.pcx", picture, pal);
+  destroy_bitmap(picture);
+}
+
 }  // namespace
 
 class HelpViewer : public ToolkitScreen {
@@ -162,13 +173,7 @@ TEST_F(HelpViewer, AContinuationJoinsItsParagraphAfterOneBlank) {
 }
 
 TEST_F(HelpViewer, PictureParagraphsAreCopiedOpaque) {
-  BITMAP *picture = create_bitmap_ex(8, 120, 120);
-  clear_to_color(picture, 0);
-  rectfill(picture, 0, 0, 49, 99, 77);
-  PALETTE pal;
-  get_palette(pal);
-  save_pcx("map.pcx", picture, pal);
-  destroy_bitmap(picture);
+  write_map_picture();
 
   compose(
       "ParaCount = 4\nPara0 = one line\nPara1 = <img>\nPara1Image = map.pcx\nPara1ImageWi = 60\n"
@@ -179,6 +184,35 @@ TEST_F(HelpViewer, PictureParagraphsAreCopiedOpaque) {
   EXPECT_TRUE(line_at(0));
   EXPECT_TRUE(line_at(128));  // "next"
   EXPECT_FALSE(text_between(136, 400));
+}
+
+// help.tam may give a picture any size: what lies past the page is not
+// copied, and a paragraph that reaches past the page's end ends the page.
+TEST_F(HelpViewer, PictureSizesAtTheEndsOfThirtyTwoBitsKeepThePageWhole) {
+  write_map_picture();
+  struct Case {
+    const char *width, *height;
+    int copied, next_line;  // next_line -1: the page ended with the picture
+  };
+  const Case cases[] = {
+      {"60", "2147483647", 50 * 100, -1},
+      {"2147483647", "-2147483648", 0, 28},  // no height: only the gap below it
+      {"-2147483648", "100", 0, 128},
+      {"2147483647", "2147483647", 50 * 100, -1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.width) + " x " + c.height);
+    if (help_page_bitmap) destroy_bitmap(help_page_bitmap);
+    compose(std::string("ParaCount = 3\nPara0 = one line\nPara1 = <IMG>\nPara1Image = map.pcx\nPara1ImageWi = ") +
+            c.width + "\nPara1ImageHe = " + c.height + "\nPara2 = next\n");
+    EXPECT_EQ(count_colour(help_page_bitmap, 0, 0, 399, help_page_height - 1, 77), c.copied);
+    if (c.next_line >= 0) {
+      EXPECT_TRUE(line_at(c.next_line));
+      EXPECT_FALSE(text_between(c.next_line + 8, help_page_height - 1));
+    } else {
+      EXPECT_FALSE(text_between(8, help_page_height - 1));
+    }
+  }
 }
 
 TEST_F(HelpViewer, AMissingFileOrTopicGivesAnEmptyPage) {
@@ -198,6 +232,17 @@ TEST_F(HelpViewer, AMissingFileOrTopicGivesAnEmptyPage) {
   show_help(0);
   EXPECT_EQ(help_topics.topic_count, help_topic_capacity);
   EXPECT_STREQ(help_topics.topic_titles[19], "[Empty]");
+}
+
+TEST_F(HelpViewer, ADamagedFileIsRefusedWithTheBoxNamingIt) {
+  write_file("help.tam", ten_topics() + "Topic3 = \xfd\x80\x80\x80\x80\x80\n");
+  clear_to_color(screen(), 0);
+  script_key(KEY_SPACE, ' ');
+  show_help(0);
+  EXPECT_TRUE(platform::script().keys.empty()) << "the box waits for its key";
+  EXPECT_EQ(help_topics.topic_count, 0);  // never read
+  EXPECT_EQ(help_page_bitmap, nullptr);
+  EXPECT_GT(count_colour(screen(), 200, 160, 440, 300, 129), 0);  // the box's text
 }
 
 TEST_F(HelpViewer, TheGamesHelpFileHasEveryTopicTheGameOpens) {

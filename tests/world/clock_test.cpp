@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "characters/party_state.h"
@@ -143,6 +145,70 @@ TEST_F(Clock, AMercenaryWhoCannotBePaidLeaves) {
   EXPECT_EQ(hired_mercenaries[0].Name[0], 0);
   EXPECT_EQ(party_gold, 5);
   EXPECT_EQ(characters[0].experience, 1);
+}
+
+// Points, experience, days and wages as a save may hold them: the clock's
+// sums stop at the ends of 32 bits instead of wrapping.
+TEST_F(Clock, NumbersFromASaveStayInsideThirtyTwoBitsAsTimePasses) {
+  with_screens();
+  Character &c = characters[0];
+  struct Rest {
+    int32_t hp, max_hp, mp, max_mp, hp_after, mp_after;
+  };
+  const Rest rests[] = {
+      {INT32_MAX, 50, INT32_MAX, 40, 50, 40},
+      {INT32_MAX - 1, INT32_MAX, INT32_MAX - 3, INT32_MAX, INT32_MAX, INT32_MAX},
+      {INT32_MIN, 10, INT32_MIN, 10, INT32_MIN + 1, INT32_MIN + 6},
+  };
+  resting_flag = 1;
+  for (const Rest &r : rests) {
+    SCOPED_TRACE(r.hp);
+    c.hit_points = r.hp;
+    c.max_hit_points = r.max_hp;
+    c.magic_points = r.mp;
+    c.max_magic_points = r.max_mp;
+    game_clock = {10, 0, 0, 5, 4, 753};
+    advance_time(3600);  // an hour of rest
+    EXPECT_EQ(c.hit_points, r.hp_after);
+    EXPECT_EQ(c.magic_points, r.mp_after);
+  }
+  resting_flag = 0;
+  c.status[STATUS_REGENERATION] = 1;
+  c.hit_points = INT32_MAX - 2;
+  c.max_hit_points = INT32_MAX;
+  advance_time(60);
+  EXPECT_EQ(c.hit_points, INT32_MAX);
+  c.status[STATUS_REGENERATION] = 0;
+
+  // A new day: a day of experience, the level it brings, and two wages.
+  c.experience = INT32_MAX;
+  c.level = INT32_MAX;
+  CreatureTemplate dearest{}, cheapest{};
+  std::strcpy(dearest.Name, "Dearest");
+  dearest.HitPoints = dearest.Damage = INT32_MAX;
+  dearest.ArmourClass = dearest.DefenceBonus = INT16_MAX;
+  std::strcpy(cheapest.Name, "Cheapest");
+  cheapest.HitPoints = cheapest.Damage = INT32_MIN;
+  cheapest.ArmourClass = cheapest.DefenceBonus = INT16_MIN;
+  EXPECT_EQ(mercenary_wage(dearest), INT32_MAX);
+  EXPECT_EQ(mercenary_wage(cheapest), INT32_MIN);
+  hired_mercenaries[0] = dearest;
+  hired_mercenaries[1] = cheapest;
+  party_gold = INT32_MAX;
+  platform::script_key(KEY_SPACE, ' ');  // the level message
+  platform::script_key(KEY_ESC, 27);     // no skill to raise
+  platform::script_key(KEY_Y, 'y');
+  platform::script_key(KEY_Y, 'y');
+  game_clock = {23, 59, 55, 100, INT32_MAX, 753};
+  advance_time(10);
+  EXPECT_TRUE(platform::script().keys.empty());
+  EXPECT_EQ(c.experience, INT32_MAX);
+  EXPECT_EQ(c.level, INT32_MAX);
+  EXPECT_EQ(game_clock.total_days, INT32_MAX);
+  EXPECT_STREQ(hired_mercenaries[0].Name, "Dearest");
+  EXPECT_STREQ(hired_mercenaries[1].Name, "Cheapest");
+  EXPECT_EQ(party_gold, INT32_MAX);  // all of it paid, then a wage below nothing repaid
+  std::memset(hired_mercenaries, 0, sizeof hired_mercenaries);  // no wages asked of other tests
 }
 
 TEST_F(Clock, ARestAddsNoSecondsOfItsOwn) {
