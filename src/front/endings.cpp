@@ -235,4 +235,7 @@ void show_victory_ending() {
   finish_config_change(options_file_name);
 }
 
-void install_game_over_page() { game_over_page.show_party_defeated = show_party_defeated; }
+void install_game_over_page() {
+  game_over_page.show_party_defeated = show_party_defeated;
+  game_over_page.show_victory_ending = show_victory_ending;
+}

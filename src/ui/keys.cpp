@@ -8,6 +8,7 @@
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "platform/device.h"
+#include "ui/battle_message_line.h"
 #include "ui/frame_state.h"
 #include "ui/message_window.h"
 #include "ui/screen_copies.h"
@@ -113,9 +114,10 @@ void wait_space_or_enter() {
 }
 
 int ask_direction(const char *prompt) {
-  // In a battle the prompt belongs on the battle message line
-  // (show_battle_message); until the battle is built it goes to the window.
-  draw_text_wrapped(prompt, 129, 0, 14, 373, text_mode_message_window);
+  if (battle_flag)
+    battle_message_line.show_battle_message(prompt);
+  else
+    draw_text_wrapped(prompt, 129, 0, 14, 373, text_mode_message_window);
   for (;;) {
     int k = read_key();
     if (k == key_code_esc) return -1;

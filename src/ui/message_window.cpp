@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/battle_switches.h"
 #include "platform/device.h"
+#include "ui/battle_message_line.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/text_drawing.h"
@@ -33,10 +35,20 @@ void show_messages() {
 }
 
 void say(const char *text) {
-  // The battle shows its messages on its own line (show_battle_message,
-  // pause_message, draw_battle_screen with battle_panel_mode 99); until the
-  // battle is built every message is collected here.
-  add_message(text);
+  if (battle_flag == 0) {
+    add_message(text);
+    return;
+  }
+  // In a battle the message stands alone on the battle's line over an empty
+  // panel, long enough to be read.
+  int kept_panel = battle_panel_mode;
+  battle_panel_mode = panel_empty;
+  battle_message_line.draw_battle_screen();
+  battle_message_line.show_battle_message(text ? text : "");
+  battle_message_line.pause_message();
+  battle_message_line.show_battle_message("");
+  battle_panel_mode = kept_panel;
+  battle_message_line.draw_battle_screen();
 }
 
 int message_box(const char *text, int) {
