@@ -1,5 +1,6 @@
 // The battle's acting creature as the inventory screen and the item keys see
-// it while a battle runs: its action points and its square.
+// it while a battle runs: its action points, its square and the battle acts
+// an item causes (through the battle's links, battle_inventory.h).
 #pragma once
 
 // 1 while a battle runs.
@@ -14,9 +15,10 @@ void spend_all_acting_points();
 // Its square, where items are dropped in a battle.
 void acting_square(int *x, int *y);
 // 1 when the battle is an arena fight.
-int in_gladiator_arena();
+int fighting_in_arena();
 // Lets the player aim and throws that backpack item of current_character;
 // the throw ends the creature's actions.
 void throw_backpack_item(int slot);
-// The pause after an action's sound (none before the first battle).
+// The pause after an action's sound, action_pause_delay milliseconds
+// (inventory_device.cpp).
 void pause_after_action();

@@ -86,7 +86,7 @@ void add_stacks(int total, const char *pattern) {
 
 int drink_selected() {
   if (shown().dead) return show_message("This character is dead.");
-  if (in_battle() && in_gladiator_arena()) return show_message(not_in_arena);
+  if (in_battle() && fighting_in_arena()) return show_message(not_in_arena);
   const Item *row = selected_row();
   if (!row) return inventory_unchanged;
   if (in_battle() && acting_points() < 1) return show_message(no_points);
@@ -116,7 +116,7 @@ int read_selected() {
   if (shown().dead || !row || !item) return inventory_unchanged;
   if (in_battle()) {
     if (acting_points() < 1 || has_word(row->name, "Book")) return show_message(no_points);
-    if (in_gladiator_arena()) return show_message(not_in_arena);
+    if (fighting_in_arena()) return show_message(not_in_arena);
     if (battle_body_state.battle_creature_effect(acting_creature(), SPELL_BLINDNESS) != 0)
       return show_message("You're blind, you can't read!");
   }
@@ -135,7 +135,7 @@ int use_selected() {
 
 int zap_selected() {
   if (shown().dead) return show_message("This character is dead.");
-  if (in_battle() && in_gladiator_arena()) return show_message(not_in_arena);
+  if (in_battle() && fighting_in_arena()) return show_message(not_in_arena);
   if (in_battle() && acting_points() < 1) return show_message(no_points);
   const Item *row = selected_row();
   if (!row || rechargeable_kind(*row) == 0) return show_message("You can't zap this item.");

@@ -1,5 +1,5 @@
 // Buying from and selling to the trader whose wares record 8 holds, and
-// picking up from the ground list and in a battle.
+// picking up from the ground list (in a battle: battle_pick_up.h).
 #pragma once
 
 // Space on a ware while record 8 shows a trader's wares: buys it for
@@ -9,6 +9,3 @@ void buy_selected_ware();
 void sell_selected_item();
 // Space on a row of the ground list: picks the item up for transfer_target.
 void pick_up_selected_item();
-// The battle's key p: picks up the only item on the acting creature's
-// square, or opens the ground list when several lie there.
-void battle_pick_up();
