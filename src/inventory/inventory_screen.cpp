@@ -305,7 +305,8 @@ int handle_key(int key) {
     case key_code_enter: return space_action();
     case key_code_west:
     case key_code_east:
-      if (is_one_character_game()) return inventory_unchanged;
+      // In a battle the receiver is the acting member, and no strip shows another.
+      if (is_one_character_game() || in_battle()) return inventory_unchanged;
       transfer_target = (transfer_target + (key == key_code_east ? 1 : 7)) % 8;
       if (transfer_target < 0) transfer_target = 0;
       return inventory_stays;
