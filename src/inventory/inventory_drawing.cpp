@@ -64,7 +64,6 @@ constexpr int item_column_x = 84;
 constexpr int item_column_width = 286;
 constexpr int strip_x = 384;
 constexpr int strip_y = 138;
-constexpr int endless_charges = 25501;
 
 const char *const sun_moon_star_keys[] = {"Key of the Sun", "Key of the Moon", "Key of the Stars"};
 

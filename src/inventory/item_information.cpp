@@ -28,7 +28,6 @@ constexpr int title_colour = 172;
 constexpr int text_colour = 129;
 constexpr int line_height = 16;
 constexpr int kind_lines_y = 280;
-constexpr int endless_charges = 25501;
 
 std::string format(const char *pattern, ...) {
   char text[400];
