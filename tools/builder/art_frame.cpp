@@ -134,12 +134,12 @@ void portrait_niche(BITMAP *b, int x, int y) {
 
 void paint_inventory_background(BITMAP *b, int) {
   slate(b, 0, 0, 639, 479, 331);
-  // The header: the shown member's (or the trader's) portrait and name.
+  // The header: the shown member's (or the trader's) portrait and name, or
+  // the ground list's title.
   for (int y = 0; y < 35; ++y)
     for (int x = 0; x < 640; ++x) put_shade(b, x, y, "night", 96 - std::abs(y - 17) * 4 + (hash_noise(x, y, 8) >> 5));
   hline(b, 0, 35, 639, ramp_colour("gold", 2));
   hline(b, 0, 36, 639, ramp_colour("gold", 9));
-  portrait_niche(b, 0, 0);
   // The worn items, ten lines from y 42, labels left of x 84.
   inventory_panel(b, 0, 38, 379, 213);
   // Every other line a shade lighter, so the eye follows a line across.
