@@ -17,7 +17,7 @@ class BattleMode : public test::InventoryTest {
     InventoryTest::SetUp();
     kept_count = battle_creature_count;
     kept_active = active_creature;
-    for (int i = 0; i < 3; i++) kept[i] = battle_creatures[i];
+    for (int i = 0; i < 3; i++) kept_bodies[i] = battle_creatures[i];
     for (Item &item : battle_ground_items) clear_item(item);
     battle_flag = 1;
     battle_creature_count = 8;
@@ -33,11 +33,9 @@ class BattleMode : public test::InventoryTest {
     points(5);
   }
   void TearDown() override {
-    battle_flag = 0;
     battle_creature_count = kept_count;
     active_creature = kept_active;
-    for (int i = 0; i < 3; i++) battle_creatures[i] = kept[i];
-    for (Item &item : battle_ground_items) clear_item(item);
+    for (int i = 0; i < 3; i++) battle_creatures[i] = kept_bodies[i];
     InventoryTest::TearDown();
   }
   static void points(int n) { battle_creatures[2].action_points = (int16_t)n; }
@@ -46,7 +44,7 @@ class BattleMode : public test::InventoryTest {
 
  private:
   int kept_count = 0, kept_active = 0;
-  BattleCreature kept[3];
+  BattleCreature kept_bodies[3];
 };
 
 TEST_F(BattleMode, OnlyTheActingMemberAndTheGroundOfHisSquare) {

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "base/config.h"
@@ -22,6 +23,8 @@
 #include "inventory/trade_state.h"
 #include "items/ground_items.h"
 #include "items/item_fixture.h"
+#include "items/item_names.h"
+#include "items/item_types.h"
 #include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
@@ -48,11 +51,131 @@ inline void press(int code) {
 // What the screen returned, or that it still waited for a key.
 constexpr int still_open = -1000;
 
+// Everything an inventory test changes, kept before it and put back after.
+struct InventoryWorld {
+  Character characters_[9];
+  Item ground[ground_item_capacity];
+  GroundItemIcon ground_icons[ground_item_capacity];
+  Item battle_ground[battle_ground_item_capacity];
+  GroundItemIcon battle_ground_icons[battle_ground_item_capacity];
+  char identified[identified_name_capacity][identified_name_size];
+  ItemType types[item_type_capacity];
+  int32_t type_count, game_type_count;
+  uint16_t found[artefact_total];
+  int32_t spell_states[party_spell_members][spell_status_slots];
+  uint32_t map[level_grid_cells];
+  int32_t level;
+  int current, battle, cheats, valuable, party_x_, party_y_;
+  int32_t gold, mode, top, cursor, focus, line, here, target, back, trading, shop, service, trading_with;
+  int32_t ground_x, ground_y, portrait[2], shown_ac, shown_db;
+  char trader[60];
+  char messages[message_buffer_size];
+  TradeListInfo list_info[trade_list_capacity];
+  Item list[trade_list_capacity];
+  int32_t list_count, list_of_member;
+
+  void take() {
+    std::memcpy(characters_, characters, sizeof characters_);
+    std::memcpy(ground, ground_items, sizeof ground);
+    std::memcpy(ground_icons, ground_item_icons, sizeof ground_icons);
+    std::memcpy(battle_ground, battle_ground_items, sizeof battle_ground);
+    std::memcpy(battle_ground_icons, battle_ground_item_icons, sizeof battle_ground_icons);
+    std::memcpy(identified, identified_item_names, sizeof identified);
+    std::memcpy(types, item_types, sizeof types);
+    type_count = item_type_count;
+    game_type_count = game.item_type_count;
+    std::memcpy(found, artefact_found, sizeof found);
+    std::memcpy(spell_states, party_spell_states, sizeof spell_states);
+    std::memcpy(map, level_map, sizeof map);
+    std::memcpy(list_info, trade_list_info, sizeof list_info);
+    std::memcpy(list, trade_list, sizeof list);
+    list_count = trade_list_count;
+    list_of_member = trade_list_of_member;
+    level = current_level;
+    current = current_character;
+    battle = battle_flag;
+    cheats = cheat_mode;
+    valuable = valuable_item_price;
+    party_x_ = party_x;
+    party_y_ = party_y;
+    gold = party_gold;
+    mode = inventory_mode;
+    top = list_top;
+    cursor = list_cursor;
+    focus = equipment_focus;
+    line = equipment_cursor;
+    here = ground_items_here;
+    target = transfer_target;
+    back = return_character;
+    trading = trade_mode;
+    shop = current_shop;
+    service = service_code;
+    trading_with = trading_character;
+    ground_x = inventory_ground_x;
+    ground_y = inventory_ground_y;
+    portrait[0] = trader_portrait[0];
+    portrait[1] = trader_portrait[1];
+    shown_ac = inventory_shown_armour_class;
+    shown_db = inventory_shown_defence_bonus;
+    std::memcpy(trader, trader_name, sizeof trader);
+    std::memcpy(messages, message_buffer, sizeof messages);
+  }
+
+  void restore() const {
+    std::memcpy(characters, characters_, sizeof characters_);
+    std::memcpy(ground_items, ground, sizeof ground);
+    std::memcpy(ground_item_icons, ground_icons, sizeof ground_icons);
+    std::memcpy(battle_ground_items, battle_ground, sizeof battle_ground);
+    std::memcpy(battle_ground_item_icons, battle_ground_icons, sizeof battle_ground_icons);
+    std::memcpy(identified_item_names, identified, sizeof identified);
+    std::memcpy(item_types, types, sizeof types);
+    item_type_count = type_count;
+    game.item_type_count = game_type_count;
+    std::memcpy(artefact_found, found, sizeof found);
+    std::memcpy(party_spell_states, spell_states, sizeof spell_states);
+    std::memcpy(level_map, map, sizeof map);
+    std::memcpy(trade_list_info, list_info, sizeof list_info);
+    std::memcpy(trade_list, list, sizeof list);
+    trade_list_count = list_count;
+    trade_list_of_member = list_of_member;
+    current_level = level;
+    current_character = current;
+    battle_flag = battle;
+    cheat_mode = cheats;
+    valuable_item_price = valuable;
+    party_x = party_x_;
+    party_y = party_y_;
+    party_gold = gold;
+    inventory_mode = mode;
+    list_top = top;
+    list_cursor = cursor;
+    equipment_focus = focus;
+    equipment_cursor = line;
+    ground_items_here = here;
+    transfer_target = target;
+    return_character = back;
+    trade_mode = trading;
+    current_shop = shop;
+    service_code = service;
+    trading_character = trading_with;
+    inventory_ground_x = ground_x;
+    inventory_ground_y = ground_y;
+    trader_portrait[0] = portrait[0];
+    trader_portrait[1] = portrait[1];
+    inventory_shown_armour_class = shown_ac;
+    inventory_shown_defence_bonus = shown_db;
+    std::memcpy(trader_name, trader, sizeof trader);
+    std::memcpy(message_buffer, messages, sizeof messages);
+  }
+};
+
 class InventoryTest : public ItemTest {
  protected:
   static constexpr const char *names[8] = {"Ann", "Bert", "Cara", "Dunk", "Eda", "Finn", "Gil", "Hedda"};
+  std::unique_ptr<InventoryWorld> kept = std::make_unique<InventoryWorld>();
 
   void SetUp() override {
+    kept->take();
     ItemTest::SetUp();
     platform::set_graphics_mode(1);
     if (!back_buffer) create_working_bitmaps();
@@ -67,12 +190,7 @@ class InventoryTest : public ItemTest {
     reset_screen_state();
   }
 
-  void TearDown() override {
-    reset_screen_state();
-    for (Item &item : ground_items) clear_item(item);
-    battle_flag = 0;
-    current_character = 0;
-  }
+  void TearDown() override { kept->restore(); }
 
   static void reset_screen_state() {
     inventory_mode = 0;
