@@ -133,6 +133,8 @@ const char *list_title() {
 int row_bar_colour(int r) {
   const Item &row = trade_list[r];
   int colour = colour_bar;
+  // An empty row's facts are left over from an earlier list.
+  if (r >= trade_list_count || row.name[0] == 0) return colour;
   if (trade_list_info[r].base_price > valuable_item_price) colour = colour_valuable;
   if (trade_list_info[r].looks_unidentified == 1) colour = colour_unidentified;
   if (item_has_flag(row, FLAG_BROKEN)) colour = colour_broken;

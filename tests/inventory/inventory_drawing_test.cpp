@@ -81,6 +81,9 @@ TEST_F(Drawing, CursorBarColourFollowsTheRow) {
   EXPECT_EQ(bar_at_row0(), 144);
   valuable_item_price = price - 1;
   EXPECT_EQ(bar_at_row0(), 122);
+  // An empty list keeps nothing of the one before.
+  fresh(0);
+  EXPECT_EQ(bar_at_row0(), 144);
 }
 
 TEST_F(Drawing, Record8HasNoEquipmentPanel) {
