@@ -26,7 +26,7 @@
 #include "inventory/trading.h"
 #include "items/ground_items.h"
 #include "spells/spell_table.h"
-#include "ui/help_viewer.h"
+#include "ui/help_entry.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
 
