@@ -7,6 +7,9 @@
 #include "inventory/item_information.h"
 #include "inventory/item_prices.h"
 #include "inventory_fixture.h"
+#include "spells/spell_table.h"
+#include "world/level_state.h"
+#include "world/tile_table.h"
 
 namespace {
 
@@ -84,6 +87,52 @@ TEST_F(Drawing, CursorBarColourFollowsTheRow) {
   // An empty list keeps nothing of the one before.
   fresh(0);
   EXPECT_EQ(bar_at_row0(), 144);
+}
+
+TEST_F(Drawing, ListTitleByRecordAndMode) {
+  const int chest_block = 1499;
+  const int16_t kept_kind = blocks[chest_block].kind;
+  struct Case {
+    int record, trading, mode;
+    bool chest;
+    const char *title;
+  } cases[] = {
+      {8, 1, 1020, false, "Items for sale:"},
+      {8, 0, 0, true, "Items in the chest:"},
+      {8, 0, 1071, false, "Items:"},
+      {0, 0, 0, false, "Backpack:"},
+      {0, 1, 0, false, "Backpack:"},
+      {0, 0, 1020, false, "Choose an item to identify:"},
+      {0, 0, 1060, false, "Choose an item to identify:"},
+      {0, 0, 1050, false, "Choose a wand to recharge:"},
+      {0, 0, SPELL_RECHARGE_WAND, false, "Choose a wand to recharge:"},
+      {0, 0, SPELL_ENCHANT_WEAPON, false, "Choose a weapon to enchant:"},
+      {0, 0, SPELL_DUPLICATE_ITEM, false, "Choose an item to duplicate:"},
+      {0, 0, 1070, false, "Choose an item to enchant:"},
+      {0, 0, SPELL_ENCHANT_ITEM, false, "Choose an item to enchant:"},
+      {0, 0, SPELL_UNCURSE, false, "Choose an item to remove curse from:"},
+      {0, 0, 1071, false, "Choose an item to repair:"},
+      {0, 0, 1072, false, "Choose an item to repair:"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.title);
+    current_character = c.record;
+    trade_mode = c.trading;
+    inventory_mode = c.mode;
+    blocks[chest_block].kind = c.chest ? BLOCK_CHEST_OPEN : BLOCK_PLAIN;
+    level_map[cell_index(10, 10)] = chest_block;
+    draw_list(0);
+    std::vector<int> drawn;
+    for (int y = 216; y < 232; y++)
+      for (int x = 0; x < 360; x++) drawn.push_back(at(x, y));
+    clear_bitmap(back_buffer);
+    textout_ex(back_buffer, font, c.title, 2, 216, 129, -1);
+    std::vector<int> expected;
+    for (int y = 216; y < 232; y++)
+      for (int x = 0; x < 360; x++) expected.push_back(at(x, y));
+    EXPECT_EQ(drawn, expected);
+  }
+  blocks[chest_block].kind = kept_kind;
 }
 
 TEST_F(Drawing, Record8HasNoEquipmentPanel) {
