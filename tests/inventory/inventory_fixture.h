@@ -51,8 +51,18 @@ inline void press(int code) {
 // What the screen returned, or that it still waited for a key.
 constexpr int still_open = -1000;
 
-// Everything an inventory test changes, kept before it and put back after.
-struct InventoryWorld {
+// Everything an inventory test changes, kept before it and put back after:
+// one walk over the values serves both directions.
+class InventoryWorld {
+ public:
+  void take() {
+    walk([](void *live, void *kept, size_t n) { std::memcpy(kept, live, n); });
+  }
+  void restore() {
+    walk([](void *live, void *kept, size_t n) { std::memcpy(live, kept, n); });
+  }
+
+ private:
   Character characters_[9];
   Item ground[ground_item_capacity];
   GroundItemIcon ground_icons[ground_item_capacity];
@@ -67,105 +77,61 @@ struct InventoryWorld {
   int32_t level;
   int current, battle, cheats, valuable, party_x_, party_y_;
   int32_t gold, mode, top, cursor, focus, line, here, target, back, trading, shop, service, trading_with;
-  int32_t ground_x, ground_y, portrait[2], shown_ac, shown_db;
+  int32_t ground_x, ground_y, portrait[2], shown_ac, shown_db, list_count, list_of_member;
   char trader[60];
   char messages[message_buffer_size];
   TradeListInfo list_info[trade_list_capacity];
   Item list[trade_list_capacity];
-  int32_t list_count, list_of_member;
 
-  void take() {
-    std::memcpy(characters_, characters, sizeof characters_);
-    std::memcpy(ground, ground_items, sizeof ground);
-    std::memcpy(ground_icons, ground_item_icons, sizeof ground_icons);
-    std::memcpy(battle_ground, battle_ground_items, sizeof battle_ground);
-    std::memcpy(battle_ground_icons, battle_ground_item_icons, sizeof battle_ground_icons);
-    std::memcpy(identified, identified_item_names, sizeof identified);
-    std::memcpy(types, item_types, sizeof types);
-    type_count = item_type_count;
-    game_type_count = game.item_type_count;
-    std::memcpy(found, artefact_found, sizeof found);
-    std::memcpy(spell_states, party_spell_states, sizeof spell_states);
-    std::memcpy(map, level_map, sizeof map);
-    std::memcpy(list_info, trade_list_info, sizeof list_info);
-    std::memcpy(list, trade_list, sizeof list);
-    list_count = trade_list_count;
-    list_of_member = trade_list_of_member;
-    level = current_level;
-    current = current_character;
-    battle = battle_flag;
-    cheats = cheat_mode;
-    valuable = valuable_item_price;
-    party_x_ = party_x;
-    party_y_ = party_y;
-    gold = party_gold;
-    mode = inventory_mode;
-    top = list_top;
-    cursor = list_cursor;
-    focus = equipment_focus;
-    line = equipment_cursor;
-    here = ground_items_here;
-    target = transfer_target;
-    back = return_character;
-    trading = trade_mode;
-    shop = current_shop;
-    service = service_code;
-    trading_with = trading_character;
-    ground_x = inventory_ground_x;
-    ground_y = inventory_ground_y;
-    portrait[0] = trader_portrait[0];
-    portrait[1] = trader_portrait[1];
-    shown_ac = inventory_shown_armour_class;
-    shown_db = inventory_shown_defence_bonus;
-    std::memcpy(trader, trader_name, sizeof trader);
-    std::memcpy(messages, message_buffer, sizeof messages);
-  }
-
-  void restore() const {
-    std::memcpy(characters, characters_, sizeof characters_);
-    std::memcpy(ground_items, ground, sizeof ground);
-    std::memcpy(ground_item_icons, ground_icons, sizeof ground_icons);
-    std::memcpy(battle_ground_items, battle_ground, sizeof battle_ground);
-    std::memcpy(battle_ground_item_icons, battle_ground_icons, sizeof battle_ground_icons);
-    std::memcpy(identified_item_names, identified, sizeof identified);
-    std::memcpy(item_types, types, sizeof types);
-    item_type_count = type_count;
-    game.item_type_count = game_type_count;
-    std::memcpy(artefact_found, found, sizeof found);
-    std::memcpy(party_spell_states, spell_states, sizeof spell_states);
-    std::memcpy(level_map, map, sizeof map);
-    std::memcpy(trade_list_info, list_info, sizeof list_info);
-    std::memcpy(trade_list, list, sizeof list);
-    trade_list_count = list_count;
-    trade_list_of_member = list_of_member;
-    current_level = level;
-    current_character = current;
-    battle_flag = battle;
-    cheat_mode = cheats;
-    valuable_item_price = valuable;
-    party_x = party_x_;
-    party_y = party_y_;
-    party_gold = gold;
-    inventory_mode = mode;
-    list_top = top;
-    list_cursor = cursor;
-    equipment_focus = focus;
-    equipment_cursor = line;
-    ground_items_here = here;
-    transfer_target = target;
-    return_character = back;
-    trade_mode = trading;
-    current_shop = shop;
-    service_code = service;
-    trading_character = trading_with;
-    inventory_ground_x = ground_x;
-    inventory_ground_y = ground_y;
-    trader_portrait[0] = portrait[0];
-    trader_portrait[1] = portrait[1];
-    inventory_shown_armour_class = shown_ac;
-    inventory_shown_defence_bonus = shown_db;
-    std::memcpy(trader_name, trader, sizeof trader);
-    std::memcpy(message_buffer, messages, sizeof messages);
+  template <typename Copy>
+  void walk(Copy copy) {
+    auto both = [&copy](auto &live, auto &kept) {
+      static_assert(sizeof live == sizeof kept);
+      copy(&live, &kept, sizeof live);
+    };
+    both(characters, characters_);
+    both(ground_items, ground);
+    both(ground_item_icons, ground_icons);
+    both(battle_ground_items, battle_ground);
+    both(battle_ground_item_icons, battle_ground_icons);
+    both(identified_item_names, identified);
+    both(item_types, types);
+    both(item_type_count, type_count);
+    both(game.item_type_count, game_type_count);
+    both(artefact_found, found);
+    both(party_spell_states, spell_states);
+    both(level_map, map);
+    both(current_level, level);
+    both(current_character, current);
+    both(battle_flag, battle);
+    both(cheat_mode, cheats);
+    both(valuable_item_price, valuable);
+    both(party_x, party_x_);
+    both(party_y, party_y_);
+    both(party_gold, gold);
+    both(inventory_mode, mode);
+    both(list_top, top);
+    both(list_cursor, cursor);
+    both(equipment_focus, focus);
+    both(equipment_cursor, line);
+    both(ground_items_here, here);
+    both(transfer_target, target);
+    both(return_character, back);
+    both(trade_mode, trading);
+    both(current_shop, shop);
+    both(service_code, service);
+    both(trading_character, trading_with);
+    both(inventory_ground_x, ground_x);
+    both(inventory_ground_y, ground_y);
+    both(trader_portrait, portrait);
+    both(inventory_shown_armour_class, shown_ac);
+    both(inventory_shown_defence_bonus, shown_db);
+    both(trader_name, trader);
+    both(message_buffer, messages);
+    both(trade_list_info, list_info);
+    both(trade_list, list);
+    both(trade_list_count, list_count);
+    both(trade_list_of_member, list_of_member);
   }
 };
 
