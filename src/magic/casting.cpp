@@ -1,7 +1,9 @@
-// Casting a spell. Not built yet: a cast does nothing and costs nothing.
+// Casting a spell. Not built yet: a cast says so and costs nothing.
 #include "magic/casting.h"
 
-void cast_spell(int) {}
+#include "ui/message_window.h"
+
+void cast_spell(int) { say("Casting spells is not possible yet."); }
 int casting_chance(int, int, int) { return 0; }
 int summoner_orb_bonus(int) { return 0; }
 void report_spell_failure() {}

@@ -1,6 +1,8 @@
-// The spell menu. Not built yet: it returns at once and changes nothing.
+// The spell menu. Not built yet: opening it says so and changes nothing.
 #include "magic/spell_menu.h"
 
-void spell_menu() {}
+#include "ui/message_window.h"
+
+void spell_menu() { say("Casting spells is not possible yet."); }
 void build_castable_spell_list() {}
 void find_spell_cell() {}
