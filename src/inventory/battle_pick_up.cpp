@@ -1,4 +1,6 @@
-// Not built yet: nothing is picked up in battle.
+// Not built yet: picking up in battle says so and takes nothing.
 #include "inventory/battle_pick_up.h"
 
-void battle_pick_up() {}
+#include "ui/message_window.h"
+
+void battle_pick_up() { say("Picking up items is not possible yet."); }
