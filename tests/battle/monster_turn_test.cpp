@@ -384,6 +384,7 @@ TEST_F(MonsterTurn, ACasterWithoutALitTargetInSightWaitsOrWalks) {
   put_party_body(0, 20, 10);
   for (int y = 0; y < battle_field_side; ++y)
     if (y != 40) battle_grid[battle_square_index(15, y)] = battle_test::wall_tile;
+  rebuild_sight_grid();
   take_turn(caster);
   EXPECT_EQ(spell_choices, 0);
   EXPECT_EQ(c.x, 10) << "a DNM caster stands";
@@ -394,6 +395,7 @@ TEST_F(MonsterTurn, ACasterWithoutALitTargetInSightWaitsOrWalks) {
   EXPECT_TRUE(c.x != 10 || c.y != 10) << "any other caster walks";
 
   for (int y = 0; y < battle_field_side; ++y) battle_grid[battle_square_index(15, y)] = battle_test::ground_tile;
+  rebuild_sight_grid();
   take_turn(caster);
   EXPECT_EQ(spell_choices, 1) << "in sight and lit it casts";
 }
