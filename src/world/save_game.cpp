@@ -241,10 +241,10 @@ int write_thumbnail() {
   // The first save of a new game has nothing worth showing yet.
   if (context_mode == 555) clear_to_color(thumb, 0);
   RGB *palette = media ? media_palette(thumbnail_palette_entry) : nullptr;
-  PALETTE plain;
+  PALETTE shown;
   if (!palette) {
-    get_palette(plain);
-    palette = plain;
+    platform::current_palette(shown);
+    palette = shown;
   }
   int r = save_pcx(temp, thumb, palette);
   destroy_bitmap(thumb);

@@ -12,6 +12,7 @@
 #include "inventory/shops.h"
 #include "items/item_names.h"
 #include "items/item_types.h"
+#include "platform/device.h"
 #include "spells/spell_state.h"
 #include "stairs_levels.h"
 #include "ui/frame_state.h"
@@ -405,6 +406,13 @@ TEST_F(SaveGame, TheThumbnailShowsTheMapViewExceptOnTheFirstSave) {
   BITMAP *keep = back_buffer;
   back_buffer = create_bitmap(640, 480);
   clear_to_color(screen_now, 7);
+  // Without media the thumbnail takes the palette the screen shows, as the
+  // seam last set it.
+  PALETTE kept_palette, shown;
+  platform::current_palette(kept_palette);
+  std::memcpy(shown, kept_palette, sizeof shown);
+  shown[7] = {40, 12, 3, 0};
+  platform::set_palette_now(shown);
   for (int mode : {0, 555}) {
     context_mode = mode;
     ASSERT_EQ(write_saved_game(), 0);
@@ -413,8 +421,12 @@ TEST_F(SaveGame, TheThumbnailShowsTheMapViewExceptOnTheFirstSave) {
     ASSERT_NE(thumb, nullptr);
     EXPECT_EQ(thumb->w, 64);
     EXPECT_EQ(getpixel(thumb, 10, 50), mode == 555 ? 0 : 7);
+    EXPECT_EQ(pal[7].r, 40);
+    EXPECT_EQ(pal[7].g, 12);
+    EXPECT_EQ(pal[7].b, 3);
     destroy_bitmap(thumb);
   }
+  platform::set_palette_now(kept_palette);
   destroy_bitmap(back_buffer);
   back_buffer = keep;
 }
