@@ -27,6 +27,7 @@
 #include "ui/media_access.h"
 #include "ui/message_window.h"
 #include "ui/options_screen.h"
+#include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "world/arena_gladiator.h"
 #include "world/game_clock.h"
@@ -95,7 +96,7 @@ void draw_title_menu(int selected) {
   else
     clear_bitmap(back_buffer);
   if (BITMAP *labels = media_bitmap(15)) draw_sprite(back_buffer, labels, 214, 122);
-  textprintf_right_ex(back_buffer, small_font ? small_font : font, 638, 460, 96, -1, "Version %s",
+  textprintf_right_ex(back_buffer, small_font ? small_font : font, 638, 460, colour_version_line, -1, "Version %s",
                       version_text);
   if (BITMAP *lit = media_bitmap(16))
     masked_blit(lit, back_buffer, 0, 46 * selected, 214, 122 + 46 * selected, 226, 46);

@@ -10,6 +10,7 @@
 #include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 
@@ -115,7 +116,7 @@ void wait_space_or_enter() {
 int ask_direction(const char *prompt) {
   // In a battle the prompt belongs on the battle message line
   // (show_battle_message); until the battle is built it goes to the window.
-  draw_text_wrapped(prompt, 129, 0, 14, 373, text_mode_message_window);
+  draw_text_wrapped(prompt, colour_text, 0, 14, 373, text_mode_message_window);
   for (;;) {
     int k = read_key();
     if (k == key_code_esc) return -1;

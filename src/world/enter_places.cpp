@@ -10,6 +10,7 @@
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
 #include "world/exploration_turn.h"
 #include "world/game_clock.h"
@@ -175,7 +176,7 @@ const Stairs stairs_up[] = {
     {99, 106, 98, SAME_CELL},    {122, 125, 121, SAME_CELL},
 };
 
-void show_now(const char *text) { draw_text_wrapped(text, 129, 0, 14, 373, text_mode_message_window); }
+void show_now(const char *text) { draw_text_wrapped(text, colour_text, 0, 14, 373, text_mode_message_window); }
 void clear_window() { show_now(""); }
 
 int is_by_day() { return game_clock.hour >= 5 && game_clock.hour <= 19; }
@@ -250,7 +251,7 @@ int word_of_entrance() {
   show_messages();
   FONT *old = font;
   if (small_font) font = small_font;
-  int entered = input_text(14, 404, 129, 20, 1);
+  int entered = input_text(14, 404, colour_text, 20, 1);
   font = old;
   if (entered && contains_nocase(text_line_buffer, "QUORN")) {
     clear_window();

@@ -30,6 +30,7 @@
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/options_screen.h"
+#include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 #include "world/battle_entry.h"
@@ -61,7 +62,7 @@ namespace {
 
 constexpr int repairer_variable = 57;
 
-void show_now(const char *text) { draw_text_wrapped(text, 129, 0, 14, 373, text_mode_message_window); }
+void show_now(const char *text) { draw_text_wrapped(text, colour_text, 0, 14, 373, text_mode_message_window); }
 void clear_window() { show_now(empty_string); }
 
 bool party_game() { return std::strcmp(characters[1].name, "#NOTHING") != 0; }
@@ -171,17 +172,17 @@ void repair_item() {
 
 void rename_character() {
   draw_backdrop(0);
-  textout_ex(back_buffer, font, "Type a new name for this character:", 2, 2, 172, -1);
+  textout_ex(back_buffer, font, "Type a new name for this character:", 2, 2, colour_heading, -1);
   show_back_buffer();
-  if (input_text(2, 20, 129, 14, 1) == 1) copy_text(current().name, text_line_buffer);
+  if (input_text(2, 20, colour_text, 14, 1) == 1) copy_text(current().name, text_line_buffer);
   redraw_screen(0);
 }
 
 int entered_number(const char *prompt) {
   draw_backdrop(0);
-  textout_ex(back_buffer, font, prompt, 2, 2, 129, -1);
+  textout_ex(back_buffer, font, prompt, 2, 2, colour_text, -1);
   show_back_buffer();
-  input_text(100, 1, 129, 99, 1);
+  input_text(100, 1, colour_text, 99, 1);
   return std::atoi(text_line_buffer);
 }
 

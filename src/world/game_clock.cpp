@@ -16,6 +16,7 @@
 #include "spells/spell_table.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
@@ -36,7 +37,7 @@ void say_about(const char *pattern, const char *name) {
   add_message(format_buffer);
 }
 
-void clear_message_window() { draw_text_wrapped("", 129, 0, 14, 373, text_mode_message_window); }
+void clear_message_window() { draw_text_wrapped("", colour_text, 0, 14, 373, text_mode_message_window); }
 
 // The end of a lasting effect whose timer ran out.
 void end_effect(int c, int slot) {
@@ -227,7 +228,7 @@ void advance_time(int seconds) {
     if (game_clock.day > 365) {
       game_clock.day = 1;
       if (game_clock.year < last_year) game_clock.year += 1;
-      draw_text_wrapped("Happy new year! (space)", 129, 0, 14, 373, text_mode_message_window);
+      draw_text_wrapped("Happy new year! (space)", colour_text, 0, 14, 373, text_mode_message_window);
       wait_space_or_enter();
       clear_message_window();
       for (int c = 0; c < 8; ++c)

@@ -14,6 +14,7 @@
 #include "platform/device.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
 #include "world/game_clock.h"
 #include "world/level_files.h"
@@ -179,7 +180,7 @@ int change_level(int target) {
   draw_progress_bar(50);
   if (!quiet_change()) {
     redraw_screen(0);
-    draw_text_wrapped("", 129, 0, 14, 373, text_mode_message_window);
+    draw_text_wrapped("", colour_text, 0, 14, 373, text_mode_message_window);
   }
   return 0;
 }
@@ -189,8 +190,8 @@ void draw_progress_bar(int step) {
   BITMAP *s = platform::screen_bitmap();
   if (!s) return;
   acquire_bitmap(s);
-  rectfill(s, 210, 170, 430, 190, 31);
-  rect(s, 210, 170, 430, 190, 34);
-  rectfill(s, 211, 171, 211 + (434 * step) / 100, 189, 24);
+  rectfill(s, 210, 170, 430, 190, colour_progress_frame);
+  rect(s, 210, 170, 430, 190, colour_progress_outline);
+  rectfill(s, 211, 171, 211 + (434 * step) / 100, 189, colour_progress_fill);
   release_bitmap(s);
 }

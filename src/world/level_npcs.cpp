@@ -9,6 +9,7 @@
 #include "characters/party_position.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
 #include "world/battle_entry.h"
 #include "world/level_people_turn.h"
@@ -219,7 +220,7 @@ void attack_at(int x, int y) {
       break;
     }
   if (slot < 0) {
-    draw_text_wrapped("There is nobody to attack.", 129, 0, 14, 373, text_mode_message_window);
+    draw_text_wrapped("There is nobody to attack.", colour_text, 0, 14, 373, text_mode_message_window);
     return;
   }
   LevelNpc &n = level_npcs[slot];

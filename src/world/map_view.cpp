@@ -12,6 +12,7 @@
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "world/battle_entry.h"
 #include "world/exploration_view_state.h"
 #include "world/level_state.h"
@@ -189,7 +190,7 @@ void draw_party() {
   if (shown < 0 || shown > 8) shown = 0;
   const Character &member = characters[shown];
   if (party_sprite_bitmap) {
-    clear_to_color(party_sprite_bitmap, 0);
+    clear_to_color(party_sprite_bitmap, colour_transparent);
     blit(graphics_sheet, party_sprite_bitmap, 2 * member.portrait_x, 2 * member.portrait_y, 0, 0, 32, 32);
     if (party_facing_west == 1)
       draw_sprite(view, party_sprite_bitmap, 160, 160);
@@ -224,7 +225,7 @@ void draw_map_view(int) {
     people[dx][dy] = i;
   }
 
-  clear_to_color(view, 0);
+  clear_to_color(view, colour_black);
 
   for (view_row = 0; view_row <= 10; ++view_row)
     for (view_column = 0; view_column <= 10; ++view_column) {

@@ -13,6 +13,7 @@
 #include "items/item_names.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
 #include "world/battle_entry.h"
 #include "world/doors_containers.h"
@@ -128,7 +129,7 @@ const PlaceText place_texts[] = {
 
 bool is_world_map(int level) { return level == 0 || level == 32 || level == 33; }
 
-void clear_window() { draw_text_wrapped(empty_string, 129, 0, 14, 373, text_mode_message_window); }
+void clear_window() { draw_text_wrapped(empty_string, colour_text, 0, 14, 373, text_mode_message_window); }
 
 // The Block id of a cell that may lie in the spare row or column 96.
 int block_at(int x, int y) {
@@ -408,7 +409,7 @@ int bump_cell(int x, int y, int probe) {
   if (blocks[b].kind == 1 || blocks[b].kind == 3) {
     if (probe == 1) return 1;
     if (b == 461 || b == 463) return result;
-    draw_text_wrapped("Do you want to open the door? (Y/n)", 129, 0, 14, 373, text_mode_message_window);
+    draw_text_wrapped("Do you want to open the door? (Y/n)", colour_text, 0, 14, 373, text_mode_message_window);
     if (wait_key(0) == 'n') {
       clear_window();
       return 1;

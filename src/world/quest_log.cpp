@@ -12,6 +12,7 @@
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/media_access.h"
+#include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 #include "world/level_npcs.h"
@@ -155,7 +156,7 @@ int count_lotus_flowers() {
 void show_quest_log() {
   if (!back_buffer) return;
   draw_backdrop(3);
-  textout_ex(back_buffer, font, "Current Quests", 8, 8, 172, -1);
+  textout_ex(back_buffer, font, "Current Quests", 8, 8, colour_heading, -1);
   FONT *remembered = font;
   font = media_font(32);
   int y = 42;
@@ -168,33 +169,33 @@ void show_quest_log() {
     }
     switch (e.layout) {
       case ESCORT:
-        textout_ex(back_buffer, font, e.title, 2, 42, 172, -1);
+        textout_ex(back_buffer, font, e.title, 2, 42, colour_heading, -1);
         y = 60;
         break;
       case TITLE_ONLY:
-        textout_ex(back_buffer, font, e.title, 2, y, 172, -1);
+        textout_ex(back_buffer, font, e.title, 2, y, colour_heading, -1);
         y += 18;
         break;
       case PLAIN_TITLE:
-        textout_ex(back_buffer, font, e.title, 2, y, 172, -1);
-        y = draw_text_wrapped(text, 129, 1, 2, y + 18, text_mode_back_buffer) + 36;
+        textout_ex(back_buffer, font, e.title, 2, y, colour_heading, -1);
+        y = draw_text_wrapped(text, colour_text, 1, 2, y + 18, text_mode_back_buffer) + 36;
         break;
       case WITH_TEXT:
-        draw_text_wrapped(e.title, 172, 1, 2, y, text_mode_back_buffer);
-        y = draw_text_wrapped(text, 129, 1, 2, y + 18, text_mode_back_buffer) + 36;
+        draw_text_wrapped(e.title, colour_heading, 1, 2, y, text_mode_back_buffer);
+        y = draw_text_wrapped(text, colour_text, 1, 2, y + 18, text_mode_back_buffer) + 36;
         break;
       case FIXED_HEIGHT:
-        draw_text_wrapped(e.title, 172, 1, 2, y, text_mode_back_buffer);
-        draw_text_wrapped(text, 129, 1, 2, y + 18, text_mode_back_buffer);
+        draw_text_wrapped(e.title, colour_heading, 1, 2, y, text_mode_back_buffer);
+        draw_text_wrapped(text, colour_text, 1, 2, y + 18, text_mode_back_buffer);
         y += 54;
         break;
       case LAST_ENTRY:
-        draw_text_wrapped(e.title, 172, 1, 2, y, text_mode_back_buffer);
-        draw_text_wrapped(text, 129, 1, 2, y + 18, text_mode_back_buffer);
+        draw_text_wrapped(e.title, colour_heading, 1, 2, y, text_mode_back_buffer);
+        draw_text_wrapped(text, colour_text, 1, 2, y + 18, text_mode_back_buffer);
         break;
     }
   }
-  textout_ex(back_buffer, font, "Press any key to continue", 2, 462, 129, -1);
+  textout_ex(back_buffer, font, "Press any key to continue", 2, 462, colour_text, -1);
   if (BITMAP *s = platform::screen_bitmap()) blit(back_buffer, s, 0, 0, 0, 0, 640, 480);
   font = remembered;
   read_key();

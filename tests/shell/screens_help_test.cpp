@@ -8,6 +8,7 @@
 #include "platform/device_script.h"
 #include "toolkit_fixture.h"
 #include "ui/help_viewer.h"
+#include "ui/palette_colours.h"
 
 using platform::script_key;
 using toolkit_test::ToolkitScreen;
@@ -53,8 +54,8 @@ class HelpViewer : public ToolkitScreen {
   }
   // Whether a line of text (8 rows of glyphs) starts at y, and whether the
   // rows between two places hold any text.
-  bool line_at(int y) { return count_colour(help_page_bitmap, 0, y, 399, y + 7, 129) > 0; }
-  bool text_between(int y1, int y2) { return count_colour(help_page_bitmap, 0, y1, 399, y2, 129) > 0; }
+  bool line_at(int y) { return count_colour(help_page_bitmap, 0, y, 399, y + 7, colour_text) > 0; }
+  bool text_between(int y1, int y2) { return count_colour(help_page_bitmap, 0, y1, 399, y2, colour_text) > 0; }
   void key(int scancode) { script_key(scancode, 0); }
   void esc() { script_key(KEY_ESC, 27); }
 
@@ -71,10 +72,10 @@ TEST_F(HelpViewer, OpensAtTheAskedTopicAndChangesTopicWithinTheList) {
   EXPECT_EQ(help_topics.current_topic, 7);
   EXPECT_EQ(help_page_bitmap, nullptr);
   // The eighth title's bar: rows 116..131 from x 0 to 230.
-  EXPECT_EQ(getpixel(screen(), 0, 116), 144);
-  EXPECT_EQ(getpixel(screen(), 230, 131), 144);
-  EXPECT_NE(getpixel(screen(), 0, 115), 144);
-  EXPECT_GT(count_colour(screen(), 8, 116, 230, 131, 71), 0);
+  EXPECT_EQ(getpixel(screen(), 0, 116), colour_highlight_bar);
+  EXPECT_EQ(getpixel(screen(), 230, 131), colour_highlight_bar);
+  EXPECT_NE(getpixel(screen(), 0, 115), colour_highlight_bar);
+  EXPECT_GT(count_colour(screen(), 8, 116, 230, 131, colour_highlighted_text), 0);
 
   key(KEY_LEFT);
   key(KEY_RIGHT);
@@ -137,7 +138,7 @@ TEST_F(HelpViewer, ScrollingPastTheEndShowsOnlyTheBackdrop) {
   esc();
   show_help(0);
   EXPECT_EQ(help_topics.help_scroll, 4800);
-  EXPECT_EQ(count_colour(screen(), 240, 4, 639, 479, 129), 0);
+  EXPECT_EQ(count_colour(screen(), 240, 4, 639, 479, colour_text), 0);
   EXPECT_EQ(getpixel(screen(), 300, 10), toolkit_test::backdrop_colour);
 }
 
@@ -158,7 +159,7 @@ TEST_F(HelpViewer, AContinuationJoinsItsParagraphAfterOneBlank) {
   compose("ParaCount = 1\nPara0 = " + std::string(45, 'a') + "\nPara0-2 = bb\n");
   // 45 glyphs and the blank fit 390 pixels (48 glyphs); "bb" goes on the same line.
   EXPECT_FALSE(text_between(8, 400));
-  EXPECT_GT(count_colour(help_page_bitmap, 2 + 46 * 8, 0, 2 + 48 * 8 - 1, 7, 129), 0);
+  EXPECT_GT(count_colour(help_page_bitmap, 2 + 46 * 8, 0, 2 + 48 * 8 - 1, 7, colour_text), 0);
 }
 
 TEST_F(HelpViewer, PictureParagraphsAreCopiedOpaque) {
@@ -185,13 +186,13 @@ TEST_F(HelpViewer, AMissingFileOrTopicGivesAnEmptyPage) {
   esc();
   show_help(0);
   EXPECT_EQ(help_topics.topic_count, 0);
-  EXPECT_EQ(count_colour(screen(), 0, 0, 239, 330, 144), 0);
+  EXPECT_EQ(count_colour(screen(), 0, 0, 239, 330, colour_highlight_bar), 0);
 
   write_file("help.tam", ten_topics());
   esc();
   show_help(15);
-  EXPECT_EQ(count_colour(screen(), 0, 0, 639, 479, 144), 0);  // no highlighted title
-  EXPECT_EQ(count_colour(screen(), 240, 4, 639, 479, 129), 0);
+  EXPECT_EQ(count_colour(screen(), 0, 0, 639, 479, colour_highlight_bar), 0);  // no highlighted title
+  EXPECT_EQ(count_colour(screen(), 240, 4, 639, 479, colour_text), 0);
 
   write_file("help.tam", "[Contents]\nTopicCount = 40\n");
   esc();

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "ui/palette_colours.h"
 #include "world/level_npcs.h"
 #include "world/quest_log.h"
 #include "world_fixture.h"
@@ -35,7 +36,7 @@ class QuestLog : public WorldTest {
     show_quest_log();
     int n = 0;
     for (int y = y0; y <= y1; ++y)
-      for (int x = 0; x < 640; ++x) n += getpixel(back_buffer, x, y) == 172;
+      for (int x = 0; x < 640; ++x) n += getpixel(back_buffer, x, y) == colour_heading;
     return n;
   }
   BITMAP *kept_sheet_ = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/backpack.h"
+#include "ui/palette_colours.h"
 #include "world/conversation.h"
 #include "world/talk_fixture.h"
 #include "world/talking.h"
@@ -34,7 +35,7 @@ TEST_F(TalkTest, AHostilePersonOnlyRoarsAndTheWorldMovesOn) {
 int shown_pixels() {
   int lit = 0;
   for (int y = 0; y < message_panel_bitmap->h; ++y)
-    for (int x = 0; x < message_panel_bitmap->w; ++x) lit += getpixel(message_panel_bitmap, x, y) == 129;
+    for (int x = 0; x < message_panel_bitmap->w; ++x) lit += getpixel(message_panel_bitmap, x, y) == colour_text;
   return lit;
 }
 
