@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include "base/config.h"
+#include "base/context_modes.h"
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
@@ -184,9 +185,9 @@ void new_game_road() {
   current_character = 0;
   quest_vars[isle_map_variable] = 0;
   change_level(1);
-  context_mode = 555;
+  context_mode = context_first_save;
   save_game();
-  context_mode = 0;
+  context_mode = context_none;
   new_game_setup = 0;
   for (const char *page : introduction_pages) {
     message_box(page);

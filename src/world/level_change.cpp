@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/context_modes.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "items/ground_items.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-int quiet_change() { return context_mode == 666 || new_game_setup == 1; }
+int quiet_change() { return context_mode == context_quiet_level_change || new_game_setup == 1; }
 
 void report_level_problem(const char *what, int level) {
   char path[64];
@@ -186,7 +187,7 @@ int change_level(int target) {
 }
 
 void draw_progress_bar(int step) {
-  if (new_game_setup != 0 || context_mode == 666) return;
+  if (new_game_setup != 0 || context_mode == context_quiet_level_change) return;
   BITMAP *s = platform::screen_bitmap();
   if (!s) return;
   acquire_bitmap(s);

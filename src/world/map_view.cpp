@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include "base/context_modes.h"
 #include "base/mode_words.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
@@ -329,7 +330,7 @@ void draw_map_view(int) {
       if (blocks[b].kind == BLOCK_DOOR_SECRET) put(1120, 256, 32, 32, 0, 0);
     });
 
-  BITMAP *target = context_mode == 32 ? back_buffer : platform::screen_bitmap();
+  BITMAP *target = context_mode == context_compose_in_back_buffer ? back_buffer : platform::screen_bitmap();
   if (target) blit(view, target, 0, 0, 10, 10, 352, 352);
 }
 
@@ -341,7 +342,7 @@ void redraw_screen(int skip_panel) {
   }
   if (!back_buffer) return;
   int remembered = context_mode;
-  context_mode = 32;
+  context_mode = context_compose_in_back_buffer;
   BITMAP *frame = media_bitmap(is_one_character_game() ? 68 : 66);
   if (frame) blit(frame, back_buffer, 0, 0, 0, 0, 640, 480);
   draw_map_view(0);

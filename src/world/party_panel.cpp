@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/context_modes.h"
 #include "base/mode_words.h"
 #include "characters/character.h"
 #include "characters/classes.h"
@@ -270,7 +271,7 @@ void draw_party_panel(int to_back_buffer) {
   std::snprintf(line, sizeof line, "%d", party_gold);
   text_at(line, 188, 271, colour_text);
 
-  BITMAP *target = (context_mode == 32 || to_back_buffer == 1) ? back_buffer : platform::screen_bitmap();
+  BITMAP *target = (context_mode == context_compose_in_back_buffer || to_back_buffer == 1) ? back_buffer : platform::screen_bitmap();
   if (target) blit(party_panel_bitmap, target, 0, 0, 366, 10, 268, 346);
   font = remembered;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "base/context_modes.h"
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
@@ -201,7 +202,7 @@ void talk_only(const char *talk_name, int slot) {
 int npc_next_to_party(int slot) { return creatures_adjacent(party_as_npc, slot); }
 
 void reveal_place_on_map(int world_level, int cx, int cy, int tile, int home_level) {
-  context_mode = 666;
+  context_mode = context_quiet_level_change;
   change_level(world_level);
   if (tile >= 0 && cell_in_bounds(cx, cy)) level_map[cell_index(cx, cy)] = static_cast<uint32_t>(tile);
   const int dx[] = {0, -1, 1, 0, 0}, dy[] = {0, 0, 0, -1, 1};
@@ -212,7 +213,7 @@ void reveal_place_on_map(int world_level, int cx, int cy, int tile, int home_lev
   show_world_map(cx, cy);
   game.set_party_position(kept_x, kept_y);
   change_level(home_level);
-  context_mode = 0;
+  context_mode = context_none;
 }
 
 int take_item_from_members(const char *text) {

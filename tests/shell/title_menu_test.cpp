@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "../world/world_fixture.h"
+#include "base/context_modes.h"
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
@@ -44,7 +45,7 @@ class Title : public WorldTest {
     game.init_spell_table();
     dir_.link_game_file("items.dos");
     game.init_item_tables();
-    context_mode = 0;
+    context_mode = context_none;
     title_selection = 0;
     std::FILE *f = std::fopen("tamv.cfg", "w");
     std::fputs("[Main]\n", f);

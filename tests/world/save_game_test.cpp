@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/context_modes.h"
 #include "base/mode_words.h"
 #include "bestiary/creature_template.h"
 #include "characters/party_state.h"
@@ -228,7 +229,7 @@ TEST_F(SaveGame, AVisitedLevelWhoseCopyIsLostIsBuiltAgainFromItsMap) {
 
 TEST_F(SaveGame, TheSaveCommandSaysSavedWhenEverythingWasWritten) {
   new_game_setup = 0;
-  context_mode = 0;
+  context_mode = context_none;
   save_game();
   EXPECT_TRUE(test::file_exists("Saved/Savegame.g0"));
   EXPECT_EQ(platform::script().keys.size(), 0u);  // nothing waited for a key
@@ -413,14 +414,14 @@ TEST_F(SaveGame, TheThumbnailShowsTheMapViewExceptOnTheFirstSave) {
   std::memcpy(shown, kept_palette, sizeof shown);
   shown[7] = {40, 12, 3, 0};
   platform::set_palette_now(shown);
-  for (int mode : {0, 555}) {
+  for (int mode : {context_none, context_first_save}) {
     context_mode = mode;
     ASSERT_EQ(write_saved_game(), 0);
     PALETTE pal;
     BITMAP *thumb = load_pcx("Saved/Saved0.pcx", pal);
     ASSERT_NE(thumb, nullptr);
     EXPECT_EQ(thumb->w, 64);
-    EXPECT_EQ(getpixel(thumb, 10, 50), mode == 555 ? 0 : 7);
+    EXPECT_EQ(getpixel(thumb, 10, 50), mode == context_first_save ? 0 : 7);
     EXPECT_EQ(pal[7].r, 40);
     EXPECT_EQ(pal[7].g, 12);
     EXPECT_EQ(pal[7].b, 3);

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "base/context_modes.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "characters/party_state.h"
@@ -188,7 +189,7 @@ TEST_F(Views, TheProgressBarGrowsInsideItsFrame) {
   platform::set_graphics_mode(1);
   BITMAP *s = platform::screen_bitmap();
   ASSERT_NE(s, nullptr);
-  context_mode = 0;
+  context_mode = context_none;
   new_game_setup = 0;
   draw_progress_bar(0);
   EXPECT_EQ(getpixel(s, 210, 170), colour_progress_outline);
@@ -198,7 +199,7 @@ TEST_F(Views, TheProgressBarGrowsInsideItsFrame) {
   EXPECT_EQ(getpixel(s, 428, 180), colour_progress_fill);
   EXPECT_EQ(getpixel(s, 429, 180), colour_progress_frame);
   clear_to_color(s, 0);
-  context_mode = 666;  // a quiet change draws nothing
+  context_mode = context_quiet_level_change;  // a quiet change draws nothing
   draw_progress_bar(50);
   EXPECT_EQ(getpixel(s, 300, 180), 0);
 }
