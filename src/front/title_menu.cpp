@@ -236,7 +236,7 @@ void run_title_menu() {
       title_selection = title_selection == entry_count - 1 ? 0 : title_selection + 1;
       continue;
     }
-    if (!(scancode == KEY_ENTER || scancode == KEY_ENTER_PAD || scancode == KEY_SPACE || ch == 13 ||
+    if (!(scancode == KEY_ENTER || scancode == KEY_ENTER_PAD || scancode == KEY_SPACE || ch == key_code_enter ||
           ch == ' '))
       continue;
     switch (title_selection) {

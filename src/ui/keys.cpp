@@ -31,8 +31,10 @@ constexpr ScanCode translated_keys[] = {
     {KEY_END, key_code_south_west},  {KEY_1_PAD, key_code_south_west},
     {KEY_DOWN, key_code_south},      {KEY_2_PAD, key_code_south},
     {KEY_PGDN, key_code_south_east}, {KEY_3_PAD, key_code_south_east},
-    {KEY_F1, 801}, {KEY_F2, 802}, {KEY_F3, 803}, {KEY_F4, 804},
-    {KEY_F5, 805}, {KEY_F6, 806}, {KEY_F7, 807}, {KEY_F8, 808},
+    {KEY_F1, key_code_f1},           {KEY_F2, key_code_f2},
+    {KEY_F3, key_code_f3},           {KEY_F4, key_code_f4},
+    {KEY_F5, key_code_f5},           {KEY_F6, key_code_f6},
+    {KEY_F7, key_code_f7},           {KEY_F8, key_code_f8},
     {KEY_DEL, key_code_delete},
 };
 

@@ -218,8 +218,8 @@ int exploration_command_code(int library_key) {
       {KEY_2_PAD, key_code_south},    {KEY_LEFT, key_code_west},        {KEY_4_PAD, key_code_west},
       {KEY_RIGHT, key_code_east},     {KEY_6_PAD, key_code_east},       {KEY_7_PAD, key_code_north_west},
       {KEY_9_PAD, key_code_north_east}, {KEY_1_PAD, key_code_south_west}, {KEY_3_PAD, key_code_south_east},
-      {KEY_F1, 801}, {KEY_F2, 802}, {KEY_F3, 803}, {KEY_F4, 804},
-      {KEY_F5, 805}, {KEY_F6, 806}, {KEY_F7, 807}, {KEY_F8, 808},
+      {KEY_F1, key_code_f1}, {KEY_F2, key_code_f2}, {KEY_F3, key_code_f3}, {KEY_F4, key_code_f4},
+      {KEY_F5, key_code_f5}, {KEY_F6, key_code_f6}, {KEY_F7, key_code_f7}, {KEY_F8, key_code_f8},
   };
   int scancode = (library_key >> 8) & 0xff;
   for (const Pair &p : pairs)
@@ -306,15 +306,15 @@ int run_exploration_command(int code) {
         draw_party_panel(0);
       }
       return 0;
-    case 8: show_help(0); redraw_screen(0); return 0;
+    case key_code_ctrl_h: show_help(0); redraw_screen(0); return 0;
     case 'q': show_quest_log(); redraw_screen(0); return 0;
-    case 16: swap_positions(); return 0;
-    case 22:
+    case key_code_ctrl_p: swap_positions(); return 0;
+    case key_code_ctrl_v:
       std::snprintf(format_buffer, sizeof format_buffer, "Your version of Tamvorisk is %s.", version_text);
       add_message(format_buffer);
       return 0;
-    case 15: options_screen(); redraw_screen(0); return 0;
-    case 19: save_game(); return 0;
+    case key_code_ctrl_o: options_screen(); redraw_screen(0); return 0;
+    case key_code_ctrl_s: save_game(); return 0;
     case 'p':
       if (current_dead()) say_named("%s is dead!");
       else pick_up_at(party_x, party_y);
@@ -329,7 +329,7 @@ int run_exploration_command(int code) {
       return 0;
     case 'B': repair_item(); return 0;
     case 'I': list_ground_items(); return 0;
-    case 17:
+    case key_code_ctrl_q:
       show_now("Are you sure you want to quit? (y/N)");
       if (read_key() == 'y') {
         delete_level_files();
@@ -339,7 +339,7 @@ int run_exploration_command(int code) {
       return 0;
     case 'e': eat_command(); return 0;
     case 'E': enter_command(); return 0;
-    case 14: rename_character(); return 0;
+    case key_code_ctrl_n: rename_character(); return 0;
     default: break;
   }
   if (code >= '1' && code <= '8') {
