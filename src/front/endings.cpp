@@ -22,6 +22,7 @@
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 #include "world/game_clock.h"
+#include "world/quest_variables.h"
 #include "world/story_state.h"
 
 namespace {
@@ -228,8 +229,8 @@ void show_victory_ending() {
   clear_screen();
   set_media_palette(33);
 
-  quest_vars[59] = 1;
-  quest_vars[50] = 3;
+  quest_vars[quest_game_won] = 1;
+  quest_vars[quest_final_boss] = 3;
   game_over_flag = 1;
 
   use_options_file();

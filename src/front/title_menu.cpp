@@ -35,8 +35,10 @@
 #include "world/level_change.h"
 #include "world/level_files.h"
 #include "world/level_npcs.h"
+#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/mercenaries.h"
+#include "world/quest_variables.h"
 #include "world/save_game.h"
 #include "world/saved_games.h"
 #include "world/story_state.h"
@@ -46,7 +48,6 @@ int title_selection = 0;
 namespace {
 
 constexpr int entry_count = 6;
-constexpr int isle_map_variable = 56;
 
 // The story of the introduction, one page a box.
 const char *const introduction_pages[5] = {
@@ -164,7 +165,7 @@ void new_game_road() {
   show_backdrop();
   party_x = 36;
   party_y = 27;
-  current_level = 1;
+  current_level = level_odrewold;
   init_new_world();
   if (create_party() == 0) {
     new_game_setup = 0;
@@ -183,8 +184,8 @@ void new_game_road() {
   new_game_setup = 1;
   update_spellcaster_flags();
   current_character = 0;
-  quest_vars[isle_map_variable] = 0;
-  change_level(1);
+  quest_vars[quest_isle_map_level] = level_tamvorisk_map;
+  change_level(level_odrewold);
   context_mode = context_first_save;
   save_game();
   context_mode = context_none;

@@ -5,7 +5,8 @@
 
 struct BattleEntry {
   // A whole battle of that kind against enemies coming from the keypad
-  // direction enemy_side; kind 41 fights the group of level person `group`.
+  // direction enemy_side; battle_kind_level_group fights the group of level
+  // person `group` (battle_kinds.h).
   void (*run_battle)(int battle_kind, int enemy_side, int group);
   // The battle view and the panel chosen by battle_panel_mode.
   void (*draw_battle_screen)();

@@ -10,6 +10,7 @@
 
 #include "base/scramble.h"
 #include "base/utilities.h"
+#include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
@@ -21,6 +22,7 @@
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 #include "world/map_view.h"
+#include "world/quest_variables.h"
 #include "world/story_state.h"
 
 int32_t conversation_node = 1;
@@ -38,7 +40,6 @@ constexpr int conversation_font_entry = 34;
 constexpr int answer_font_entry = 32;
 constexpr int answer_top = 372;
 constexpr int answer_row_height = 16;
-constexpr int gladiator_kind = 354;
 
 // The section of the running conversation and the speaker it shows.
 char current_section[128];
@@ -89,9 +90,9 @@ int result_of_jump(int g) {
 
 void run_tag(int tag) {
   if (tag == 1) {
-    quest_vars[32] = 1;
+    quest_vars[quest_bank_account] = 1;
   } else if (tag == 4) {
-    quest_vars[43] = 2;
+    quest_vars[quest_remu_gift] = 2;
     remove_item_from_party("Remu's painting", 1);
   }
 }
@@ -201,7 +202,7 @@ void show_conversation_node(int node, const char *talk_name) {
       textout_centre_ex(back_buffer, font, line, 320, 81, colour_text, -1);
     } else if (conversation_node == 1 && conversation_number == 1001) {
       char line[80];
-      std::snprintf(line, sizeof line, "%s.", creature_templates[gladiator_kind].Name);
+      std::snprintf(line, sizeof line, "%s.", creature_templates[kind_arena_special].Name);
       textout_centre_ex(back_buffer, font, line, 320, 99, colour_text, -1);
     }
   }

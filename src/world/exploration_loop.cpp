@@ -12,6 +12,7 @@
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
+#include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "characters/character_sheet.h"
@@ -34,6 +35,7 @@
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 #include "world/battle_entry.h"
+#include "world/battle_kinds.h"
 #include "world/doors_containers.h"
 #include "world/enter_places.h"
 #include "world/exploration_turn.h"
@@ -49,18 +51,18 @@
 #include "world/party_panel.h"
 #include "world/party_step.h"
 #include "world/quest_log.h"
+#include "world/quest_variables.h"
 #include "world/rest_hunt_eat.h"
 #include "world/save_game.h"
 #include "world/small_commands.h"
 #include "world/story_state.h"
 #include "world/talking.h"
 #include "world/visibility.h"
+#include "world/world_maps.h"
 
 int32_t panel_view = 0;
 
 namespace {
-
-constexpr int repairer_variable = 57;
 
 void show_now(const char *text) { draw_text_wrapped(text, colour_text, 0, 14, 373, text_mode_message_window); }
 void clear_window() { show_now(empty_string); }
@@ -141,7 +143,7 @@ void cast_shortcut(int code) {
 }
 
 void rest_some_hours() {
-  bool world_map = current_level == 0 || current_level == 32 || current_level == 33;
+  bool world_map = is_world_map_level(current_level);
   if (!world_map && hostile_creature_in_sight() != -1) {
     add_message("There are enemies nearby. You can't rest now!");
     return;
@@ -163,7 +165,7 @@ void rest_some_hours() {
 void repair_item() {
   inventory_ground_x = party_x;
   inventory_ground_y = party_y;
-  quest_vars[repairer_variable] = current_character;
+  quest_vars[quest_repairer] = current_character;
   int kept = current_character;
   inventory_screen(1072, 1);
   current_character = kept;
@@ -195,11 +197,11 @@ void cheat_portrait() {
 }
 
 void cheat_battle() {
-  LevelNpc &n = level_npcs[99];
+  LevelNpc &n = level_npcs[cheat_battle_group];
   n.group_size = 2;
-  n.group[0] = 228;
-  n.group[1] = 228;
-  battle_entry.run_battle(41, 8, 99);
+  n.group[0] = kind_uruk;
+  n.group[1] = kind_uruk;
+  battle_entry.run_battle(battle_kind_level_group, 8, cheat_battle_group);
 }
 
 void unknown_command(int code) {

@@ -8,6 +8,7 @@
 #include "base/context_modes.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
+#include "bestiary/creature_kinds.h"
 #include "items/ground_items.h"
 #include "items/item_names.h"
 #include "items/item_operations.h"
@@ -21,10 +22,12 @@
 #include "world/level_files.h"
 #include "world/level_filling.h"
 #include "world/level_npcs.h"
+#include "world/level_numbers.h"
 #include "world/level_people_turn.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
 #include "world/map_view.h"
+#include "world/quest_variables.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"
@@ -168,13 +171,13 @@ int change_level(int target) {
   if (is_town_decay_level(target) && rounds > 0) decay_town_items(rounds);
 
   draw_progress_bar(48);
-  if (target == 57 && (quest_vars[25] == 3 || quest_vars[25] == 4)) {
-    quest_vars[28] = 1;
+  if (target == level_halftown && (quest_vars[quest_mayor_of_cadar] == 3 || quest_vars[quest_mayor_of_cadar] == 4)) {
+    quest_vars[quest_halfling_guards] = 1;
     set_guard_hostility(0);
   }
-  if (target == 40 && quest_vars[51] == 1) {
-    int witch = find_creature_of_type(214);
-    if (witch >= 0) level_npcs[witch].template_ = 0;
+  if (target == level_corn && quest_vars[quest_scotia_dead] == 1) {
+    int witch = find_creature_of_type(kind_scotia);
+    if (witch >= 0) level_npcs[witch].template_ = kind_no_person;
   }
 
   refresh_ground_item_icons();

@@ -4,6 +4,7 @@
 
 #include "base/context_modes.h"
 #include "base/mode_words.h"
+#include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
@@ -16,10 +17,12 @@
 #include "ui/palette_colours.h"
 #include "world/battle_entry.h"
 #include "world/exploration_view_state.h"
+#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/party_panel.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"
+#include "world/world_maps.h"
 
 namespace {
 
@@ -36,7 +39,7 @@ void put_opaque(int sx, int sy, int w, int h, int dx, int dy) {
 }
 void put_overlay(int b) { put(blocks[b].overlay_x, blocks[b].overlay_y, 32, 32, 0, 0); }
 
-int is_world_map() { return current_level == 0; }
+int is_world_map() { return current_level == level_tamvorisk_map; }
 
 int in_list(int b, const int *list, int count) {
   for (int i = 0; i < count; ++i)
@@ -101,7 +104,7 @@ void draw_object(int b, int x, int y) {
     return;
   }
   if (b == 688) {
-    if (current_level != 33) put(2362, 1096, 44, 40, -6, -6);
+    if (current_level != level_ralos_map) put(2362, 1096, 44, 40, -6, -6);
     return;
   }
   if (b == 414) {
@@ -121,9 +124,9 @@ void draw_object(int b, int x, int y) {
       put(1758, 1134, 38, 34, -4, -2);
     else if (is_world_map() && x == 51 && y == 46)
       put(1816, 1136, 52, 40, -5, -4);
-    else if (current_level == 32 && x < 50)
+    else if (current_level == level_anhsirk_map && x < 50)
       put(1698, 1131, 39, 37, -4, -3);
-    else if (current_level == 32 && x > 50 && !(x == 56 && y == 75))
+    else if (current_level == level_anhsirk_map && x > 50 && !(x == 56 && y == 75))
       put(1758, 1134, 38, 34, -4, -2);
     else
       put(192, 0, 32, 32, 0, 0);
@@ -221,8 +224,8 @@ void draw_map_view(int) {
     const LevelNpc &n = level_npcs[i];
     int dx = n.x - px + 5;
     int dy = n.y - py + 5;
-    if (n.template_ == 0 || dx < 0 || dx > 11 || dy < 0 || dy > 11) continue;
-    if (n.template_ != 90 && (!cell_in_bounds(n.x, n.y) || visible_cells[cell_index(n.x, n.y)] == 0)) continue;
+    if (n.template_ == kind_no_person || dx < 0 || dx > 11 || dy < 0 || dy > 11) continue;
+    if (n.template_ != kind_mimic && (!cell_in_bounds(n.x, n.y) || visible_cells[cell_index(n.x, n.y)] == 0)) continue;
     people[dx][dy] = i;
   }
 
@@ -248,7 +251,7 @@ void draw_map_view(int) {
       }
   };
 
-  if (current_level == 32)
+  if (current_level == level_anhsirk_map)
     each_in_bounds_cell([](int, int, int b) {
       if (b == 995) put(2488, 712, 48, 48, -8, -8);
     });
@@ -272,7 +275,7 @@ void draw_map_view(int) {
       int b = cell_block(x, y);
       for (const LevelDecoration &d : row_decorations)
         if (d.block == b && d.level == current_level) put(d.sx, d.sy, d.w, d.h, d.dx, d.dy);
-      if (b == 83 && current_level != 0) put_overlay(b);
+      if (b == 83 && current_level != level_tamvorisk_map) put_overlay(b);
     }
   }
 
@@ -293,14 +296,13 @@ void draw_map_view(int) {
         if (item.x != x || item.y != y || icons[i].sheet_x == -1) continue;
         put(icons[i].sheet_x, icons[i].sheet_y, 32, 32, icons[i].offset_x, icons[i].offset_y);
       }
-      if (current_level != 0 && current_level != 32 && current_level != 33 &&
-          people[view_column][view_row] >= 0)
+      if (!is_world_map_level(current_level) && people[view_column][view_row] >= 0)
         draw_person(people[view_column][view_row]);
     }
     if (view_row == 5) draw_party();
   }
 
-  if (current_level == 67)
+  if (current_level == level_galatako)
     each_in_bounds_cell([](int, int, int b) {
       if (b == 634 || b == 635) put_overlay(b);
     });
@@ -313,7 +315,7 @@ void draw_map_view(int) {
       int explored = inside && explored_cells[cell_index(x, y)] != 0;
       int seen = inside && visible_cells[cell_index(x, y)] != 0;
       int exit_cell = inside && cell_block(x, y) == 17;
-      if (current_level == 76) {
+      if (current_level == level_frog_1) {
         if (inside && !seen) put(2122, 602, 44, 44, -6, -6);
         if (!inside || !explored || exit_cell) put(2490, 458, 44, 44, -6, -6);
       } else {

@@ -17,6 +17,7 @@
 #include "builder.h"
 #include "levels_generate.h"
 #include "source_text.h"
+#include "world/battle_kinds.h"
 #include "world/level_files.h"
 #include "world/level_records.h"
 #include "world/level_table.h"
@@ -197,7 +198,7 @@ bool read_npc(Source &s, LevelImage &img, const std::vector<std::string> &w) {
   n.template_ = kind;
   n.x = x;
   n.y = y;
-  n.battle_kind = 41;
+  n.battle_kind = battle_kind_level_group;
   int v;
   if (o.count("talk") && !number(s, o["talk"], n.talk_variant, -100000, 100000, "talk")) return false;
   if (o.count("state") && !number(s, o["state"], n.state, 0, 5, "state")) return false;
