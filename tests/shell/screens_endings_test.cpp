@@ -10,6 +10,7 @@
 #include "toolkit_fixture.h"
 #include "ui/palette_colours.h"
 #include "world/game_clock.h"
+#include "world/quest_variables.h"
 #include "world/story_state.h"
 
 using platform::script_key;
@@ -117,8 +118,8 @@ TEST_F(Endings, VictoryEndingWaitsThenRecordsTheWin) {
   ASSERT_FALSE(platform::script().waits.empty());
   EXPECT_EQ(platform::script().waits.front(), 1500);
   EXPECT_EQ(font, before);
-  EXPECT_EQ(quest_vars[59], 1);
-  EXPECT_EQ(quest_vars[50], 3);
+  EXPECT_EQ(quest_vars[quest_game_won], 1);
+  EXPECT_EQ(quest_vars[quest_final_boss], 3);
   EXPECT_EQ(game_over_flag, 1);
   set_config_file("tamv.cfg");
   EXPECT_EQ(get_config_int("Main", "AhZovaDied", 0), 1);

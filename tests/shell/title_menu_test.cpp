@@ -22,6 +22,7 @@
 #include "world/level_files.h"
 #include "world/level_npcs.h"
 #include "world/mercenaries.h"
+#include "world/quest_variables.h"
 #include "world/saved_games.h"
 
 using namespace world_test;
@@ -96,7 +97,7 @@ TEST_F(Title, ANewWorldStartsClean) {
   copy_text(hired_mercenaries[2].Name, "Borin");
   level_visited[40] = 1;
   level_alarm[1] = 2;
-  quest_vars[5] = 3;
+  quest_vars[quest_goblin_leader] = 3;
   quest_vars[99] = 1;
   quest_vars[100] = 7;
   for (int round = 0; round < 2; ++round) {
@@ -120,7 +121,7 @@ TEST_F(Title, ANewWorldStartsClean) {
     EXPECT_STREQ(hired_mercenaries[2].Name, "");
     EXPECT_EQ(level_visited[40], 0);
     EXPECT_EQ(level_alarm[1], 0);
-    EXPECT_EQ(quest_vars[5], 0);
+    EXPECT_EQ(quest_vars[quest_goblin_leader], 0);
     EXPECT_EQ(quest_vars[99], 0);
     EXPECT_EQ(quest_vars[100], 7);
     const CreatureTemplate &g = creature_templates[354];

@@ -15,6 +15,7 @@
 #include "support/headless.h"
 #include "ui/frame_state.h"
 #include "world/conversation.h"
+#include "world/quest_variables.h"
 #include "world/story_state.h"
 
 using platform::script_key;
@@ -143,7 +144,7 @@ TEST_F(ConversationTest, RedirectShowsOtherTextAndTagButKeepsOwnAnswers) {
   enter();
   EXPECT_EQ(run("Redir", 1), 667);
   EXPECT_STREQ(conversation_answers[0], "Mine.");
-  EXPECT_EQ(quest_vars[43], 2);
+  EXPECT_EQ(quest_vars[quest_remu_gift], 2);
   EXPECT_EQ(remove_item_from_party("Remu's painting", 0), 0);
 }
 
