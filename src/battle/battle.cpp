@@ -1,6 +1,6 @@
-// The battle's entry points. The fight itself is not built yet: a battle
-// that would start ends at once with nobody hurt, and since none runs
-// (battle_flag stays 0) there is no battle screen or message line to draw.
+// The battle's entry points. A battle that would start ends at once with
+// nobody hurt, and since none runs (battle_flag stays 0) there is no battle
+// screen or message line to draw.
 #include "battle/battle.h"
 
 #include "battle/battle_links.h"

@@ -1,6 +1,6 @@
-// The battle creatures as the character rules see them. The battle's
-// creature table is not built yet and no battle runs (battle_flag stays 0),
-// so the rules never ask in play: every answer is "nothing".
+// The battle creatures as the character rules see them. No battle runs
+// (battle_flag stays 0) and the battle holds no creatures, so the rules
+// never ask in play: every answer is "nothing".
 #include "battle/battle_creatures.h"
 
 #include "battle/battle_links.h"

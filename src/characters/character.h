@@ -263,7 +263,7 @@ extern uint32_t spellcaster_flags[8];
 // The member commands and screens act for (0..7, 8 the pseudo-character).
 extern int current_character;
 
-// Party-index operations of the record's Part.
+// Rules of a party member given by its index.
 int rest_heal_spell(int party_index);
 int movement_points(int party_index);
 int body_weight(int index);

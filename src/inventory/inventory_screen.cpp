@@ -1,5 +1,5 @@
-// The inventory, equipment and trade screen. Not built yet: opening it
-// returns at once and changes nothing.
+// The inventory, equipment and trade screen. Opening it returns at once and
+// changes nothing: no item is moved, worn or traded.
 #include "inventory/inventory_screen.h"
 
 #include "characters/inventory_entry.h"

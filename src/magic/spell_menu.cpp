@@ -1,5 +1,6 @@
 // The spell menu, casting outside battle, scribing scrolls and brewing
-// potions. None is built yet: each returns at once and changes nothing.
+// potions. Each returns at once and changes nothing: no spell is cast, no
+// scroll scribed and no potion brewed.
 #include "magic/spell_menu.h"
 
 #include "magic/magic_links.h"

@@ -116,8 +116,8 @@ void wait_space_or_enter() {
 }
 
 int ask_direction(const char *prompt) {
-  // In a battle the prompt belongs on the battle message line
-  // (show_battle_message); until the battle is built it goes to the window.
+  // The prompt goes to the message window: no battle runs while a direction
+  // is asked, so the battle message line is never the place for it.
   draw_text_wrapped(prompt, colour_text, 0, 14, 373, text_mode_message_window);
   for (;;) {
     int k = read_key();

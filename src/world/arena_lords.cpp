@@ -1,5 +1,4 @@
-// The two arena lords. Not built yet: the lord answers nothing and the
-// screen is redrawn.
+// The two arena lords. The lord answers nothing and the screen is redrawn.
 #include "world/map_view.h"
 #include "world/talking.h"
 

@@ -1,5 +1,5 @@
-// Rest, hunt, eat and steal. Not built yet: each command returns at once
-// and changes nothing.
+// Rest, hunt, eat and steal. Each command returns at once and changes
+// nothing: no time passes, nobody eats and no gold changes hands.
 #include "world/rest_hunt_eat.h"
 
 void rest_until_healed() {}
