@@ -20,6 +20,7 @@
 #include "characters/races.h"
 #include "characters/worn_effects.h"
 #include "items/item_combat.h"
+#include "items/item_properties.h"
 #include "platform/device.h"
 #include "spells/spell_table.h"
 #include "ui/frame_state.h"
@@ -122,7 +123,7 @@ void draw_combat_block(Character &c, const Writer &w, int &b) {
     return;
   }
   const int wc = c.wielded_weapon_class();
-  if (wc == 5 || wc == 6) {
+  if (wc == WEAPON_BOW || wc == WEAPON_CROSSBOW) {
     w.none(242, "Melee Damage");
     w.range(258, "Ranged Damage", melee_damage_range(index, -1));
   } else {

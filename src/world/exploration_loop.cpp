@@ -282,7 +282,7 @@ int run_exploration_command(int code) {
     case 'x': view_character_sheets(); redraw_screen(0); return 0;
     case 'T': {
       int wc = weapon_class(current().worn[WORN_RIGHT_HAND].name);
-      if (wc == 5 || wc == 6) say_named("%s needs a melee weapon.");
+      if (wc == WEAPON_BOW || wc == WEAPON_CROSSBOW) say_named("%s needs a melee weapon.");
       else if (current().active_weapon_skill() < 100) say_named("%s is not skilled enough.");
       else {
         combat_tactic_dialog();
