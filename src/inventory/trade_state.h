@@ -12,6 +12,8 @@ extern int32_t current_shop;
 extern int32_t service_code;
 // The member whose Trading skill adjusts prices; 9 and above: no adjustment.
 extern int32_t trading_character;
+// The member (in battle: the battle creature) the screen's transfers act for.
+extern int32_t transfer_target;
 // The cell whose lying items the inventory screen lists.
 extern int32_t inventory_ground_x;
 extern int32_t inventory_ground_y;

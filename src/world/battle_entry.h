@@ -1,12 +1,14 @@
 // How the world starts a battle and draws one while it runs; the battle,
 // which sits above the world, installs these at start-up
-// (install_battle_entry).
+// (install_battle_links).
 #pragma once
+
+#include "world/battle_kinds.h"
 
 struct BattleEntry {
   // A whole battle of that kind against enemies coming from the keypad
-  // direction enemy_side; battle_kind_level_group fights the group of level
-  // person `group` (battle_kinds.h).
+  // direction enemy_side; battle_kind_group fights the group of level
+  // person `group`.
   void (*run_battle)(int battle_kind, int enemy_side, int group);
   // The battle view and the panel chosen by battle_panel_mode.
   void (*draw_battle_screen)();

@@ -202,7 +202,7 @@ void undo_move(int x, int y) {
 void child_event() {
   if (quest_vars[quest_scotia_the_witch] != 3 && quest_vars[quest_scotia_the_witch] != 4) return;
   quest_vars[quest_scotia_the_witch] = 5;
-  int slot = spawn_level_creature(battle_kind_level_group, kind_child, 8, 49, NPC_COMING_TO_TALK);
+  int slot = spawn_level_creature(battle_kind_group, kind_child, 8, 49, NPC_COMING_TO_TALK);
   if (slot == -1) return;
   level_npcs[slot].talk_variant = random(10);
   copy_text(level_npcs[slot].name, "Buska the child");
@@ -211,7 +211,7 @@ void child_event() {
 void frederik_event() {
   if ((quest_vars[quest_mayor_of_cadar] == 2 || quest_vars[quest_mayor_of_cadar] == 3) &&
       find_creature_of_type(kind_frederik) == -1)
-    spawn_level_creature(battle_kind_level_group, kind_frederik, 2, 14, NPC_PEACEFUL);
+    spawn_level_creature(battle_kind_group, kind_frederik, 2, 14, NPC_PEACEFUL);
 }
 
 void move_by_entry(const Entry &e) {
@@ -321,11 +321,11 @@ const Stairs *find_stairs(const Stairs *table, int count, int level) {
 void arrive_on_buglurup() {
   if (quest_vars[quest_baron_tanthalas] == 2) {
     quest_vars[quest_baron_tanthalas] = 3;
-    spawn_level_creature(battle_kind_level_group, kind_baron_upstairs, 6, 36, NPC_PEACEFUL);
-    spawn_level_creature(battle_kind_level_group, kind_lula, 7, 35, NPC_PEACEFUL);
-    spawn_level_creature(battle_kind_level_group, kind_lucina, 8, 36, NPC_PEACEFUL);
-    spawn_level_creature(battle_kind_level_group, kind_layla, 9, 35, NPC_PEACEFUL);
-    spawn_level_creature(battle_kind_level_group, kind_diana, 9, 35, NPC_WAITING);
+    spawn_level_creature(battle_kind_group, kind_baron_upstairs, 6, 36, NPC_PEACEFUL);
+    spawn_level_creature(battle_kind_group, kind_lula, 7, 35, NPC_PEACEFUL);
+    spawn_level_creature(battle_kind_group, kind_lucina, 8, 36, NPC_PEACEFUL);
+    spawn_level_creature(battle_kind_group, kind_layla, 9, 35, NPC_PEACEFUL);
+    spawn_level_creature(battle_kind_group, kind_diana, 9, 35, NPC_WAITING);
   }
   if (quest_vars[quest_mayor_of_cadar] == 4) {
     quest_vars[quest_mayor_of_cadar] = 5;

@@ -4,6 +4,7 @@
 
 #include "bestiary/creature_kinds.h"
 #include "items/item_level.h"
+#include "world/battle_groups.h"
 #include "world/fresh_level.h"
 #include "world/tile_table.h"
 #include "world/world_links.h"
@@ -13,6 +14,13 @@ uint32_t level_map[level_grid_cells];
 uint16_t explored_cells[level_grid_cells];
 
 LevelNpc level_npcs[level_npc_capacity];
+LevelNpc battle_scratch_group;
+
+LevelNpc *battle_group_record(int group) {
+  if (group >= 0 && group < level_npc_capacity) return &level_npcs[group];
+  if (group == group_scratch) return &battle_scratch_group;
+  return nullptr;
+}
 NpcGoal npc_goals[level_npc_capacity];
 NpcHome npc_homes[level_npc_capacity];
 ItemList item_lists[level_npc_capacity];

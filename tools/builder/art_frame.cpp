@@ -54,9 +54,11 @@ void paint_frame(BITMAP *b, int one_character) {
   // The party panel.
   inside(b, 366, 10, 268, 346);
   window(b, 366, 10, 268, 346, -1);
-  // The message window under the map.
-  inside(b, 10, 362, 624, 108);
-  window(b, 10, 362, 624, 108, -1);
+  // The message window under the map. The map view covers (10,10) to
+  // (361,361) and the window's area begins at y 362, so the rim between them
+  // lies in the window's first rows, where no message line is written.
+  inside(b, 10, 365, 624, 105);
+  window(b, 10, 365, 624, 105, -1);
   // The clock box inside the panel (the clock text is drawn at (508,233)).
   rectfill(b, 506, 231, 639, 249, ramp_colour("night", 0));
   hline(b, 506, 231, 633, ramp_colour("gold", 9));
@@ -104,9 +106,20 @@ void title_band(BITMAP *b) {
   hline(b, 0, 59, 639, ramp_colour("gold", 2));
 }
 
+// (0,30) 640 x 30: the strip draw_backdrop style 3 copies under the header
+// of the menu screens, the sheets and the conversations. Those screens write
+// their first rows of text inside it, so it is the backdrop itself with only
+// a gold rule along its top, right under the header.
+void header_strip(BITMAP *b) {
+  for (int y = 30; y < 60; ++y)
+    for (int x = 0; x < 640; ++x) putpixel(b, x, y, backdrop_colour(x, y));
+  hline(b, 0, 30, 639, ramp_colour("gold", 2));
+  hline(b, 0, 31, 639, ramp_colour("gold", 8));
+}
+
 void paint_spell_background(BITMAP *b, int) {
   slate(b, 0, 0, 639, 479, 321);
-  title_band(b);
+  header_strip(b);
   // The information area at the bottom right.
   inside(b, 273, 369, 367, 111);
   window(b, 276, 372, 361, 105, -1);

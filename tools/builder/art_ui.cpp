@@ -8,30 +8,9 @@ namespace {
 constexpr int tile_x = 2192, tile_y = 432;
 constexpr int box_x = 2192, box_top_y = 568, box_row_y = 576, box_bottom_y = 592, box_w = 240;
 
-// Dark slate that tiles seamlessly: the noise wraps at 96 pixels.
 void backdrop_tile(BITMAP *s) {
   for (int y = 0; y < 96; ++y)
-    for (int x = 0; x < 96; ++x) {
-      auto wrapped = [&](int cell, int seed) {
-        const int cells = 96 / cell;
-        const int cx = x / cell, cy = y / cell;
-        const int fx = (x % cell) * 256 / cell, fy = (y % cell) * 256 / cell;
-        auto n = [&](int i, int j) { return hash_noise((i % cells + cells) % cells, (j % cells + cells) % cells, seed); };
-        const int top = n(cx, cy) + (n(cx + 1, cy) - n(cx, cy)) * fx / 256;
-        const int bot = n(cx, cy + 1) + (n(cx + 1, cy + 1) - n(cx, cy + 1)) * fx / 256;
-        return top + (bot - top) * fy / 256;
-      };
-      int v = wrapped(24, 201) / 2 + wrapped(8, 202) / 3 + (hash_noise(x, y, 203) >> 3);
-      // Faint bevelled tiles of 48 px.
-      if (x % 48 == 0 || y % 48 == 0) v -= 40;
-      if (x % 48 == 47 || y % 48 == 47) v += 50;
-      // Night ramp, darkest half: keeps text 129 and 172 readable on it.
-      int k = 1 + v * 5 / 256;
-      if (k < 0) k = 0;
-      if (k > 5) k = 5;
-      if ((v * 5) % 256 > dither4(x, y) * 16 && k < 5) ++k;
-      putpixel(s, tile_x + x, tile_y + y, ramp_colour("night", k));
-    }
+    for (int x = 0; x < 96; ++x) putpixel(s, tile_x + x, tile_y + y, backdrop_colour(x, y));
 }
 
 void box_pieces(BITMAP *s) {

@@ -198,7 +198,7 @@ bool read_npc(Source &s, LevelImage &img, const std::vector<std::string> &w) {
   n.template_ = kind;
   n.x = x;
   n.y = y;
-  n.battle_kind = battle_kind_level_group;
+  n.battle_kind = battle_kind_group;
   int v;
   if (o.count("talk") && !number(s, o["talk"], n.talk_variant, -100000, 100000, "talk")) return false;
   if (o.count("state") && !number(s, o["state"], n.state, 0, 5, "state")) return false;
