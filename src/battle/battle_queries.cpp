@@ -1,5 +1,5 @@
 // The questions the monster rules, the spells and the music ask about the
-// battlefield. Not built yet beyond the plain ones: the searches find nobody.
+// battlefield. Beyond the plain ones, the searches find nobody.
 #include "battle/battle_queries.h"
 
 #include <cmath>

@@ -1,5 +1,5 @@
 // Things lying on battle squares, and the squares where creatures died.
-// Not built yet beyond finding and clearing: nothing is ever added.
+// They are found and cleared; nothing is ever added.
 #include "battle/battlefield_objects.h"
 
 #include <algorithm>

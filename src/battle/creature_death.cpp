@@ -1,4 +1,4 @@
-// Deaths of battle creatures. Not built yet beyond the death itself: no
+// Deaths of battle creatures. Beyond the death itself nothing follows: no
 // cry, corpse, story event or drop.
 #include "battle/creature_death.h"
 

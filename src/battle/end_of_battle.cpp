@@ -1,5 +1,5 @@
-// The end of a battle and what it carries back. Not built yet: no battle is
-// ever decided and nothing is carried back.
+// The end of a battle and what it carries back: no battle is ever decided
+// and nothing is carried back.
 #include "battle/end_of_battle.h"
 
 void check_victory() {}

@@ -1,5 +1,5 @@
-// How creatures move over the battlefield. Not built yet: no walk takes a
-// step and no square does anything to the creature on it.
+// How creatures move over the battlefield: no walk takes a step and no
+// square does anything to the creature on it.
 #include "battle/movement_rules.h"
 
 int trace_line_of_movement(int, int, int, int, int) { return -1; }

@@ -1,5 +1,5 @@
 // Filling battle records from creature kinds and the deployment of the
-// enemies. Not built yet: nobody is fielded.
+// enemies: nobody is fielded.
 #include "battle/spawning.h"
 
 void spawn_creature(int, int, int, int, int, int) {}

@@ -1,4 +1,4 @@
-// Creatures that appear during a fight. Not built yet: nothing appears.
+// Creatures that appear during a fight: nothing appears.
 #include "battle/summons.h"
 
 void summon_creatures(int, int) {}

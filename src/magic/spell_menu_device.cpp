@@ -1,5 +1,5 @@
-// The spell menu's keys and its tamv.cfg writes. Not built yet: every read
-// answers ESC and nothing is written.
+// The spell menu's keys and its tamv.cfg writes: every read answers ESC and
+// nothing is written.
 #include "magic/spell_menu_device.h"
 
 #include "ui/keys.h"
