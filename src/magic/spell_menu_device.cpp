@@ -2,7 +2,7 @@
 // nothing is written.
 #include "magic/spell_menu_device.h"
 
-#include "ui/keys.h"
+#include "ui/key_codes.h"
 
 int read_spell_menu_key() { return key_code_esc; }
 void save_spell_view_option() {}

@@ -214,11 +214,11 @@ void name_command_key(int code, char *out, size_t size) {
     std::snprintf(out, size, "ESC");
   else if (code == 127 || code == key_code_delete)
     std::snprintf(out, size, "Delete");
-  else if (code >= 1 && code <= 26)
-    std::snprintf(out, size, "Ctrl+%c", 'a' + code - 1);
-  else if (code >= 27 && code <= 31)
+  else if (code >= key_ctrl_a && code <= key_ctrl_z)
+    std::snprintf(out, size, "Ctrl+%c", 'a' + code - key_ctrl_a);
+  else if (code > key_ctrl_z && code < key_code_space)  // Ctrl+[ .. Ctrl+_
     std::snprintf(out, size, "Ctrl+%c", code + 64);
-  else if ((code >= 32 && code < 127) || (code >= 160 && code <= 255))
+  else if ((code >= key_code_space && code < 127) || (code >= 160 && code <= 255))
     std::snprintf(out, size, "%c", code);
   else
     out[0] = '\0';
@@ -335,15 +335,15 @@ int run_exploration_command(int code) {
         draw_party_panel(0);
       }
       return 0;
-    case key_code_ctrl_h: show_help(0); redraw_screen(0); return 0;
+    case key_ctrl_h: show_help(0); redraw_screen(0); return 0;
     case 'q': show_quest_log(); redraw_screen(0); return 0;
-    case key_code_ctrl_p: swap_positions(); return 0;
-    case key_code_ctrl_v:
+    case key_ctrl_p: swap_positions(); return 0;
+    case key_ctrl_v:
       std::snprintf(format_buffer, sizeof format_buffer, "Your version of Tamvorisk is %s.", version_text);
       add_message(format_buffer);
       return 0;
-    case key_code_ctrl_o: options_screen(); redraw_screen(0); return 0;
-    case key_code_ctrl_s: save_game(); return 0;
+    case key_ctrl_o: options_screen(); redraw_screen(0); return 0;
+    case key_ctrl_s: save_game(); return 0;
     case 'p':
       if (current_dead()) say_named("%s is dead!");
       else pick_up_at(party_x, party_y);
@@ -358,7 +358,7 @@ int run_exploration_command(int code) {
       return 0;
     case 'B': repair_item(); return 0;
     case 'I': list_ground_items(); return 0;
-    case key_code_ctrl_q:
+    case key_ctrl_q:
       show_now("Are you sure you want to quit? (y/N)");
       if (read_key() == 'y') {
         delete_level_files();
@@ -368,7 +368,7 @@ int run_exploration_command(int code) {
       return 0;
     case 'e': eat_command(); return 0;
     case 'E': enter_command(); return 0;
-    case key_code_ctrl_n: rename_character(); return 0;
+    case key_ctrl_n: rename_character(); return 0;
     default: break;
   }
   if (code >= '1' && code <= '8') {
