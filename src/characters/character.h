@@ -102,7 +102,6 @@ enum StatusId {
   STATUS_PRAYER_75 = 376,
   STATUS_DISEASED = 377,
   STATUS_BEHAVIOUR_TOGGLE = 378,  // the giant's and sporemonger's one ranged act
-  STATUS_379 = 379,
   STATUS_PETRIFIED = 379,
   STATUS_WEAKENED = 384,
   STATUS_RETURN_X = 385,       // square to come back to after Reality Ripple

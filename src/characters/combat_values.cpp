@@ -284,7 +284,7 @@ int defence_bonus(int party_index) {
   d += c.combat_tactic;
   if (c.status[STATUS_ANESTHESIA] == 1) d -= 5;
   if (c.status[SPELL_GREAT_ANESTHESIA] == 1) d -= 10;
-  if (c.status[STATUS_379] == 1) d -= 40;
+  if (c.status[STATUS_PETRIFIED] == 1) d -= 40;
   if (c.race == RACE_GOLEM) d -= 30;
   if (battle_flag) {
     if (c.status[STATUS_RAGE] == 1) d -= 25;

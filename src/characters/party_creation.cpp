@@ -187,7 +187,7 @@ bool opaque_cell(int x, int y) {
   if (!graphics_sheet || x < 0 || y < 0 || x + 32 > graphics_sheet->w || y + 32 > graphics_sheet->h) return false;
   for (int j = 0; j < 32; ++j)
     for (int i = 0; i < 32; ++i)
-      if (getpixel(graphics_sheet, x + i, y + j) == 0) return false;
+      if (getpixel(graphics_sheet, x + i, y + j) == colour_transparent) return false;
   return true;
 }
 

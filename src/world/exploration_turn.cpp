@@ -11,6 +11,7 @@
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
+#include "characters/skills.h"
 #include "characters/worn_effects.h"
 #include "platform/device.h"
 #include "spells/spell_state.h"
@@ -70,7 +71,7 @@ int trap_finder() {
   for (int m = 0; m < 8; ++m) {
     Character &ch = characters[m];
     if (ch.dead != 0) continue;
-    if (int64_t{roll_open_d100()} + ch.get_skill(3017) > 290) return m;  // wide: the skill may be at the top
+    if (int64_t{roll_open_d100()} + ch.get_skill(SKILL_DETECTING) > 290) return m;  // wide: the skill may be at the top
   }
   return -1;
 }

@@ -226,7 +226,7 @@ int turn_calendar() {
 }
 
 void run_new_year() {
-  draw_text_wrapped("Happy new year! (space)", 129, 0, 14, 373, text_mode_message_window);
+  draw_text_wrapped("Happy new year! (space)", colour_text, 0, 14, 373, text_mode_message_window);
   wait_space_or_enter();
   clear_message_window();
   for (int c = 0; c < 8; ++c)

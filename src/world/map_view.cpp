@@ -49,7 +49,7 @@ void put_item_in_cell(const GroundItemIcon &icon) {
   int right = 0, bottom = 0;
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x)
-      if (getpixel(graphics_sheet, sx + x, sy + y) > 0) {
+      if (getpixel(graphics_sheet, sx + x, sy + y) > colour_transparent) {
         if (x > right) right = x;
         if (y > bottom) bottom = y;
       }

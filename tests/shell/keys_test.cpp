@@ -205,7 +205,7 @@ TEST_F(InputText, EscDuringPartyCreationAsksFirst) {
     EXPECT_EQ(input_text(10, 100, 129, 20, 0), 1);
     EXPECT_STREQ(text_line_buffer, "abc");
     // While it asked, the entry's text and cursor were gone.
-    EXPECT_EQ(count_colour(platform::script().snapshot, 0, 100, 639, 139, 129), 0);
+    EXPECT_EQ(count_colour(platform::script().snapshot, 0, 100, 639, 139, colour_text), 0);
     // The box is gone again: nothing of it is left on the screen.
     EXPECT_EQ(count_colour(screen(), 200, 160, 439, 200, toolkit_test::box_top_colour), 0);
     EXPECT_EQ(count_colour(screen(), 200, 164, 439, 200, toolkit_test::box_row_colour), 0);

@@ -125,13 +125,13 @@ TEST_F(HelpViewer, EveryOpeningAndTopicChangeStartsAtTheTop) {
   show_help(0);
   EXPECT_EQ(help_topics.help_scroll, 192);
   // The window shows the page from row 192: "Line 10" (row 200) at y 12.
-  EXPECT_EQ(count_colour(screen(), 240, 4, 639, 11, 129), 0);
-  EXPECT_GT(count_colour(screen(), 240, 12, 639, 19, 129), 0);
+  EXPECT_EQ(count_colour(screen(), 240, 4, 639, 11, colour_text), 0);
+  EXPECT_GT(count_colour(screen(), 240, 12, 639, 19, colour_text), 0);
 
   esc();
   show_help(0);  // a new opening shows the top again
   EXPECT_EQ(help_topics.help_scroll, 0);
-  EXPECT_GT(count_colour(screen(), 240, 4, 639, 11, 129), 0);
+  EXPECT_GT(count_colour(screen(), 240, 4, 639, 11, colour_text), 0);
 
   key(KEY_PGDN);
   key(KEY_RIGHT);  // on any topic change the page starts at its top
@@ -257,7 +257,7 @@ TEST_F(HelpViewer, ADamagedFileIsRefusedWithTheBoxNamingIt) {
   EXPECT_TRUE(platform::script().keys.empty()) << "the box waits for its key";
   EXPECT_EQ(help_topics.topic_count, 0);  // never read
   EXPECT_EQ(help_page_bitmap, nullptr);
-  EXPECT_GT(count_colour(screen(), 200, 160, 440, 300, 129), 0);  // the box's text
+  EXPECT_GT(count_colour(screen(), 200, 160, 440, 300, colour_text), 0);  // the box's text
 }
 
 TEST_F(HelpViewer, TheGamesHelpFileHasEveryTopicTheGameOpens) {

@@ -118,8 +118,8 @@ TEST_F(Small, SwappingShowsTheMemberWhoSwaps) {
   BITMAP *asked = platform::script().snapshot;
   ASSERT_NE(asked, nullptr);
   // The frames' top-left corners on the screen: the panel lies at (366, 10).
-  EXPECT_EQ(getpixel(asked, 366 + 11 + 61 * 2, 10 + 7), 86);  // member 3, who swaps
-  EXPECT_EQ(getpixel(asked, 366 + 11, 10 + 7), 144);          // member 1 under the cursor
+  EXPECT_EQ(getpixel(asked, 366 + 11 + 61 * 2, 10 + 7), colour_accent);  // member 3, who swaps
+  EXPECT_EQ(getpixel(asked, 366 + 11, 10 + 7), colour_highlight_bar);  // member 1 under the cursor
   EXPECT_EQ(swapping_member, -1);
 }
 
