@@ -145,7 +145,6 @@ void wait_space_or_enter() {
 }
 
 int ask_direction(const char *prompt) {
-  // In a battle the prompt belongs on the battle message line.
   if (battle_flag)
     battle_message_line.show_battle_message(prompt);
   else
