@@ -1,5 +1,6 @@
 // The toolkit's cells on the sheet: the 96 x 96 backdrop tile of the menu
-// screens and the three pieces of the framed message box.
+// screens, the three pieces of the framed message box, and the track and
+// thumb of the inventory list's scroll bar.
 #include "art_tools.h"
 #include "builder.h"
 
@@ -44,9 +45,46 @@ void box_pieces(BITMAP *s) {
   hline(s, box_x, box_bottom_y + 5, box_x + box_w - 1, gold_dark);
 }
 
+constexpr int track_x = 2548, track_y = 914, track_w = 12, track_h = 264;
+constexpr int thumb_x = 2548, thumb_y = 1186, thumb_h = 14;
+
+// A groove cut into the slate, darkest in its middle.
+void scroll_track(BITMAP *s) {
+  for (int y = 0; y < track_h; ++y)
+    for (int x = 0; x < track_w; ++x) {
+      const int centre = x < track_w / 2 ? track_w / 2 - 1 - x : x - track_w / 2;
+      put_shade(s, track_x + x, track_y + y, "night", 20 + centre * 14 + (hash_noise(x, y, 211) >> 5));
+    }
+  vline(s, track_x, track_y, track_y + track_h - 1, ramp_colour("gold", 12));
+  vline(s, track_x + track_w - 1, track_y, track_y + track_h - 1, ramp_colour("gold", 6));
+  hline(s, track_x, track_y, track_x + track_w - 1, ramp_colour("gold", 12));
+  hline(s, track_x, track_y + track_h - 1, track_x + track_w - 1, ramp_colour("gold", 6));
+}
+
+// A rounded gold knob; its corners stay transparent.
+void scroll_thumb(BITMAP *s) {
+  for (int y = 0; y < thumb_h; ++y)
+    for (int x = 0; x < track_w; ++x) {
+      const bool corner = (x == 0 || x == track_w - 1) && (y == 0 || y == thumb_h - 1);
+      if (corner) {
+        putpixel(s, thumb_x + x, thumb_y + y, 0);
+        continue;
+      }
+      int v = 60 + (thumb_h - 1 - y) * 10 + (track_w - 1 - x) * 6;
+      if (x == 0 || y == 0) v = 20;
+      if (x == track_w - 1 || y == thumb_h - 1) v = 220;
+      put_shade(s, thumb_x + x, thumb_y + y, "gold", v);
+    }
+  // Three grip lines across the middle.
+  for (int k = -2; k <= 2; k += 2)
+    hline(s, thumb_x + 3, thumb_y + thumb_h / 2 + k, thumb_x + track_w - 4, ramp_colour("gold", 11));
+}
+
 void paint_ui_cells(BITMAP *s) {
   backdrop_tile(s);
   box_pieces(s);
+  scroll_track(s);
+  scroll_thumb(s);
 }
 
 }  // namespace
