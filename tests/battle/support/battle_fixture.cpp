@@ -248,6 +248,7 @@ void start_plain_battle(int tile) {
           static_cast<uint16_t>(x < battle_built_side && y < battle_built_side ? tile : 0);
   for (uint32_t &seen : battle_visible_cells) seen = 1;
   for (uint32_t &passes : sight_grid) passes = 1;
+  for (Item &item : battle_ground_items) clear_item(item);
   battle_flag = 1;
   battle_creature_count = party_body_count;
   for (int i = 0; i < battle_creature_count; ++i) initiative_list[i] = {0, i};

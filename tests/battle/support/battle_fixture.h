@@ -42,8 +42,8 @@ void load_game_tables();
 void make_party(int living);
 
 // A battle in progress on a plain field: every square 0..55 `tile`, every
-// block seen, battle_flag 1, the eight party records copied from the
-// party as empty dead records and the count 8.
+// block seen, nothing lying on it, battle_flag 1, the eight party records
+// empty and dead (put_party_body fills one) and the count 8.
 void start_plain_battle(int tile = ground_tile);
 // A creature on (x, y) written straight into the next record: a monster of
 // the side with the kind's size, codes and hit points unless given.
