@@ -313,6 +313,13 @@ int put_party_body(int member, int x, int y) {
   return member;
 }
 
+namespace {
+int defeat_pages = 0, victory_endings = 0;
+}  // namespace
+
+int defeat_pages_shown() { return defeat_pages; }
+int victory_endings_shown() { return victory_endings; }
+
 void BattleTest::SetUp() {
   test::headless();
   load_game_tables();
@@ -321,6 +328,16 @@ void BattleTest::SetUp() {
   reset_battle_state();
   reset_magic_state();
   battle_view = silent_battle_view();
+  kept_pages_ = game_over_page;
+  defeat_pages = victory_endings = 0;
+  game_over_page.show_party_defeated = [] {
+    ++defeat_pages;
+    game_over_flag = game_is_over;
+  };
+  game_over_page.show_victory_ending = [] {
+    ++victory_endings;
+    game_over_flag = game_is_over;
+  };
   game.SoundsOn = 0;  // the sound table draws from random while sounds are on
   game.MessageSpeed = 1000;
   game.EnemyTurnSpeed = 100;
@@ -333,6 +350,7 @@ void BattleTest::TearDown() {
   reset_battle_state();
   reset_magic_state();
   install_battle_view();
+  game_over_page = kept_pages_;
   snapshot.restore();
   message_buffer[0] = '\0';
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "battle/battle_creatures.h"
+#include "characters/game_over_page.h"
 
 namespace battle_test {
 
@@ -51,12 +52,20 @@ int put_creature(int x, int y, int side, int kind = 20, int hit_points = -1, con
 // The party body of member m standing on (x, y), alive, on side 0.
 int put_party_body(int member, int x, int y);
 
+// How often the game's ends were shown since the test began (the fixture
+// puts stand-ins of the front's pages in place: they only set the flag).
+int defeat_pages_shown();
+int victory_endings_shown();
+
 class BattleTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
 
   WorldSnapshot snapshot;
+
+ private:
+  GameOverPage kept_pages_;
 };
 
 }  // namespace battle_test
