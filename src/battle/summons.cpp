@@ -83,12 +83,15 @@ void announce(int creature) {
   pause_message();
 }
 
-// A new creature of the kind on the square, or -1 when no record is left.
-int make_creature(const Square &at, int side, int kind) {
+// A new creature of the kind appears on the square, shown: its index, or -1
+// when no record is left.
+int materialise(const Square &at, int side, int kind) {
+  battle_view.animate_materialise(kind, at.x, at.y);
   int slot = alloc_creature_slot();
   if (slot < 0) return -1;
   battle_creatures[slot].template_ = kind;
   spawn_creature(slot, at.x, at.y, side, kind, spawn_joining);
+  draw_battle_screen();
   return slot;
 }
 
@@ -144,14 +147,10 @@ void summon_creatures(int side, int spell) {
     draw_battle_screen();
     game.play_sound(sound_summoning);
     if (n > 0) at = find_free_square_near(first.x, first.y, 1);
-    if (at.x >= 0) {
-      battle_view.animate_materialise(kind, at.x, at.y);
-      int made = make_creature(at, side, kind);
-      if (made >= 0) {
-        draw_battle_screen();
-        if (mana_usage == 1) announce(made);
-        choose_ai_target(made);
-      }
+    int made = at.x >= 0 ? materialise(at, side, kind) : -1;
+    if (made >= 0) {
+      if (mana_usage == 1) announce(made);
+      choose_ai_target(made);
     }
     if (side == side_enemy_ally) centre_camera_on_active();
     battle_panel_mode = panel_creature_status;
@@ -174,10 +173,8 @@ void summon_random_undead(int creature) {
   int side = dead.effects[STATUS_UNDEAD_SIDE];
   mana_usage = 1;
   game.play_sound(sound_summoning);
-  battle_view.animate_materialise(kind, at.x, at.y);
-  int made = make_creature(at, side, kind);
+  int made = materialise(at, side, kind);
   if (made < 0) return;
-  draw_battle_screen();
   announce(made);
   choose_ai_target(made);
 }
@@ -194,11 +191,8 @@ void raise_skeletons_from_corpses() {
     centre_battle_camera(at.x, at.y);
     draw_battle_screen();
     game.play_sound(sound_summoning);
-    battle_view.animate_materialise(kind_skeleton, at.x, at.y);
-    int made = make_creature(at, side, kind_skeleton);
-    if (made < 0) continue;
-    draw_battle_screen();
-    choose_ai_target(made);
+    int made = materialise(at, side, kind_skeleton);
+    if (made >= 0) choose_ai_target(made);
   }
 }
 

@@ -38,11 +38,6 @@ class Grid : public BattleTest {
     battle_test::install_recording_view(battle_test::silent_battle_view());
   }
   static void wall(int x, int y) { battle_grid[battle_square_index(x, y)] = wall_tile; }
-  static bool shown(const std::string &text) {
-    for (const std::string &m : battle_test::recorded_messages())
-      if (m == text) return true;
-    return false;
-  }
 };
 
 TEST_F(Grid, WideBigAndInvisibleCreaturesOccupyTheirSquares) {
@@ -158,8 +153,8 @@ TEST_F(Grid, MudCostsFivePointsAndIceMakesTheMoverSlide) {
   int bear = battle_test::put_creature(15, 10, side_party);
   trace_line_of_movement(11, 10, 20, 10, walk_step);
   EXPECT_EQ(battle_creatures[mover].x, 14);
-  EXPECT_TRUE(shown(std::string(battle_creatures[mover].name) + " slips on the ice!"));
-  EXPECT_TRUE(shown(std::string(battle_creatures[mover].name) + " collides with " +
+  EXPECT_TRUE(battle_test::message_shown(std::string(battle_creatures[mover].name) + " slips on the ice!"));
+  EXPECT_TRUE(battle_test::message_shown(std::string(battle_creatures[mover].name) + " collides with " +
                     battle_creatures[bear].indefinite_name + "!"));
   // A flying mover does not slide.
   battle_creatures[bear].dead = 1;
@@ -206,7 +201,7 @@ TEST_F(Grid, FlounderingInWater) {
   feed_random(low, 4);
   check_drowning();
   EXPECT_EQ(battle_creatures[0].action_points, 0);
-  EXPECT_TRUE(shown("Member 0 flounders in water!"));
+  EXPECT_TRUE(battle_test::message_shown("Member 0 flounders in water!"));
   // A Golem's roll is 200, and water breathing needs no roll at all.
   characters[0].race = RACE_GOLEM;
   battle_creatures[0].action_points = 4;

@@ -41,11 +41,7 @@ class EndOfBattle : public BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    battle_test::make_party(2);
-    battle_test::start_plain_battle();
-    battle_test::install_recording_view(battle_test::silent_battle_view());
-    battle_test::put_party_body(0, 20, 20);
-    battle_test::put_party_body(1, 21, 20);
+    battle_test::party_on_plain_field(2, 20, 20);
     quest_vars[50] = 0;
     // A level of plain ground, all of it explored, with nothing lying on it.
     current_level = 1;
@@ -54,11 +50,6 @@ class EndOfBattle : public BattleTest {
     for (uint32_t &cell : level_map) cell = battle_test::ground_tile;
     for (uint16_t &cell : explored_cells) cell = 1;
     for (Item &item : ground_items) clear_item(item);
-  }
-  static bool shown(const std::string &text) {
-    for (const std::string &m : battle_test::recorded_messages())
-      if (m == text) return true;
-    return false;
   }
   static int on_level(const char *name, int x, int y) {
     int n = 0;
@@ -104,8 +95,8 @@ TEST_F(EndOfBattle, TheFinalBossEntersInsteadOfTheVictory) {
   EXPECT_EQ(boss.template_, kind_lord_of_hell);
   EXPECT_EQ(boss.side, side_enemy);
   EXPECT_LE(distance(boss.x, boss.y, 20, 20), 5.0);
-  EXPECT_TRUE(shown("Suddenly Ze'Ziri the lord of Hell appears!"));
-  EXPECT_TRUE(shown("Ze'Ziri the lord of Hell shouts: 'You went far, but this is your end.'"));
+  EXPECT_TRUE(battle_test::message_shown("Suddenly Ze'Ziri the lord of Hell appears!"));
+  EXPECT_TRUE(battle_test::message_shown("Ze'Ziri the lord of Hell shouts: 'You went far, but this is your end.'"));
   battle_creatures[before].dead = 1;
   check_victory();
   EXPECT_EQ(victory_flag, 1);
@@ -300,7 +291,7 @@ TEST_F(EndOfBattle, AVictoryRemovesTheGroupSetsTheStoryAndMovesTheClock) {
   const long seconds = ((game_clock.hour * 60L + game_clock.minute) * 60 + game_clock.second) -
                        ((before.hour * 60L + before.minute) * 60 + before.second);
   EXPECT_EQ((seconds + 86400) % 86400, 70);
-  EXPECT_TRUE(shown("You are victorious!"));
+  EXPECT_TRUE(battle_test::message_shown("You are victorious!"));
   EXPECT_EQ(battle_flag, 0);
   EXPECT_EQ(game_over_flag, game_goes_on);
 }
@@ -320,7 +311,7 @@ TEST_F(EndOfBattle, AnArenaVictoryWritesBackButTakesNoTime) {
   EXPECT_EQ(group.template_, kind_bear);
   EXPECT_EQ(game_clock.second, before.second);
   EXPECT_EQ(game_clock.minute, before.minute);
-  EXPECT_FALSE(shown("You are victorious!"));
+  EXPECT_FALSE(battle_test::message_shown("You are victorious!"));
 }
 
 }  // namespace

@@ -27,10 +27,7 @@ class Summons : public BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    battle_test::make_party(1);
-    battle_test::start_plain_battle();
-    battle_test::install_recording_view(battle_test::silent_battle_view());
-    battle_test::put_party_body(0, 20, 20);
+    battle_test::party_on_plain_field(1, 20, 20);
     current_level = 1;
     mana_usage = 1;
   }
@@ -47,11 +44,6 @@ class Summons : public BattleTest {
     for (int i = count; i < battle_creature_count; ++i) made.push_back(i);
     return made;
   }
-  static bool shown(const std::string &text) {
-    for (const std::string &m : battle_test::recorded_messages())
-      if (m == text) return true;
-    return false;
-  }
 };
 
 TEST_F(Summons, SeveralAnimalsNearTheFirstSquareAtAHigherUsage) {
@@ -67,7 +59,7 @@ TEST_F(Summons, SeveralAnimalsNearTheFirstSquareAtAHigherUsage) {
     EXPECT_EQ(battle_creatures[m].side, side_enemy_ally);
     EXPECT_LE(distance(battle_creatures[m].x, battle_creatures[m].y, 20, 20), 6.0);
   }
-  EXPECT_TRUE(shown("Several creatures appear!"));
+  EXPECT_TRUE(battle_test::message_shown("Several creatures appear!"));
   EXPECT_EQ(battle_test::recorded_messages().size(), 1u);
   EXPECT_EQ(battle_creatures[c].action_points, 0);
 }
@@ -79,7 +71,7 @@ TEST_F(Summons, AnAirMagusAlwaysCallsAnAirElemental) {
   std::vector<int> made = made_since(before);
   ASSERT_EQ(made.size(), 5u);
   for (int m : made) EXPECT_EQ(battle_creatures[m].template_, 188);
-  EXPECT_TRUE(shown("An air elemental appears!"));
+  EXPECT_TRUE(battle_test::message_shown("An air elemental appears!"));
 }
 
 TEST_F(Summons, ACancelledSquareMakesNothingAndEndsTheTurn) {
@@ -99,7 +91,7 @@ TEST_F(Summons, NoRecordLeftMakesNoCreature) {
   summon_creatures(side_enemy_ally, SPELL_SUMMON_NOCYM);
   summon_random_undead(first_monster_record);
   EXPECT_EQ(battle_creature_count, battle_creature_capacity);
-  EXPECT_FALSE(shown("A nocym appears!"));
+  EXPECT_FALSE(battle_test::message_shown("A nocym appears!"));
 }
 
 TEST_F(Summons, SkeletonsRiseFromMostCorpsesOnTheCastersSide) {

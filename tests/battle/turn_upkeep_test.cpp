@@ -31,11 +31,7 @@ class Upkeep : public BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    battle_test::make_party(2);
-    battle_test::start_plain_battle();
-    battle_test::install_recording_view(battle_test::silent_battle_view());
-    battle_test::put_party_body(0, 10, 10);
-    battle_test::put_party_body(1, 11, 10);
+    battle_test::party_on_plain_field(2, 10, 10);
     creature_templates[kind_bear].ActionPoints = 3;
   }
   void TearDown() override {
@@ -56,11 +52,6 @@ class Upkeep : public BattleTest {
   static int bear(int x = 30, int y = 30, int hit_points = 100) {
     int c = battle_test::put_creature(x, y, side_enemy, kind_bear, hit_points, "NLI");
     return c;
-  }
-  static bool shown(const std::string &text) {
-    for (const std::string &m : battle_test::recorded_messages())
-      if (m == text) return true;
-    return false;
   }
 };
 
@@ -148,7 +139,7 @@ TEST_F(Upkeep, AStunOfThreeRoundsCostsTwoTurnsAndPanicRunsDownTwiceAsFast) {
   battle_creatures[c].effects[STATUS_PANICKING] = 3;
   upkeep(c, {1});
   EXPECT_EQ(battle_creatures[c].action_points, 0);
-  EXPECT_TRUE(shown("Bear freezes in panic!"));
+  EXPECT_TRUE(battle_test::message_shown("Bear freezes in panic!"));
 }
 
 TEST_F(Upkeep, SleepersWakeElevenTimesInAHundredAndTheFrozenMayShatter) {
@@ -159,7 +150,7 @@ TEST_F(Upkeep, SleepersWakeElevenTimesInAHundredAndTheFrozenMayShatter) {
   upkeep(c, {10});
   EXPECT_EQ(battle_creatures[c].effects[SPELL_SLEEP], 0);
   EXPECT_EQ(battle_creatures[c].action_points, 3);
-  EXPECT_TRUE(shown("Bear wakes up!"));
+  EXPECT_TRUE(battle_test::message_shown("Bear wakes up!"));
 
   battle_creatures[c].effects[STATUS_FROZEN_SOLID] = 1;
   upkeep(c, {1});
@@ -176,13 +167,13 @@ TEST_F(Upkeep, DeathsByBleedingAcidAndPoisonWithTheirCauses) {
   upkeep(0);
   EXPECT_EQ(battle_creatures[0].dead, 1);
   EXPECT_EQ(characters[0].death_cause, DEATH_BLEEDING);
-  EXPECT_TRUE(shown("Member 0 has bled to death."));
+  EXPECT_TRUE(battle_test::message_shown("Member 0 has bled to death."));
 
   battle_creatures[1].hit_points = 20;
   battle_creatures[1].effects[SPELL_SLIME_BREATH] = 1;
   upkeep(1, {9});  // 15 + 9: dissolved
-  EXPECT_TRUE(shown("The acidic slime burns Member 1!"));
-  EXPECT_TRUE(shown("Member 1 dissolves in acid!"));
+  EXPECT_TRUE(battle_test::message_shown("The acidic slime burns Member 1!"));
+  EXPECT_TRUE(battle_test::message_shown("Member 1 dissolves in acid!"));
   EXPECT_EQ(characters[1].death_cause, DEATH_BLEEDING);
   size_t messages = battle_test::recorded_messages().size();
   upkeep(1);
@@ -192,8 +183,8 @@ TEST_F(Upkeep, DeathsByBleedingAcidAndPoisonWithTheirCauses) {
   battle_creatures[c].effects[STATUS_POISONED] = 30;
   upkeep(c, {1, 99});  // no "feels terrible", then 100 + 99
   EXPECT_EQ(battle_creatures[c].dead, 1);
-  EXPECT_TRUE(shown("Bear has been killed by the poison."));
-  EXPECT_FALSE(shown("Bear feels terrible!"));
+  EXPECT_TRUE(battle_test::message_shown("Bear has been killed by the poison."));
+  EXPECT_FALSE(battle_test::message_shown("Bear feels terrible!"));
 }
 
 TEST_F(Upkeep, APoisonedMemberDiesOfPoisonAndTheBattleIsLost) {
@@ -204,7 +195,7 @@ TEST_F(Upkeep, APoisonedMemberDiesOfPoisonAndTheBattleIsLost) {
   EXPECT_EQ(characters[0].death_cause, DEATH_POISON);
   EXPECT_EQ(characters[0].dead, 1);
   EXPECT_EQ(game_over_flag, game_is_over);
-  EXPECT_TRUE(shown("Member 0 feels terrible!"));
+  EXPECT_TRUE(battle_test::message_shown("Member 0 feels terrible!"));
 }
 
 TEST_F(Upkeep, ComingBackFromOutsideReality) {

@@ -49,8 +49,11 @@ void start_plain_battle(int tile = ground_tile);
 // A creature on (x, y) written straight into the next record: a monster of
 // the side with the kind's size, codes and hit points unless given.
 int put_creature(int x, int y, int side, int kind = 20, int hit_points = -1, const char *codes = nullptr);
-// The party body of member m standing on (x, y), alive, on side 0.
+// The party body of member m standing on (x, y), on side 0.
 int put_party_body(int member, int x, int y);
+// make_party(members) on a plain battle, their bodies side by side from
+// (x, y), the messages recorded (battle_views.h).
+void party_on_plain_field(int members, int x, int y);
 
 // How often the game's ends were shown since the test began (the fixture
 // puts stand-ins of the front's pages in place: they only set the flag).

@@ -86,4 +86,10 @@ void install_recording_view(const BattleView &inner) {
 std::vector<std::string> &recorded_view_calls() { return view_calls; }
 std::vector<std::string> &recorded_messages() { return messages; }
 
+bool message_shown(const std::string &text) {
+  for (const std::string &m : messages)
+    if (m == text) return true;
+  return false;
+}
+
 }  // namespace battle_test
