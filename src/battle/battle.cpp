@@ -89,6 +89,19 @@ void copy_party_member(int i, int enemy_side) {
   std::memset(&b, 0, sizeof b);
   for (Item &item : b.carried_items) clear_item(item);
   std::memcpy(b.sprites, sprites, sizeof sprites);
+  // The states first: the armour class and the resistances below read the
+  // body's shields while the battle runs.
+  for (int k = 0; k < status_count; ++k) b.effects[k] = static_cast<int16_t>(m.status[k]);
+  for (int slot : converted_slots) {
+    if (static_cast<int16_t>(m.status[slot]) <= 0) continue;
+    int32_t &kept = party_spell_states[i][slot];
+    if (kept == spell_state_from_item) {
+      b.effects[slot] = 1;
+    } else {
+      b.effects[slot] = kept * 5 + 1;
+      kept = 0;
+    }
+  }
 
   b.attack_mode = 0;
   b.side = b.initial_side = side_party;
@@ -101,17 +114,6 @@ void copy_party_member(int i, int enemy_side) {
   for (int t = 0; t < 5; ++t) b.resistances[t] = resistance_value(i, t);
   b.set_missile_shot_cost();
   if (b.shot_cost > movement_points(i)) b.shot_cost = static_cast<int16_t>(movement_points(i));
-  for (int k = 0; k < status_count; ++k) b.effects[k] = static_cast<int16_t>(m.status[k]);
-  for (int slot : converted_slots) {
-    if (static_cast<int16_t>(m.status[slot]) <= 0) continue;
-    int32_t &kept = party_spell_states[i][slot];
-    if (kept == spell_state_from_item) {
-      b.effects[slot] = 1;
-    } else {
-      b.effects[slot] = kept * 5 + 1;
-      kept = 0;
-    }
-  }
   copy_text(b.name, m.name);
   copy_text(b.indefinite_name, m.name);
   copy_text(b.definite_name, m.name);

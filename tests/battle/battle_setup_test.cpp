@@ -17,6 +17,7 @@
 #include "battle/support/battle_views.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
+#include "characters/combat_values.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "items/ground_items.h"
@@ -98,6 +99,16 @@ TEST_F(Setup, SpellsCastOutsideCountTurnsInBattle) {
   EXPECT_EQ(battle_creatures[0].effects[STATUS_INVISIBLE], 1);
   EXPECT_EQ(party_spell_states[0][STATUS_INVISIBLE], spell_state_from_item);
   EXPECT_EQ(battle_creatures[0].effects[SPELL_HASTE], 9);
+}
+
+TEST_F(Setup, ABodysArmourCountsTheShieldsItCameWith) {
+  characters[0].status[STATUS_HOLY_SHIELD] = 1;
+  characters[0].status[STATUS_MAGIC_ARMOUR] = 1;
+  const int outside = armour_class_bonus(0);
+  characters[1].status[STATUS_HOLY_SHIELD] = 0;
+  ASSERT_NE(outside, armour_class_bonus(1));
+  set_up_battle(battle_kind_group, 8, 10);
+  EXPECT_EQ(battle_creatures[0].armour_class, outside);
 }
 
 TEST_F(Setup, ThePartyStandsInTwoRowsTowardsTheEnemy) {
