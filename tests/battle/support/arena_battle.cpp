@@ -69,7 +69,8 @@ uint64_t battle_state_hash() {
   return h.value;
 }
 
-ArenaRun run_arena_battle(uint32_t seed, int battle_kind, int members, int turn_cap, ArenaView view) {
+ArenaRun run_arena_battle(uint32_t seed, int battle_kind, int members, int turn_cap, ArenaView view,
+                          void (*prepare)()) {
   ArenaRun run;
   make_party(members);
   battle_scratch_group = LevelNpc{};
@@ -89,6 +90,7 @@ ArenaRun run_arena_battle(uint32_t seed, int battle_kind, int members, int turn_
   quick_combat = 1;
   effect_frame_delay = effect_frame_quick_ms;
   action_pause_delay = action_pause_quick_ms;
+  if (prepare) prepare();
   for (run.turns = 0; run.turns < turn_cap; ++run.turns)
     if (play_next_turn(battle_kind)) {
       run.ended = true;

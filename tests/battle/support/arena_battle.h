@@ -24,8 +24,10 @@ struct ArenaRun {
 };
 
 // A fight of that battle kind (49..53, 354, 356: the arena) against the
-// party of make_party(members), from a seeded generator, up to turn_cap turns.
-ArenaRun run_arena_battle(uint32_t seed, int battle_kind, int members, int turn_cap, ArenaView view);
+// party of make_party(members), from a seeded generator, up to turn_cap
+// turns; prepare, when given, runs once the battle is set up.
+ArenaRun run_arena_battle(uint32_t seed, int battle_kind, int members, int turn_cap, ArenaView view,
+                          void (*prepare)() = nullptr);
 
 // A hash of the creatures (their pictures left out), the grid, the objects,
 // the corpses, the battlefield's items, the turn order and the battle's
