@@ -173,10 +173,11 @@ void new_game_road() {
     new_game_setup = 0;
     back_to_menu_screen();
     if (saved_game_slot != -1) {
-      use_saved_games_file();
       char key[16];
       uszprintf(key, sizeof key, "%d", static_cast<int>(saved_game_slot));
+      begin_config_change(saved_games_file_name);
       set_config_string("Games", key, "");
+      finish_config_change(saved_games_file_name);
       use_options_file();
     }
     return;

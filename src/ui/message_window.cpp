@@ -3,12 +3,14 @@
 
 #include <allegro.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "base/battle_switches.h"
 #include "platform/device.h"
 #include "ui/battle_message_line.h"
 #include "ui/frame_state.h"
+#include "ui/keys.h"
 #include "ui/text_drawing.h"
 
 char message_buffer[message_buffer_size];
@@ -59,4 +61,19 @@ int message_box(const char *text, int) {
     blit(graphics_sheet, shown, 2192, 592, 200, 164 + 18 * rows, 240, 6);
   }
   return draw_text_wrapped(text, 129, 0, 320, 166, text_mode_box);
+}
+
+void file_trouble_text(const char *file_name, char *text, int size) {
+  std::snprintf(text, size,
+                "Tamvorisk encountered trouble while reading %s. Perhaps the file is missing or "
+                "corrupted. Please reinstall Tamvorisk.",
+                file_name);
+}
+
+void tell_file_trouble(const char *file_name) {
+  char text[240];
+  file_trouble_text(file_name, text, sizeof text);
+  std::strncat(text, " (space)", sizeof text - std::strlen(text) - 1);
+  message_box(text);
+  wait_key(1);
 }

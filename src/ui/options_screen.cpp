@@ -60,14 +60,14 @@ const char *value_text(int row, char *number, int size) {
 }
 
 void write_options() {
-  use_options_file();
+  begin_config_change(options_file_name);
   set_config_int("Sounds", "SoundsOn", game.SoundsOn == 1 ? 1 : 0);
   set_config_int("Battles", "MessageSpeed", game.MessageSpeed);
   set_config_int("Battles", "TransparentItems", game.TransparentItems);
   set_config_int("Battles", "AlwaysShowEnemyFacing", game.AlwaysShowEnemyFacing);
   set_config_int("Sounds", "Volume", game.Volume);
   set_config_int("Main", "GraphicsMode", game.GraphicsMode);
-  flush_config_file();
+  finish_config_change(options_file_name);
 }
 
 // A mode the system refuses sends the game back to the mode it was in (and
@@ -77,9 +77,9 @@ void apply_graphics_mode(int old_mode) {
   platform::current_palette(kept);
   if (platform::set_graphics_mode(game.GraphicsMode == 1 ? 1 : 0) != 0) {
     game.GraphicsMode = old_mode;
-    use_options_file();
+    begin_config_change(options_file_name);
     set_config_int("Main", "GraphicsMode", game.GraphicsMode);
-    flush_config_file();
+    finish_config_change(options_file_name);
     if (platform::set_graphics_mode(old_mode == 1 ? 1 : 0) != 0) program_end.shutdown_game();
   }
   platform::set_palette_now(kept);

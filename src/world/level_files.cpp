@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
 #include "world/tile_table.h"
@@ -78,7 +79,29 @@ void end_item_texts(Item &item) {
 
 int checked_kind(int32_t kind) { return (kind < 0 || kind >= creature_kind_count) ? 0 : kind; }
 
+// A person stands on a cell of the map or is parked off it for the night.
+bool person_coordinate(int32_t v) { return v == parked_cell || (v >= 0 && v < 96); }
+
+// Where the people lie in each staged file image.
+constexpr long map_file_people_at = sizeof(level_map) + sizeof(ground_items) + sizeof(cell_notes);
+constexpr long state_file_people_at = sizeof(explored_cells) + sizeof(level_map) + sizeof(ground_items);
+
+int stage_checked(const char *path, long size, long people_at) {
+  if (read_packed_exactly(path, staged_image, size) != 0) return -1;
+  return people_positions_sound(staged_image + people_at) ? 0 : -1;
+}
+
 }  // namespace
+
+int people_positions_sound(const unsigned char *people) {
+  for (int i = 0; i < level_npc_capacity; ++i) {
+    LevelNpc n;
+    std::memcpy(&n, people + i * sizeof n, sizeof n);
+    if (checked_kind(n.template_) == 0) continue;  // nobody, whatever the slot holds
+    if (!person_coordinate(n.x) || !person_coordinate(n.y)) return 0;
+  }
+  return 1;
+}
 
 
 void level_state_path(int level, char *target, int size) {
@@ -121,13 +144,13 @@ int write_level_state_file(int level) {
 int stage_level_map_file(int level) {
   char path[64];
   if (level_map_path(level, path, sizeof path) != 0) return -1;
-  return read_packed_exactly(path, staged_image, level_map_file_size);
+  return stage_checked(path, level_map_file_size, map_file_people_at);
 }
 
 int stage_level_state_file(int level) {
   char path[64];
   level_state_path(level, path, sizeof path);
-  return read_packed_exactly(path, staged_image, level_state_file_size);
+  return stage_checked(path, level_state_file_size, state_file_people_at);
 }
 
 void apply_staged_level_map() {
@@ -154,30 +177,6 @@ void sanitize_level_tables() {
     for (int32_t &kind : npc.group) kind = checked_kind(kind);
     npc.name[sizeof npc.name - 1] = 0;
   }
-}
-
-int copy_file_synced(const char *from, const char *target) {
-  FILE *in = std::fopen(from, "rb");
-  if (!in) return -1;
-  FILE *out = std::fopen(target, "wb");
-  if (!out) {
-    std::fclose(in);
-    return -1;
-  }
-  static unsigned char chunk[65536];
-  int failed = 0;
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0)
-    if (std::fwrite(chunk, 1, n, out) != n) failed = 1;
-  if (std::ferror(in)) failed = 1;
-  std::fclose(in);
-  if (std::fflush(out) != 0 || fsync(fileno(out)) != 0) failed = 1;
-  if (std::fclose(out) != 0) failed = 1;
-  if (failed) {
-    std::remove(target);
-    return -1;
-  }
-  return 0;
 }
 
 int restore_level_from_save(int level) {

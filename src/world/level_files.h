@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "base/file_replace.h"
+
 constexpr long level_map_file_size = 172836;
 constexpr long level_state_file_size = 601454;
 constexpr long light_map_file_size = 37636;
@@ -27,9 +29,13 @@ int write_level_state_file(int level);
 int read_packed_exactly(const char *path, void *target, long expected);
 
 // Load a level map file / a level state file into a scratch image and check
-// it; nothing in the level tables changes. 0, or -1 when missing or damaged.
+// it; nothing in the level tables changes. 0, or -1 when missing or damaged
+// (a person off the map who is not parked counts as damage).
 int stage_level_map_file(int level);
 int stage_level_state_file(int level);
+// 1 when every live person of a raw people block (100 LevelNpc records, as a
+// level file or a saved game holds them) stands on a cell 0..95 or is parked.
+int people_positions_sound(const unsigned char *people);
 // Copies the staged image into the level tables (Block ids >= 1500 and
 // creature kinds >= 550 read as 0, texts end inside their arrays).
 void apply_staged_level_map();
@@ -38,9 +44,6 @@ void apply_staged_level_state();
 // Copies the saved level copy of the level back to its state file, bytes as
 // they are. 0, or -1 when the copy is missing or the write failed.
 int restore_level_from_save(int level);
-// Copies a file byte for byte into target (a temporary name), flushed and
-// synced to the disk. 0 on success; on failure target is removed and -1.
-int copy_file_synced(const char *from, const char *target);
 // Removes the level state files of the current game (levels 0..149 visited).
 void delete_level_files();
 

@@ -1,12 +1,13 @@
 #include "world/save_game.h"
 
 #include <allegro.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "base/config.h"
 #include "base/mode_words.h"
@@ -20,6 +21,7 @@
 #include "items/item_names.h"
 #include "items/item_types.h"
 #include "platform/device.h"
+#include "base/file_replace.h"
 #include "spells/spell_state.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
@@ -42,6 +44,8 @@
 
 // The party's globals that only the saved party block holds.
 int32_t saved_game_slot = 0;
+
+void (*save_step_hook)() = nullptr;
 
 namespace {
 
@@ -77,6 +81,21 @@ static_assert(sizeof(shop_stock) == 306000);
 static_assert(sizeof(identified_item_names) == 100000);
 static_assert(sizeof(mercenary_templates) == 16400);
 static_assert(sizeof(hired_mercenaries) == 16400);
+
+// Where the blocks the load checks lie in the unpacked file.
+constexpr long image_characters_at = 12;
+constexpr long image_people_at = 549090;
+constexpr long image_backups_at = 1417734;
+constexpr long image_party_block_at = 1819650;
+static_assert(image_people_at == image_characters_at + sizeof characters + sizeof explored_cells +
+                                     sizeof level_map + sizeof ground_items + sizeof level_visited +
+                                     sizeof quest_vars + 4 * 4);
+static_assert(image_backups_at == image_people_at + sizeof level_npcs + sizeof shop_stock + 3 * 4 + 32 +
+                                      sizeof identified_item_names + sizeof cell_notes + sizeof item_lists +
+                                      sizeof npc_goals);
+static_assert(image_party_block_at == image_backups_at + sizeof character_backups + sizeof spell_block_flags +
+                                          sizeof level_last_visit_day + sizeof(CreatureTemplate) +
+                                          sizeof mercenary_templates + sizeof hired_mercenaries);
 
 // The unpacked file, built whole before anything is written and read whole
 // before anything is applied.
@@ -163,7 +182,6 @@ void walk_blocks(bool saving, long limit) {
     game_clock.second = second;
     party_gold = party.gold;
     std::memcpy(party_spell_states, party.spell_states, sizeof party.spell_states);
-    party.name[sizeof party.name - 1] = 0;
     copy_text(party_name, party.name);
     game_clock.total_days = party.total_days;
     std::memcpy(artefact_found, party.artefact_found, sizeof artefact_found);
@@ -173,18 +191,17 @@ void walk_blocks(bool saving, long limit) {
 
 void ensure_saved_directory() { mkdir("Saved", 0777); }
 
-int sync_path(const char *path) {
-  int fd = open(path, O_RDONLY);
-  if (fd < 0) return -1;
-  int r = fsync(fd);
-  close(fd);
-  return r;
+// Every step of writing and committing a save, for the tests' hook.
+void reached_save_step() {
+  if (save_step_hook) save_step_hook();
 }
 
-// The files of one save are first written beside their final names; only
-// when all of them are whole are they renamed into place.
+// The files of one save are first written beside their final names (the
+// name with ".tmp" added); only when all of them are whole does the save
+// commit.
 constexpr int pending_file_capacity = level_file_limit + 2;
-char pending_final[pending_file_capacity][48];
+constexpr int save_path_size = 48;
+char pending_final[pending_file_capacity][save_path_size];
 int pending_count = 0;
 
 void temp_name_of(const char *final_name, char *target, int size) {
@@ -203,27 +220,116 @@ void discard_pending() {
 int add_pending(const char *final_name) {
   if (pending_count >= pending_file_capacity) return -1;
   copy_text(pending_final[pending_count++], final_name);
+  reached_save_step();
   return 0;
 }
 
-int commit_pending() {
-  char temp[64];
-  for (int i = 0; i < pending_count; ++i) {
-    temp_name_of(pending_final[i], temp, sizeof temp);
-    if (std::rename(temp, pending_final[i]) != 0) {
-      pending_count = 0;
-      return -1;
-    }
-    std::remove(temp);  // a rename between two names of one file leaves both
+// The commit record makes the commit of a save one step. It is written whole
+// under its temporary name, synced and renamed into place before any file of
+// the save is renamed; it is removed once every rename and the registry
+// summary are done. A record still there at the next start, load or save is
+// finished then, so a load gives the previous save or the new one whole.
+// Its form, a text of one item a line:
+//   Tamvorisk save commit
+//   slot <slot 0..11>
+//   summary <average level> <year> <day>     the slot's registry keys
+//   file <name>                              each file of the save, renamed
+//                                            from <name>.tmp while that exists
+//   end
+constexpr const char *commit_record_name = "Saved/Commit.sav";
+constexpr const char *commit_record_temp = "Saved/Commit.sav.tmp";
+constexpr const char *commit_record_title = "Tamvorisk save commit";
+
+struct CommitRecord {
+  int slot, level, year, day;
+  int count;
+  char names[pending_file_capacity][save_path_size];
+};
+CommitRecord commit_record;
+
+int write_commit_record(int level, int year, int day) {
+  FILE *out = std::fopen(commit_record_temp, "w");
+  if (!out) return -1;
+  std::fprintf(out, "%s\nslot %d\nsummary %d %d %d\n", commit_record_title, static_cast<int>(saved_game_slot),
+               level, year, day);
+  for (int i = 0; i < pending_count; ++i) std::fprintf(out, "file %s\n", pending_final[i]);
+  std::fprintf(out, "end\n");
+  int failed = std::ferror(out) || std::fflush(out) != 0;
+  if (std::fclose(out) != 0 || failed) {
+    std::remove(commit_record_temp);
+    return -1;
   }
-  pending_count = 0;
-  // The renames themselves must reach the disk as well.
-  int fd = open("Saved", O_RDONLY);
-  if (fd >= 0) {
-    fsync(fd);
-    close(fd);
+  reached_save_step();
+  if (replace_file_synced(commit_record_temp, commit_record_name) != 0) {
+    // The rename may have happened before the sync failed: without its
+    // files the record must not stay.
+    std::remove(commit_record_name);
+    return -1;
   }
+  reached_save_step();
   return 0;
+}
+
+// A record names only files of its own slot: it never moves anything else.
+bool is_save_file_name(const char *name, int slot) {
+  char expected[save_path_size];
+  std::snprintf(expected, sizeof expected, "Saved/Saved%d.pcx", slot);
+  if (std::strcmp(name, expected) == 0) return true;
+  std::snprintf(expected, sizeof expected, "Saved/Savegame.g%d", slot);
+  if (std::strcmp(name, expected) == 0) return true;
+  for (int level = 0; level < level_file_limit; ++level) {
+    std::snprintf(expected, sizeof expected, "Saved/Saved%d.g%d", level, slot);
+    if (std::strcmp(name, expected) == 0) return true;
+  }
+  return false;
+}
+
+// 1 with a record read, 0 when there is none, -1 when the file is not a
+// whole record of this form.
+int read_commit_record(CommitRecord &r) {
+  if (!exists(commit_record_name)) return 0;
+  FILE *in = std::fopen(commit_record_name, "r");
+  if (!in) return -1;
+  char line[96];
+  auto next = [&]() {
+    if (!std::fgets(line, sizeof line, in)) return false;
+    size_t n = std::strlen(line);
+    if (n == 0 || line[n - 1] != '\n') return false;
+    line[n - 1] = 0;
+    return true;
+  };
+  char extra;
+  bool whole = next() && std::strcmp(line, commit_record_title) == 0 && next() &&
+               std::sscanf(line, "slot %d%c", &r.slot, &extra) == 1 && r.slot >= 0 &&
+               r.slot < saved_game_slot_count && next() &&
+               std::sscanf(line, "summary %d %d %d%c", &r.level, &r.year, &r.day, &extra) == 3;
+  r.count = 0;
+  while (whole) {
+    whole = next();
+    if (!whole || std::strcmp(line, "end") == 0) break;
+    whole = std::strncmp(line, "file ", 5) == 0 && r.count < pending_file_capacity &&
+            is_save_file_name(line + 5, r.slot);
+    if (whole) copy_text(r.names[r.count++], line + 5);
+  }
+  if (whole) whole = std::fgetc(in) == EOF;
+  std::fclose(in);
+  return whole ? 1 : -1;
+}
+
+// Temporary files left by a save or a level change that a kill cut short
+// belong to nothing once no commit is left to finish.
+void remove_save_leftovers() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::directory_iterator it("Saved", ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code kind;
+    if (name.size() > 4 && name.ends_with(".tmp") && it->is_regular_file(kind)) {
+      std::error_code gone;
+      fs::remove(it->path(), gone);
+    }
+  }
 }
 
 int write_thumbnail() {
@@ -248,7 +354,7 @@ int write_thumbnail() {
   }
   int r = save_pcx(temp, thumb, palette);
   destroy_bitmap(thumb);
-  if (r != 0 || sync_path(temp) != 0) {
+  if (r != 0 || sync_file_to_disk(temp) != 0) {
     std::remove(temp);
     return -1;
   }
@@ -316,17 +422,36 @@ int32_t image_i32(long offset) {
   return v;
 }
 
+int text_ends_inside(long offset, long size) { return std::memchr(image + offset, 0, size) != nullptr; }
+
+// A member's record as the rules take it: race and class index their tables,
+// the tactic stays on its scale, both names end inside their arrays.
+int character_is_sound(long at) {
+  int32_t race = image_i32(at + offsetof(Character, race));
+  int32_t class_index = image_i32(at + offsetof(Character, class_index));
+  int32_t tactic = image_i32(at + offsetof(Character, combat_tactic));
+  if (race < 0 || race >= race_count || class_index < 0 || class_index >= class_count) return 0;
+  if (tactic < -10 || tactic > 20) return 0;
+  return text_ends_inside(at + offsetof(Character, name), sizeof(Character::name)) &&
+         text_ends_inside(at + offsetof(Character, killer_name), sizeof(Character::killer_name));
+}
+
 // What the rest of the game indexes with must lie inside its tables.
 int image_is_sound() {
   int32_t x = image_i32(0), y = image_i32(4), level = image_i32(8);
   if (!level_is_enterable(level) || level >= level_file_limit) return 0;
   if (x < 0 || x > 96 || y < 0 || y > 96) return 0;
-  int32_t hour = image_i32(549078), minute = image_i32(549082), second = image_i32(549086);
+  int32_t day = image_i32(549074), hour = image_i32(549078), minute = image_i32(549082), second = image_i32(549086);
+  if (day < 1 || day > 365) return 0;
   if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return 0;
-  return 1;
+  for (int i = 0; i < 9; ++i)
+    if (!character_is_sound(image_characters_at + i * long{sizeof(Character)})) return 0;
+  for (int i = 0; i < 8; ++i)
+    if (!character_is_sound(image_backups_at + i * long{sizeof(Character)})) return 0;
+  if (!text_ends_inside(image_party_block_at + offsetof(SavedPartyBlock, name), sizeof(SavedPartyBlock::name)))
+    return 0;
+  return people_positions_sound(image + image_people_at);
 }
-
-void end_character_texts(Character &c) { c.name[sizeof c.name - 1] = 0; }
 
 }  // namespace
 
@@ -336,13 +461,42 @@ void saved_thumbnail_path(char *target, int size) { std::snprintf(target, size, 
 
 int party_average_level() {
   if (is_one_character_game()) return characters[0].level;
-  int sum = 0;
+  int64_t sum = 0;  // wide: eight levels near the 32-bit end would wrap
   for (int m = 0; m < 8; ++m) sum += characters[m].level;
-  return static_cast<int>(sum * 0.125 + 0.5);
+  return truncate_to_int(sum * 0.125 + 0.5);
+}
+
+int finish_save_commit() {
+  CommitRecord &r = commit_record;
+  int found = read_commit_record(r);
+  // A file that is not a whole record was never the commit of a save: the
+  // renames only begin once the record is whole on disk.
+  if (found < 0) std::remove(commit_record_name);
+  if (found == 1) {
+    char temp[64];
+    for (int i = 0; i < r.count; ++i) {
+      temp_name_of(r.names[i], temp, sizeof temp);
+      if (!exists(temp)) continue;  // renamed before the kill
+      if (std::rename(temp, r.names[i]) != 0) return -1;
+      std::remove(temp);  // a rename between two names of one file leaves both
+      reached_save_step();
+    }
+    if (sync_directory_of(commit_record_name) != 0) return -1;
+    // The summary goes to the registry with the files, so the year it gives
+    // always belongs to the save on disk.
+    if (write_registry_summary(r.slot, r.level, r.year, r.day) != 0) return -1;
+    reached_save_step();
+    if (std::remove(commit_record_name) != 0 || sync_directory_of(commit_record_name) != 0) return -1;
+    reached_save_step();
+  }
+  remove_save_leftovers();
+  return 0;
 }
 
 int write_saved_game() {
   ensure_saved_directory();
+  // A save a kill cut short is finished before this one writes a file.
+  if (finish_save_commit() != 0) return -1;
   pending_count = 0;
   // The picture is taken before the box covers the screen.
   if (write_thumbnail() != 0) {
@@ -366,11 +520,14 @@ int write_saved_game() {
       return -1;
     }
   }
-  if (commit_pending() != 0) return -1;
-  // The summary goes to the registry only with a save that is whole, so the
-  // year it gives always belongs to the save on disk.
-  write_registry_summary(saved_game_slot, party_average_level(), game_clock.year, game_clock.day);
-  return 0;
+  if (write_commit_record(party_average_level(), game_clock.year, game_clock.day) != 0) {
+    discard_pending();
+    return -1;
+  }
+  pending_count = 0;
+  // The save is made: what is left of it is finished now, or at the next
+  // start or load when a kill comes first.
+  return finish_save_commit() == 0 ? 0 : save_unfinished;
 }
 
 void save_game() {
@@ -380,8 +537,11 @@ void save_game() {
   // A failed save is told even on the quiet first save of a new game.
   if (result != 0) {
     if (loud) redraw_screen(0);
-    tell("The game could not be saved (the disk may be full or write-protected). The previous save is kept. "
-         "(space)");
+    tell(result == save_unfinished
+             ? "The save could not be finished (the disk may be failing). It is finished the next time the "
+               "game starts. (space)"
+             : "The game could not be saved (the disk may be full or write-protected). The previous save is "
+               "kept. (space)");
     return;
   }
   if (!loud) return;
@@ -390,6 +550,8 @@ void save_game() {
 }
 
 int read_saved_game() {
+  // Files a cut-short commit left half renamed are never read as a game.
+  if (finish_save_commit() != 0) return -1;
   char path[48];
   saved_game_path(path, sizeof path);
   long size = read_unpacked(path);
@@ -413,8 +575,6 @@ int read_saved_game() {
   }
 
   sanitize_level_tables();
-  for (Character &c : characters) end_character_texts(c);
-  for (Character &c : character_backups) end_character_texts(c);
   for (char *name : identified_item_names) name[identified_name_size - 1] = 0;
   terminate_creature_texts(creature_templates[kind_arena_special]);
   for (CreatureTemplate &m : mercenary_templates) terminate_creature_texts(m);

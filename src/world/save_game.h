@@ -22,9 +22,24 @@ void save_game();
 // must not start the exploration loop then.
 void load_game();
 
-// The two halves, for callers that need the outcome: 0, or -1 on failure.
+// The two halves, for callers that need the outcome: 0, or -1 on failure
+// (the previous save kept); saving may also give save_unfinished: the save
+// is made but not all its files could be put in place yet.
+constexpr int save_unfinished = 1;
 int write_saved_game();
 int read_saved_game();
+
+// Finishes a save whose commit a kill cut short (its commit record is still
+// in Saved/): renames the rest of its files into place, writes its registry
+// summary and removes the record; then removes the temporary files any
+// unfinished save or level change left. Start-up, every load and every save
+// run it first. 0, or -1 when the commit could not be finished (no load may
+// go on then: the slot's files may be half old, half new).
+int finish_save_commit();
+
+// Tests only: called at each step of writing and committing a save, so a
+// test can end the process there. Null in the game.
+extern void (*save_step_hook)();
 
 // "Saved/Savegame.g%d" and "Saved/Saved%d.pcx" of saved_game_slot.
 void saved_game_path(char *target, int size);

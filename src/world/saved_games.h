@@ -32,5 +32,6 @@ void register_new_party(const char *party_name);
 void read_saved_game_registry();
 // The year the registry keeps for the slot (666 when missing).
 int registry_year(int slot);
-// Writes the three keys a save keeps for the slot: level, year, day.
-void write_registry_summary(int slot, int level, int year, int day);
+// Writes the three keys a save keeps for the slot: level, year, day. 0, or
+// -1 when the registry on disk does not hold them afterwards.
+int write_registry_summary(int slot, int level, int year, int day);

@@ -1,6 +1,10 @@
 // The options screen: the rows' steps and limits, the drawing of its bars,
 // the six values written to tamv.cfg and the change of graphics mode.
 #include <allegro.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
 
 #include "base/game.h"
 #include "platform/device_script.h"
@@ -101,6 +105,21 @@ TEST_F(OptionsScreen, LeavingWritesTheSixValuesEvenWithEsc) {
   EXPECT_EQ(stored("Battles", "AlwaysShowEnemyFacing"), 1);
   EXPECT_EQ(stored("Main", "GraphicsMode"), 1);
   EXPECT_EQ(stored("Misc", "SpellView"), 0);
+}
+
+// The old file is never rewritten in place: a kill leaves it or the new one.
+TEST_F(OptionsScreen, LeavingReplacesTheOptionsFileWhole) {
+  const std::string old = "[Misc]\nSpellView = 0\n";
+  FILE *f = std::fopen("tamv.cfg", "w");
+  std::fputs(old.c_str(), f);
+  std::fclose(f);
+  ASSERT_EQ(link("tamv.cfg", "old.cfg"), 0);
+  leave();
+  options_screen();
+  EXPECT_EQ(test::read_file("old.cfg"), old);
+  EXPECT_EQ(stored("Sounds", "Volume"), 200);
+  EXPECT_EQ(stored("Misc", "SpellView"), 0);
+  EXPECT_FALSE(test::file_exists("tamv.cfg.tmp"));
 }
 
 TEST_F(OptionsScreen, GraphicsModeIsSetOnlyWhenChanged) {

@@ -1,7 +1,10 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "base/config.h"
@@ -107,6 +110,46 @@ TEST_F(LoadMenu, FreeSlotsAreFoundInOrderAndTwelveUsedGiveNone) {
   EXPECT_EQ(find_free_game_slot(), -1);
 }
 
+// A kill while the registry is written must not leave it empty: every
+// change replaces the file by a new one, the old one is never rewritten.
+TEST_F(LoadMenu, EveryChangeReplacesTheRegistryWhole) {
+  struct Case {
+    const char *what;
+    void (*change)();
+    const char *section, *key, *value;
+  };
+  const Case cases[] = {
+      {"the slot chosen last",
+       [] {
+         script_key(KEY_DOWN, 0);
+         script_key(KEY_ENTER, 13);
+         game.choose_saved_game();
+       },
+       "Other", "LastLoad", "1"},
+      {"a deleted game",
+       [] {
+         script_key(KEY_DEL, 0);
+         script_key(KEY_Y, 'y');
+         script_key(KEY_ESC, 27);
+         game.choose_saved_game();
+       },
+       "Games", "0", ""},
+      {"the summary of a save", [] { write_registry_summary(1, 5, 761, 9); }, "Year", "1", "761"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    std::remove("old.cfg");
+    registry({0, 1});
+    ASSERT_EQ(link("sgames.cfg", "old.cfg"), 0);
+    const std::string old = test::read_file("old.cfg");
+    c.change();
+    EXPECT_EQ(test::read_file("old.cfg"), old);
+    use_saved_games_file();
+    EXPECT_STREQ(get_config_string(c.section, c.key, ""), c.value);
+    EXPECT_FALSE(test::file_exists("sgames.cfg.tmp"));
+  }
+}
+
 TEST_F(LoadMenu, AHandEditedNameIsCutTo44Characters) {
   std::string long_name(80, 'x');
   FILE *f = std::fopen("sgames.cfg", "w");
@@ -131,6 +174,72 @@ TEST_F(LoadMenu, TheListShowsTheBarThumbnailsAndTexts) {
   game.draw_saved_game_list(6);
   EXPECT_EQ(getpixel(back_buffer, 320 + 300, 20 + 50), 144);
   EXPECT_NE(getpixel(back_buffer, 300, 20 + 50), 144);
+  destroy_bitmap(back_buffer);
+  back_buffer = keep;
+}
+
+// A registry the game did not write hides the saves or hands out a used
+// slot: the load menu and New game refuse it with a box and leave it alone.
+TEST_F(LoadMenu, ADamagedRegistryIsRefusedWithItsBoxAndLeftAsItIs) {
+  // As the game writes it, through the library.
+  use_saved_games_file();
+  set_config_string("Games", "0", "The = Party");
+  set_config_int("Games", "0Version", 1);
+  write_registry_summary(0, 3, 753, 12);
+  use_saved_games_file();
+  set_config_int("Other", "LastLoad", 0);
+  use_options_file();
+  EXPECT_EQ(find_free_game_slot(), 1);
+  EXPECT_TRUE(platform::script().keys.empty());
+
+  const std::string cases[] = {
+      "\xfd\x80\x80\x80\x80\x80",
+      "",
+      "[Games]\n0 = Party0\nParty1\n",
+      "[Gmaes]\n0 = Party0\n",
+      "[Levels]\n0 = 3\n",
+      "[Games]\n12 = Party12\n",
+      "[Games]\n0 = Party0\n[Year]\n0 = 7x3\n",
+  };
+  for (const std::string &bytes : cases) {
+    SCOPED_TRACE(bytes);
+    FILE *f = std::fopen("sgames.cfg", "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    platform::reset_script();
+    script_key(KEY_SPACE, ' ');
+    EXPECT_EQ(game.choose_saved_game(), -1);
+    EXPECT_EQ(saved_game_slot, -1);
+    script_key(KEY_SPACE, ' ');
+    EXPECT_EQ(find_free_game_slot(), -1);
+    EXPECT_TRUE(platform::script().keys.empty()) << "each refusal waits for its key";
+    EXPECT_EQ(test::read_file("sgames.cfg"), bytes);
+  }
+}
+
+TEST_F(LoadMenu, AThumbnailWithItsCornersOutOfOrderGivesThePlainSquare) {
+  registry({0});
+  std::filesystem::create_directories("Saved");
+  BITMAP *picture = create_bitmap_ex(8, 64, 64);
+  clear_to_color(picture, 77);
+  PALETTE pal;
+  get_palette(pal);
+  save_pcx("Saved/Saved0.pcx", picture, pal);
+  destroy_bitmap(picture);
+  BITMAP *keep = back_buffer;
+  back_buffer = create_bitmap_ex(8, 640, 480);
+  script_key(KEY_ESC, 27);
+  game.choose_saved_game();
+  EXPECT_EQ(getpixel(back_buffer, 10, 30), 77);
+  std::string bytes = test::read_file("Saved/Saved0.pcx");
+  bytes[4] = 63;  // xmin 63, xmax 0
+  bytes[8] = 0;
+  FILE *f = std::fopen("Saved/Saved0.pcx", "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+  script_key(KEY_ESC, 27);
+  game.choose_saved_game();
+  EXPECT_EQ(getpixel(back_buffer, 10, 30), 0);  // the slot's own colour
   destroy_bitmap(back_buffer);
   back_buffer = keep;
 }

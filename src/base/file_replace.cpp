@@ -1,0 +1,64 @@
+#include "base/file_replace.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+int sync_file_to_disk(const char *path) {
+  int fd = open(path, O_RDONLY);
+  if (fd < 0) return -1;
+  int r = fsync(fd);
+  close(fd);
+  return r == 0 ? 0 : -1;
+}
+
+int sync_directory_of(const char *path) {
+  char dir[256];
+  const char *slash = std::strrchr(path, '/');
+  if (!slash) {
+    std::snprintf(dir, sizeof dir, ".");
+  } else {
+    int n = static_cast<int>(slash - path);
+    if (n == 0) n = 1;  // a file in the root directory
+    if (n >= static_cast<int>(sizeof dir)) return -1;
+    std::memcpy(dir, path, static_cast<size_t>(n));
+    dir[n] = 0;
+  }
+  return sync_file_to_disk(dir);
+}
+
+int copy_file_synced(const char *from, const char *target) {
+  FILE *in = std::fopen(from, "rb");
+  if (!in) return -1;
+  FILE *out = std::fopen(target, "wb");
+  if (!out) {
+    std::fclose(in);
+    return -1;
+  }
+  static unsigned char chunk[65536];
+  int failed = 0;
+  size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0)
+    if (std::fwrite(chunk, 1, n, out) != n) failed = 1;
+  if (std::ferror(in)) failed = 1;
+  std::fclose(in);
+  if (std::fflush(out) != 0 || fsync(fileno(out)) != 0) failed = 1;
+  if (std::fclose(out) != 0) failed = 1;
+  if (failed) {
+    std::remove(target);
+    return -1;
+  }
+  return 0;
+}
+
+int replace_file_synced(const char *temp, const char *target) {
+  if (sync_file_to_disk(temp) != 0 || std::rename(temp, target) != 0) {
+    std::remove(temp);
+    return -1;
+  }
+  // Renaming one of two names of a file over the other leaves both.
+  std::remove(temp);
+  return sync_directory_of(target);
+}

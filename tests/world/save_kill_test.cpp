@@ -1,0 +1,150 @@
+// A save killed at every step of its writing and its commit: the process of
+// tests/entry/save_entry.cpp saves a changed game over slot 0 and ends
+// itself with SIGKILL at step N; a new process then starts the game, loads
+// slot 0 through the load menu and tells what it listed and loaded. That
+// must be the previous save or the new one whole, never a mix of the two.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "support/headless.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs the save entry in `dir`; its exit code, or 128 + the signal that
+// ended it. Its standard output goes to `out`.
+int run_entry(const std::string &dir, const std::vector<std::string> &args, std::string *out = nullptr) {
+  std::string program = std::string(TAMV_BINARY_DIR) + "/tamv_save_entry";
+  std::vector<std::string> all{program};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char *> argv;
+  for (std::string &a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::string output = dir + "/entry.out";
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(126);
+    int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(fd, 1);
+    dup2(fd, 2);
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (out) *out = test::read_file(output);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// "key=value key=value ..." of the report.
+std::map<std::string, std::string> fields(const std::string &line) {
+  std::map<std::string, std::string> f;
+  std::istringstream in(line);
+  std::string word;
+  while (in >> word) {
+    size_t eq = word.find('=');
+    if (eq != std::string::npos) f[word.substr(0, eq)] = word.substr(eq + 1);
+  }
+  return f;
+}
+
+// A fresh copy of the game directory holding the first save.
+std::string copy_of(const std::string &from, const std::string &to) {
+  std::error_code ec;
+  fs::remove_all(to, ec);
+  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  return to;
+}
+
+// What a kill may leave behind and the next start must clear.
+std::vector<std::string> leftovers(const std::string &dir) {
+  std::vector<std::string> found;
+  for (const char *name : {"sgames.cfg.tmp", "tamv.cfg.tmp"})
+    if (fs::exists(dir + "/" + name)) found.push_back(name);
+  for (const auto &e : fs::directory_iterator(dir + "/Saved")) {
+    std::string name = e.path().filename().string();
+    if (name.ends_with(".tmp") || name == "Commit.sav") found.push_back("Saved/" + name);
+  }
+  return found;
+}
+
+std::string report(const std::string &dir) {
+  std::string out;
+  int rc = run_entry(dir, {"report", "0"}, &out);
+  if (rc != 0) return "report ended with " + std::to_string(rc) + ": " + out;
+  return out;
+}
+
+}  // namespace
+
+TEST(SaveKilled, AtEveryStepTheLoadGivesThePreviousSaveOrTheNewOneWhole) {
+  test::headless();
+  test::TempDir first;
+  first.link_all_game_files();
+  ASSERT_EQ(run_entry(first.path(), {"new"}), 0) << test::read_file(first.path() + "/entry.out");
+  const std::string work = first.path() + ".work";
+  struct Cleanup {
+    std::string dir;
+    ~Cleanup() {
+      std::error_code ec;
+      fs::remove_all(dir, ec);
+    }
+  } cleanup{work};
+
+  const std::string previous = report(copy_of(first.path(), work));
+  copy_of(first.path(), work);
+  ASSERT_EQ(run_entry(work, {"resave", "0"}), 0);
+  const std::string next = report(work);
+  // Every part of the game differs between the two saves, so a mix shows.
+  auto old_fields = fields(previous), new_fields = fields(next);
+  ASSERT_EQ(old_fields["listed"], "Keep") << previous;
+  ASSERT_EQ(new_fields["listed"], "Keep") << next;
+  for (const char *part : {"year", "day", "gold", "loaded_year", "loaded_day", "odrewold", "thumbnail"})
+    ASSERT_NE(old_fields[part], new_fields[part]) << part << "\n" << previous << next;
+
+  int step = 1;
+  bool new_seen = false;
+  for (; step < 100; ++step) {
+    SCOPED_TRACE("killed at save step " + std::to_string(step));
+    copy_of(first.path(), work);
+    int rc = run_entry(work, {"resave", std::to_string(step)});
+    if (rc == 0) break;  // the save ended before this step
+    ASSERT_EQ(rc, 128 + SIGKILL);
+    std::string got = report(work);
+    if (got == next) {
+      // The first step that gives the new save: a kill while the next start
+      // finishes the commit must give the new save as well.
+      for (int again = 1; !new_seen && again < 100; ++again) {
+        SCOPED_TRACE("and at step " + std::to_string(again) + " of finishing it");
+        copy_of(first.path(), work);
+        ASSERT_EQ(run_entry(work, {"resave", std::to_string(step)}), 128 + SIGKILL);
+        std::string finishing;
+        int finish_rc = run_entry(work, {"report", std::to_string(again)}, &finishing);
+        if (finish_rc == 0) {  // finishing ended before this step
+          EXPECT_EQ(finishing, next);
+          break;
+        }
+        ASSERT_EQ(finish_rc, 128 + SIGKILL);
+        EXPECT_EQ(report(work), next);
+      }
+      new_seen = true;
+    } else {
+      EXPECT_EQ(got, previous) << "neither the previous save nor the new one";
+      EXPECT_FALSE(new_seen) << "the previous save came back after a kill that had given the new one";
+    }
+    EXPECT_TRUE(leftovers(work).empty()) << leftovers(work).front();
+  }
+  EXPECT_TRUE(new_seen);
+  EXPECT_GT(step, 5) << "the save ran through too few steps to try";
+}
