@@ -1,4 +1,4 @@
-// Not built yet: picking up in battle says so and takes nothing.
+// Picking up in battle: it says that it is not possible yet and takes nothing.
 #include "inventory/battle_pick_up.h"
 
 #include "ui/message_window.h"

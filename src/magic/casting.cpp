@@ -1,4 +1,4 @@
-// Casting a spell. Not built yet: a cast says so and costs nothing.
+// Casting a spell: a cast says that it is not possible yet and costs nothing.
 #include "magic/casting.h"
 
 #include "ui/message_window.h"

@@ -1,4 +1,5 @@
-// The spell menu. Not built yet: opening it says so and changes nothing.
+// The spell menu: opening it says that casting is not possible yet, and
+// changes nothing.
 #include "magic/spell_menu.h"
 
 #include "ui/message_window.h"
