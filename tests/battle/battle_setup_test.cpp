@@ -1,4 +1,5 @@
 // Setting a battle up and its rounds of turns.
+#include <allegro.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -22,6 +23,7 @@
 #include "characters/party_state.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
+#include "platform/device_script.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "world/battle_entry.h"
@@ -271,6 +273,10 @@ TEST_F(Setup, AFightTheWorldStartsRunsWithContextModeZero) {
   bear.y = 40;
   bear.battle_kind = battle_kind_group;
   current_level = 2;
+  // The party is placed as it stands, and the player quits at its first turn.
+  platform::script_key(KEY_ENTER, 13);
+  platform::script_key(KEY_Q, 17);
+  platform::script_key(KEY_Y, 'y');
   attack_at(41, 40);
   EXPECT_EQ(context_seen, 0);
 }
