@@ -17,7 +17,7 @@
 #include "battle/melee_resolution.h"
 #include "battle/movement_rules.h"
 #include "battle/sight_light.h"
-#include "battle/spawning.h"
+#include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
 #include "battle/target_cursor.h"
 #include "characters/character.h"

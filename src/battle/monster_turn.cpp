@@ -31,7 +31,7 @@
 #include "battle/monster_targeting.h"
 #include "battle/party_commands.h"
 #include "battle/sight_light.h"
-#include "battle/spawning.h"
+#include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
 #include "battle/spell_effect_links.h"
 #include "battle/spell_missile.h"
@@ -47,7 +47,7 @@
 
 namespace {
 
-// Creature kinds with acts of their own.
+// Creature kinds with acts of their own (besides those bestiary names).
 constexpr int kind_imp = 102;
 constexpr int kind_siren = 132;
 constexpr int kind_ahti = 138;
@@ -58,16 +58,13 @@ constexpr int kind_dryad = 190;
 constexpr int kind_green_dragon = 257;
 constexpr int kind_spectral_giant = 279;
 constexpr int kind_spectral_man = 280;
-constexpr int kind_frederik = 296;
 constexpr int kind_freezing_sphere = 410;
 constexpr int kind_flaming_sphere = 417;
 constexpr int kind_fire_spirit = 418;
-constexpr int kind_kal_rah = 434;
 constexpr int kind_electroplasmic_sphere = 440;
 constexpr int kind_spectral_spider = 464;
 constexpr int kind_balrog = 466;
 constexpr int kind_black_dragon = 471;
-constexpr int kind_haunted_spellbook = 475;
 constexpr int kind_basilisk = 503;
 constexpr int kind_poison_spore = 498;
 

@@ -11,7 +11,7 @@
 #include "battle/battle_run_state.h"
 #include "battle/battlefield_objects.h"
 #include "battle/monster_targeting.h"
-#include "battle/spawning.h"
+#include "bestiary/creature_kinds.h"
 #include "battle/support/battle_fixture.h"
 #include "battle/support/battle_views.h"
 #include "bestiary/creature_template.h"

@@ -16,7 +16,7 @@
 #include "battle/monster_magic_links.h"
 #include "battle/monster_turn.h"
 #include "battle/sight_light.h"
-#include "battle/spawning.h"
+#include "bestiary/creature_kinds.h"
 #include "battle/spell_effect_links.h"
 #include "battle/support/battle_fixture.h"
 #include "battle/support/battle_views.h"

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kind_man = 2;
+constexpr int man_of_odrewold = 2;  // the creature kind "Man"
 constexpr int deadly_poison = 30;
 
 bool free_cell(int x, int y) {
@@ -55,7 +55,7 @@ Pixel man_on_screen(const char *arrow) {
 // that attacks him.
 const char *stand_beside_a_man() {
   for (const LevelNpc &n : level_npcs) {
-    if (n.template_ != kind_man) continue;
+    if (n.template_ != man_of_odrewold) continue;
     struct Side {
       int dx, dy;
       const char *arrow;
