@@ -30,6 +30,7 @@
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "characters/classes.h"
+#include "characters/combat_values.h"
 #include "characters/game_over_page.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
@@ -99,14 +100,20 @@ void make_party() {
     c.own_index = static_cast<int16_t>(m);
     c.race = RACE_HUMAN;
     c.class_index = CLASS_FIGHTER;
-    c.level = 8;
-    for (int &a : c.attributes) a = 16;
+    // Seasoned fighters in mail, so the sides meet and fight for a while.
+    c.level = 20;
+    for (int &a : c.attributes) a = 18;
     c.hunger = c.hunger_limit = 1000;
-    c.hit_points = c.max_hit_points = 120;
-    const char *weapon = m % 3 == 2 ? "Short bow" : "Long sword";
+    const bool archer = m % 3 == 2;
+    const char *weapon = archer ? "Short bow" : "Long sword";
     c.worn[WORN_RIGHT_HAND] = make_item(weapon, weapon, 0);
+    if (!archer) c.worn[WORN_LEFT_HAND] = make_item("Large shield", "Large shield", 0);
+    c.worn[WORN_ARMOUR] = make_item("Chain mail", "Chain mail", 0);
     c.arrows = 20;
-    for (int skill : {SKILL_SWORD, SKILL_BOW, SKILL_TOUGHNESS}) c.values[skill_value_entry(skill)] = 110;
+    for (int skill : {SKILL_SWORD, SKILL_BOW, SKILL_SHIELD}) c.values[skill_value_entry(skill)] = 130;
+    c.values[skill_value_entry(SKILL_TOUGHNESS)] = 250;
+    recompute_max_hp_mp(m);
+    c.hit_points = c.max_hit_points;
   }
 }
 
@@ -169,13 +176,15 @@ struct Kept {
 
 void time_turns_and_rounds(const char *what, const int *kinds, int kind_count) {
   set_up(kinds, kind_count, 7);
-  // A few rounds first, so that the two sides have met.
-  for (int r = 0; r < 3; ++r)
-    for (int t = 0; t < battle_creature_count; ++t) play_next_turn(battle_kind_group);
+  // A round first, so that the two sides have met.
+  for (int t = 0; t < battle_creature_count; ++t)
+    if (play_next_turn(battle_kind_group)) break;
+  int standing = 0;
+  for (int m = 0; m < party_body_count; ++m) standing += battle_creatures[m].dead == 0;
   Kept kept;
   kept.take();
-  if (kept.count != party_body_count + enemies)
-    std::printf("battle_turns: %s: %d creatures on the field, not 58\n", what, kept.count);
+  if (kept.count != party_body_count + enemies || standing == 0)
+    std::printf("battle_turns: %s: %d creatures on the field, %d of the party standing\n", what, kept.count, standing);
 
   double decision_total = 0, turn_total = 0, turn_most = 0;
   int decisions = 0, turns = 0;
