@@ -14,6 +14,7 @@
 #include "battle/battle_run_state.h"
 #include "battle/missiles_throwing.h"
 #include "battle/party_commands.h"
+#include "battle/command_test.h"
 #include "battle/support/battle_fixture.h"
 #include "battle/support/battle_views.h"
 #include "battle/target_cursor.h"
@@ -31,20 +32,13 @@ using battle_test::put_creature;
 using battle_test::put_party_body;
 using battle_test::recorded_messages;
 
-class Missiles : public battle_test::BattleTest {
+class Missiles : public battle_test::CommandTest {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
-    battle_test::make_party(4);
-    battle_test::start_plain_battle();
-    battle_test::install_recording_view(battle_test::silent_battle_view());
+    CommandTest::SetUp();
     body = put_party_body(0, 20, 20);
     active_creature = body;
     current_character = 0;
-  }
-  void TearDown() override {
-    feed_random(nullptr, 0);
-    BattleTest::TearDown();
   }
   static void wield(const char *name) {
     characters[0].worn[WORN_RIGHT_HAND] = make_item(name, name, 0);
@@ -58,10 +52,6 @@ class Missiles : public battle_test::BattleTest {
       return -1;
     }
   }
-  static bool shown(const std::string &text) {
-    const auto &m = recorded_messages();
-    return std::find(m.begin(), m.end(), text) != m.end();
-  }
 
   int body = 0;
 };
@@ -73,7 +63,7 @@ TEST_F(Missiles, ACrossbowShotTheTurnCannotPayIsLoadedOverTwoTurns) {
   ASSERT_EQ(b.shot_cost, 8);
   b.action_points = 3;
   EXPECT_EQ(play_keys("f"), 0);
-  EXPECT_TRUE(shown("Member 0 loads."));
+  EXPECT_TRUE(battle_test::message_shown("Member 0 loads."));
   EXPECT_EQ(b.shot_cost, 5);
   EXPECT_EQ(b.action_points, 0);
   EXPECT_EQ(characters[0].bolts, 5);
@@ -94,12 +84,12 @@ TEST_F(Missiles, AShotIsRefusedWithoutBowMissilesOrRoom) {
   characters[0].arrows = 0;
   battle_creatures[body].action_points = 6;
   EXPECT_EQ(play_keys("f"), -1);
-  EXPECT_TRUE(shown("Member 0 needs arrows!"));
+  EXPECT_TRUE(battle_test::message_shown("Member 0 needs arrows!"));
 
   characters[0].arrows = 4;
   put_creature(21, 20, side_enemy);
   EXPECT_EQ(play_keys("f"), -1);
-  EXPECT_TRUE(shown("You can't, you're in melee!"));
+  EXPECT_TRUE(battle_test::message_shown("You can't, you're in melee!"));
   EXPECT_EQ(battle_creatures[body].action_points, 6);
   EXPECT_EQ(characters[0].arrows, 4);
 }
@@ -173,7 +163,7 @@ TEST_F(Missiles, AConfusedArchersAimStaysOnTheField) {
   feed_random(up_left, 2);
   fire_missile(archer);
   EXPECT_EQ(a.ammunition, 2);
-  EXPECT_FALSE(shown(std::string(a.name) + " misses.")) << "the aim was kept on the corner square";
+  EXPECT_FALSE(battle_test::message_shown(std::string(a.name) + " misses.")) << "the aim was kept on the corner square";
 }
 
 TEST_F(Missiles, AnItemThrowsAsFarAsStrengthAndWeightAllow) {
@@ -191,14 +181,14 @@ TEST_F(Missiles, AnItemThrowsAsFarAsStrengthAndWeightAllow) {
   m.attributes[ATTR_STRENGTH] = 0;
   target_range = 0;
   throw_item(5);
-  EXPECT_TRUE(shown("Rope is too heavy to throw for Member 0"));
+  EXPECT_TRUE(battle_test::message_shown("Rope is too heavy to throw for Member 0"));
   EXPECT_EQ(target_range, 0);
 }
 
 TEST_F(Missiles, AThrowNeedsAWeaponInHand) {
   battle_creatures[body].action_points = 6;
   EXPECT_EQ(play_keys("t"), -1);
-  EXPECT_TRUE(shown("Member 0 doesn't have a weapon."));
+  EXPECT_TRUE(battle_test::message_shown("Member 0 doesn't have a weapon."));
   EXPECT_EQ(battle_creatures[body].action_points, 6);
 }
 

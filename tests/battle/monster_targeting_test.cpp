@@ -12,6 +12,7 @@
 #include "battle/battlefield_objects.h"
 #include "battle/monster_targeting.h"
 #include "bestiary/creature_kinds.h"
+#include "battle/command_test.h"
 #include "battle/support/battle_fixture.h"
 #include "battle/support/battle_views.h"
 #include "bestiary/creature_template.h"
@@ -23,16 +24,10 @@ namespace {
 using battle_test::put_creature;
 using battle_test::put_party_body;
 
-class MonsterTargeting : public battle_test::BattleTest {
+class MonsterTargeting : public battle_test::CommandTest {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
-    battle_test::make_party(4);
-    battle_test::start_plain_battle();
-  }
-  void TearDown() override {
-    feed_random(nullptr, 0);
-    BattleTest::TearDown();
+    CommandTest::SetUp();
   }
   // A wall from the top of the field to the bottom in column x, with gaps.
   static void wall_column(int x, std::vector<int> gaps = {}) {
@@ -41,11 +36,6 @@ class MonsterTargeting : public battle_test::BattleTest {
       for (int g : gaps) gap = gap || g == y;
       if (!gap) battle_grid[battle_square_index(x, y)] = battle_test::wall_tile;
     }
-  }
-  static void feed(const std::vector<int> &draws) {
-    static std::vector<int> kept;
-    kept = draws;
-    feed_random(kept.data(), static_cast<int>(kept.size()));
   }
 };
 

@@ -18,6 +18,7 @@
 #include "battle/sight_light.h"
 #include "bestiary/creature_kinds.h"
 #include "battle/spell_effect_links.h"
+#include "battle/command_test.h"
 #include "battle/support/battle_fixture.h"
 #include "battle/support/battle_views.h"
 #include "bestiary/creature_template.h"
@@ -41,13 +42,10 @@ struct MagicCall {
 std::vector<MagicCall> magic_calls;
 int spell_choices = 0;
 
-class MonsterTurn : public battle_test::BattleTest {
+class MonsterTurn : public battle_test::CommandTest {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
-    battle_test::make_party(4);
-    battle_test::start_plain_battle();
-    battle_test::install_recording_view(battle_test::silent_battle_view());
+    CommandTest::SetUp();
     kept_monster_magic = monster_magic_links;
     kept_spell_effects = spell_effect_links;
     magic_calls.clear();
@@ -64,25 +62,15 @@ class MonsterTurn : public battle_test::BattleTest {
     battle_light_level = battle_lit;
   }
   void TearDown() override {
-    feed_random(nullptr, 0);
     monster_magic_links = kept_monster_magic;
     spell_effect_links = kept_spell_effects;
-    BattleTest::TearDown();
-  }
-  static void feed(const std::vector<int> &draws) {
-    static std::vector<int> kept;
-    kept = draws;
-    feed_random(kept.data(), static_cast<int>(kept.size()));
+    CommandTest::TearDown();
   }
   static void take_turn(int creature, int points = 6) {
     active_creature = creature;
     battle_creatures[creature].action_points = static_cast<int16_t>(points);
     monster_take_turn();
     feed_random(nullptr, 0);
-  }
-  static bool shown(const std::string &text) {
-    const auto &m = recorded_messages();
-    return std::find(m.begin(), m.end(), text) != m.end();
   }
   static int count_shown(const std::string &text) {
     const auto &m = recorded_messages();
@@ -147,7 +135,7 @@ TEST_F(MonsterTurn, AScrollIsReadOnceOnTheRightRollAndEndsTheTurn) {
   EXPECT_EQ(magic_calls[0].skill, 32000);
   EXPECT_EQ(r.scroll_read, 1);
   EXPECT_EQ(r.action_points, 0);
-  EXPECT_TRUE(shown(std::string(r.name) + " reads a scroll!"));
+  EXPECT_TRUE(battle_test::message_shown(std::string(r.name) + " reads a scroll!"));
 
   r.ai_target = target;
   feed({66});
@@ -171,8 +159,8 @@ TEST_F(MonsterTurn, MedusaPetrifiesEveryoneInHerLineOfFireWhoSeesHer) {
   EXPECT_EQ(battle_creatures[magical].dead, 0);
   EXPECT_EQ(characters[victim].death_cause, DEATH_BY_CREATURE);
   EXPECT_STREQ(characters[victim].killer_name, battle_creatures[medusa].indefinite_name);
-  EXPECT_TRUE(shown("Member 0 is petrified!"));
-  EXPECT_TRUE(shown("Member 2 is petrified!"));
+  EXPECT_TRUE(battle_test::message_shown("Member 0 is petrified!"));
+  EXPECT_TRUE(battle_test::message_shown("Member 2 is petrified!"));
   EXPECT_NE(find_battlefield_object(13, 10, object_statue), -1);
   EXPECT_NE(find_battlefield_object(10, 14, object_statue), -1);
 }
@@ -200,14 +188,14 @@ TEST_F(MonsterTurn, TheBasilisksGazeDoesNothingToWhatCannotTurnToStone) {
   characters[golem].race = RACE_GOLEM;
   feed({0, 0, 0});  // the gaze, the victim, the resistance roll
   take_turn(basilisk, 1);
-  EXPECT_TRUE(shown("The basilisk gazes at Member 0"));
-  EXPECT_TRUE(shown("Nothing happens!"));
+  EXPECT_TRUE(battle_test::message_shown("The basilisk gazes at Member 0"));
+  EXPECT_TRUE(battle_test::message_shown("Nothing happens!"));
   EXPECT_EQ(battle_creatures[golem].dead, 0);
 
   feed({90});  // no gaze this turn
   recorded_messages().clear();
   take_turn(basilisk, 1);
-  EXPECT_FALSE(shown("The basilisk gazes at Member 0"));
+  EXPECT_FALSE(battle_test::message_shown("The basilisk gazes at Member 0"));
 }
 
 TEST_F(MonsterTurn, TheGreenDragonBreathesAndFightsOnTheHellsnakesBreathEndsItsTurn) {
@@ -216,7 +204,7 @@ TEST_F(MonsterTurn, TheGreenDragonBreathesAndFightsOnTheHellsnakesBreathEndsItsT
   const int dragon_y = battle_creatures[dragon].y;
   feed({40, 0});  // melee this turn, and the breath
   take_turn(dragon);
-  EXPECT_TRUE(shown("The green dragon breathes!"));
+  EXPECT_TRUE(battle_test::message_shown("The green dragon breathes!"));
   EXPECT_NE(battle_creatures[dragon].y, dragon_y) << "the dragon goes on with its turn";
   battle_creatures[dragon].dead = 1;
 
@@ -224,7 +212,7 @@ TEST_F(MonsterTurn, TheGreenDragonBreathesAndFightsOnTheHellsnakesBreathEndsItsT
   put_party_body(1, 13, 20);
   feed({0});
   take_turn(snake);
-  EXPECT_TRUE(shown("The hellsnake breathes!"));
+  EXPECT_TRUE(battle_test::message_shown("The hellsnake breathes!"));
   EXPECT_EQ(battle_creatures[snake].x, 10);
   EXPECT_EQ(battle_creatures[snake].action_points, 0);
 }
@@ -259,7 +247,7 @@ TEST_F(MonsterTurn, ASphereNextToAnEnemyExplodesAndDiesAndTheSporeLeavesItsCloud
   put_party_body(1, 31, 30);
   take_turn(spore);
   EXPECT_EQ(battle_creatures[spore].dead, 1);
-  EXPECT_TRUE(shown("Poison spore explodes!"));
+  EXPECT_TRUE(battle_test::message_shown("Poison spore explodes!"));
   EXPECT_EQ(context_mode, 0);
   int clouds = 0, far_clouds = 0;
   for (int i = 0; i < battlefield_object_count; ++i)
@@ -311,7 +299,7 @@ TEST_F(MonsterTurn, FrederikShoutsUntilHeHasSomewhereToRun) {
   battle_creatures[frederik].x = 0;
   take_turn(frederik, 1);
   EXPECT_EQ(battle_creatures[frederik].dead, 1);
-  EXPECT_TRUE(shown(std::string(battle_creatures[frederik].name) + " has fled!"));
+  EXPECT_TRUE(battle_test::message_shown(std::string(battle_creatures[frederik].name) + " has fled!"));
 }
 
 TEST_F(MonsterTurn, ScotiaLeavesWithHerLines) {
@@ -319,7 +307,7 @@ TEST_F(MonsterTurn, ScotiaLeavesWithHerLines) {
   int scotia = put_creature(30, 30, side_enemy, kind_scotia);
   put_party_body(0, 35, 30);
   take_turn(scotia, 1);
-  EXPECT_TRUE(shown("Scotia the witch shouts: 'I don't have time to fight with you. See you!'"));
+  EXPECT_TRUE(battle_test::message_shown("Scotia the witch shouts: 'I don't have time to fight with you. See you!'"));
   ASSERT_EQ(magic_calls.size(), 1u);
   EXPECT_EQ(magic_calls[0].spell, 10001);
   EXPECT_EQ(magic_calls[0].skill, 1000);
@@ -328,7 +316,7 @@ TEST_F(MonsterTurn, ScotiaLeavesWithHerLines) {
   quest_vars[35] = 0;
   for (LevelNpc &npc : level_npcs) npc.template_ = 0;
   take_turn(scotia, 1);
-  EXPECT_TRUE(shown("Scotia the witch shouts: 'Have fun with my friends! Bye!'"));
+  EXPECT_TRUE(battle_test::message_shown("Scotia the witch shouts: 'Have fun with my friends! Bye!'"));
   EXPECT_EQ(quest_vars[35], 1);
   EXPECT_EQ(magic_calls.size(), 2u);
   EXPECT_EQ(level_npcs[0].template_, kind_scotia);

@@ -19,6 +19,7 @@
 #include "battle/battlefield_objects.h"
 #include "battle/melee_resolution.h"
 #include "battle/party_commands.h"
+#include "battle/command_test.h"
 #include "battle/support/battle_fixture.h"
 #include "battle/support/battle_views.h"
 #include "bestiary/creature_template.h"
@@ -43,13 +44,10 @@ using battle_test::recorded_view_calls;
 std::vector<int> cast_positions;
 int spell_menus_opened = 0;
 
-class PartyCommands : public battle_test::BattleTest {
+class PartyCommands : public battle_test::CommandTest {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
-    battle_test::make_party(4);
-    battle_test::start_plain_battle();
-    battle_test::install_recording_view(battle_test::silent_battle_view());
+    CommandTest::SetUp();
     body = put_party_body(0, 20, 20);
     active_creature = body;
     battle_creatures[body].action_points = 6;
@@ -60,9 +58,8 @@ class PartyCommands : public battle_test::BattleTest {
     magic_entry.spell_menu = [] { ++spell_menus_opened; };
   }
   void TearDown() override {
-    feed_random(nullptr, 0);
     magic_entry = kept_magic;
-    BattleTest::TearDown();
+    CommandTest::TearDown();
   }
 
   // Plays the turn on the keys; when they run out before the turn ends the
@@ -77,10 +74,6 @@ class PartyCommands : public battle_test::BattleTest {
     } catch (const platform::ScriptExhausted &) {
       return -1;
     }
-  }
-  static bool shown(const std::string &text) {
-    const auto &m = recorded_messages();
-    return std::find(m.begin(), m.end(), text) != m.end();
   }
   static void wield(int member, const char *name) {
     characters[member].worn[WORN_RIGHT_HAND] = make_item(name, name, 0);
@@ -132,7 +125,7 @@ TEST_F(PartyCommands, RefusedCommandsShowWhyAndCostNothing) {
     } else {
       EXPECT_EQ(play_keys(c.keys), -1);
     }
-    EXPECT_TRUE(shown(c.message)) << c.what;
+    EXPECT_TRUE(battle_test::message_shown(c.message)) << c.what;
     EXPECT_EQ(b.action_points, 6) << c.what;
     EXPECT_EQ(b.guarding, 0) << c.what;
   }
@@ -141,7 +134,7 @@ TEST_F(PartyCommands, RefusedCommandsShowWhyAndCostNothing) {
 TEST_F(PartyCommands, GuardAndSpaceEndTheTurn) {
   EXPECT_EQ(play_keys("g"), 0);
   EXPECT_EQ(battle_creatures[body].guarding, 1);
-  EXPECT_TRUE(shown("Member 0 guards."));
+  EXPECT_TRUE(battle_test::message_shown("Member 0 guards."));
 
   battle_creatures[body].action_points = 6;
   EXPECT_EQ(play_keys(" "), 0);
@@ -203,7 +196,7 @@ TEST_F(PartyCommands, TabShowsTheEnemiesFacing) {
 TEST_F(PartyCommands, QuitAndSurrenderAskFirst) {
   EXPECT_EQ(play_keys("\x11n"), -1);
   EXPECT_EQ(game_over_flag, game_goes_on);
-  EXPECT_TRUE(shown("Are you sure you want to quit? (y/N)"));
+  EXPECT_TRUE(battle_test::message_shown("Are you sure you want to quit? (y/N)"));
 
   EXPECT_EQ(play_keys("\x11y"), 1) << "a quit leaves the battle at once";
   EXPECT_EQ(game_over_flag, game_is_over);
@@ -238,14 +231,14 @@ TEST_F(PartyCommands, AShortcutAsksTheUsageAndCasts) {
   m.known_spells[spell.spell_id] = 0;
   platform::script_key(KEY_F2, 0);
   EXPECT_EQ(play_turn(), -1);
-  EXPECT_TRUE(shown(std::string("Member 0 doesn't know the spell '") + spell.name + "'"));
+  EXPECT_TRUE(battle_test::message_shown(std::string("Member 0 doesn't know the spell '") + spell.name + "'"));
   EXPECT_TRUE(cast_positions.empty());
 
   m.known_spells[spell.spell_id] = 1;
   platform::script_key(KEY_F2, 0);
   platform::script_key(0, 'x');
   EXPECT_EQ(play_turn(), -1);
-  EXPECT_TRUE(shown(std::string("Mana usage for '") + spell.name + "'? (1-9)"));
+  EXPECT_TRUE(battle_test::message_shown(std::string("Mana usage for '") + spell.name + "'? (1-9)"));
   EXPECT_TRUE(cast_positions.empty()) << "no digit, no cast";
 
   platform::script_key(KEY_F2, 0);
@@ -269,7 +262,7 @@ TEST_F(PartyCommands, TheSpellMenuOpensOutsideTheArenaOnly) {
   put_creature(40, 40, side_enemy, 109);  // a gladiator in record 8
   EXPECT_EQ(play_keys("m"), -1);
   EXPECT_EQ(spell_menus_opened, 1);
-  EXPECT_TRUE(shown("Not allowed in the gladiator arena."));
+  EXPECT_TRUE(battle_test::message_shown("Not allowed in the gladiator arena."));
 }
 
 TEST_F(PartyCommands, QuickCombatAsksTwiceThenHandsThePartyOver) {
@@ -277,7 +270,7 @@ TEST_F(PartyCommands, QuickCombatAsksTwiceThenHandsThePartyOver) {
   EXPECT_EQ(quick_combat, 0);
   EXPECT_EQ(play_keys("qyx\x1b"), -1);
   EXPECT_EQ(quick_combat, 0) << "ESC takes the offer back";
-  EXPECT_TRUE(shown("Offensive or defensive tactic? (o/d)"));
+  EXPECT_TRUE(battle_test::message_shown("Offensive or defensive tactic? (o/d)"));
 
   characters[0].magic_points = 7;
   EXPECT_EQ(play_keys("qyd"), 0);
@@ -338,7 +331,7 @@ TEST_F(PartyCommands, TheFrenzyRunsItsCourseAtTheTurnsStart) {
     EXPECT_EQ(play_turn(), -1);
     EXPECT_EQ(b.action_points, c.points) << c.stage << "/" << c.rounds;
     EXPECT_EQ(b.effects[STATUS_RAGE], c.new_stage);
-    if (c.message) EXPECT_TRUE(shown(c.message));
+    if (c.message) EXPECT_TRUE(battle_test::message_shown(c.message));
   }
 }
 
@@ -350,7 +343,7 @@ TEST_F(PartyCommands, AMeleeBlowAtAWebTearsItAndEndsTheTurn) {
   platform::script_key(0, 'a');
   platform::script_key(KEY_RIGHT, 0);
   EXPECT_EQ(play_turn(), 0);
-  EXPECT_TRUE(shown("Member 0 attacks the web!"));
+  EXPECT_TRUE(battle_test::message_shown("Member 0 attacks the web!"));
   EXPECT_LT(battlefield_objects[web].strength, 1000);
 
   battlefield_objects[web].strength = 1;
@@ -358,7 +351,7 @@ TEST_F(PartyCommands, AMeleeBlowAtAWebTearsItAndEndsTheTurn) {
   platform::script_key(0, 'a');
   platform::script_key(KEY_RIGHT, 0);
   EXPECT_EQ(play_turn(), 0);
-  EXPECT_TRUE(shown("Member 0 attacks and destroys the web!"));
+  EXPECT_TRUE(battle_test::message_shown("Member 0 attacks and destroys the web!"));
   EXPECT_EQ(find_battlefield_object(21, 20, object_web), -1);
 }
 
@@ -370,20 +363,20 @@ TEST_F(PartyCommands, WakingASleeperTakesAPointAndARoll) {
   platform::script_key(0, 'w');
   platform::script_key(KEY_RIGHT, 0);
   EXPECT_EQ(play_turn(), -1);
-  EXPECT_TRUE(shown("Member 1 doesn't weak up."));
+  EXPECT_TRUE(battle_test::message_shown("Member 1 doesn't weak up."));
   EXPECT_EQ(battle_creatures[body].action_points, 5);
 
   feed_random(wake, 1);
   platform::script_key(0, 'w');
   platform::script_key(KEY_RIGHT, 0);
   EXPECT_EQ(play_turn(), -1);
-  EXPECT_TRUE(shown("Member 1 weaks up!"));
+  EXPECT_TRUE(battle_test::message_shown("Member 1 weaks up!"));
   EXPECT_EQ(battle_creatures[sleeper].effects[SPELL_SLEEP], 0);
 
   platform::script_key(0, 'w');
   platform::script_key(KEY_RIGHT, 0);
   EXPECT_EQ(play_turn(), -1);
-  EXPECT_TRUE(shown("Member 1 isn't asleep!"));
+  EXPECT_TRUE(battle_test::message_shown("Member 1 isn't asleep!"));
   EXPECT_EQ(battle_creatures[body].action_points, 4);
 }
 

@@ -16,6 +16,7 @@
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
 #include "battle/party_commands.h"
+#include "battle/command_test.h"
 #include "battle/support/battle_fixture.h"
 #include "battle/support/battle_views.h"
 #include "characters/character.h"
@@ -31,29 +32,13 @@ using battle_test::put_creature;
 using battle_test::put_party_body;
 using battle_test::recorded_messages;
 
-class PartyStepping : public battle_test::BattleTest {
+class PartyStepping : public battle_test::CommandTest {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
-    battle_test::make_party(4);
-    battle_test::start_plain_battle();
-    battle_test::install_recording_view(battle_test::silent_battle_view());
+    CommandTest::SetUp();
     body = put_party_body(0, 20, 20);
     active_creature = body;
     battle_creatures[body].action_points = 6;
-  }
-  void TearDown() override {
-    feed_random(nullptr, 0);
-    BattleTest::TearDown();
-  }
-  static void feed(const std::vector<int> &draws) {
-    static std::vector<int> kept;
-    kept = draws;
-    feed_random(kept.data(), static_cast<int>(kept.size()));
-  }
-  static bool shown(const std::string &text) {
-    const auto &m = recorded_messages();
-    return std::find(m.begin(), m.end(), text) != m.end();
   }
   // A step of the active creature to the right.
   static int step_right() {
@@ -158,7 +143,7 @@ TEST_F(PartyStepping, RootsSlimeAndPrisonsHoldTheMover) {
     EXPECT_EQ(m.action_points, c.held ? 0 : 5) << c.slot;
     EXPECT_EQ(result, 0);
     EXPECT_EQ(m.effects[c.slot] == 0, !c.held);
-    if (c.message) EXPECT_TRUE(shown(c.message)) << c.message;
+    if (c.message) EXPECT_TRUE(battle_test::message_shown(c.message)) << c.message;
     m.effects[c.slot] = 0;
   }
   // A magical being walks out of a prison without a roll.
@@ -177,7 +162,7 @@ TEST_F(PartyStepping, AStepOffTheFieldAsksToFleeAndTheLastToGoEndsTheBattle) {
   b.x = 0;
   platform::script_key(0, 'n');
   step_active_creature(-1, 20, 4);
-  EXPECT_TRUE(shown("Do you want to flee? (y/N)"));
+  EXPECT_TRUE(battle_test::message_shown("Do you want to flee? (y/N)"));
   EXPECT_EQ(b.dead, 0);
   EXPECT_EQ(b.action_points, 6);
 
@@ -251,7 +236,7 @@ TEST_F(PartyStepping, ABowBearerCannotGuard) {
   characters[0].worn[WORN_RIGHT_HAND] = make_item("Crossbow", "Crossbow", 0);
   take_guard(body);
   EXPECT_EQ(battle_creatures[body].guarding, 0);
-  EXPECT_TRUE(shown("Member 0 needs a melee weapon!"));
+  EXPECT_TRUE(battle_test::message_shown("Member 0 needs a melee weapon!"));
   EXPECT_EQ(battle_creatures[body].action_points, 6);
   quick_combat = 1;
   take_guard(body);
