@@ -4,8 +4,10 @@
 
 #include "base/utilities.h"
 #include "battle/battle_creatures.h"
+#include "battle/battle_queries.h"
 #include "battle/battle_screen.h"
 #include "characters/character.h"
+#include "characters/skills.h"
 #include "items/item_properties.h"
 #include "ui/keys.h"
 
@@ -38,4 +40,18 @@ int direction_of_key(int key) {
     case key_code_south_east: return 3;
     default: return 0;
   }
+}
+
+void keep_two_points_when_engaged(int creature) {
+  if (!is_creature_index(creature)) return;
+  BattleCreature &c = battle_creatures[creature];
+  if (!is_engaged_in_melee(creature) || c.creature_has_flag("TAT") || c.creature_has_flag("HYD") ||
+      c.action_points <= 1)
+    return;
+  if (Character *m = party_member_of(creature)) {
+    int roll = random(100);
+    roll += random(m->get_skill(SKILL_STEALTH) - 100) / 2;
+    if (roll >= 100) return;
+  }
+  c.action_points = 2;
 }

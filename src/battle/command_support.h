@@ -16,3 +16,7 @@ int is_missile_weapon_class(int weapon_class);
 void show_named_message(const char *format, const char *text);
 // The numpad direction of a direction key code (read_key's 327..337), 0 for any other key.
 int direction_of_key(int key);
+// After a step that leaves the creature next to an enemy, it keeps 2 of its
+// points, unless it has TAT or HYD or is a party member who slips by on
+// its Stealth.
+void keep_two_points_when_engaged(int creature);

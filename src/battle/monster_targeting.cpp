@@ -22,7 +22,6 @@
 #include "battle/target_cursor.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"
-#include "characters/skills.h"
 #include "spells/spell_table.h"
 
 namespace {
@@ -196,20 +195,6 @@ void keep_target_current(int c, int target) {
   if (me.effects[SPELL_BERSERK] > 0) choose_ai_target(c);
 }
 
-// A monster that steps next to an enemy keeps 2 points; a party body may
-// slip by on its Stealth.
-void engaged_after_step(int c) {
-  BattleCreature &me = battle_creatures[c];
-  if (!is_engaged_in_melee(c) || me.creature_has_flag("TAT") || me.creature_has_flag("HYD") || me.action_points <= 1)
-    return;
-  if (Character *m = party_member_of(c)) {
-    int roll = random(100);
-    roll += random(m->get_skill(SKILL_STEALTH) - 100) / 2;
-    if (roll >= 100) return;
-  }
-  me.action_points = 2;
-}
-
 void random_step(int c) {
   BattleCreature &me = battle_creatures[c];
   const Offset step = random_steps[random(8)];
@@ -230,7 +215,7 @@ void random_step(int c) {
     const int direction = direction_between(me.x, me.y, nx, ny);
     me.x = nx;
     me.y = ny;
-    engaged_after_step(c);
+    keep_two_points_when_engaged(c);
     me.facing = direction;
     if (me.stands_on_mud()) me.spend_action_points(mud_extra_cost);
     me.spend_action_points(1);

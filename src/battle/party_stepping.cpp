@@ -21,7 +21,6 @@
 #include "battle/target_cursor.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"
-#include "characters/skills.h"
 #include "spells/spell_table.h"
 #include "ui/keys.h"
 
@@ -75,21 +74,6 @@ void flee_question(BattleCreature &c) {
   } else {
     show_battle_message("");
   }
-}
-
-// A body that now stands next to an enemy keeps 2 points, unless it slips
-// by unnoticed (party members, on their Stealth).
-void engage_in_melee(int creature) {
-  BattleCreature &c = battle_creatures[creature];
-  if (!is_engaged_in_melee(creature) || c.creature_has_flag("TAT") || c.creature_has_flag("HYD") ||
-      c.action_points <= 1)
-    return;
-  if (Character *m = party_member_of(creature)) {
-    int roll = random(100);
-    roll += random(m->get_skill(SKILL_STEALTH) - 100) / 2;
-    if (roll >= 100) return;
-  }
-  c.action_points = 2;
 }
 
 void camera_follows(const BattleCreature &c) {
@@ -209,7 +193,7 @@ int step_active_creature(int x, int y, int direction) {
   }
   c.x = x;
   c.y = y;
-  engage_in_melee(mover);
+  keep_two_points_when_engaged(mover);
   c.spend_action_points(1);
   mark_visible_cells();
   if (c.stands_on_mud()) c.spend_action_points(mud_extra_cost);

@@ -36,21 +36,12 @@ class Missiles : public battle_test::CommandTest {
  protected:
   void SetUp() override {
     CommandTest::SetUp();
-    body = put_party_body(0, 20, 20);
-    active_creature = body;
+    body = active_body(0);
     current_character = 0;
   }
   static void wield(const char *name) {
     characters[0].worn[WORN_RIGHT_HAND] = make_item(name, name, 0);
     battle_creatures[0].set_missile_shot_cost();
-  }
-  static int play_keys(const char *keys) {
-    for (const char *k = keys; *k; ++k) platform::script_key(0, static_cast<unsigned char>(*k));
-    try {
-      return play_party_turn(41);
-    } catch (const platform::ScriptExhausted &) {
-      return -1;
-    }
   }
 
   int body = 0;

@@ -48,9 +48,7 @@ class PartyCommands : public battle_test::CommandTest {
  protected:
   void SetUp() override {
     CommandTest::SetUp();
-    body = put_party_body(0, 20, 20);
-    active_creature = body;
-    battle_creatures[body].action_points = 6;
+    body = active_body(6);
     kept_magic = magic_entry;
     cast_positions.clear();
     spell_menus_opened = 0;
@@ -62,19 +60,6 @@ class PartyCommands : public battle_test::CommandTest {
     CommandTest::TearDown();
   }
 
-  // Plays the turn on the keys; when they run out before the turn ends the
-  // turn is left where it stands. 1 when the battle is over.
-  static int play_keys(const char *keys) {
-    for (const char *k = keys; *k; ++k) platform::script_key(0, static_cast<unsigned char>(*k));
-    return play_turn();
-  }
-  static int play_turn() {
-    try {
-      return play_party_turn(battle_kind_group_for_tests);
-    } catch (const platform::ScriptExhausted &) {
-      return -1;
-    }
-  }
   static void wield(int member, const char *name) {
     characters[member].worn[WORN_RIGHT_HAND] = make_item(name, name, 0);
   }
@@ -82,7 +67,6 @@ class PartyCommands : public battle_test::CommandTest {
     Character &c = characters[member];
     for (int k = 0; k < 3; ++k) c.values[skill_value_entry(skill)] += wanted - c.get_skill(skill);
   }
-  static constexpr int battle_kind_group_for_tests = 41;
 
   int body = 0;
   MagicEntry kept_magic;
@@ -121,7 +105,7 @@ TEST_F(PartyCommands, RefusedCommandsShowWhyAndCostNothing) {
     if (keys.size() == 2 && keys[1] == '6') {
       platform::script_key(0, keys[0]);
       platform::script_key(KEY_RIGHT, 0);
-      EXPECT_EQ(play_turn(), -1);
+      EXPECT_EQ(play_keys(), -1);
     } else {
       EXPECT_EQ(play_keys(c.keys), -1);
     }
@@ -147,7 +131,7 @@ TEST_F(PartyCommands, TheSteeredBallLightningMayNotUseThePartysKeys) {
   spell_shortcuts[0] = 0;
   EXPECT_EQ(play_keys("gftipmTzxqA"), -1);
   platform::script_key(KEY_F1, 0);
-  EXPECT_EQ(play_turn(), -1);
+  EXPECT_EQ(play_keys(), -1);
   EXPECT_EQ(battle_creatures[body].action_points, 6);
   EXPECT_EQ(battle_creatures[body].guarding, 0);
   EXPECT_TRUE(recorded_messages().empty());
@@ -158,7 +142,7 @@ TEST_F(PartyCommands, TheSteeredBallLightningMayNotUseThePartysKeys) {
 
   // It steps and looks like anyone else.
   platform::script_key(KEY_RIGHT, 0);
-  EXPECT_EQ(play_turn(), -1);
+  EXPECT_EQ(play_keys(), -1);
   EXPECT_EQ(battle_creatures[body].x, 21);
   EXPECT_EQ(battle_creatures[body].action_points, 5);
 }
@@ -230,20 +214,20 @@ TEST_F(PartyCommands, AShortcutAsksTheUsageAndCasts) {
   Character &m = characters[0];
   m.known_spells[spell.spell_id] = 0;
   platform::script_key(KEY_F2, 0);
-  EXPECT_EQ(play_turn(), -1);
+  EXPECT_EQ(play_keys(), -1);
   EXPECT_TRUE(battle_test::message_shown(std::string("Member 0 doesn't know the spell '") + spell.name + "'"));
   EXPECT_TRUE(cast_positions.empty());
 
   m.known_spells[spell.spell_id] = 1;
   platform::script_key(KEY_F2, 0);
   platform::script_key(0, 'x');
-  EXPECT_EQ(play_turn(), -1);
+  EXPECT_EQ(play_keys(), -1);
   EXPECT_TRUE(battle_test::message_shown(std::string("Mana usage for '") + spell.name + "'? (1-9)"));
   EXPECT_TRUE(cast_positions.empty()) << "no digit, no cast";
 
   platform::script_key(KEY_F2, 0);
   platform::script_key(0, '3');
-  EXPECT_EQ(play_turn(), -1);
+  EXPECT_EQ(play_keys(), -1);
   ASSERT_EQ(cast_positions.size(), 1u);
   EXPECT_EQ(cast_positions[0], position);
   EXPECT_EQ(mana_usage, 3);
@@ -251,7 +235,7 @@ TEST_F(PartyCommands, AShortcutAsksTheUsageAndCasts) {
 
   spell_shortcuts[2] = -1;
   platform::script_key(KEY_F3, 0);
-  EXPECT_EQ(play_turn(), -1);
+  EXPECT_EQ(play_keys(), -1);
   EXPECT_EQ(cast_positions.size(), 1u) << "an unbound key casts nothing";
 }
 
@@ -328,7 +312,7 @@ TEST_F(PartyCommands, TheFrenzyRunsItsCourseAtTheTurnsStart) {
     b.effects[STATUS_RAGE] = c.stage;
     b.frenzy_rounds = static_cast<int16_t>(c.rounds);
     b.action_points = 6;
-    EXPECT_EQ(play_turn(), -1);
+    EXPECT_EQ(play_keys(), -1);
     EXPECT_EQ(b.action_points, c.points) << c.stage << "/" << c.rounds;
     EXPECT_EQ(b.effects[STATUS_RAGE], c.new_stage);
     if (c.message) EXPECT_TRUE(battle_test::message_shown(c.message));
@@ -342,7 +326,7 @@ TEST_F(PartyCommands, AMeleeBlowAtAWebTearsItAndEndsTheTurn) {
   battlefield_objects[web].strength = 1000;
   platform::script_key(0, 'a');
   platform::script_key(KEY_RIGHT, 0);
-  EXPECT_EQ(play_turn(), 0);
+  EXPECT_EQ(play_keys(), 0);
   EXPECT_TRUE(battle_test::message_shown("Member 0 attacks the web!"));
   EXPECT_LT(battlefield_objects[web].strength, 1000);
 
@@ -350,7 +334,7 @@ TEST_F(PartyCommands, AMeleeBlowAtAWebTearsItAndEndsTheTurn) {
   battle_creatures[body].action_points = 6;
   platform::script_key(0, 'a');
   platform::script_key(KEY_RIGHT, 0);
-  EXPECT_EQ(play_turn(), 0);
+  EXPECT_EQ(play_keys(), 0);
   EXPECT_TRUE(battle_test::message_shown("Member 0 attacks and destroys the web!"));
   EXPECT_EQ(find_battlefield_object(21, 20, object_web), -1);
 }
@@ -362,20 +346,20 @@ TEST_F(PartyCommands, WakingASleeperTakesAPointAndARoll) {
   feed_random(fail, 1);
   platform::script_key(0, 'w');
   platform::script_key(KEY_RIGHT, 0);
-  EXPECT_EQ(play_turn(), -1);
+  EXPECT_EQ(play_keys(), -1);
   EXPECT_TRUE(battle_test::message_shown("Member 1 doesn't weak up."));
   EXPECT_EQ(battle_creatures[body].action_points, 5);
 
   feed_random(wake, 1);
   platform::script_key(0, 'w');
   platform::script_key(KEY_RIGHT, 0);
-  EXPECT_EQ(play_turn(), -1);
+  EXPECT_EQ(play_keys(), -1);
   EXPECT_TRUE(battle_test::message_shown("Member 1 weaks up!"));
   EXPECT_EQ(battle_creatures[sleeper].effects[SPELL_SLEEP], 0);
 
   platform::script_key(0, 'w');
   platform::script_key(KEY_RIGHT, 0);
-  EXPECT_EQ(play_turn(), -1);
+  EXPECT_EQ(play_keys(), -1);
   EXPECT_TRUE(battle_test::message_shown("Member 1 isn't asleep!"));
   EXPECT_EQ(battle_creatures[body].action_points, 4);
 }
@@ -393,7 +377,7 @@ TEST_F(PartyCommands, TheAimedAttackMenuChoosesThePartAndEscLeavesIt) {
   platform::script_key(0, 'A');
   platform::script_key(0, 'b');
   platform::script_key(KEY_RIGHT, 0);
-  EXPECT_EQ(play_turn(), 0);
+  EXPECT_EQ(play_keys(), 0);
   EXPECT_EQ(battle_creatures[body].aimed_part, aim_none);
   EXPECT_EQ(battle_creatures[body].action_points, 0);
 }

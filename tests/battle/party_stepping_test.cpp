@@ -36,9 +36,7 @@ class PartyStepping : public battle_test::CommandTest {
  protected:
   void SetUp() override {
     CommandTest::SetUp();
-    body = put_party_body(0, 20, 20);
-    active_creature = body;
-    battle_creatures[body].action_points = 6;
+    body = active_body(6);
   }
   // A step of the active creature to the right.
   static int step_right() {
@@ -168,7 +166,7 @@ TEST_F(PartyStepping, AStepOffTheFieldAsksToFleeAndTheLastToGoEndsTheBattle) {
 
   platform::script_key(KEY_LEFT, 0);
   platform::script_key(0, 'y');
-  EXPECT_EQ(play_party_turn(41), 1);
+  EXPECT_EQ(play_keys(), 1);
   EXPECT_EQ(b.escaped, 1);
   EXPECT_EQ(battle_fled, 1);
   EXPECT_EQ(battle_flag, 0) << "the flight ending ran";
