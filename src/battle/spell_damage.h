@@ -27,6 +27,9 @@ extern int16_t apocalypse_marks[battle_creature_capacity];
 // jewellery and alignment count, who gets the kill): the attacker while a
 // blow's riders run, else -1 for active_creature.
 extern int32_t damage_source;
+// damage_source when it names a creature, else the creature really acting
+// (active_creature, or viewpoint_creature while a cursor is shown).
+int damage_credited_creature();
 
 // Nothing for target -1 or a target that is already dead.
 void inflict_spell_damage(int kind, int target);
