@@ -129,17 +129,19 @@ constexpr int mutilated_parts[] = {243, 93, 245};
 void fall_apart(int creature) {
   BattleCreature &c = battle_creatures[creature];
   double share = c.max_hit_points > 0 ? static_cast<double>(c.hit_points) / c.max_hit_points : 1.0;
+  // Its own record may take the first part: keep what the parts need.
+  const int x = c.x, y = c.y, side = c.side;
   c.dead = 1;
   c.hit_points = 0;
   for (int kind : mutilated_parts) {
     int slot = alloc_creature_slot();
     if (slot < 0) return;
     BattleCreature &part = battle_creatures[slot];
-    part.x = c.x;
-    part.y = c.y;
+    part.x = x;
+    part.y = y;
     part.size = creature_template(kind).Size;
     random_free_square_near(slot);
-    spawn_creature(slot, part.x, part.y, c.side, kind, spawn_joining);
+    spawn_creature(slot, part.x, part.y, side, kind, spawn_joining);
     part.hit_points = truncate_to_int(part.hit_points * share);
   }
 }
