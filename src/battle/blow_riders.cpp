@@ -261,8 +261,10 @@ void rewards(const BlowOutcome &blow, Character &member) {
   if (named(w, "The Demonaxe")) summon_by_axe(blow, kind_red_demon);
   BattleCreature &a = battle_creatures[blow.attacker];
   if (a.experience_awarded == 0) {
+    // Who is the least experienced is settled before this hit's award lifts them.
+    const int least = blow.attacker == least_experienced_member();
     member.experience += hit_experience(blow.damage);
-    if (blow.attacker == least_experienced_member()) member.experience += hit_experience(blow.damage);
+    if (least) member.experience += hit_experience(blow.damage);
     a.experience_awarded = 1;
     if (std::strcmp(member.worn[WORN_BOOTS].name, "Apprentice's boots") == 0) member.experience += 10;
   }
