@@ -25,7 +25,8 @@ int impact_damage_kind(int weight_difference);
 extern int16_t apocalypse_marks[battle_creature_capacity];
 // The creature damage is credited to (the one healed by Drain Life, whose
 // jewellery and alignment count, who gets the kill): the attacker while a
-// blow's riders run, else -1 for active_creature.
+// blow is resolved (its riders and the collisions of its push), else -1 for
+// active_creature.
 extern int32_t damage_source;
 // damage_source when it names a creature, else the creature really acting
 // (active_creature, or viewpoint_creature while a cursor is shown).
