@@ -207,6 +207,56 @@ TEST_F(MeleeBlow, TheTermsOfTheRollToHit) {
   }
 }
 
+// The terms of a member's roll on the edge: an aimed blow scales the whole
+// roll, a blow from the hand the member does not favour loses 25, two
+// weapons trade the hand for the skill of two weapons.
+TEST_F(MeleeBlow, TheRollOfAMember) {
+  struct Case {
+    const char *what;
+    int needed;  // what the draws and the skill's share must make
+    void (*set)();
+  } cases[] = {
+      {"the brain: a third", 240, [] { battle_creatures[0].aimed_part = aim_brain; }},
+      {"the heart: a half", 160, [] { battle_creatures[0].aimed_part = aim_heart; }},
+      {"the guts: 7 in 10", 115, [] { battle_creatures[0].aimed_part = aim_guts; }},
+      {"the lungs: 8 in 10", 100, [] { battle_creatures[0].aimed_part = aim_lungs; }},
+      {"the left hand of a right-handed member", 105,
+       [] {
+         characters[0].worn[WORN_LEFT_HAND] = characters[0].worn[WORN_RIGHT_HAND];
+         clear_item(characters[0].worn[WORN_RIGHT_HAND]);
+       }},
+      {"the left hand of a member who uses both", 80,
+       [] {
+         characters[0].worn[WORN_LEFT_HAND] = characters[0].worn[WORN_RIGHT_HAND];
+         clear_item(characters[0].worn[WORN_RIGHT_HAND]);
+         characters[0].values[VALUE_HANDEDNESS] = 2;
+       }},
+      {"the right hand of a left-handed member", 105, [] { characters[0].values[VALUE_HANDEDNESS] = 1; }},
+      {"two weapons", 0,
+       [] { characters[0].worn[WORN_LEFT_HAND] = make_item("Short sword", "Short sword", 0); }},
+  };
+  for (const Case &c : cases) {
+    for (int short_by = 0; short_by <= 1; ++short_by) {
+      SCOPED_TRACE(testing::Message() << c.what << (short_by ? ", one short" : ""));
+      battle_test::start_plain_battle();
+      blow_test::install_logging_view();
+      battle_test::make_party(2);
+      characters[0].experience = 10;
+      member(0, 10, 9, "Long sword");
+      int b = monster(10, 10, side_enemy, "Bear", 1000);
+      battle_creatures[b].facing = 8;
+      c.set();
+      int needed = c.needed;
+      if (needed == 0) needed = 80 - ((characters[0].get_skill(SKILL_TWO_WEAPON) - 100) / 4 - 40);
+      Draws draws(d100(needed - skill_share(0) - short_by) + skill_draw(0) + std::vector<int>{50} +
+                  std::vector<int>(40, 0));
+      resolve_melee_attack(0, b, blow_ordinary);
+      ASSERT_FALSE(messages().empty());
+      EXPECT_EQ(messages()[0] == "Member 0 misses the bear.", short_by == 1) << messages()[0];
+    }
+  }
+}
+
 // A clumsy blow of a member (code KOM, the first draw 0) and a blow with
 // The Heartseeker hit whatever the roll.
 TEST_F(MeleeBlow, TheClumsyBlowAndTheHeartseekerAlwaysHit) {
