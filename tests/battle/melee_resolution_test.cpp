@@ -65,10 +65,6 @@ std::vector<int> skill_draw(int m) {
 }
 int skill_share(int m) { return (characters[m].active_weapon_skill() / 4) / 2; }
 
-// The tail of a hit that is neither critical nor lethal: damage draw, the
-// doubling draw, the bleeding draw, the critical draw.
-std::vector<int> plain_hit_tail(int damage_draw) { return {damage_draw, 0, 3, 50}; }
-
 // A monster's whole blow: roll 70 (or 80) + (10 + 10) / 2 for its skill of 40,
 // - 10 for the bear's defence, + the angle; damage 10 + 10, times the angle,
 // less 2 x 2 + 1 for armour 6.
