@@ -121,10 +121,18 @@ int main() {
     battle_creatures[9].facing = (i % 4 == 1) ? 8 : 2;
     int attacker, defender;
     switch (i % 4) {
-      case 0: attacker = 8, defender = 9; break;   // from the front
-      case 1: attacker = 8, defender = 9; break;   // from behind
-      case 2: attacker = 0, defender = 8; break;   // the member's sword
-      default: attacker = 10, defender = 9; break; // an arrow over six squares
+      case 0:
+        attacker = 8, defender = 9;
+        break;  // from the front
+      case 1:
+        attacker = 8, defender = 9;
+        break;  // from behind
+      case 2:
+        attacker = 0, defender = 8;
+        break;  // the member's sword
+      default:
+        attacker = 10, defender = 9;
+        break;  // an arrow over six squares
     }
     const int before = battle_creatures[defender].hit_points;
     auto blow_start = std::chrono::steady_clock::now();

@@ -3,8 +3,8 @@
 // death or division of the defender and a party attacker's rewards.
 #include "battle/blow_riders.h"
 
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 
 #include "base/game.h"

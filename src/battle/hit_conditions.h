@@ -7,8 +7,8 @@
 constexpr int monster_weapon_class = 60;
 
 // Poison levels of slot 4 (the upkeep gives each its damage).
-constexpr int poison_light = 1, poison_strong = 2, poison_weakened_light = 3,
-              poison_weakened_strong = 4, poison_deadly = 30, poison_weakened_deadly = 31;
+constexpr int poison_light = 1, poison_strong = 2, poison_weakened_light = 3, poison_weakened_strong = 4,
+              poison_deadly = 30, poison_weakened_deadly = 31;
 
 // Damage to the creature, through its Mana Shield while the shield holds;
 // never below 0 hit points; does not kill.

@@ -30,8 +30,7 @@ struct GolemSparks {
   int portrait_x[4];
   int colour;
 };
-constexpr GolemSparks golem_sparks[] = {
-    {{16, 64, 112, 160}, 59}, {{0, 48, 96, 144}, 20}, {{480, 496, 512, 528}, 2}};
+constexpr GolemSparks golem_sparks[] = {{{16, 64, 112, 160}, 59}, {{0, 48, 96, 144}, 20}, {{480, 496, 512, 528}, 2}};
 constexpr int golem_other_colour = 25;
 
 // Blood kinds of the spray by code; the last code that matches wins.
@@ -112,8 +111,10 @@ void play_attack_sound(int creature) {
   if (c.character_index == no_character || c.character_index == steered_ball_lightning) {
     int s = creature_template(c.template_).AttackSound;
     if (s == 0) return;
-    if (s == 50) s = 50 + random(3);
-    else if (s == 43) s = random(2) == 0 ? 43 : 53;
+    if (s == 50)
+      s = 50 + random(3);
+    else if (s == 43)
+      s = random(2) == 0 ? 43 : 53;
     game.play_sound(s);
     return;
   }

@@ -58,9 +58,8 @@ struct PushWord {
   const char *word;
   int squares;
 };
-constexpr PushWord push_words[] = {{"Godly", 2},         {"Holy", 2},      {"Strong", 1},
-                                   {"Mithril", 1},       {"Huge", 1},      {"Butcher's axe", 2},
-                                   {"Tuuppaaja", 2},     {"The Bonecrusher", 2}};
+constexpr PushWord push_words[] = {{"Godly", 2}, {"Holy", 2},          {"Strong", 1},    {"Mithril", 1},
+                                   {"Huge", 1},  {"Butcher's axe", 2}, {"Tuuppaaja", 2}, {"The Bonecrusher", 2}};
 
 constexpr int clumsy_roll_bonus = 8000;
 constexpr int heartseeker_roll_bonus = 32000;
@@ -79,11 +78,11 @@ int is_weapon(const Item &item) { return shown_name_slot_kind(item) == SLOT_WEAP
 struct Blow {
   int attacker;
   int defender;
-  Character *member;     // the attacker's record when a party member strikes
-  int pass;              // 0 a single blow, 1 and 2 the passes of two weapons
+  Character *member;  // the attacker's record when a party member strikes
+  int pass;           // 0 a single blow, 1 and 2 the passes of two weapons
   int thrown;
-  int throw_range;       // a throw's damage range, taken before the hands move
-  int attacking_hand;    // 0 right, 1 left (for the handedness)
+  int throw_range;     // a throw's damage range, taken before the hands move
+  int attacking_hand;  // 0 right, 1 left (for the handedness)
   int weapon_class;
   int missile;
   int clumsy;
@@ -213,9 +212,12 @@ int roll_to_hit(Blow &b) {
   }
 
   if (b.attacker >= first_monster_record) {
-    if (has(b.attacker, "TAT")) a.spend_action_points(3);
-    else if (has(b.attacker, "HYD")) a.spend_action_points(2);
-    else a.action_points = 0;
+    if (has(b.attacker, "TAT"))
+      a.spend_action_points(3);
+    else if (has(b.attacker, "HYD"))
+      a.spend_action_points(2);
+    else
+      a.action_points = 0;
   } else if (b.member) {
     if (!b.missile) a.action_points = 0;
   }
@@ -226,9 +228,12 @@ int roll_to_hit(Blow &b) {
 // Step 6.1: the damage rolled.
 double roll_damage(const Blow &b) {
   int range;
-  if (b.member && b.thrown) range = b.throw_range;
-  else if (b.member) range = melee_damage_range(b.attacker, b.pass != 0 ? b.pass - 1 : -1);
-  else range = melee_damage_range(b.attacker, -1);
+  if (b.member && b.thrown)
+    range = b.throw_range;
+  else if (b.member)
+    range = melee_damage_range(b.attacker, b.pass != 0 ? b.pass - 1 : -1);
+  else
+    range = melee_damage_range(b.attacker, -1);
   double dmg = random(range) + range / 2;
   if (!b.member && battle_creatures[b.attacker].effects[STATUS_GIANT_STRENGTH] > 0) dmg *= 1.12;
   return dmg;
@@ -283,15 +288,19 @@ double damage_chain(Blow &b) {
                  (b.member && b.member->wears_item_with("of painlessness"));
   if (!painless) {
     int wound = wound_colour(b.attacker);
-    if (wound == wound_serious) dmg *= 0.8;
-    else if (wound == wound_critical) dmg *= 0.65;
+    if (wound == wound_serious)
+      dmg *= 0.8;
+    else if (wound == wound_critical)
+      dmg *= 0.65;
   }
   if (battle_tile_at(a.x, a.y) == tile_ice) dmg *= 0.95;
   if (b.member && std::strstr(weapon_of(b).shown_name, "The Orcslicer") && is_orc_kind(d.template_)) dmg *= 3;
   if (has(b.defender, "NEW")) {
     int hurts;
-    if (b.member) hurts = is_magic_weapon(weapon_of(b).shown_name) || contains_nocase(weapon_of(b).shown_name, "emerald");
-    else hurts = has(b.attacker, "EAT");
+    if (b.member)
+      hurts = is_magic_weapon(weapon_of(b).shown_name) || contains_nocase(weapon_of(b).shown_name, "emerald");
+    else
+      hurts = has(b.attacker, "EAT");
     if (!hurts) dmg = 0;
   }
   return dmg;
@@ -307,8 +316,10 @@ void report_hit(const Blow &b) {
   const int lethal = dmg >= d.hit_points;
   const int critical = dmg > d.max_hit_points / 3;
   if (b.attacker == b.defender) {
-    if (dmg < 1) battle_text("%s hits itself but is unharmed!", b.defender_name);
-    else if (lethal && shielded) battle_text("%s hits itself!", b.attacker_name);
+    if (dmg < 1)
+      battle_text("%s hits itself but is unharmed!", b.defender_name);
+    else if (lethal && shielded)
+      battle_text("%s hits itself!", b.attacker_name);
     else if (lethal) {
       play_pain_sound(b.defender);
       battle_text("%s lethally hits itself!", b.attacker_name);
@@ -354,14 +365,18 @@ int knock_back_squares(const Blow &b) {
   }
   int w = body_weight(b.attacker) - body_weight(b.defender);
   if (w > 1000) n += 1;
-  if (w < -500) n = -3;
-  else if (w < -300) n -= 2;
-  else if (w < -100) n -= 1;
+  if (w < -500)
+    n = -3;
+  else if (w < -300)
+    n -= 2;
+  else if (w < -100)
+    n -= 1;
   if (d.is_flying()) n += 2;
   if (d.is_swimming()) n /= 3;
   if (dmg < d.max_hit_points / 5 || n < 0) n = 0;
-  const int held = d.effects[SPELL_ROOTS] == 1 || d.effects[SPELL_SLIME_BREATH] == 1 || d.effects[SPELL_IMPRISON] == 1 ||
-                   d.effects[STATUS_PETRIFIED] == 1 || d.effects[STATUS_FROZEN_SOLID] == 1 || has(b.defender, "DNM");
+  const int held = d.effects[SPELL_ROOTS] == 1 || d.effects[SPELL_SLIME_BREATH] == 1 ||
+                   d.effects[SPELL_IMPRISON] == 1 || d.effects[STATUS_PETRIFIED] == 1 ||
+                   d.effects[STATUS_FROZEN_SOLID] == 1 || has(b.defender, "DNM");
   if (held || b.attacker == b.defender) n = 0;
   if (b.member && (b.weapon_class == WEAPON_BOW || b.weapon_class == WEAPON_CROSSBOW || b.thrown || b.pass != 0)) n = 0;
   if (!b.member && a.attack_mode == mode_missile) n = 0;
@@ -483,8 +498,10 @@ void resolve_melee_attack(int attacker, int defender, int hand) {
   if (b.member) {
     kept_right = b.member->worn[WORN_RIGHT_HAND];
     kept_left = b.member->worn[WORN_LEFT_HAND];
-    if (thrown) b.throw_range = b.member->ranged_damage_range(hand == blow_thrown_left ? 1 : 0);
-    else if (is_weapon(kept_right) && is_weapon(kept_left)) passes = 2;
+    if (thrown)
+      b.throw_range = b.member->ranged_damage_range(hand == blow_thrown_left ? 1 : 0);
+    else if (is_weapon(kept_right) && is_weapon(kept_left))
+      passes = 2;
   }
   // Whatever the blow sets loose is the attacker's doing, also when a
   // guard strikes in the mover's turn.

@@ -3,8 +3,8 @@
 // it leaves; inflict_spell_damage walks the steps every kind shares.
 #include "battle/spell_damage.h"
 
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 
 #include "base/battle_switches.h"
 #include "base/game.h"
@@ -54,13 +54,13 @@ enum class BaseRule {
 
 // What a damaging hit does before the death step.
 enum class Handling {
-  silent,        // the calling spell reports and animates
-  freezing,      // a size-0 creature brought below 1 freezes solid
+  silent,    // the calling spell reports and animates
+  freezing,  // a size-0 creature brought below 1 freezes solid
   create_fire,
   mass_wound,
   bloodbath,
   impact,
-  reported,      // the kind's message and picture
+  reported,  // the kind's message and picture
 };
 
 enum class Picture { none, bolt, hands, hit_effect, weapon_hit, sparks };
@@ -72,13 +72,13 @@ enum class Names { none, target, target_definite, caster_and_target, item_and_ta
 enum class Body { remains_silent, spray, remains_and_undead, frozen, ordinary };
 
 enum Flags : unsigned {
-  scaled = 1u << 0,           // times mana_usage
-  concentrates = 1u << 1,     // the concentration jewellery may double it
-  area = 1u << 2,             // the spell of many targets: no glow message
-  quiet_miss = 1u << 3,       // no message pause when it does no harm
+  scaled = 1u << 0,        // times mana_usage
+  concentrates = 1u << 1,  // the concentration jewellery may double it
+  area = 1u << 2,          // the spell of many targets: no glow message
+  quiet_miss = 1u << 3,    // no message pause when it does no harm
   never_divides = 1u << 4,
-  weapon = 1u << 5,           // a weapon's rider: never divides, never kills
-  silent_death = 1u << 6,     // no cry from the dying
+  weapon = 1u << 5,        // a weapon's rider: never divides, never kills
+  silent_death = 1u << 6,  // no cry from the dying
   spares_defeat_test = 1u << 7,
   freezes_when_reported = 1u << 8,
   bleeds_when_reported = 1u << 9,
@@ -115,13 +115,12 @@ constexpr DamageKind damage_kinds[] = {
      Names::target_definite, unharmed, Names::target, Picture::hit_effect, Body::ordinary, 0},
     {thrown_backpack_item, 0, 0, BaseRule::thrown_item, 0, Element::none, Handling::reported, "%s hits %s!",
      Names::item_and_target_definite, "%s hits %s without causing any damage.", Names::item_and_target,
-     Picture::hit_effect,
-     Body::ordinary, 0},
+     Picture::hit_effect, Body::ordinary, 0},
     {SPELL_BOULDER, 30, 30, BaseRule::plain, 0, Element::none, Handling::reported, "Boulder hits %s!",
      Names::target_definite, unharmed, Names::target, Picture::hit_effect, Body::ordinary, SC},
     // Touches and hands.
-    {SPELL_BURNING_HANDS, 30, 10, BaseRule::plain, 0, Element::fire, Handling::reported, "%s is burned!",
-     Names::target, unharmed, Names::target, Picture::hands, Body::ordinary, SC},
+    {SPELL_BURNING_HANDS, 30, 10, BaseRule::plain, 0, Element::fire, Handling::reported, "%s is burned!", Names::target,
+     unharmed, Names::target, Picture::hands, Body::ordinary, SC},
     {SPELL_SHOCKY_HANDS, 30, 10, BaseRule::plain, 0, Element::shock, Handling::reported, "%s is shocked!",
      Names::target, unharmed, Names::target, Picture::hands, Body::ordinary, SC},
     {SPELL_ICY_HANDS, 30, 10, BaseRule::plain, 0, Element::cold, Handling::reported, "%s is frozen!", Names::target,
@@ -158,18 +157,17 @@ constexpr DamageKind damage_kinds[] = {
     // Wounds.
     {damage_cause_minor_wound, 8, 10, BaseRule::evil_bonus, 5, Element::none, Handling::reported, "%s is wounded!",
      Names::target, unharmed, Names::target, Picture::none, Body::ordinary, SC},
-    {damage_cause_serious_wound, 30, 25, BaseRule::evil_bonus, 10, Element::none, Handling::reported,
-     "%s is wounded!", Names::target, unharmed, Names::target, Picture::none, Body::ordinary, SC},
-    {SPELL_CAUSE_CRITICAL_WOUND, 100, 50, BaseRule::evil_bonus, 20, Element::none, Handling::reported,
-     "%s is wounded!", Names::target, unharmed, Names::target, Picture::none, Body::ordinary,
-     SC | bleeds_when_reported},
+    {damage_cause_serious_wound, 30, 25, BaseRule::evil_bonus, 10, Element::none, Handling::reported, "%s is wounded!",
+     Names::target, unharmed, Names::target, Picture::none, Body::ordinary, SC},
+    {SPELL_CAUSE_CRITICAL_WOUND, 100, 50, BaseRule::evil_bonus, 20, Element::none, Handling::reported, "%s is wounded!",
+     Names::target, unharmed, Names::target, Picture::none, Body::ordinary, SC | bleeds_when_reported},
     // The elemental touches of creatures (802 also "The Freezer").
-    {damage_fire_touch, 50, 25, BaseRule::plain, 0, Element::fire, Handling::reported, "%s is burned!",
-     Names::target, nullptr, Names::none, Picture::weapon_hit, Body::ordinary, concentrates | quiet_miss},
+    {damage_fire_touch, 50, 25, BaseRule::plain, 0, Element::fire, Handling::reported, "%s is burned!", Names::target,
+     nullptr, Names::none, Picture::weapon_hit, Body::ordinary, concentrates | quiet_miss},
     {damage_fire_touch + 1, 200, 200, BaseRule::plain, 0, Element::fire, Handling::reported, "%s is burned!",
      Names::target, nullptr, Names::none, Picture::weapon_hit, Body::ordinary, concentrates | quiet_miss},
-    {damage_ice_touch, 50, 25, BaseRule::plain, 0, Element::cold, Handling::reported, "%s is frozen!",
-     Names::target, nullptr, Names::none, Picture::weapon_hit, Body::ordinary, concentrates | quiet_miss},
+    {damage_ice_touch, 50, 25, BaseRule::plain, 0, Element::cold, Handling::reported, "%s is frozen!", Names::target,
+     nullptr, Names::none, Picture::weapon_hit, Body::ordinary, concentrates | quiet_miss},
     {damage_ice_touch + 1, 200, 200, BaseRule::plain, 0, Element::cold, Handling::reported, "%s is frozen!",
      Names::target, nullptr, Names::none, Picture::weapon_hit, Body::ordinary, concentrates | quiet_miss},
     {damage_shock_touch, 50, 25, BaseRule::plain, 0, Element::shock, Handling::reported, "%s is shocked!",
@@ -179,8 +177,8 @@ constexpr DamageKind damage_kinds[] = {
     {SPELL_BALL_LIGHTNING, 25, 55, BaseRule::plain, 0, Element::shock, Handling::reported, "%s is shocked!",
      Names::target, unharmed, Names::target, Picture::weapon_hit, Body::ordinary, concentrates},
     // Fire on the ground and the balls.
-    {SPELL_CREATE_FIRE, 6, 10, BaseRule::plain, 0, Element::fire, Handling::create_fire, nullptr, Names::none,
-     nullptr, Names::none, Picture::none, Body::ordinary, concentrates | area | quiet_miss},
+    {SPELL_CREATE_FIRE, 6, 10, BaseRule::plain, 0, Element::fire, Handling::create_fire, nullptr, Names::none, nullptr,
+     Names::none, Picture::none, Body::ordinary, concentrates | area | quiet_miss},
     {SPELL_FIREBALL, 50, 15, BaseRule::plain, 0, Element::fire, Handling::silent, nullptr, Names::none, nullptr,
      Names::none, Picture::none, Body::remains_silent, SC | area | quiet_miss | never_divides},
     {SPELL_COLD_BALL, 50, 15, BaseRule::plain, 0, Element::cold, Handling::freezing, nullptr, Names::none, nullptr,
@@ -200,8 +198,8 @@ constexpr DamageKind damage_kinds[] = {
     {SPELL_CHAIN_LIGHTNING, 75, 100, BaseRule::plain, 0, Element::shock, Handling::silent, nullptr, Names::none,
      nullptr, Names::none, Picture::none, Body::remains_silent, scaled | area | quiet_miss},
     // Breath.
-    {breath_green_dragon, 200, 200, BaseRule::plain, 0, Element::fire, Handling::silent, nullptr, Names::none,
-     nullptr, Names::none, Picture::none, Body::spray, concentrates | quiet_miss},
+    {breath_green_dragon, 200, 200, BaseRule::plain, 0, Element::fire, Handling::silent, nullptr, Names::none, nullptr,
+     Names::none, Picture::none, Body::spray, concentrates | quiet_miss},
     {breath_hellsnake, 60, 50, BaseRule::plain, 0, Element::fire, Handling::silent, nullptr, Names::none, nullptr,
      Names::none, Picture::none, Body::remains_silent, concentrates | quiet_miss},
     // Storms.
@@ -239,17 +237,28 @@ constexpr DamageKind damage_kinds[] = {
     {SPELL_APOCALYPSE, 40, 350, BaseRule::plain, 0, Element::none, Handling::silent, nullptr, Names::none, nullptr,
      Names::none, Picture::none, Body::remains_silent,
      SC | area | quiet_miss | never_divides | silent_death | spares_defeat_test},
-    {SPELL_MASS_WOUND, 10, 30, BaseRule::plain, 0, Element::none, Handling::mass_wound, nullptr, Names::none,
-     nullptr, Names::none, Picture::none, Body::remains_and_undead, SC | quiet_miss},
+    {SPELL_MASS_WOUND, 10, 30, BaseRule::plain, 0, Element::none, Handling::mass_wound, nullptr, Names::none, nullptr,
+     Names::none, Picture::none, Body::remains_and_undead, SC | quiet_miss},
     // A hit that brings no damage of its own.
     {damage_none, 0, 0, BaseRule::plain, 0, Element::none, Handling::reported, nullptr, Names::none, unharmed,
      Names::target, Picture::none, Body::ordinary, 0},
 };
 
 // A kind with no row does no harm and shows nothing.
-constexpr DamageKind unknown_kind = {-1,          0,           0,           BaseRule::plain, 0,
-                                     Element::none, Handling::reported, nullptr, Names::none, nullptr,
-                                     Names::none, Picture::none, Body::ordinary, 0};
+constexpr DamageKind unknown_kind = {-1,
+                                     0,
+                                     0,
+                                     BaseRule::plain,
+                                     0,
+                                     Element::none,
+                                     Handling::reported,
+                                     nullptr,
+                                     Names::none,
+                                     nullptr,
+                                     Names::none,
+                                     Picture::none,
+                                     Body::ordinary,
+                                     0};
 
 const DamageKind &damage_kind(int kind) {
   for (const DamageKind &row : damage_kinds)
@@ -507,8 +516,10 @@ void leave_body(const DamageKind &row, int target, const char *death_message) {
       summon_random_undead(target);
       return;
     case Body::frozen:
-      if (t.size == size_normal) drop_creature_items(target);
-      else leave_remains(target);
+      if (t.size == size_normal)
+        drop_creature_items(target);
+      else
+        leave_remains(target);
       draw_battle_screen();
       summon_random_undead(target);
       return;

@@ -13,9 +13,9 @@ constexpr int damage_cause_minor_wound = 667;
 constexpr int damage_cause_serious_wound = 668;
 constexpr int damage_impact_strongest = 700;  // 700 .. 705, strongest first
 constexpr int damage_impact_weakest = 705;
-constexpr int damage_fire_touch = 800;         // 801 strong
-constexpr int damage_ice_touch = 802;          // 803 strong; 802 also "The Freezer"
-constexpr int damage_shock_touch = 804;        // 805 strong
+constexpr int damage_fire_touch = 800;   // 801 strong
+constexpr int damage_ice_touch = 802;    // 803 strong; 802 also "The Freezer"
+constexpr int damage_shock_touch = 804;  // 805 strong
 constexpr int damage_none = 3022;
 
 // The impact kind of a creature driven into another, by their weight difference.

@@ -209,10 +209,10 @@ TEST_F(HitConditions, PoisonReplacesOnlyAWeakerPoison) {
     int present, level, after;
     bool refused;  // no resistance roll either
   } cases[] = {
-      {0, 1, 1, false},    {1, 1, 1, true},     {1, 2, 2, false},    {2, 1, 2, true},
-      {2, 2, 2, true},     {2, 30, 30, false},  {3, 1, 1, false},    {4, 1, 4, true},
-      {4, 2, 2, false},    {30, 1, 30, true},   {30, 2, 30, true},   {30, 30, 30, true},
-      {30, 31, 31, false}, {31, 1, 31, true},   {31, 2, 31, true},   {31, 30, 30, false},
+      {0, 1, 1, false},    {1, 1, 1, true},    {1, 2, 2, false},  {2, 1, 2, true},
+      {2, 2, 2, true},     {2, 30, 30, false}, {3, 1, 1, false},  {4, 1, 4, true},
+      {4, 2, 2, false},    {30, 1, 30, true},  {30, 2, 30, true}, {30, 30, 30, true},
+      {30, 31, 31, false}, {31, 1, 31, true},  {31, 2, 31, true}, {31, 30, 30, false},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.present << " then " << c.level);

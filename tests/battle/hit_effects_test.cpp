@@ -10,8 +10,8 @@
 #include "base/utilities.h"
 #include "battle/battle_creatures.h"
 #include "battle/target_cursor.h"
-#include "blow_test_support.h"
 #include "bestiary/creature_template.h"
+#include "blow_test_support.h"
 #include "characters/character.h"
 #include "spells/spell_table.h"
 
@@ -38,10 +38,10 @@ TEST_F(HitEffects, WhatFliesOffACreatureThatIsHit) {
          k.Material = 64;
        },
        false, 7.9, "hit_sparks 112 160 25 7"},
-      {"a Mana Shield ripples", [](BattleCreature &c, CreatureTemplate &) { c.effects[SPELL_MANA_SHIELD] = 1; },
-       false, 7, "shield_hit 96 160 7"},
-      {"ice shows nothing", [](BattleCreature &c, CreatureTemplate &) { c.effects[STATUS_FROZEN_SOLID] = 1; }, false,
-       7, nullptr},
+      {"a Mana Shield ripples", [](BattleCreature &c, CreatureTemplate &) { c.effects[SPELL_MANA_SHIELD] = 1; }, false,
+       7, "shield_hit 96 160 7"},
+      {"ice shows nothing", [](BattleCreature &c, CreatureTemplate &) { c.effects[STATUS_FROZEN_SOLID] = 1; }, false, 7,
+       nullptr},
       {"stone material", [](BattleCreature &, CreatureTemplate &k) { k.Material = 64; }, false, 7,
        "hit_sparks 112 160 20 7"},
       {"metal", [](BattleCreature &, CreatureTemplate &k) { k.Material = 72; }, false, 7, "hit_sparks 112 160 25 7"},
@@ -66,8 +66,8 @@ TEST_F(HitEffects, WhatFliesOffACreatureThatIsHit) {
       {"green and purple: the last in the order wins",
        [](BattleCreature &c, CreatureTemplate &) { copy_text(c.flag_codes, "PBC,GBC"); }, false, 7,
        "blood_spray 96 160 7 9 303"},
-      {"yellow and violet", [](BattleCreature &c, CreatureTemplate &) { copy_text(c.flag_codes, "VBC YBC"); }, false,
-       7, "blood_spray 96 160 7 9 301"},
+      {"yellow and violet", [](BattleCreature &c, CreatureTemplate &) { copy_text(c.flag_codes, "VBC YBC"); }, false, 7,
+       "blood_spray 96 160 7 9 301"},
       {"blue", [](BattleCreature &c, CreatureTemplate &) { copy_text(c.flag_codes, "BBC"); }, false, 7,
        "blood_spray 96 160 7 9 302"},
       {"a big creature's spray starts at its middle", [](BattleCreature &c, CreatureTemplate &) { c.size = size_big; },
@@ -78,22 +78,26 @@ TEST_F(HitEffects, WhatFliesOffACreatureThatIsHit) {
       {"DNB never bleeds", [](BattleCreature &c, CreatureTemplate &) { copy_text(c.flag_codes, "DNB"); }, false, 7,
        nullptr},
       {"a member bleeds red", [](BattleCreature &, CreatureTemplate &) {}, true, 7, "blood_spray 96 160 7 9 0"},
-      {"a Golem member by its portrait", [](BattleCreature &, CreatureTemplate &) {
+      {"a Golem member by its portrait",
+       [](BattleCreature &, CreatureTemplate &) {
          characters[0].race = RACE_GOLEM;
          characters[0].portrait_x = 64;
        },
        true, 7, "hit_sparks 112 160 59 7"},
-      {"another Golem", [](BattleCreature &, CreatureTemplate &) {
+      {"another Golem",
+       [](BattleCreature &, CreatureTemplate &) {
          characters[0].race = RACE_GOLEM;
          characters[0].portrait_x = 144;
        },
        true, 7, "hit_sparks 112 160 20 7"},
-      {"a third Golem", [](BattleCreature &, CreatureTemplate &) {
+      {"a third Golem",
+       [](BattleCreature &, CreatureTemplate &) {
          characters[0].race = RACE_GOLEM;
          characters[0].portrait_x = 512;
        },
        true, 7, "hit_sparks 112 160 2 7"},
-      {"any other Golem", [](BattleCreature &, CreatureTemplate &) {
+      {"any other Golem",
+       [](BattleCreature &, CreatureTemplate &) {
          characters[0].race = RACE_GOLEM;
          characters[0].portrait_x = 200;
        },
@@ -119,7 +123,7 @@ TEST_F(HitEffects, WhatFliesOffACreatureThatIsHit) {
 TEST_F(HitEffects, TheWoundColourByTheShareOfHitPointsLeft) {
   struct Case {
     int hit_points, maximum, colour;
-  } cases[] = {{51, 100, wound_light}, {50, 100, wound_serious}, {25, 100, wound_serious},
+  } cases[] = {{51, 100, wound_light},    {50, 100, wound_serious}, {25, 100, wound_serious},
                {24, 100, wound_critical}, {0, 100, wound_critical}, {0, 0, wound_light}};
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.hit_points << " of " << c.maximum);

@@ -18,12 +18,12 @@
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
 #include "battle/battlefield_objects.h"
-#include "items/ground_items.h"
-#include "blow_test_support.h"
 #include "bestiary/creature_template.h"
+#include "blow_test_support.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"
 #include "characters/skills.h"
+#include "items/ground_items.h"
 #include "items/item_operations.h"
 #include "spells/spell_table.h"
 
@@ -77,16 +77,30 @@ TEST_F(MeleeBlow, AWholeBlowFromBehindAndFromTheFront) {
     Strings said;
     std::vector<int> sounds;
   } cases[] = {
-      {"from behind: +40, x 1.6, critical", 2, 60, {70, 10, 50, 0, 10, 1, 0, 2, 3, 50, 15}, 33,
-       {"Wolf critically hits the bear!"}, {0, 76}},
-      {"from behind at the side: +25, x 1.4", 1, 60, {70, 10, 50, 1, 10, 1, 0, 4, 3, 50, 15}, 37,
-       {"Wolf critically hits the bear!"}, {0, 78}},
+      {"from behind: +40, x 1.6, critical",
+       2,
+       60,
+       {70, 10, 50, 0, 10, 1, 0, 2, 3, 50, 15},
+       33,
+       {"Wolf critically hits the bear!"},
+       {0, 76}},
+      {"from behind at the side: +25, x 1.4",
+       1,
+       60,
+       {70, 10, 50, 1, 10, 1, 0, 4, 3, 50, 15},
+       37,
+       {"Wolf critically hits the bear!"},
+       {0, 78}},
       {"from a flank: +15, x 1.2", 6, 60, {70, 10, 50, 0, 10, 1, 0, 3, 50}, 41, {"Wolf hits the bear!"}, {0}},
       {"from the front the same roll misses", 8, 60, {70, 10, 50}, 60, {"Wolf misses the bear."}, {3}},
-      {"from the front a roll of 80 hits", 8, 60, {80, 10, 50, 0, 10, 1, 0, 3, 50}, 45, {"Wolf hits the bear!"},
-       {0}},
-      {"the whole hit points are lethal", 8, 15, {80, 10, 50, 0, 10, 1, 0, 0, 3, 50}, 0,
-       {"Wolf lethally hits the bear!", "Bear dies!"}, {0, 74}},
+      {"from the front a roll of 80 hits", 8, 60, {80, 10, 50, 0, 10, 1, 0, 3, 50}, 45, {"Wolf hits the bear!"}, {0}},
+      {"the whole hit points are lethal",
+       8,
+       15,
+       {80, 10, 50, 0, 10, 1, 0, 0, 3, 50},
+       0,
+       {"Wolf lethally hits the bear!", "Bear dies!"},
+       {0, 74}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -116,11 +130,11 @@ TEST_F(MeleeBlow, MissileDistanceTermsForEachShooter) {
     int roll_term;
     double factor;
   } cases[] = {
-      {archer, 1, 0, 20, 1.1},        {archer, 2, 0, 20, 1.1},       {archer, 3, 0, 10, 1.0},
-      {archer, 4, 0, 5, 0.95},        {archer, 5, 0, 0, 0.95},       {archer, 6, 0, 0, 0.9},
-      {archer, 8, 0, -2, 0.86},       {archer, 12, 0, -6, 0.78},     {archer, 3, 3, 5, 0.95},
-      {crossbowman, 1, 0, 25, 1.2},   {crossbowman, 3, 0, 15, 1.1},  {crossbowman, 4, 0, 10, 1.0},
-      {crossbowman, 5, 0, 5, 0.95},   {crossbowman, 6, 0, 0, 0.9},   {crossbowman, 8, 0, -6, 0.84},
+      {archer, 1, 0, 20, 1.1},         {archer, 2, 0, 20, 1.1},      {archer, 3, 0, 10, 1.0},
+      {archer, 4, 0, 5, 0.95},         {archer, 5, 0, 0, 0.95},      {archer, 6, 0, 0, 0.9},
+      {archer, 8, 0, -2, 0.86},        {archer, 12, 0, -6, 0.78},    {archer, 3, 3, 5, 0.95},
+      {crossbowman, 1, 0, 25, 1.2},    {crossbowman, 3, 0, 15, 1.1}, {crossbowman, 4, 0, 10, 1.0},
+      {crossbowman, 5, 0, 5, 0.95},    {crossbowman, 6, 0, 0, 0.9},  {crossbowman, 8, 0, -6, 0.84},
       {crossbowman, 10, 0, -12, 0.78}, {bowman, 2, 0, 20, 1.1},      {bowman, 8, 0, -2, 0.86},
   };
   for (const Case &c : cases) {
@@ -228,8 +242,7 @@ TEST_F(MeleeBlow, TheRollOfAMember) {
          characters[0].values[VALUE_HANDEDNESS] = 2;
        }},
       {"the right hand of a left-handed member", 105, [] { characters[0].values[VALUE_HANDEDNESS] = 1; }},
-      {"two weapons", 0,
-       [] { characters[0].worn[WORN_LEFT_HAND] = make_item("Short sword", "Short sword", 0); }},
+      {"two weapons", 0, [] { characters[0].worn[WORN_LEFT_HAND] = make_item("Short sword", "Short sword", 0); }},
   };
   for (const Case &c : cases) {
     for (int short_by = 0; short_by <= 1; ++short_by) {
@@ -285,13 +298,13 @@ TEST_F(MeleeBlow, TheClumsyBlowAndTheHeartseekerAlwaysHit) {
 TEST_F(MeleeBlow, TheDamageChainOfAMembersBlow) {
   struct Case {
     const char *what;
-    const char *name;        // true name of the weapon
-    const char *shown;       // "" for the true name
+    const char *name;   // true name of the weapon
+    const char *shown;  // "" for the true name
     const char *bear_codes;
     void (*set)(BattleCreature &member, BattleCreature &bear);
     double factor;
-    int armour_draw;         // -1 for none; the armour term is then 2 x (ac / 3) + this
-    int hector_draw;         // -1 for none
+    int armour_draw;  // -1 for none; the armour term is then 2 x (ac / 3) + this
+    int hector_draw;  // -1 for none
     int lucky_draw;
     bool glows;
   };
@@ -305,10 +318,10 @@ TEST_F(MeleeBlow, TheDamageChainOfAMembersBlow) {
       {"Emerald against a magical being", "Emerald sword", "", "UMA", no_set, 2, -1, -1, 0, true},
       {"Hector's fourfold blow", "Long sword", "The Sword of Hector", "", no_set, 4, -1, 9, 0, false},
       {"Hector's ordinary blow", "Long sword", "The Sword of Hector", "", no_set, 1, -1, 10, 0, false},
-      {"aimed at the brain", "Long sword", "", "", [](BattleCreature &m, BattleCreature &) { m.aimed_part = aim_brain; },
-       1.66, -1, -1, 0, false},
-      {"aimed at the heart", "Long sword", "", "", [](BattleCreature &m, BattleCreature &) { m.aimed_part = aim_heart; },
-       1.5, -1, -1, 0, false},
+      {"aimed at the brain", "Long sword", "", "",
+       [](BattleCreature &m, BattleCreature &) { m.aimed_part = aim_brain; }, 1.66, -1, -1, 0, false},
+      {"aimed at the heart", "Long sword", "", "",
+       [](BattleCreature &m, BattleCreature &) { m.aimed_part = aim_heart; }, 1.5, -1, -1, 0, false},
       {"aimed at the guts", "Long sword", "", "", [](BattleCreature &m, BattleCreature &) { m.aimed_part = aim_guts; },
        1.3, -1, -1, 0, false},
       {"aimed at the lungs of a creature without them", "Long sword", "", "NAI",
@@ -339,8 +352,8 @@ TEST_F(MeleeBlow, TheDamageChainOfAMembersBlow) {
        2, -1, -1, 0, false},
       {"an attacker at half its hit points", "Long sword", "", "",
        [](BattleCreature &m, BattleCreature &) { m.hit_points = 15; }, 0.8, -1, -1, 0, false},
-      {"an attacker below a quarter", "Long sword", "", "", [](BattleCreature &m, BattleCreature &) { m.hit_points = 7; },
-       0.65, -1, -1, 0, false},
+      {"an attacker below a quarter", "Long sword", "", "",
+       [](BattleCreature &m, BattleCreature &) { m.hit_points = 7; }, 0.65, -1, -1, 0, false},
       {"a wounded attacker without pain", "Long sword", "", "",
        [](BattleCreature &m, BattleCreature &) {
          m.hit_points = 7;
@@ -405,48 +418,100 @@ TEST_F(MeleeBlow, TheReportOfAHit) {
     Strings said;
     int bear_after, wolf_after;
   } cases[] = {
-      {"a third of the maximum is an ordinary hit", [](BattleCreature &, BattleCreature &) {},
-       {90, 50, 10, 0, 3, 50}, {"Wolf hits the bear!"}, 40, 40},
-      {"one more is critical", [](BattleCreature &, BattleCreature &) {}, {90, 50, 11, 0, 3, 50, 15},
-       {"Wolf critically hits the bear!"}, 39, 40},
-      {"all the hit points are lethal", [](BattleCreature &, BattleCreature &b) { b.hit_points = 20; },
-       {90, 50, 10, 0, 3, 50}, {"Wolf lethally hits the bear!", "Bear dies!"}, 0, 40},
+      {"a third of the maximum is an ordinary hit",
+       [](BattleCreature &, BattleCreature &) {},
+       {90, 50, 10, 0, 3, 50},
+       {"Wolf hits the bear!"},
+       40,
+       40},
+      {"one more is critical",
+       [](BattleCreature &, BattleCreature &) {},
+       {90, 50, 11, 0, 3, 50, 15},
+       {"Wolf critically hits the bear!"},
+       39,
+       40},
+      {"all the hit points are lethal",
+       [](BattleCreature &, BattleCreature &b) { b.hit_points = 20; },
+       {90, 50, 10, 0, 3, 50},
+       {"Wolf lethally hits the bear!", "Bear dies!"},
+       0,
+       40},
       {"a Mana Shield takes a lethal blow as an ordinary one",
        [](BattleCreature &, BattleCreature &b) {
          b.hit_points = 20;
          b.magic_points = 50;
          b.effects[SPELL_MANA_SHIELD] = 1;
        },
-       {90, 50, 10, 0, 3, 50}, {"Wolf hits the bear!"}, 20, 40},
-      {"a biting kind bites", [](BattleCreature &, BattleCreature &) { creature_templates[20].Bites = 1; },
-       {90, 50, 10, 0, 3, 50}, {"Wolf bites the bear!"}, 40, 40},
+       {90, 50, 10, 0, 3, 50},
+       {"Wolf hits the bear!"},
+       20,
+       40},
+      {"a biting kind bites",
+       [](BattleCreature &, BattleCreature &) { creature_templates[20].Bites = 1; },
+       {90, 50, 10, 0, 3, 50},
+       {"Wolf bites the bear!"},
+       40,
+       40},
       {"Giant Strength: + 6 to the range and x 1.12",
-       [](BattleCreature &w, BattleCreature &) { w.effects[STATUS_GIANT_STRENGTH] = 1; }, {90, 50, 0, 0, 3, 50},
-       {"Wolf hits the bear!"}, 46, 40},
-      {"an ordinary blow against NEW", [](BattleCreature &, BattleCreature &) {}, {90, 50, 10, 0, 50},
-       {"Bear is unharmed!"}, 60, 40},
-      {"a creature with EAT hurts NEW", [](BattleCreature &w, BattleCreature &) { copy_text(w.flag_codes, "EAT"); },
-       {90, 50, 10, 0, 3, 50}, {"Wolf hits the bear!"}, 40, 40},
+       [](BattleCreature &w, BattleCreature &) { w.effects[STATUS_GIANT_STRENGTH] = 1; },
+       {90, 50, 0, 0, 3, 50},
+       {"Wolf hits the bear!"},
+       46,
+       40},
+      {"an ordinary blow against NEW",
+       [](BattleCreature &, BattleCreature &) {},
+       {90, 50, 10, 0, 50},
+       {"Bear is unharmed!"},
+       60,
+       40},
+      {"a creature with EAT hurts NEW",
+       [](BattleCreature &w, BattleCreature &) { copy_text(w.flag_codes, "EAT"); },
+       {90, 50, 10, 0, 3, 50},
+       {"Wolf hits the bear!"},
+       40,
+       40},
       {"less than a point is unharmed and still bleeds",
        [](BattleCreature &w, BattleCreature &) {
          w.damage = 2;
          set_battle_tile(w.x, w.y, tile_ice);
        },
-       {96, 14, 50, 0, 0, 3, 50}, {"Bear is unharmed!"}, 60, 40},
-      {"itself for nothing", [](BattleCreature &w, BattleCreature &) { w.damage = 2; }, {0, 0, 5, 0, 0, 3, 50},
-       {"Oops!", "Wolf hits itself but is unharmed!"}, 60, 40},
-      {"itself", [](BattleCreature &, BattleCreature &) {}, {0, 0, 5, 10, 0, 3, 50}, {"Oops!", "Wolf hits itself!"},
-       60, 34},
-      {"itself critically", [](BattleCreature &w, BattleCreature &) { w.damage = 100; }, {0, 0, 5, 0, 0, 3, 50, 15},
-       {"Oops!", "Wolf critically hits itself!"}, 60, 25},
-      {"itself lethally", [](BattleCreature &w, BattleCreature &) { w.hit_points = w.max_hit_points = 5; },
-       {0, 0, 5, 10, 0, 3, 50}, {"Oops!", "Wolf lethally hits itself!", "Wolf dies!"}, 60, 0},
+       {96, 14, 50, 0, 0, 3, 50},
+       {"Bear is unharmed!"},
+       60,
+       40},
+      {"itself for nothing",
+       [](BattleCreature &w, BattleCreature &) { w.damage = 2; },
+       {0, 0, 5, 0, 0, 3, 50},
+       {"Oops!", "Wolf hits itself but is unharmed!"},
+       60,
+       40},
+      {"itself",
+       [](BattleCreature &, BattleCreature &) {},
+       {0, 0, 5, 10, 0, 3, 50},
+       {"Oops!", "Wolf hits itself!"},
+       60,
+       34},
+      {"itself critically",
+       [](BattleCreature &w, BattleCreature &) { w.damage = 100; },
+       {0, 0, 5, 0, 0, 3, 50, 15},
+       {"Oops!", "Wolf critically hits itself!"},
+       60,
+       25},
+      {"itself lethally",
+       [](BattleCreature &w, BattleCreature &) { w.hit_points = w.max_hit_points = 5; },
+       {0, 0, 5, 10, 0, 3, 50},
+       {"Oops!", "Wolf lethally hits itself!", "Wolf dies!"},
+       60,
+       0},
       {"itself behind a Mana Shield",
        [](BattleCreature &w, BattleCreature &) {
          w.hit_points = w.max_hit_points = 5;
          w.effects[SPELL_MANA_SHIELD] = 1;
        },
-       {0, 0, 5, 10, 0, 3, 50}, {"Oops!", "Wolf hits itself!", "Wolf dies!"}, 60, 0},
+       {0, 0, 5, 10, 0, 3, 50},
+       {"Oops!", "Wolf hits itself!", "Wolf dies!"},
+       60,
+       0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -489,29 +554,64 @@ TEST_F(MeleeBlow, KnockBackDistances) {
       {"TTB", [](BattleCreature &w, BattleCreature &) { copy_text(w.flag_codes, "TTB"); }, 30, 14, {}, 40},
       {"TTL", [](BattleCreature &w, BattleCreature &) { copy_text(w.flag_codes, "TTL"); }, 30, 13, {}, 40},
       {"an attacker heavier by more than 1000",
-       [](BattleCreature &, BattleCreature &) { creature_templates[20].Weight = 1201; }, 30, 13, {}, 40},
-      {"a defender heavier by 150", [](BattleCreature &, BattleCreature &) { creature_templates[21].Weight = 250; },
-       30, 11, {}, 40},
+       [](BattleCreature &, BattleCreature &) { creature_templates[20].Weight = 1201; },
+       30,
+       13,
+       {},
+       40},
+      {"a defender heavier by 150",
+       [](BattleCreature &, BattleCreature &) { creature_templates[21].Weight = 250; },
+       30,
+       11,
+       {},
+       40},
       {"a defender heavier by 600 against TTB",
        [](BattleCreature &w, BattleCreature &) {
          copy_text(w.flag_codes, "TTB");
          creature_templates[21].Weight = 700;
        },
-       30, 11, {}, 40},
-      {"a flying defender", [](BattleCreature &, BattleCreature &b) { copy_text(b.flag_codes, "FLY"); }, 30, 14, {},
+       30,
+       11,
+       {},
+       40},
+      {"a flying defender",
+       [](BattleCreature &, BattleCreature &b) { copy_text(b.flag_codes, "FLY"); },
+       30,
+       14,
+       {},
        40},
       {"a defender in roots", [](BattleCreature &, BattleCreature &b) { b.effects[SPELL_ROOTS] = 1; }, 30, 11, {}, 40},
-      {"a defender in slime", [](BattleCreature &, BattleCreature &b) { b.effects[SPELL_SLIME_BREATH] = 1; }, 30, 11,
-       {}, 40},
-      {"a defender in a prison", [](BattleCreature &, BattleCreature &b) { b.effects[SPELL_IMPRISON] = 1; }, 30, 11,
-       {}, 40},
-      {"a defender frozen solid", [](BattleCreature &, BattleCreature &b) { b.effects[STATUS_FROZEN_SOLID] = 1; }, 30,
-       11, {}, 40},
-      {"a defender with DNM", [](BattleCreature &, BattleCreature &b) { copy_text(b.flag_codes, "DNM"); }, 30, 11, {},
+      {"a defender in slime",
+       [](BattleCreature &, BattleCreature &b) { b.effects[SPELL_SLIME_BREATH] = 1; },
+       30,
+       11,
+       {},
+       40},
+      {"a defender in a prison",
+       [](BattleCreature &, BattleCreature &b) { b.effects[SPELL_IMPRISON] = 1; },
+       30,
+       11,
+       {},
+       40},
+      {"a defender frozen solid",
+       [](BattleCreature &, BattleCreature &b) { b.effects[STATUS_FROZEN_SOLID] = 1; },
+       30,
+       11,
+       {},
+       40},
+      {"a defender with DNM",
+       [](BattleCreature &, BattleCreature &b) { copy_text(b.flag_codes, "DNM"); },
+       30,
+       11,
+       {},
        40},
       {"a missile", [](BattleCreature &w, BattleCreature &) { w.attack_mode = mode_missile; }, 30, 11, {}, 34},
-      {"a third of its hit points with TTB", [](BattleCreature &w, BattleCreature &) { copy_text(w.flag_codes, "TTB"); },
-       0, 12, {}, 70},
+      {"a third of its hit points with TTB",
+       [](BattleCreature &w, BattleCreature &) { copy_text(w.flag_codes, "TTB"); },
+       0,
+       12,
+       {},
+       70},
       {"a web holds it back a square (and the damage x 1.1)",
        [](BattleCreature &w, BattleCreature &b) {
          copy_text(w.flag_codes, "TTB");
@@ -520,19 +620,28 @@ TEST_F(MeleeBlow, KnockBackDistances) {
          battlefield_objects[0].y = static_cast<int16_t>(b.y);
          battlefield_object_count = 1;
        },
-       30, 13, {}, 34},
+       30,
+       13,
+       {},
+       34},
       {"three squares against a wall after one",
        [](BattleCreature &w, BattleCreature &) {
          copy_text(w.flag_codes, "TTB");
          set_battle_tile(13, 10, battle_test::wall_tile);
        },
-       30, 12, {4}, 28},
+       30,
+       12,
+       {4},
+       28},
       {"a wide defender struck from its right goes left",
        [](BattleCreature &w, BattleCreature &b) {
          w.x = 13;
          b.size = size_wide;
        },
-       30, 10, {}, 40},
+       30,
+       10,
+       {},
+       40},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -601,7 +710,10 @@ TEST_F(MeleeBlow, TheHandsOfAMember) {
     int first_roll, bear_hit_points;
     Strings said;
   } passes[] = {
-      {"two weapons strike twice and never drive back", 300, 1000, {"Member 0 hits the bear!", "Member 0 hits the bear!"}},
+      {"two weapons strike twice and never drive back",
+       300,
+       1000,
+       {"Member 0 hits the bear!", "Member 0 hits the bear!"}},
       {"a miss still gives the second pass", 0, 1000, {"Member 0 misses the bear.", "Member 0 hits the bear!"}},
       {"a defender dead after the first makes no second", 300, 1, {"Member 0 lethally hits the bear!", "Bear dies!"}},
   };

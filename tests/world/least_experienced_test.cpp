@@ -1,13 +1,12 @@
 // Who of the party has the least experience: the first of equals, dead
 // members too, never an empty slot, nobody in a game of one character.
-#include "world/rest_hunt_eat.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
 
 #include "characters/character.h"
+#include "world/rest_hunt_eat.h"
 
 namespace {
 
