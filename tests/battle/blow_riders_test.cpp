@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,10 @@
 #include "battle/battle_creatures.h"
 #include "battle/battle_run_state.h"
 #include "battle/melee_resolution.h"
+#include "battle/spawning.h"
 #include "battle/spell_damage.h"
 #include "blow_test_support.h"
+#include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"
 #include "characters/party_state.h"
@@ -158,8 +161,7 @@ TEST_F(BlowRiders, TheRidersOfTheAttackersCodes) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    battle_test::start_plain_battle();
-    blow_test::install_logging_view();
+    new_field();
     spell_log().clear();
     int wolf = monster(10, 9, side_enemy, "Wolf", 40, c.codes);
     int bear = monster(10, 10, side_party_ally, "Bear", 100);
@@ -304,8 +306,7 @@ TEST_F(BlowRiders, TheWeaponsByName) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.weapon);
-    battle_test::start_plain_battle();
-    blow_test::install_logging_view();
+    new_field();
     spell_log().clear();
     member(0, 10, 9, c.weapon);
     int bear = monster(10, 10, side_enemy, "Bear", 100);
@@ -319,8 +320,7 @@ TEST_F(BlowRiders, TheWeaponsByName) {
     EXPECT_EQ(context_mode, 0);
   }
   // Flags of the item: an icy sword.
-  battle_test::start_plain_battle();
-  blow_test::install_logging_view();
+  new_field();
   member(0, 10, 9, "Long sword");
   item_add_flag(characters[0].worn[WORN_RIGHT_HAND], FLAG_ICY);
   int bear = monster(10, 10, side_enemy, "Bear", 100);
@@ -394,14 +394,22 @@ TEST_F(BlowRiders, TheSummoningAxes) {
   int count = battle_creature_count;
   Draws draws(std::vector<int>(60, 0));
   ride(0, bear, 10);
-  EXPECT_EQ(battle_creature_count, count + 1);
+  ASSERT_EQ(battle_creature_count, count + 1);
+  const BattleCreature &rat = battle_creatures[count];
+  EXPECT_EQ(rat.template_, kind_giant_rat);
+  EXPECT_EQ(rat.side, side_party_ally);
+  EXPECT_LE(std::abs(rat.x - 10) + std::abs(rat.y - 10), 4);  // near where the bear stood
   const Strings &log = blow_test::view_log();
-  EXPECT_NE(std::find(log.begin(), log.end(), "materialise 80 9 10"), log.end());  // the nearest free square
+  EXPECT_NE(std::find(log.begin(), log.end(), "materialise 80 " + std::to_string(rat.x) + " " + std::to_string(rat.y)),
+            log.end());
+  std::string appears = std::string(creature_templates[kind_giant_rat].AName) + " appears!";
+  appears[0] = 'A';
+  const Strings said = messages();
+  EXPECT_NE(std::find(said.begin(), said.end(), appears), said.end());
   const std::vector<int> heard = sounds.heard();
   EXPECT_NE(std::find(heard.begin(), heard.end(), 89), heard.end());
 
-  battle_test::start_plain_battle();
-  blow_test::install_logging_view();
+  new_field();
   member(0, 10, 9, "The Demonaxe");
   bear = monster(10, 10, side_enemy, "Bear", 100);
   while (battle_creature_count < battle_creature_capacity) monster(1, 1, side_enemy, "Crowd", 5);
@@ -429,7 +437,7 @@ TEST_F(BlowRiders, TheExperienceOfAHit) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    battle_test::start_plain_battle();
+    new_field();
     battle_test::make_party(2);
     member(0, 10, 9, "Long sword");
     characters[0].experience = c.least ? 0 : 10;

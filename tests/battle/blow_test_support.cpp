@@ -174,8 +174,7 @@ void BlowTest::SetUp() {
   BattleTest::SetUp();
   kept_links_ = spell_effect_links;
   battle_test::make_party(2);
-  battle_test::start_plain_battle();
-  install_logging_view();
+  new_field();
   CreatureTemplate &kind = creature_templates[test_kind];
   kind.Size = size_normal;
   kind.Bites = 0;
@@ -191,6 +190,13 @@ void BlowTest::TearDown() {
   spell_effect_links = kept_links_;
   feed_random(nullptr, 0);
   BattleTest::TearDown();
+}
+
+void BlowTest::new_field() {
+  battle_test::start_plain_battle();
+  install_logging_view();
+  battle_test::put_party_body(1, 53, 53);
+  battle_creatures[1].dead = 0;
 }
 
 int BlowTest::monster(int x, int y, int side, const char *name, int hit_points, const char *codes) {

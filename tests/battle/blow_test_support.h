@@ -63,6 +63,9 @@ class BlowTest : public battle_test::BattleTest {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // A plain battlefield with the logging view and one bystander: member 1
+  // alive on (53, 53), so that a death here and there decides nothing.
+  void new_field();
   // A monster of the fixture's kind with a name of its own and no codes.
   int monster(int x, int y, int side, const char *name, int hit_points, const char *codes = "");
   // Member m's body on (x, y), holding the item in the right hand.

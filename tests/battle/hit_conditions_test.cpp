@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,8 +16,10 @@
 #include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
+#include "battle/spawning.h"
 #include "battle/target_cursor.h"
 #include "blow_test_support.h"
+#include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
@@ -45,7 +48,7 @@ TEST_F(HitConditions, TheManaShieldTakesDamageFirst) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    battle_test::start_plain_battle();
+    new_field();
     int bear = monster(10, 10, side_enemy, "Bear", 50);
     battle_creatures[bear].magic_points = c.pool;
     battle_creatures[bear].effects[SPELL_MANA_SHIELD] = 1;
@@ -55,7 +58,7 @@ TEST_F(HitConditions, TheManaShieldTakesDamageFirst) {
     EXPECT_EQ(battle_creatures[bear].effects[SPELL_MANA_SHIELD], c.shield_after);
   }
   // A member's pool is its own magic points; a broken shield ends in its record too.
-  battle_test::start_plain_battle();
+  new_field();
   member(1, 5, 5);
   characters[1].magic_points = 3;
   characters[1].status[SPELL_MANA_SHIELD] = 1;
@@ -113,8 +116,7 @@ TEST_F(HitConditions, TheExtrasOfACriticalBlow) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    battle_test::start_plain_battle();
-    blow_test::install_logging_view();
+    new_field();
     int bear = monster(10, 10, side_enemy, "Bear", 150, c.codes);
     battle_creatures[bear].action_points = 5;
     Draws draws(c.draws);
@@ -146,8 +148,7 @@ TEST_F(HitConditions, TheExtrasOfACriticalBlow) {
   };
   for (const Armour &a : armour) {
     SCOPED_TRACE(a.what);
-    battle_test::start_plain_battle();
-    blow_test::install_logging_view();
+    new_field();
     member(0, 5, 5);
     for (Item &item : characters[0].worn) clear_item(item);
     characters[0].worn[a.worn_slot] = make_item(a.item, a.item, 0);
@@ -161,7 +162,7 @@ TEST_F(HitConditions, TheExtrasOfACriticalBlow) {
     EXPECT_EQ(item_has_flag(after, FLAG_BROKEN) == 1, a.broken_after);
   }
   // Seven in a hundred.
-  battle_test::start_plain_battle();
+  new_field();
   member(0, 5, 5);
   characters[0].worn[WORN_HELMET] = make_item("Helmet", "Helmet", 0);
   Draws draws({15, 7});
@@ -186,8 +187,7 @@ TEST_F(HitConditions, AFailedSpellMayStunOrConfuseTheCaster) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    battle_test::start_plain_battle();
-    blow_test::install_logging_view();
+    new_field();
     int bear = monster(10, 10, side_enemy, "Bear", 50, c.codes);
     Draws draws(c.draws);
     stun_or_confuse(bear, 20);  // confused or stunned when random(80) + 20 is below 80
@@ -216,7 +216,7 @@ TEST_F(HitConditions, PoisonReplacesOnlyAWeakerPoison) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.present << " then " << c.level);
-    battle_test::start_plain_battle();
+    new_field();
     int bear = monster(10, 10, side_enemy, "Bear", 50);
     battle_creatures[bear].effects[STATUS_POISONED] = c.present;
     Draws draws({50});
@@ -225,8 +225,7 @@ TEST_F(HitConditions, PoisonReplacesOnlyAWeakerPoison) {
     EXPECT_EQ(battle_creatures[bear].effects[STATUS_POISONED], c.after);
   }
   // A resistance of 50 keeps out a draw of 50, not one of 51.
-  battle_test::start_plain_battle();
-  blow_test::install_logging_view();
+  new_field();
   int bear = monster(10, 10, side_enemy, "Bear", 50);
   battle_creatures[bear].resistances[4] = 50;
   {
@@ -288,8 +287,7 @@ TEST_F(HitConditions, DivisionHalvesIntoTheFirstFreeSide) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    battle_test::start_plain_battle();
-    blow_test::install_logging_view();
+    new_field();
     int ooze = monster(10, 10, side_enemy, "Ooze", 40, "DIV");
     battle_creatures[ooze].hit_points = 9;
     const int offsets[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
@@ -306,8 +304,7 @@ TEST_F(HitConditions, DivisionHalvesIntoTheFirstFreeSide) {
     EXPECT_EQ(blow_test::view_log().back(), "division 8 " + std::to_string(c.direction));
   }
   // No free side: nothing.
-  battle_test::start_plain_battle();
-  blow_test::install_logging_view();
+  new_field();
   int ooze = monster(10, 10, side_enemy, "Ooze", 9, "DIV");
   for (int x = 9; x <= 11; ++x)
     for (int y = 9; y <= 11; ++y)
@@ -318,13 +315,37 @@ TEST_F(HitConditions, DivisionHalvesIntoTheFirstFreeSide) {
   EXPECT_TRUE(messages().empty());
 }
 
+// The Mutilated falls apart into a head, legs and a torso, each with the
+// share of its own hit points that the whole had left.
+TEST_F(HitConditions, TheMutilatedFallsApart) {
+  int mutilated = monster(20, 20, side_enemy, "Mutilated", 100);
+  battle_creatures[mutilated].template_ = kind_mutilated;
+  battle_creatures[mutilated].hit_points = 50;
+  divide_creature(mutilated);
+  const int parts[] = {243, 93, 245};
+  int found = 0;
+  for (int i = first_monster_record; i < battle_creature_count; ++i) {
+    const BattleCreature &c = battle_creatures[i];
+    if (c.dead != 0) continue;
+    for (int kind : parts)
+      if (c.template_ == kind) {
+        ++found;
+        EXPECT_EQ(c.hit_points, creature_templates[kind].HitPoints / 2) << kind;
+        EXPECT_EQ(c.side, side_enemy);
+        EXPECT_LE(std::abs(c.x - 20) + std::abs(c.y - 20), 6);
+      }
+    EXPECT_NE(c.template_, kind_mutilated);
+  }
+  EXPECT_EQ(found, 3);
+}
+
 // The push goes away from the attacker, whichever of the eight squares it stands on.
 TEST_F(HitConditions, KnockBackGoesAwayFromTheAttacker) {
   for (int dx = -1; dx <= 1; ++dx)
     for (int dy = -1; dy <= 1; ++dy) {
       if (dx == 0 && dy == 0) continue;
       SCOPED_TRACE(testing::Message() << "attacker at " << dx << "," << dy);
-      battle_test::start_plain_battle();
+      new_field();
       int bear = monster(20, 20, side_enemy, "Bear", 50);
       int wolf = monster(20 + dx, 20 + dy, side_party_ally, "Wolf", 50);
       action_pose_creature = 3;

@@ -107,8 +107,7 @@ TEST_F(HitEffects, WhatFliesOffACreatureThatIsHit) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    battle_test::start_plain_battle();
-    blow_test::install_logging_view();
+    new_field();
     battle_test::make_party(2);
     creature_templates[20].Material = 0;
     creature_templates[20].SparkColour = -1;
@@ -154,7 +153,7 @@ TEST_F(HitEffects, CriesAndPainByKindAndRace) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    battle_test::start_plain_battle();
+    new_field();
     creature_templates[20].AttackSound = static_cast<int16_t>(c.sound_value);
     characters[0].race = c.race;
     int index = c.member ? member(0, 3, 4) : monster(3, 4, side_enemy, "Bear", 50);

@@ -40,8 +40,7 @@ class MeleeBlow : public blow_test::BlowTest {
   // A wolf (skill 40, damage 20) north of a bear (defence 5, armour 6,
   // 60 hit points) that faces `facing`; the bear cries in pain.
   void wolf_and_bear(int facing, int bear_hit_points = 60) {
-    battle_test::start_plain_battle();
-    blow_test::install_logging_view();
+    new_field();
     wolf = monster(10, 9, side_enemy, "Wolf", 40);
     bear = monster(10, 10, side_party_ally, "Bear", 60);
     battle_creatures[wolf].attack_skill = 40;
@@ -94,13 +93,9 @@ TEST_F(MeleeBlow, AWholeBlowFromBehindAndFromTheFront) {
       {"from a flank: +15, x 1.2", 6, 60, {70, 10, 50, 0, 10, 1, 0, 3, 50}, 41, {"Wolf hits the bear!"}, {0}},
       {"from the front the same roll misses", 8, 60, {70, 10, 50}, 60, {"Wolf misses the bear."}, {3}},
       {"from the front a roll of 80 hits", 8, 60, {80, 10, 50, 0, 10, 1, 0, 3, 50}, 45, {"Wolf hits the bear!"}, {0}},
-      {"the whole hit points are lethal",
-       8,
-       15,
-       {80, 10, 50, 0, 10, 1, 0, 0, 3, 50},
-       0,
-       {"Wolf lethally hits the bear!", "Bear dies!"},
-       {0, 74}},
+      // The pain, and then the dying bear's cry.
+      {"the whole hit points are lethal", 8, 15, {80, 10, 50, 0, 10, 1, 0, 0, 3, 50}, 0,
+       {"Wolf lethally hits the bear!", "Bear dies!"}, {0, 74, 40}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -140,8 +135,7 @@ TEST_F(MeleeBlow, MissileDistanceTermsForEachShooter) {
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << "shooter " << c.shooter << " at " << c.dx << "," << c.dy);
     for (int short_by = 0; short_by <= 1; ++short_by) {
-      battle_test::start_plain_battle();
-      blow_test::install_logging_view();
+      new_field();
       characters[0].experience = 10;  // member 1 is the least experienced
       int shooter;
       std::vector<int> skill;
@@ -247,8 +241,7 @@ TEST_F(MeleeBlow, TheRollOfAMember) {
   for (const Case &c : cases) {
     for (int short_by = 0; short_by <= 1; ++short_by) {
       SCOPED_TRACE(testing::Message() << c.what << (short_by ? ", one short" : ""));
-      battle_test::start_plain_battle();
-      blow_test::install_logging_view();
+      new_field();
       battle_test::make_party(2);
       characters[0].experience = 10;
       member(0, 10, 9, "Long sword");
@@ -371,8 +364,7 @@ TEST_F(MeleeBlow, TheDamageChainOfAMembersBlow) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    battle_test::start_plain_battle();
-    blow_test::install_logging_view();
+    new_field();
     characters[0].experience = 10;
     characters[0].worn[WORN_RIGHT_RING] = Item{};
     clear_item(characters[0].worn[WORN_RIGHT_RING]);
@@ -645,8 +637,7 @@ TEST_F(MeleeBlow, KnockBackDistances) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    battle_test::start_plain_battle();
-    blow_test::install_logging_view();
+    new_field();
     creature_templates[20].Weight = 100;
     creature_templates[21] = creature_templates[20];
     int w = monster(10, 10, side_enemy, "Wolf", 40);
@@ -719,8 +710,7 @@ TEST_F(MeleeBlow, TheHandsOfAMember) {
   };
   for (const Passes &p : passes) {
     SCOPED_TRACE(p.what);
-    battle_test::start_plain_battle();
-    blow_test::install_logging_view();
+    new_field();
     member(0, 10, 10, "Long sword");
     characters[0].worn[WORN_LEFT_HAND] = make_item("Short sword", "Short sword", 0);
     int b = monster(11, 10, side_enemy, "Bear", p.bear_hit_points);
@@ -740,8 +730,7 @@ TEST_F(MeleeBlow, TheHandsOfAMember) {
   }
   {
     SCOPED_TRACE("a dagger thrown from the left hand: its throw damage, no push, the hands as they were");
-    battle_test::start_plain_battle();
-    blow_test::install_logging_view();
+    new_field();
     member(0, 10, 10, "Long sword");
     characters[0].worn[WORN_LEFT_HAND] = make_item("Dagger", "Dagger", 0);
     const int range = characters[0].ranged_damage_range(1);
@@ -757,6 +746,44 @@ TEST_F(MeleeBlow, TheHandsOfAMember) {
     EXPECT_EQ(battle_creatures[b].x, 13);
     EXPECT_STREQ(characters[0].worn[WORN_RIGHT_HAND].name, "Long sword");
     EXPECT_STREQ(characters[0].worn[WORN_LEFT_HAND].name, "Dagger");
+  }
+}
+
+// A member hit hard grows tougher: always above a third of its maximum
+// (30), above a fifth with 5 in 10, above a sixth with 5 in 15.
+TEST_F(MeleeBlow, AMemberHitHardGrowsTougher) {
+  struct Case {
+    const char *what;
+    int damage_value, damage_draw;
+    std::vector<int> chances;  // the toughening draws
+    bool tougher;
+  } cases[] = {
+      {"above a third", 20, 10, {}, true},      {"above a fifth, 4", 10, 3, {4}, true},
+      {"above a fifth, 5, then 4", 10, 3, {5, 4}, true}, {"above a fifth, 5, then 5", 10, 3, {5, 5}, false},
+      {"above a sixth, 4", 10, 1, {4}, true},   {"above a sixth, 5", 10, 1, {5}, false},
+      {"a sixth or less", 10, 0, {}, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    new_field();
+    battle_test::make_party(2);
+    member(0, 10, 10);
+    battle_creatures[0].facing = 8;  // towards the wolf
+    int w = monster(10, 9, side_enemy, "Wolf", 40);
+    battle_creatures[w].damage = c.damage_value;
+    const int entry = skill_value_entry(SKILL_TOUGHNESS);
+    ASSERT_GE(entry, 0);
+    const double toughness = characters[0].values[entry];
+    const bool critical = c.damage_draw == 10;
+    std::vector<int> draws = d100(200) + std::vector<int>{50, c.damage_draw, 0};
+    if (critical) draws.push_back(0);  // the pain
+    draws.push_back(3);
+    draws = draws + c.chances + std::vector<int>{50};
+    if (critical) draws = draws + std::vector<int>{15, 50};  // the critical: nothing, and no armour struck
+    Draws fed(draws);
+    resolve_melee_attack(w, 0, blow_ordinary);
+    EXPECT_EQ(fed.used(), static_cast<long>(fed.size()));
+    EXPECT_NEAR(characters[0].values[entry] - toughness, c.tougher ? 0.1 : 0.0, 1e-9);
   }
 }
 

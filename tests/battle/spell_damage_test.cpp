@@ -31,8 +31,7 @@ class SpellDamage : public blow_test::BlowTest {
   // A mage (the active creature) and a bear of 500 hit points on (5, 5),
   // the camera at (0, 0).
   void mage_and_bear(const char *bear_codes = "") {
-    battle_test::start_plain_battle();
-    blow_test::install_logging_view();
+    new_field();
     mage = monster(2, 2, side_enemy, "Mage", 50);
     bear = monster(5, 5, side_party_ally, "Bear", 500, bear_codes);
     active_creature = mage;
@@ -410,8 +409,7 @@ TEST_F(SpellDamage, ADeathBySpell) {
 // Apocalypse strikes each hostile creature present with 8 chances in 10 and
 // marks those it killed.
 TEST_F(SpellDamage, ApocalypseStrikesEightInTenAndMarksTheDead) {
-  battle_test::start_plain_battle();
-  blow_test::install_logging_view();
+  new_field();
   int caster = monster(1, 1, side_enemy, "Demon", 500);
   int friend_ = monster(2, 1, side_enemy, "Imp", 5);
   int near_dead = monster(10, 10, side_party_ally, "Rat", 5);
@@ -423,9 +421,10 @@ TEST_F(SpellDamage, ApocalypseStrikesEightInTenAndMarksTheDead) {
   mana_usage = 1;
   apocalypse_marks[friend_] = 1;  // cleared by the cast
   blow_test::Sounds sounds;
-  Draws draws({7, 0, 8, 7, 0, 0});  // the last one is the hit sound's, with sounds on
+  // The bystander (member 1) is spared, the last draw is the hit sound's, with sounds on.
+  Draws draws({8, 7, 0, 8, 7, 0, 0});
   cast_apocalypse(caster, SPELL_APOCALYPSE);
-  EXPECT_EQ(draws.used(), 6);
+  EXPECT_EQ(draws.used(), 7);
   EXPECT_EQ(battle_creatures[near_dead].dead, 1);
   EXPECT_EQ(battle_creatures[lucky].hit_points, 5);
   EXPECT_EQ(battle_creatures[sturdy].hit_points, 960);
