@@ -3,6 +3,7 @@
 // member's sword, and an archer's arrows, each through the whole chain (roll,
 // damage, report, bleeding, knock-back, criticals, riders, death). Prints the
 // time per blow, and per kind of blow.
+#include <allegro.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -26,6 +27,7 @@
 #include "items/item_operations.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
+#include "ui/frame_state.h"
 #include "world/tile_table.h"
 
 // The test suite's silent view (a table of members that do nothing), so the
@@ -66,6 +68,11 @@ int main() {
   install_layer_links();
   platform::use_scripted_device();
   if (platform::init_library() != 0) return 1;
+  // A member's death redraws the party's portraits: the world's pictures must exist.
+  platform::set_graphics_mode(1);
+  graphics_sheet = create_bitmap_ex(8, 2560, 1216);
+  clear_to_color(graphics_sheet, 3);
+  create_working_bitmaps();
   // Start-up writes the creature listing where it runs: a scratch directory.
   std::error_code ec;
   auto scratch = std::filesystem::temp_directory_path(ec) / ("tamv_blows_bench_" + std::to_string(getpid()));
@@ -99,6 +106,7 @@ int main() {
   m.hit_points = m.max_hit_points = 40;
   m.worn[WORN_RIGHT_HAND] = make_item("Long sword", "Long sword", 0);
   std::strcpy(characters[1].name, "Bo");
+  characters[1].hit_points = characters[1].max_hit_points = 40;
 
   battle_creature_count = 12;
   const int blows = 1000000;
@@ -116,6 +124,8 @@ int main() {
     place(9, 20, 20, side_party_ally, 80, 50, 14, 0);
     place(10, 26, 20, side_enemy, 40, 55, 12, 1);
     place(11, 30, 30, side_party_ally, 30, 40, 10, 0);
+    // A member far off keeps the battle from being lost when Ann falls.
+    place(1, 50, 50, side_party, 40, 0, 0, 0);
     // The beast in 8 stands south of the one in 9: facing south, 9 meets
     // the blow; facing north, it is struck from behind.
     battle_creatures[9].facing = (i % 4 == 1) ? 8 : 2;
