@@ -60,7 +60,7 @@ void hostile_spell(int caster_side, int defender, int spell, int quiet) {
   mana_usage = 1;
   context_mode = context_item_effect;
   spell_effect_links.apply_hostile_spell(caster_side, defender, spell, quiet);
-  context_mode = 0;
+  context_mode = context_none;
 }
 
 // Spell damage a blow carries, at one usage.
@@ -137,7 +137,7 @@ void elemental_touches(int attacker, int defender) {
 
 // Step 3, first half: the first elemental word of the weapon.
 void weapon_element(const Item &w, int defender) {
-  context_mode = 0;
+  context_mode = context_none;
   if (contains(w, "Flaming")) {
     rider_damage(SPELL_FIRE_WEAPON, defender);
   } else if (named(w, "The Elemental Axe")) {

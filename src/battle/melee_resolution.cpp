@@ -478,7 +478,7 @@ MissileTerms missile_distance_terms(int first_columns, int squares) {
 
 void resolve_melee_attack(int attacker, int defender, int hand) {
   const int thrown = context_mode == context_thrown_weapon_blow;
-  if (thrown) context_mode = 0;
+  if (thrown) context_mode = context_none;
   if (!is_creature_index(attacker) || !is_creature_index(defender)) return;
   if (attacker >= first_monster_record && battle_creatures[attacker].template_ == kind_ball_lightning) {
     face_defender(battle_creatures[attacker], battle_creatures[defender]);

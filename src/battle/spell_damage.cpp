@@ -9,6 +9,7 @@
 #include "base/battle_switches.h"
 #include "base/game.h"
 #include "base/mode_words.h"
+#include "battle/battle_context_modes.h"
 #include "base/utilities.h"
 #include "battle/battle_pacing.h"
 #include "battle/battle_run_state.h"
@@ -275,9 +276,13 @@ const Item *thrown_item(int member) {
   return &m->backpack[thrown_item_slot];
 }
 
+// A weapon's rider hurts by the mode its caller set: the blow's riders run
+// with none, mode 2 gives the weakest, any other the strongest.
+constexpr int context_weak_weapon_rider = 2;
+
 int weapon_rider_damage() {
-  if (context_mode == 0) return 10 + random(10);
-  if (context_mode == 2) return 5 + random(10);
+  if (context_mode == context_none) return 10 + random(10);
+  if (context_mode == context_weak_weapon_rider) return 5 + random(10);
   return 20 + random(10);
 }
 

@@ -1,6 +1,6 @@
 // Rest, hunt, eat and steal, and who of the party has the least experience.
-// The four commands are not built yet: each returns at once and changes
-// nothing.
+// Each of the four commands returns at once and changes nothing: no time
+// passes, nobody eats and no gold changes hands.
 #include "world/rest_hunt_eat.h"
 
 #include "characters/character.h"

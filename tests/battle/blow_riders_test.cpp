@@ -12,6 +12,7 @@
 
 #include "base/mode_words.h"
 #include "base/utilities.h"
+#include "battle/battle_context_modes.h"
 #include "battle/battle_creatures.h"
 #include "battle/battle_run_state.h"
 #include "battle/melee_resolution.h"
@@ -171,7 +172,7 @@ TEST_F(BlowRiders, TheRidersOfTheAttackersCodes) {
     c.check(battle_creatures[bear]);
     EXPECT_EQ(messages(), c.said);
     EXPECT_EQ(spell_log(), c.spells);
-    EXPECT_EQ(context_mode, 0);
+    EXPECT_EQ(context_mode, context_none);
   }
 }
 
@@ -317,7 +318,7 @@ TEST_F(BlowRiders, TheWeaponsByName) {
     EXPECT_EQ(messages(), c.said);
     EXPECT_EQ(spell_log(), c.spells);
     c.check(battle_creatures[bear]);
-    EXPECT_EQ(context_mode, 0);
+    EXPECT_EQ(context_mode, context_none);
   }
   // Flags of the item: an icy sword.
   new_field();

@@ -740,7 +740,7 @@ TEST_F(MeleeBlow, TheHandsOfAMember) {
     context_mode = context_thrown_weapon_blow;
     Draws draws(d100(300) + skill_draw(0) + std::vector<int>{50, range - 1, 0, 3, 50, 15, 0});
     resolve_melee_attack(0, b, blow_thrown_left);
-    EXPECT_EQ(context_mode, 0);
+    EXPECT_EQ(context_mode, context_none);
     EXPECT_EQ(draws.used(), static_cast<long>(draws.size()));
     EXPECT_EQ(battle_creatures[b].hit_points, 3 * range - (range - 1 + range / 2));
     EXPECT_EQ(battle_creatures[b].x, 13);
