@@ -104,6 +104,7 @@ TEST_F(People, AttackFightsTheHigherSlotOnACell) {
   std::strcpy(item_lists[high].items[0].name, "Club");
   item_lists[high].items[0].x = 1;
   std::strcpy(item_lists[low].items[0].name, "Axe");
+  win_the_next_battle();
   attack_at(41, 41);
   EXPECT_STREQ(work_item_list.items[0].name, "Club");
 }

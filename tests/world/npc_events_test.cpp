@@ -45,6 +45,7 @@ TEST_F(TalkTest, ArrestWithoutEnoughGoldEndsInABattleThatTurn) {
   work_item_list.count = 0;
   enter();  // the answer
   space();  // "You don't have enough money."
+  world_test::win_the_next_battle();
   level_npcs_turn();
   EXPECT_EQ(level_npcs[0].state, NPC_HOSTILE);
   EXPECT_EQ(level_alarm[4], 1);

@@ -148,6 +148,7 @@ TEST_F(NpcTurnTest, AFollowerNextToThePartyNeitherMovesNorFights) {
   EXPECT_EQ(work_item_list.count, 0);  // no battle was set up
 
   level_npcs[0].state = NPC_HOSTILE_STATIONARY;  // state 5 next to the party fights
+  world_test::win_the_next_battle();
   level_npcs_turn();
   EXPECT_EQ(work_item_list.count, 7);
 }

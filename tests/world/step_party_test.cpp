@@ -298,6 +298,7 @@ TEST_F(Step, AMimicWhosePortraitRowIsAtTheTopKeepsIt) {
   // without the row leaving 32 bits.
   place_person(0, 90, 41, 40, NPC_WAITING).portrait_y = INT32_MAX;
   script_key(KEY_SPACE, ' ');
+  win_the_next_battle();
   EXPECT_EQ(bump_cell(41, 40, 0), 1);
   EXPECT_TRUE(platform::script().keys.empty());  // "Oh! That's a mimic!" was shown
   EXPECT_EQ(level_npcs[0].portrait_y, INT32_MAX);

@@ -29,6 +29,7 @@ TEST_F(TalkTest, AHostilePersonOnlyRoarsAndTheWorldMovesOn) {
   person(0, 200, 41, 40, NPC_HOSTILE);
   const int second = game_clock.second, minute = game_clock.minute;
   platform::script_key(KEY_X, 'x');
+  world_test::win_the_next_battle();
   talk_to_npc(41, 40);
   EXPECT_EQ(platform::script().keys.size(), 0u);
   EXPECT_TRUE(game_clock.second != second || game_clock.minute != minute);
@@ -159,6 +160,7 @@ TEST_F(TalkTest, ACavemanAnsweredBadlyTurnsHostile) {
   c.talk_variant = 20;
   write_talk("Cavemen", 20, 667);
   enter();
+  world_test::win_the_next_battle();
   talk_to_npc(41, 40);
   EXPECT_EQ(c.state, NPC_HOSTILE);
 }

@@ -16,6 +16,7 @@
 #include "characters/party_position.h"
 #include "items/ground_items.h"
 #include "platform/device.h"
+#include "platform/device_script.h"
 #include "support/headless.h"
 #include "ui/frame_state.h"
 #include "world/game_clock.h"
@@ -84,6 +85,14 @@ inline LevelNpc &place_person(int slot, int kind, int x, int y, int state, int a
   return n;
 }
 
+// The battle the test starts next is won at the party's first turn: the
+// party is placed as it stands and the cheat key wins.
+inline void win_the_next_battle() {
+  cheat_mode = 1;
+  platform::script_key(KEY_ENTER, 13);
+  platform::script_key(KEY_W, 'W');
+}
+
 class WorldTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -100,7 +109,10 @@ class WorldTest : public ::testing::Test {
     context_mode = context_quiet_level_change;
     std::filesystem::create_directories("Levels");
   }
-  void TearDown() override { context_mode = context_none; }
+  void TearDown() override {
+    context_mode = context_none;
+    cheat_mode = 0;
+  }
 
   // A memory screen, the working bitmaps and a blank sheet, for tests that
   // run the screens of the exploration loop.
