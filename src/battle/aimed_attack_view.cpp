@@ -8,11 +8,10 @@
 #include "characters/character.h"
 #include "platform/device.h"
 #include "ui/frame_state.h"
+#include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 
 namespace {
-
-constexpr int colour_heading = 172, colour_text = 129;
 
 const char *const aim_lines[] = {
     "A) Brain (Damage: +66%, Chance to hit: -66%)",
