@@ -230,14 +230,7 @@ int quick_combat_command() {
 }
 
 int look_command() {
-  BattleCamera kept = battle_camera;
-  context_mode = context_look_cursor;
-  target_range = look_range;
-  choose_battle_target(cursor_plain, 0, -1, -1);
-  context_mode = 0;
-  battle_camera = kept;
-  draw_battle_screen();
-  show_battle_message("");
+  look_around();
   return 1;
 }
 
@@ -520,6 +513,17 @@ void try_wake_creature(int target) {
   waker.spend_action_points(1);
   draw_battle_screen();
   if (waker.action_points == 0) pause_message();
+}
+
+void look_around() {
+  BattleCamera kept = battle_camera;
+  context_mode = context_look_cursor;
+  target_range = look_range;
+  choose_battle_target(cursor_plain, 0, -1, -1);
+  context_mode = 0;
+  battle_camera = kept;
+  draw_battle_screen();
+  show_battle_message("");
 }
 
 void check_arena_forbidden() {

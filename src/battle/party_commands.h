@@ -21,6 +21,9 @@ int trigger_guard_attacks(int mover);
 // In the arena "Not allowed in the gladiator arena.", else the spell menu
 // for the active body.
 void check_arena_forbidden();
+// The look command: the target cursor from the active creature, with no
+// line of fire; the camera comes back where it was.
+void look_around();
 // Turns the creature one step of the compass: way -1 counter-clockwise
 // (the key ','), 1 clockwise ('.'); mirrored follows the new facing.
 void turn_creature(int creature, int way);

@@ -34,7 +34,6 @@ constexpr int prison_hold_up_to = 145;   // roll_open_d100 + random(R)
 constexpr int mud_extra_cost = 4;
 constexpr int placement_zone_low = 24, placement_zone_high = 29;
 constexpr int placement_camera_x = 17, placement_camera_y = 21;
-constexpr int look_range = 5000;
 
 // The compass in the order ',' walks it; '.' walks it backwards.
 constexpr int counter_clockwise[8] = {8, 7, 4, 1, 2, 3, 6, 9};
@@ -89,19 +88,6 @@ int placement_step_allowed(const BattleCreature &c, int dx, int dy) {
   if (dy < 0 && c.y <= placement_zone_low) return 0;
   if (dy > 0 && c.y >= placement_zone_high) return 0;
   return is_square_free(c.x + dx, c.y + dy, 1);
-}
-
-void look_in_placement() {
-  BattleCamera kept = battle_camera;
-  placement_phase = 0;
-  context_mode = context_look_cursor;
-  target_range = look_range;
-  choose_battle_target(cursor_plain, 0, -1, -1);
-  context_mode = 0;
-  placement_phase = 1;
-  battle_camera = kept;
-  draw_battle_screen();
-  show_battle_message("");
 }
 
 }  // namespace
@@ -260,7 +246,11 @@ void place_party_before_battle() {
         case key_code_space: select_next_party_creature(); break;
         case ',': turn_creature(active_creature, -1); break;
         case '.': turn_creature(active_creature, 1); break;
-        case 'l': look_in_placement(); break;
+        case 'l':
+          placement_phase = 0;
+          look_around();
+          placement_phase = 1;
+          break;
         case key_code_enter:
         case key_code_esc: placing = false; break;
         default: break;
