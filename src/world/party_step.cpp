@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/utilities.h"
+#include "bestiary/creature_template.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "items/ground_items.h"
@@ -14,7 +15,6 @@
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/text_drawing.h"
-#include "world/battle_entry.h"
 #include "world/doors_containers.h"
 #include "world/exploration_turn.h"
 #include "world/exploration_view_state.h"
@@ -32,7 +32,6 @@ int32_t party_facing_west = 1;
 namespace {
 
 constexpr int exit_block = 17;
-constexpr int mimic_kind = 90;
 
 const char *const leave_area = "Do you wish to leave this area? (y/N)";
 const char *const leave_cave = "Do you wish to leave this cave? (y/N)";
@@ -218,14 +217,6 @@ void tell_lying_items() {
   add_message(line);
 }
 
-// The keypad digit of the direction from the party to (x, y).
-int side_towards(int x, int y) {
-  int dx = x > party_x ? 1 : x < party_x ? -1 : 0;
-  int dy = y > party_y ? 1 : y < party_y ? -1 : 0;
-  static const int digits[3][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}};
-  return digits[dy + 1][dx + 1];
-}
-
 }  // namespace
 
 const LevelExit *find_level_exit(int level, int tx, int ty) {
@@ -356,7 +347,7 @@ int bump_cell(int x, int y, int probe) {
   }
   int mimic = -1;
   for (int i = 0; i < level_npc_capacity; ++i)
-    if (level_npcs[i].x == x && level_npcs[i].y == y && level_npcs[i].template_ == mimic_kind) mimic = i;
+    if (level_npcs[i].x == x && level_npcs[i].y == y && level_npcs[i].template_ == kind_mimic) mimic = i;
   if (x < 0 || y < 0 || x > 96 || y > 96) return 1;
   const int b = block_at(x, y);
   if (current_level == 0 && (b == 2 || b == 83 || b == 37)) return 0;
@@ -367,15 +358,7 @@ int bump_cell(int x, int y, int probe) {
       if (current_level == l) return 1;
   }
   if (mimic != -1) {
-    LevelNpc &m = level_npcs[mimic];
-    m.portrait_y = clamp_to_int(int64_t{m.portrait_y} + 16);  // the cell may come from a level file
-    draw_map_view(0);
-    copy_text(format_buffer, "Oh! That's a mimic! (space)");
-    add_message(format_buffer);
-    show_messages();
-    wait_key(1);
-    work_item_list = item_lists[mimic];
-    battle_entry.run_battle(m.battle_kind, side_towards(m.x, m.y), mimic);
+    spring_mimic(mimic, 0);
     return 1;
   }
   switch (b) {
