@@ -109,6 +109,14 @@ int race_data_is_sound(const char *path) {
 
 namespace {
 
+// A member being made is always whole: the sheet shown with 'x' must not
+// call a fresh character wounded.
+void recompute_whole(int member) {
+  recompute_max_hp_mp(member);
+  characters[member].hit_points = characters[member].max_hit_points;
+  characters[member].magic_points = characters[member].max_magic_points;
+}
+
 // The member screens; 0 interrupted.
 int accept_member() {
   Character &c = characters[current_character];
@@ -118,7 +126,7 @@ int accept_member() {
     int k = read_key();
     if (k == 'z') {
       skill_upgrade_screen(9);
-      recompute_max_hp_mp(current_character);
+      recompute_whole(current_character);
       space_ignored = false;
     } else if (k == 'x') {
       draw_character_sheet();
@@ -126,7 +134,7 @@ int accept_member() {
     } else if (k == key_code_space && !space_ignored) {
       init_new_character();
       skill_upgrade_screen(9);
-      recompute_max_hp_mp(current_character);
+      recompute_whole(current_character);
     } else if (k == key_code_enter) {
       c.hit_points = c.max_hit_points;
       c.magic_points = c.max_magic_points;
@@ -158,11 +166,12 @@ int create_member() {
     draw_header();
     show_back_buffer();
     message_box("Enter a name for this character:| |");
-    if (!input_small(216, 190, 16)) return 0;
+    // The box takes as many characters as the name keeps.
+    if (!input_small(216, 190, sizeof c.name - 1)) return 0;
     copy_text(c.name, text_line_buffer);
     if (!choose_character_image()) return 0;
     init_new_character();
-    recompute_max_hp_mp(current_character);
+    recompute_whole(current_character);
     c.weight_base = static_cast<int16_t>(random(30));
     c.height_base = random(40);
     c.alignment = random(3);
@@ -171,6 +180,14 @@ int create_member() {
     if (r == 0) return 0;
     if (r == 1) return 1;
   }
+}
+
+bool opaque_cell(int x, int y) {
+  if (!graphics_sheet || x < 0 || y < 0 || x + 32 > graphics_sheet->w || y + 32 > graphics_sheet->h) return false;
+  for (int j = 0; j < 32; ++j)
+    for (int i = 0; i < 32; ++i)
+      if (getpixel(graphics_sheet, x + i, y + j) == 0) return false;
+  return true;
 }
 
 }  // namespace
@@ -201,6 +218,14 @@ int portrait_tiles(int race, int portrait_y, PortraitTile *tiles, int capacity) 
   for (const Extra &e : row.extra)
     for (int i = 0; i < e.count && n < capacity; ++i) tiles[n++] = {e.x0 + 32 * i, e.y};
   return n;
+}
+
+int offered_portrait_tiles(int race, int portrait_y, PortraitTile *tiles, int capacity) {
+  const int count = portrait_tiles(race, portrait_y, tiles, capacity);
+  int kept = 0;
+  for (int i = 0; i < count; ++i)
+    if (opaque_cell(tiles[i].x, tiles[i].y) && opaque_cell(tiles[i].x, tiles[i].y + 32)) tiles[kept++] = tiles[i];
+  return kept > 0 ? kept : count;
 }
 
 int choose_race() {
@@ -343,7 +368,7 @@ int roll_attributes() {
 int choose_character_image() {
   Character &c = characters[current_character];
   PortraitTile tiles[64];
-  const int count = portrait_tiles(c.race, c.portrait_y, tiles, 64);
+  const int count = offered_portrait_tiles(c.race, c.portrait_y, tiles, 64);
   int sel = 0;
   for (;;) {
     draw_header();

@@ -26,6 +26,17 @@ constexpr const char *help_file_name = "help.tam";
 // The picture a picture paragraph shows when it names none.
 constexpr const char *default_help_picture = "helppic.pcx";
 
+// The rows of the current page that hold its paragraphs, and the rows of it
+// the screen shows at once (from y 4 to the bottom edge).
+int help_page_rows = 0;
+constexpr int help_window_rows = 480 - 4;
+
+// The scroll that shows the page's last row at the bottom of the screen.
+int help_scroll_limit() {
+  int limit = help_page_rows - help_window_rows;
+  return limit > 0 ? limit : 0;
+}
+
 bool topic_in_list(int topic) { return topic >= 0 && topic < help_topics.topic_count; }
 
 void read_topic_list() {
@@ -75,6 +86,7 @@ void draw_help_paragraphs() {
   if (!help_page_bitmap) return;
   clear_to_color(help_page_bitmap, 0);
   help_topics.para_count = 0;
+  help_page_rows = 0;
   if (!topic_in_list(help_topics.current_topic)) return;
 
   set_config_file(help_file_name);
@@ -97,6 +109,7 @@ void draw_help_paragraphs() {
     else
       y = draw_text_wrapped(text, 129, 1, 2, y, text_mode_help_page) + 20;
   }
+  help_page_rows = y < help_page_height ? y : help_page_height;
   use_options_file();
 }
 
@@ -135,6 +148,8 @@ void show_help(int topic) {
   if (!help_page_bitmap) return;
   read_topic_list();
   help_topics.current_topic = topic;
+  // Every opening shows the topic from its top, whatever was read before.
+  help_topics.help_scroll = 0;
   draw_help_paragraphs();
   draw_help_page();
 
@@ -162,9 +177,9 @@ void show_help(int topic) {
         break;
       case key_code_south:
       case key_code_south_east:
-        // No lower limit on the page: scrolling on shows only the backdrop.
-        // The bound only keeps the number itself from running over.
-        if (h.help_scroll < 1000000) h.help_scroll += k == key_code_south ? 16 : 160;
+        // Scrolling stops where the page's last row reaches the bottom.
+        h.help_scroll += k == key_code_south ? 16 : 160;
+        if (h.help_scroll > help_scroll_limit()) h.help_scroll = help_scroll_limit();
         draw_help_page();
         break;
       default:

@@ -47,6 +47,7 @@ void install_item_level() {
   item_level.current_level_number = [] { return static_cast<int>(current_level); };
   item_level.cell_hides_items = cell_hides_items;
   item_level.get_level_tier = get_level_tier;
+  item_level.cell_holds_chest = [](int x, int y) { return blocks[cell_block(x, y)].kind == BLOCK_CHEST_OPEN ? 1 : 0; };
 }
 
 int cell_block(int x, int y) {

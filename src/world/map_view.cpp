@@ -36,6 +36,23 @@ void put_opaque(int sx, int sy, int w, int h, int dx, int dy) {
 }
 void put_overlay(int b) { put(blocks[b].overlay_x, blocks[b].overlay_y, 32, 32, 0, 0); }
 
+// An item's picture moves by its icon's offsets only as far as its drawn
+// pixels stay inside the item's cell: an item is seen on the cell it lies on.
+void put_item_in_cell(const GroundItemIcon &icon) {
+  // Read where put draws from, so the sums stay inside 32 bits.
+  const int sx = sheet_pixel(icon.sheet_x), sy = sheet_pixel(icon.sheet_y);
+  int right = 0, bottom = 0;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      if (getpixel(graphics_sheet, sx + x, sy + y) > 0) {
+        if (x > right) right = x;
+        if (y > bottom) bottom = y;
+      }
+  int dx = icon.offset_x < 0 ? 0 : icon.offset_x % (32 - right);
+  int dy = icon.offset_y < 0 ? 0 : icon.offset_y % (32 - bottom);
+  put(icon.sheet_x, icon.sheet_y, 32 - dx, 32 - dy, dx, dy);
+}
+
 int is_world_map() { return current_level == 0; }
 
 int in_list(int b, const int *list, int count) {
@@ -293,7 +310,7 @@ void draw_map_view(int) {
       for (int i = 0; i < ground_item_capacity; ++i) {
         const Item &item = ground_items[i];
         if (item.x != x || item.y != y || icons[i].sheet_x == -1) continue;
-        put(icons[i].sheet_x, icons[i].sheet_y, 32, 32, icons[i].offset_x, icons[i].offset_y);
+        put_item_in_cell(icons[i]);
       }
       if (current_level != 0 && current_level != 32 && current_level != 33 &&
           people[view_column][view_row] >= 0)

@@ -248,14 +248,16 @@ void draw_party_panel(int to_back_buffer) {
   FONT *remembered = font;
   font = media_font(32);
   for (int m = 0; m < 8; ++m) draw_member_bars(m, 0);
-  if (s >= 0 && s <= 7) {
-    int k = column_of(s);
-    int colour = choosing_member == 1 ? 144 : 86;
-    if (row_of(s) == 0)
+  auto frame = [](int m, int colour) {
+    if (m < 0 || m > 7) return;
+    int k = column_of(m);
+    if (row_of(m) == 0)
       rect(party_panel_bitmap, 11 + 61 * k, 7, 71 + 61 * k, 92, colour);
     else
       rect(party_panel_bitmap, 11 + 61 * k, 92, 71 + 61 * k, 178, colour);
-  }
+  };
+  if (choosing_member == 1) frame(swapping_member, 86);
+  frame(s, choosing_member == 1 ? 144 : 86);
   for (int m = 0; m < 8; ++m)
     if (!is_empty_party_slot(m)) draw_letters(m);
   if (s >= 0 && s <= 7 && !is_empty_party_slot(s)) draw_member_block(s);

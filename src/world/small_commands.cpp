@@ -30,6 +30,7 @@
 
 int16_t last_chosen_member = 0;
 int32_t choosing_member = 0;
+int32_t swapping_member = -1;
 int32_t chosen_member = 0;
 
 namespace {
@@ -72,7 +73,7 @@ void show_world_map(int x, int y) {
     if (const char *text = world_map_place_text(x, y)) textout_ex(back_buffer, font, text, 2, 444, 86, -1);
   }
   show_back_buffer();
-  if (y != -2) read_key();
+  if (y != -2) wait_new_key_press();
 }
 
 int choose_party_member(int mode) {
@@ -154,7 +155,9 @@ void combat_tactic_dialog() {
 
 void swap_positions() {
   show_now("Choose character to swap position with.");
+  swapping_member = current_character;
   int j = choose_party_member(0);
+  swapping_member = -1;
   show_now(empty_string);
   if (j == -1) return;
   const int i = current_character;

@@ -101,10 +101,19 @@ TEST_F(HelpViewer, OpensAtTheAskedTopicAndChangesTopicWithinTheList) {
   EXPECT_EQ(help_topics.current_topic, 0);
 }
 
-TEST_F(HelpViewer, ScrollingKeepsItsPlaceAcrossOpeningsAndResetsOnATopicChange) {
-  write_file("help.tam", ten_topics());
+// Topic 0 of ten_topics made long: 40 one-line paragraphs, 800 rows, of
+// which the screen shows 476 at once.
+std::string long_first_topic() {
+  std::string s = ten_topics();
+  std::string body = "[Sec0]\nParaCount = 40\n";
+  for (int n = 0; n < 40; ++n) body += "Para" + std::to_string(n) + " = Line " + std::to_string(n) + "\n";
+  return s.replace(s.find("[Sec0]\nParaCount = 1\nPara0 = Page 0\n"), 35, body);
+}
+
+TEST_F(HelpViewer, EveryOpeningAndTopicChangeStartsAtTheTop) {
+  write_file("help.tam", long_first_topic());
   key(KEY_UP);
-  EXPECT_EQ((esc(), 0), 0);
+  esc();
   show_help(0);
   EXPECT_EQ(help_topics.help_scroll, 0);
 
@@ -114,42 +123,47 @@ TEST_F(HelpViewer, ScrollingKeepsItsPlaceAcrossOpeningsAndResetsOnATopicChange) 
   esc();
   show_help(0);
   EXPECT_EQ(help_topics.help_scroll, 192);
+  // The window shows the page from row 192: "Line 10" (row 200) at y 12.
+  EXPECT_EQ(count_colour(screen(), 240, 4, 639, 11, 129), 0);
+  EXPECT_GT(count_colour(screen(), 240, 12, 639, 19, 129), 0);
 
   esc();
-  show_help(3);  // the place is kept from the last opening
-  EXPECT_EQ(help_topics.help_scroll, 192);
+  show_help(0);  // a new opening shows the top again
+  EXPECT_EQ(help_topics.help_scroll, 0);
+  EXPECT_GT(count_colour(screen(), 240, 4, 639, 11, 129), 0);
 
-  help_topics.help_scroll = 100;
+  key(KEY_PGDN);
+  key(KEY_RIGHT);  // on any topic change the page starts at its top
+  esc();
+  show_help(0);
+  EXPECT_EQ(help_topics.help_scroll, 0);
+  EXPECT_EQ(help_topics.current_topic, 1);
+
+  key(KEY_PGDN);
+  key(KEY_DOWN);
   key(KEY_PGUP);
-  esc();
-  show_help(3);
-  EXPECT_EQ(help_topics.help_scroll, 0);
-
-  key(KEY_3_PAD);
-  key(KEY_LEFT);  // on any topic change the page starts at its top
-  esc();
-  show_help(3);
-  EXPECT_EQ(help_topics.help_scroll, 0);
-  EXPECT_EQ(help_topics.current_topic, 2);
-
-  key(KEY_LEFT);
-  key(KEY_LEFT);
+  key(KEY_PGUP);
   key(KEY_LEFT);  // topic 0 stays, the page goes back to the top
+  key(KEY_LEFT);
   esc();
-  help_topics.help_scroll = 48;
   show_help(1);
   EXPECT_EQ(help_topics.current_topic, 0);
   EXPECT_EQ(help_topics.help_scroll, 0);
 }
 
-TEST_F(HelpViewer, ScrollingPastTheEndShowsOnlyTheBackdrop) {
-  write_file("help.tam", ten_topics());
+TEST_F(HelpViewer, ScrollingStopsWhereThePageEnds) {
+  write_file("help.tam", long_first_topic());
   for (int i = 0; i < 30; ++i) key(KEY_PGDN);
   esc();
   show_help(0);
-  EXPECT_EQ(help_topics.help_scroll, 4800);
-  EXPECT_EQ(count_colour(screen(), 240, 4, 639, 479, 129), 0);
-  EXPECT_EQ(getpixel(screen(), 300, 10), toolkit_test::backdrop_colour);
+  EXPECT_EQ(help_topics.help_scroll, 800 - 476);
+  EXPECT_GT(count_colour(screen(), 240, 480 - 20, 639, 479, 129), 0);  // "Line 39" at the bottom
+
+  key(KEY_DOWN);  // a short topic does not scroll at all
+  esc();
+  show_help(1);
+  EXPECT_EQ(help_topics.help_scroll, 0);
+  EXPECT_GT(count_colour(screen(), 240, 4, 639, 11, 129), 0);
 }
 
 TEST_F(HelpViewer, ParagraphsStackTwentyPixelsBelowTheirLastLine) {
