@@ -1,12 +1,13 @@
 // The wider world's tests: the talk fixture's flat level and talk files, the
 // screens, the creature table filled (and put back as it was), the random
-// draws fed from a list, and a battle that only records how it was asked.
+// draws fed from a list, and the battle spy.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,22 +15,14 @@
 #include "base/utilities.h"
 #include "bestiary/creature_template.h"
 #include "characters/party_state.h"
+#include "support/battle_spy.h"
 #include "ui/frame_state.h"
 #include "ui/message_window.h"
 #include "ui/text_drawing.h"
-#include "world/battle_entry.h"
-#include "world/battle_groups.h"
 #include "world/game_clock.h"
 #include "world/talk_fixture.h"
 
 namespace wider_test {
-
-// One call of run_battle as the battle saw it.
-struct BattleCall {
-  int kind, side, group;
-  LevelNpc record;  // the group record fought
-  ItemList loot;    // work_item_list at the call
-};
 
 class WiderWorldTest : public talk_test::TalkTest {
  protected:
@@ -39,10 +32,7 @@ class WiderWorldTest : public talk_test::TalkTest {
     kept_creatures_.assign(reinterpret_cast<const char *>(creature_templates),
                            reinterpret_cast<const char *>(creature_templates) + sizeof creature_templates);
     game.init_creature_templates();
-    kept_battle_ = battle_entry.run_battle;
-    battle_entry.run_battle = &record_battle;
-    battles().clear();
-    during_battle() = nullptr;
+    battle_spy_ = std::make_unique<test::BattleSpy>();
     party_gold = 0;
     game_over_flag = 0;
     door_cell_count = 0;
@@ -51,7 +41,7 @@ class WiderWorldTest : public talk_test::TalkTest {
   void TearDown() override {
     media = nullptr;
     feed_random(nullptr, 0);
-    battle_entry.run_battle = kept_battle_;
+    battle_spy_.reset();
     std::memcpy(creature_templates, kept_creatures_.data(), sizeof creature_templates);
     game_over_flag = 0;
     resting_flag = 0;
@@ -76,28 +66,13 @@ class WiderWorldTest : public talk_test::TalkTest {
   std::string drawn() const { return text_line_buffer; }
   void put(int x, int y, int block) { level_map[cell_index(x, y)] = block; }
 
-  static std::vector<BattleCall> &battles() {
-    static std::vector<BattleCall> calls;
-    return calls;
-  }
-  // What the recorded battle does besides recording (a defeat, the end of
-  // a rest), or null.
-  static void (*&during_battle())() {
-    static void (*hook)() = nullptr;
-    return hook;
-  }
+  static std::vector<test::BattleCall> &battles() { return test::BattleSpy::calls(); }
+  static void (*&during_battle())() { return test::BattleSpy::during(); }
 
  private:
-  static void record_battle(int kind, int side, int group) {
-    BattleCall call{kind, side, group, {}, work_item_list};
-    if (LevelNpc *r = battle_group_record(group)) call.record = *r;
-    battles().push_back(call);
-    if (during_battle()) during_battle()();
-  }
-
+  std::unique_ptr<test::BattleSpy> battle_spy_;
   std::vector<char> kept_creatures_;
   std::vector<int> fed_;
-  void (*kept_battle_)(int, int, int) = nullptr;
 };
 
 }  // namespace wider_test

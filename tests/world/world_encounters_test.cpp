@@ -74,7 +74,7 @@ TEST_F(Encounter, EachTerrainAndIsleBringsItsGroup) {
     feed(c.draws);
     meet(encounter_random, 'f');
     ASSERT_EQ(battles().size(), 1u) << c.level << " Block " << c.block;
-    const wider_test::BattleCall &b = battles()[0];
+    const test::BattleCall &b = battles()[0];
     EXPECT_EQ(b.kind, 41);
     EXPECT_EQ(b.group, group_world_encounter);
     EXPECT_EQ(b.side, c.side) << c.level << " Block " << c.block;
