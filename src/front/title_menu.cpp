@@ -8,6 +8,7 @@
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
+#include "battle/battle_run_state.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"
 #include "characters/party_creation.h"
@@ -19,6 +20,7 @@
 #include "items/ground_items.h"
 #include "items/item_names.h"
 #include "items/item_types.h"
+#include "magic/magic_state.h"
 #include "platform/device.h"
 #include "spells/spell_state.h"
 #include "ui/frame_state.h"
@@ -155,6 +157,9 @@ void new_game_road() {
     return;
   }
   game_over_flag = 0;
+  // Nothing of a battle or a cast of an earlier game goes on into this one.
+  reset_battle_state();
+  reset_magic_state();
   game.play_sound(0);
   clear_shown_screen();
   use_palette(33);
@@ -200,6 +205,8 @@ void new_game_road() {
 
 void load_game_road() {
   game_over_flag = 0;
+  reset_battle_state();
+  reset_magic_state();
   clear_shown_screen();
   use_palette(33);
   platform::wait_retrace();
