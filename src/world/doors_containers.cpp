@@ -209,6 +209,48 @@ const FoundPlace found_places[] = {
     {90, 81, 0, 5, 39, "%s finds: a cave."},
 };
 
+bool coffin_door(int b) { return b >= 461 && b <= 464; }
+
+// Moves the cell to its next state with the sound and the member's words;
+// the coffins built as doors (461 to 464) have words of their own.
+void move_on(int x, int y, int sound_id, const char *pattern, const char *coffin_pattern = nullptr) {
+  sound(sound_id);
+  const bool coffin = coffin_door(block_of(x, y));
+  const int b = step_cell(x, y);
+  say_named(coffin_pattern && coffin && coffin_door(b) ? coffin_pattern : pattern);
+}
+
+struct Verb {
+  bool kick;
+  int sound_id;
+  const char *door, *coffin_door, *chest, *coffin;
+};
+const Verb opening = {false, sound_opened, "%s opens the door.", "%s opens the coffin.", "%s opens the chest.",
+                      "%s opens the coffin."};
+const Verb kicking = {true, sound_kicked_open, "%s kicks the door open.", "%s kicks the coffin open.",
+                      "%s kicks the chest open.", "%s kicks the coffin open."};
+
+// What opening and kicking share: the captain's eye on the jail, a closed
+// door, the mimic, and the chest or coffin that is only closed. True when
+// the command is done.
+bool door_chest_or_mimic(int x, int y, const Verb &v) {
+  jail_warning(x, y, v.kick);
+  const int mimic = mimic_on(x, y);
+  const int kind = cell_kind(x, y);
+  if (kind == BLOCK_DOOR_CLOSED) {
+    move_on(x, y, v.sound_id, v.door, v.coffin_door);
+  } else if (mimic >= 0) {
+    spring_mimic(mimic, v.kick);
+    return true;
+  } else if (kind == BLOCK_CHEST_CLOSED || kind == BLOCK_COFFIN_CLOSED) {
+    move_on(x, y, v.sound_id, kind == BLOCK_CHEST_CLOSED ? v.chest : v.coffin);
+  } else {
+    return false;
+  }
+  exploration_turn();
+  return true;
+}
+
 }  // namespace
 
 void spring_mimic(int slot, int with_kick) {
@@ -226,35 +268,12 @@ void spring_mimic(int slot, int with_kick) {
 }
 
 void open_at(int x, int y) {
-  jail_warning(x, y, false);
-  const int mimic = mimic_on(x, y);
-  const int kind = cell_kind(x, y);
-  if (kind == BLOCK_DOOR_CLOSED) {
-    sound(sound_opened);
-    int b = step_cell(x, y);
-    say_named(b == 462 || b == 464 ? "%s opens the coffin." : "%s opens the door.");
-    exploration_turn();
-    return;
-  }
-  if (mimic >= 0) {
-    spring_mimic(mimic, 0);
-    return;
-  }
-  switch (kind) {
+  if (door_chest_or_mimic(x, y, opening)) return;
+  switch (cell_kind(x, y)) {
     case BLOCK_DOOR_LOCKED: add_message("The door is locked."); break;
     case BLOCK_CHEST_LOCKED:
       sound(sound_opened);
       add_message("The chest is locked.");
-      break;
-    case BLOCK_CHEST_CLOSED:
-      sound(sound_opened);
-      step_cell(x, y);
-      say_named("%s opens the chest.");
-      break;
-    case BLOCK_COFFIN_CLOSED:
-      sound(sound_opened);
-      step_cell(x, y);
-      say_named("%s opens the coffin.");
       break;
     default: add_message("There's nothing to open there!"); return;
   }
@@ -267,63 +286,25 @@ void close_at(int x, int y) {
     return;
   }
   switch (cell_kind(x, y)) {
-    case BLOCK_DOOR_OPEN: {
-      sound(sound_closed);
-      int b = step_cell(x, y);
-      say_named(b == 461 || b == 463 ? "%s closes the coffin." : "%s closes the door.");
-      break;
-    }
-    case BLOCK_CHEST_OPEN:
-      sound(sound_closed);
-      step_cell(x, y);
-      say_named("%s closes the chest.");
-      break;
-    case BLOCK_COFFIN_OPEN:
-      sound(sound_closed);
-      step_cell(x, y);
-      say_named("%s closes the coffin.");
-      break;
+    case BLOCK_DOOR_OPEN: move_on(x, y, sound_closed, "%s closes the door.", "%s closes the coffin."); break;
+    case BLOCK_CHEST_OPEN: move_on(x, y, sound_closed, "%s closes the chest."); break;
+    case BLOCK_COFFIN_OPEN: move_on(x, y, sound_closed, "%s closes the coffin."); break;
     default: add_message("Nothing to close there!"); return;
   }
   exploration_turn();
 }
 
 void kick_at(int x, int y) {
-  jail_warning(x, y, true);
-  const int mimic = mimic_on(x, y);
-  const int kind = cell_kind(x, y);
+  if (door_chest_or_mimic(x, y, kicking)) return;
   const int b = block_of(x, y);
-  if (kind == BLOCK_DOOR_CLOSED) {
-    sound(sound_kicked_open);
-    int opened = step_cell(x, y);
-    say_named(opened == 462 || opened == 464 ? "%s kicks the coffin open." : "%s kicks the door open.");
-    exploration_turn();
-    return;
-  }
-  if (mimic >= 0) {
-    spring_mimic(mimic, 1);
-    return;
-  }
-  switch (kind) {
-    case BLOCK_CHEST_CLOSED:
-      sound(sound_kicked_open);
-      step_cell(x, y);
-      say_named("%s kicks the chest open.");
-      break;
-    case BLOCK_COFFIN_CLOSED:
-      sound(sound_kicked_open);
-      step_cell(x, y);
-      say_named("%s kicks the coffin open.");
-      break;
+  switch (cell_kind(x, y)) {
     case BLOCK_DOOR_LOCKED:
       if (kick_roll() - door_penalty(b, true) <= lock_beaten) {
         sound(sound_resists);
         add_message("The door resists.");
         break;
       }
-      sound(sound_kicked_open);
-      step_cell(x, y);
-      say_named("%s kicks the door open.");
+      move_on(x, y, sound_kicked_open, "%s kicks the door open.");
       free_prisoner(x, y);
       break;
     case BLOCK_CHEST_LOCKED: kick_chest(x, y); return;
@@ -467,9 +448,7 @@ void pick_lock_at() {
   const int kind = cell_kind(x, y);
   if (kind == BLOCK_DOOR_LOCKED) {
     if (pick_roll(quality) - door_penalty(block_of(x, y), false) > lock_beaten) {
-      sound(sound_opened);
-      step_cell(x, y);
-      say_named("%s picks the lock open.");
+      move_on(x, y, sound_opened, "%s picks the lock open.");
     } else {
       say_named("%s fails to pick the lock open.");
     }
@@ -483,9 +462,7 @@ void pick_lock_at() {
   switch (kind) {
     case BLOCK_CHEST_LOCKED:
       if (pick_roll(quality) > lock_beaten) {
-        sound(sound_opened);
-        step_cell(x, y);
-        say_named("%s picks the lock open.");
+        move_on(x, y, sound_opened, "%s picks the lock open.");
         if (random(6) == 1) raise_skill(SKILL_LOCKPICKS, 1.0);
       } else {
         say_named("%s fails to pick the lock open.");

@@ -141,6 +141,22 @@ int town(int level) {
   return 0;
 }
 
+// The first food of the party goes to the member; false when there is none.
+bool eat_first_food(int member) {
+  Item *food = find_food_item();
+  if (!food) {
+    add_message("Out of food!");
+    return false;
+  }
+  eat(member, *food);
+  return true;
+}
+
+bool wants_more(const Character &c) {
+  // A hunger limit of 0 or less can never be filled: nobody eats for it.
+  return c.hunger_limit > 0.0 && truncate_to_int(c.hunger / c.hunger_limit * 100.0) <= 90;
+}
+
 }  // namespace
 
 void rest_until_healed() {
@@ -264,31 +280,15 @@ Item *find_food_item() {
 void eat_command() {
   const int kept = current_character;
   bool ate = false, out_of_food = false;
-  for (int m = 0; m < 8 && !out_of_food; ++m) {
-    if (!can_eat(m) || !characters[m].is_hungry()) continue;
-    Item *food = find_food_item();
-    if (!food) {
-      add_message("Out of food!");
-      out_of_food = true;
-      break;
+  for (int pass = 0; pass < 2 && !out_of_food; ++pass)
+    for (int m = 0; m < 8; ++m) {
+      if (!can_eat(m) || !(pass == 0 ? characters[m].is_hungry() == 1 : wants_more(characters[m]))) continue;
+      if (!eat_first_food(m)) {
+        out_of_food = true;
+        break;
+      }
+      ate = true;
     }
-    eat(m, *food);
-    ate = true;
-  }
-  for (int m = 0; m < 8 && !out_of_food; ++m) {
-    const Character &c = characters[m];
-    // A hunger limit of 0 or less can never be filled: nobody eats for it.
-    if (!can_eat(m) || !(c.hunger_limit > 0.0)) continue;
-    if (truncate_to_int(c.hunger / c.hunger_limit * 100.0) > 90) continue;
-    Item *food = find_food_item();
-    if (!food) {
-      add_message("Out of food!");
-      out_of_food = true;
-      break;
-    }
-    eat(m, *food);
-    ate = true;
-  }
   for (int m = 0; m < 8; ++m) {
     close_all_gaps(m);
     update_encumbrance(characters[m]);
