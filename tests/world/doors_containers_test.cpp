@@ -56,23 +56,11 @@ class Cells : public wider_test::WiderWorldTest {
   int at(int x, int y) const { return static_cast<int>(level_map[cell_index(x, y)]); }
   long clock() const { return game_clock.hour * 3600L + game_clock.minute * 60L + game_clock.second; }
   void skill(int id, double value) { characters[0].values[skill_value_entry(id)] = value; }
-  // The draws that make roll_open_d100 give v (draws above 95 roll again).
-  void feed_roll(int v, std::initializer_list<int> after = {}) {
-    rolls_.clear();
-    if (v > 95) {
-      rolls_.push_back(96);
-      for (v -= 96; v > 95; v -= 96) rolls_.push_back(96);
-    }
-    rolls_.push_back(v);
-    rolls_.insert(rolls_.end(), after.begin(), after.end());
-    feed_random(rolls_.data(), static_cast<int>(rolls_.size()));
-  }
   void lay(int slot, const char *name, int x, int y) {
     ground_items[slot] = make_item(name, name, 0);
     ground_items[slot].x = x;
     ground_items[slot].y = y;
   }
-  std::vector<int> rolls_;
 };
 
 TEST_F(Cells, DoorsChestsAndCoffinsMoveThroughTheirStates) {

@@ -45,18 +45,6 @@ class Field : public wider_test::WiderWorldTest {
     return game_clock.total_days * 86400L + game_clock.hour * 3600L + game_clock.minute * 60L + game_clock.second;
   }
   void skill(int member, int id, double value) { characters[member].values[skill_value_entry(id)] = value; }
-  // The draws that make roll_open_d100 give v (96 rolls again).
-  void feed_roll(int v, std::initializer_list<int> after = {}) {
-    rolls_.clear();
-    if (v > 95) {
-      rolls_.push_back(96);
-      for (v -= 96; v > 95; v -= 96) rolls_.push_back(96);
-    }
-    rolls_.push_back(v);
-    rolls_.insert(rolls_.end(), after.begin(), after.end());
-    feed_random(rolls_.data(), static_cast<int>(rolls_.size()));
-  }
-  std::vector<int> rolls_;
 };
 
 TEST_F(Field, APoisonedPartyRestsOnlyOnYes) {

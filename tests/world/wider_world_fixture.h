@@ -16,6 +16,7 @@
 #include "bestiary/creature_template.h"
 #include "characters/party_state.h"
 #include "support/battle_spy.h"
+#include "support/dice.h"
 #include "ui/frame_state.h"
 #include "ui/message_window.h"
 #include "ui/text_drawing.h"
@@ -57,6 +58,12 @@ class WiderWorldTest : public talk_test::TalkTest {
   // The next draws of `random`, in order.
   void feed(std::initializer_list<int> draws) {
     fed_.assign(draws);
+    feed_random(fed_.data(), static_cast<int>(fed_.size()));
+  }
+  // The draws that make roll_open_d100 give v, then the others.
+  void feed_roll(int v, std::initializer_list<int> after = {}) {
+    fed_ = test::open_roll_draws(v);
+    fed_.insert(fed_.end(), after.begin(), after.end());
     feed_random(fed_.data(), static_cast<int>(fed_.size()));
   }
   void key(int scancode, int c) { platform::script_key(scancode, c); }

@@ -15,7 +15,6 @@
 
 #include "base/game.h"
 #include "base/mode_words.h"
-#include "base/scramble.h"
 #include "base/utilities.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
@@ -26,6 +25,8 @@
 #include "items/item_operations.h"
 #include "platform/device.h"
 #include "support/battle_spy.h"
+#include "support/built_tiles.h"
+#include "support/dice.h"
 #include "support/headless.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
@@ -48,13 +49,7 @@ class Play : public ::testing::Test {
   void SetUp() override {
     test::headless();
     dir_.link_all_game_files();
-    FILE *in = std::fopen("blocks.pak", "rb");
-    ASSERT_TRUE(in);
-    FILE *out = std::fopen("blocks.tmp", "wb");
-    for (int c; (c = std::fgetc(in)) != EOF;) std::fputc(unscramble_byte(static_cast<unsigned char>(c)), out);
-    std::fclose(in);
-    std::fclose(out);
-    ASSERT_EQ(read_tile_table("blocks.dos", "blocks.tmp"), 0);
+    ASSERT_EQ(test::read_built_tile_table(), 0);
     kept_creatures_.assign(reinterpret_cast<const char *>(creature_templates),
                            reinterpret_cast<const char *>(creature_templates) + sizeof creature_templates);
     game.init_creature_templates();
@@ -114,16 +109,7 @@ class Play : public ::testing::Test {
     fed_ = std::move(draws);
     feed_random(fed_.data(), static_cast<int>(fed_.size()));
   }
-  // The draws that make roll_open_d100 give v.
-  static std::vector<int> roll(int v) {
-    std::vector<int> d;
-    if (v > 95) {
-      d.push_back(96);
-      for (v -= 96; v > 95; v -= 96) d.push_back(96);
-    }
-    d.push_back(v);
-    return d;
-  }
+  static std::vector<int> roll(int v) { return test::open_roll_draws(v); }
   void key(int c) { script_key(0, c); }
   void enter_key() { script_key(KEY_ENTER, 13); }
   void down() { script_key(KEY_DOWN, 0); }
