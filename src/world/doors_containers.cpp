@@ -52,7 +52,6 @@ constexpr int freedom_x = 22, freedom_y = 5;
 
 constexpr int temple_variable = 10;
 constexpr int lock_beaten = 150;  // a kick or a pick must roll above this
-constexpr int container_screen_mode = 6;
 constexpr int lockpick_slots = 60;  // only the front of the pack is searched
 
 Character &current() { return characters[current_character]; }
@@ -421,7 +420,7 @@ void pick_up_at(int x, int y) {
 void open_container_screen() {
   transfer_target = current_character;
   return_character = current_character;
-  inventory_screen(container_screen_mode, 1);
+  inventory_screen(inventory_ground_list, 1);
 }
 
 void pick_lock_at() {

@@ -58,7 +58,8 @@ constexpr int result_bandits_paid = 5007;
 constexpr int result_frederik_helps = 666;
 constexpr int result_frederik_fight = 667;
 constexpr int merchant_again_node = 30;
-constexpr int trade_screen_mode = 0;  // trading, as trade_mode is 1
+constexpr int travelling_trader_code = 6000;  // the service code of a trader met on the road
+constexpr int trader_outside_shops = 666;     // no shop row sets his prices
 
 // A rare group's kind is drawn again when unfit; after this many draws the
 // table's own group stays.
@@ -75,13 +76,14 @@ struct Meeting {
 };
 
 int encounter_chance(int b) {
+  if (blocks[b].kind == BLOCK_WORLD_TERRAIN) return 2;  // whatever its id
   switch (b) {
     case 0: case 61: case 62: case 96: case 98: case 995: return 3;
     case 2: case 130: return 5;
     case 609: return 4;
     case 688: return 6;
     case 993: case 994: case 997: return 2;
-    default: return blocks[b].kind == BLOCK_WORLD_TERRAIN ? 2 : 1;
+    default: return 1;
   }
 }
 
@@ -95,8 +97,8 @@ bool wet_ground(int b) { return one_of(b, {61, 96, 98}); }
 bool desert(int b) { return one_of(b, {993, 994, 997}); }
 bool wild_land(int b) { return one_of(b, {0, 2, 33, 62, 130, 609, 688, 995}); }
 
-// The group of the Block and level; false when the Block has no table there.
-bool table_group(int b, Meeting &m) {
+// The group of the Block and level; none when the Block has no table there.
+void table_group(int b, Meeting &m) {
   struct Row {
     int kind, base, spread;
   };
@@ -109,13 +111,12 @@ bool table_group(int b, Meeting &m) {
     static const Row anhsirk[] = {{52, 4, 20}, {169, 3, 20}, {76, 4, 20}};
     if (current_level == 0) take(tamvorisk[random(3)]);
     else if (current_level == 32) take(anhsirk[random(3)]);
-    else return false;
-    return true;
+    return;
   }
   if (desert(b)) {
     static const Row sands[] = {{152, 5, 20}, {174, 5, 20}, {185, 5, 20}, {53, 5, 20}};
     take(sands[random(4)]);
-    return true;
+    return;
   }
   if (wild_land(b)) {
     static const Row tamvorisk[] = {{20, 1, 2}, {58, 3, 2}, {94, 5, 5}, {18, 6, 6}, {32, 3, 3}};
@@ -130,12 +131,8 @@ bool table_group(int b, Meeting &m) {
       else take(ralos[r]);
     } else if (current_level == 32) {
       take(anhsirk[random(6)]);
-    } else {
-      return false;
     }
-    return true;
   }
-  return false;
 }
 
 bool rare_kind_fits(int kind) {
@@ -259,8 +256,8 @@ void fight(const Meeting &m) {
 }
 
 void open_trade(const char *trader, int portrait_x, int portrait_y) {
-  service_code = 6000;
-  current_shop = 666;
+  service_code = travelling_trader_code;
+  current_shop = trader_outside_shops;
   trading_character = best_party_member_at_skill(SKILL_TRADING);
   trade_mode = 1;
   copy_text(trader_name, trader);
@@ -270,7 +267,7 @@ void open_trade(const char *trader, int portrait_x, int portrait_y) {
   const int member = current_character;
   return_character = member;
   current_character = 8;
-  inventory_screen(trade_screen_mode, 1);
+  inventory_screen(inventory_plain, 1);  // trading, as trade_mode is 1
   if (current_character == 8) current_character = member;
   current_shop = -1;
   trade_mode = 0;
