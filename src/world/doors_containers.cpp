@@ -25,6 +25,7 @@
 #include "items/item_properties.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
 #include "world/battle_entry.h"
 #include "world/exploration_turn.h"
@@ -33,8 +34,10 @@
 #include "world/level_state.h"
 #include "world/map_view.h"
 #include "world/party_panel.h"
+#include "world/quest_variables.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
+#include "world/world_maps.h"
 
 namespace {
 
@@ -45,12 +48,9 @@ constexpr int sound_resists = 102;  // also the kick that finds a mimic
 constexpr int sound_splatch = 45;
 constexpr int sound_no_result = 3;
 
-constexpr int kind_jail_captain = 114;  // Vanril
-constexpr int kind_prisoner = 227;
-constexpr int jail_level = 1, jail_x = 38, jail_y = 3;
+constexpr int jail_x = 38, jail_y = 3;  // of Odrewold
 constexpr int freedom_x = 22, freedom_y = 5;
 
-constexpr int temple_variable = 10;
 constexpr int lock_beaten = 150;  // a kick or a pick must roll above this
 constexpr int lockpick_slots = 60;  // only the front of the pack is searched
 
@@ -61,7 +61,7 @@ void say_named(const char *pattern) {
   add_message(format_buffer);
 }
 
-void show_now(const char *text) { draw_text_wrapped(text, 129, 0, 14, 373, text_mode_message_window); }
+void show_now(const char *text) { draw_text_wrapped(text, colour_text, 0, 14, 373, text_mode_message_window); }
 
 void show_named(const char *pattern) {
   std::snprintf(format_buffer, sizeof format_buffer, pattern, current().name);
@@ -121,8 +121,8 @@ int mimic_on(int x, int y) {
 // Vanril keeps an eye on the jail door of Odrewold.
 void jail_warning(int x, int y, bool kick) {
   static const char *const on_open[] = {"Keep yer hands out of that door!", "That's the jail!"};
-  if (current_level != jail_level || x != jail_x || y != jail_y) return;
-  int captain = find_creature_of_type(kind_jail_captain);
+  if (current_level != level_odrewold || x != jail_x || y != jail_y) return;
+  int captain = find_creature_of_type(kind_vanril);
   if (captain < 0 || !creature_visible(captain)) return;
   npc_speak(captain, 0, kick ? "What the hell are you doing?" : on_open[random(2)]);
 }
@@ -169,7 +169,7 @@ bool closed_container(int kind) {
 // The prisoner of the jail runs for the gate once its door is kicked in.
 void free_prisoner(int x, int y) {
   if (x != jail_x || y != jail_y) return;
-  int slot = find_creature_of_type(kind_prisoner);
+  int slot = find_creature_of_type(kind_captive);
   if (slot < 0) return;
   npc_speak(slot, 0, "Freedom!");
   npc_goals[slot] = {1, freedom_x, freedom_y};
@@ -203,9 +203,9 @@ struct FoundPlace {
 };
 const FoundPlace found_places[] = {
     {4, 2, -1, 2, 51, "%s finds: An ancient dwarven temple"},
-    {48, 53, 32, 5, 39, "%s finds: a cave."},
-    {24, 12, 0, 5, 39, "%s finds: a cave."},
-    {90, 81, 0, 5, 39, "%s finds: a cave."},
+    {48, 53, level_anhsirk_map, 5, 39, "%s finds: a cave."},
+    {24, 12, level_tamvorisk_map, 5, 39, "%s finds: a cave."},
+    {90, 81, level_tamvorisk_map, 5, 39, "%s finds: a cave."},
 };
 
 bool coffin_door(int b) { return b >= 461 && b <= 464; }
@@ -351,7 +351,7 @@ void search_at(int x, int y) {
     if (p.x != x || p.y != y || (p.level != -1 && p.level != current_level) || b != p.needs) continue;
     say_named(p.message);
     put_block(x, y, p.becomes);
-    if (p.becomes == 51) quest_vars[temple_variable] = 1;
+    if (p.becomes == 51) quest_vars[quest_dwarven_temple_found] = 1;
     draw_map_view(0);
     exploration_turn();
     return;

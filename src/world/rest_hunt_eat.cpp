@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/context_modes.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "bestiary/creature_template.h"
@@ -21,6 +22,7 @@
 #include "platform/device.h"
 #include "spells/spell_table.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/keys.h"
 #include "ui/text_drawing.h"
 #include "world/exploration_turn.h"
@@ -29,6 +31,7 @@
 #include "world/level_people_turn.h"
 #include "world/level_state.h"
 #include "world/party_panel.h"
+#include "world/world_maps.h"
 
 namespace {
 
@@ -36,9 +39,11 @@ constexpr int rest_step_seconds = 600;
 constexpr int rest_pause_ms = 5;
 constexpr int hunt_seconds = 3600;
 constexpr int food_slots = 60;  // only the front of each pack is searched
-constexpr int context_quiet_eating = 24;
 
-const int town_levels[] = {1, 4, 30, 31, 34, 35, 57, 64, 67, 68, 107};
+// The towns, where pockets hold no gold.
+const int town_levels[] = {level_odrewold,   level_buglurji,  level_dukhada,    level_anhsirk_town,
+                           level_fort_glomwon, level_odreup,  level_halftown,   level_gitala,
+                           level_galatako,   level_galatako_2, level_krolh};
 
 Character &current() { return characters[current_character]; }
 
@@ -49,9 +54,7 @@ void say_named(const char *pattern, const char *name) {
   add_message(format_buffer);
 }
 
-void show_now(const char *text) { draw_text_wrapped(text, 129, 0, 14, 373, text_mode_message_window); }
-
-bool world_map() { return current_level == 0 || current_level == 32 || current_level == 33; }
+void show_now(const char *text) { draw_text_wrapped(text, colour_text, 0, 14, 373, text_mode_message_window); }
 
 // Totals of the living members, taken wide and kept in 32 bits.
 int living_total(int32_t Character::*field) {
@@ -114,9 +117,9 @@ void eat(int member, Item &food) {
   if (name == "pork" || name == "beef") pattern = "%s eats %s.";
   std::snprintf(format_buffer, sizeof format_buffer, pattern, characters[member].name, name.c_str());
   add_message(format_buffer);
-  context_mode = context_quiet_eating;
+  context_mode = context_eat_command;
   eat_item(food, 0);
-  context_mode = 0;
+  context_mode = context_none;
 }
 
 bool can_eat(int m) { return alive(m) && characters[m].race != RACE_GOLEM; }
@@ -222,7 +225,7 @@ void hunt() {
     say_named("%s can't carry anymore.", c.name);
     return;
   }
-  if (!world_map()) {
+  if (!is_world_map_level(current_level)) {
     show_now("You can not hunt here!");
     return;
   }
@@ -236,7 +239,7 @@ void hunt() {
   draw_party_panel(0);
 
   int64_t roll = roll_open_d100();
-  if (current_level == 33) roll -= 1000;
+  if (current_level == level_ralos_map) roll -= 1000;
   const int b = cell_block(party_x, party_y);
   if (b == 2 || b == 37 || b == 130) roll += 100;
   if (b == 83) roll += 50;
@@ -250,7 +253,7 @@ void hunt() {
     say_named("%s doesn't find anything.", c.name);
     return;
   }
-  if (current_level == 32) {
+  if (current_level == level_anhsirk_map) {
     if (roll < 300) game_found = "snake", meat = "Snake meat";
     else if (roll < 340) game_found = "ape", meat = "Ape meat";
     else if (random(2) == 0) game_found = "tiger", meat = "Tiger meat";

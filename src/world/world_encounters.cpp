@@ -21,33 +21,25 @@
 #include "items/item_operations.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
 #include "world/battle_entry.h"
 #include "world/conversation.h"
 #include "world/fresh_level.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
+#include "world/quest_variables.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
+#include "world/world_maps.h"
 
 int32_t world_encounter_slot = 0;
 
 namespace {
 
-constexpr int strange_man_variable = 25;  // 0 not met, 1 met, 2 asked for help
-constexpr int icemen_variable = 44;       // the icemen keep away from 2 on
-
-constexpr int kind_guard = 9;
-constexpr int kind_bandit = 23;
-constexpr int kind_frederik = 296;
-constexpr int kind_merchant = 297;
-constexpr int kind_guard_archer = 305;
-constexpr int kind_farmer = 406;
 constexpr int bandits_who_talk = 1;  // talk_variant of a bandit group with a word to say
 constexpr int undefined_attack_skill = 150;
 
-constexpr int talk_colour = 172;  // the travellers who speak
-constexpr int group_colour = 129;
 constexpr int narrow_pass_block = 15;
 
 constexpr int result_trade = 666;
@@ -109,8 +101,8 @@ void table_group(int b, Meeting &m) {
   if (wet_ground(b)) {
     static const Row tamvorisk[] = {{52, 4, 3}, {169, 3, 2}, {187, 3, 2}};
     static const Row anhsirk[] = {{52, 4, 20}, {169, 3, 20}, {76, 4, 20}};
-    if (current_level == 0) take(tamvorisk[random(3)]);
-    else if (current_level == 32) take(anhsirk[random(3)]);
+    if (current_level == level_tamvorisk_map) take(tamvorisk[random(3)]);
+    else if (current_level == level_anhsirk_map) take(anhsirk[random(3)]);
     return;
   }
   if (desert(b)) {
@@ -122,14 +114,14 @@ void table_group(int b, Meeting &m) {
     static const Row tamvorisk[] = {{20, 1, 2}, {58, 3, 2}, {94, 5, 5}, {18, 6, 6}, {32, 3, 3}};
     static const Row ralos[] = {{250, 4, 20}, {451, 4, 10}, {289, 4, 2}, {411, 4, 3}, {501, 2, 2}};
     static const Row anhsirk[] = {{218, 2, 6}, {219, 2, 6}, {220, 2, 6}, {221, 4, 6}, {77, 2, 4}, {454, 2, 10}};
-    if (current_level == 0) {
+    if (current_level == level_tamvorisk_map) {
       take(tamvorisk[random(5)]);
-    } else if (current_level == 33) {
+    } else if (current_level == level_ralos_map) {
       int r = random(5);
       // Once the iceman king is dead the icemen are gone; polar bears roam there.
-      if (r == 2 && quest_vars[icemen_variable] >= 2) take({451, 4, 10});
+      if (r == 2 && quest_vars[quest_icemen] >= 2) take({451, 4, 10});
       else take(ralos[r]);
-    } else if (current_level == 32) {
+    } else if (current_level == level_anhsirk_map) {
       take(anhsirk[random(6)]);
     }
   }
@@ -155,7 +147,7 @@ void maybe_rare_group(Meeting &m) {
 
 // The main world map grows wilder toward the south.
 void south_rule(Meeting &m) {
-  if (current_level != 0) return;
+  if (current_level != level_tamvorisk_map) return;
   if (party_y > 15) m.size += random(5);
   if (party_y > 60) m.size *= 3;
   else if (party_y > 40) m.size *= 2;
@@ -324,9 +316,9 @@ bool bandit_talk(int slot) {
 void strange_man_talk() {
   copy_text(text_line_buffer, "Frederik");
   conversation_node = 1;
-  quest_vars[strange_man_variable] = 1;
+  quest_vars[quest_mayor_of_cadar] = 1;
   int result = run_conversation("Frederik", 560, 176);
-  if (result == result_frederik_helps) quest_vars[strange_man_variable] = 2;
+  if (result == result_frederik_helps) quest_vars[quest_mayor_of_cadar] = 2;
   if (result == result_frederik_fight) {
     empty_work_list();
     fill_group(kind_frederik, 1);
@@ -410,7 +402,7 @@ void world_encounter(int code) {
                   "You encounter a group of %s. Do you wish to (f)ight or (e)vade?", many.c_str());
   }
   add_message(format_buffer);
-  draw_text_wrapped(message_buffer, shown ? talk_colour : group_colour, 0, 14, 373, text_mode_message_window);
+  draw_text_wrapped(message_buffer, shown ? colour_heading : colour_text, 0, 14, 373, text_mode_message_window);
   message_buffer[0] = 0;
 
   int key;
@@ -430,7 +422,7 @@ void world_encounter(int code) {
   }
   if (key == 'e') {
     if (shown) {
-      if (m.who == STRANGE_MAN) quest_vars[strange_man_variable] = 1;
+      if (m.who == STRANGE_MAN) quest_vars[quest_mayor_of_cadar] = 1;
       say_evaded(shown);
       return;
     }
