@@ -352,9 +352,12 @@ int party_all_dead() {
 
 int least_experienced_member() {
   if (is_one_character_game()) return -1;
-  int least = 0;
-  for (int m = 1; m < 8; ++m)
-    if (characters[m].experience < characters[least].experience) least = m;
+  // Dead members count; an empty slot is nobody's.
+  int least = -1;
+  for (int m = 0; m < 8; ++m) {
+    if (is_empty_party_slot(m)) continue;
+    if (least < 0 || characters[m].experience < characters[least].experience) least = m;
+  }
   return least;
 }
 
