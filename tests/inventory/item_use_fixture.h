@@ -1,0 +1,153 @@
+// The tests of item use: the inventory tests' world, with the world's and the
+// magic's links put in the hands of the test for their length. The world here
+// is a small recorded one (turns, seconds, travel, a few map cells, notes and
+// quest variables) and every spell an item casts is written down.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/mode_words.h"
+#include "battle/battle_creatures.h"
+#include "battle/battle_run_state.h"
+#include "inventory/item_magic.h"
+#include "inventory/item_world.h"
+#include "inventory_fixture.h"
+#include "spells/spell_state.h"
+
+namespace test {
+
+struct CastSpell {
+  int caster, spell, context, usage, auto_target;
+};
+
+struct RecordedWorld {
+  int turns = 0, seconds = 0, map_draws = 0, wishes = 0;
+  int travel_level = -1, travel_x = -1, travel_y = -1;
+  std::map<std::pair<int, int>, int> blocks;  // cells not named hold Block 0
+  std::map<int, int> kinds;                   // Block kinds not named are 0
+  std::vector<std::pair<std::pair<int, int>, std::string>> notes;
+  int quest[1000] = {};
+  std::vector<CastSpell> spells;
+  std::vector<int> statuses;
+  std::vector<std::pair<std::string, int>> books;
+  std::vector<std::string> tunes;
+};
+
+inline RecordedWorld &recorded() {
+  static RecordedWorld world;
+  return world;
+}
+
+class ItemUseTest : public InventoryTest {
+ protected:
+  void SetUp() override {
+    InventoryTest::SetUp();
+    kept_world = item_world;
+    kept_magic = item_magic;
+    kept_auto_target = spell_auto_target;
+    kept_usage = mana_usage;
+    kept_context = context_mode;
+    recorded() = RecordedWorld{};
+    item_world.exploration_turn = [] { recorded().turns++; };
+    item_world.advance_time = [](int s) { recorded().seconds += s; };
+    item_world.travel_to_level = [](int level, int x, int y) {
+      recorded().travel_level = level;
+      recorded().travel_x = x;
+      recorded().travel_y = y;
+    };
+    item_world.draw_map_view = [] { recorded().map_draws++; };
+    item_world.wish = [](int) { recorded().wishes++; };
+    item_world.block_at = [](int x, int y) {
+      if (x < 0 || y < 0 || x > 96 || y > 96) return -1;
+      auto at = recorded().blocks.find({x, y});
+      return at == recorded().blocks.end() ? 0 : at->second;
+    };
+    item_world.set_block_at = [](int x, int y, int block) { recorded().blocks[{x, y}] = block; };
+    item_world.block_kind = [](int block) {
+      auto at = recorded().kinds.find(block);
+      return at == recorded().kinds.end() ? 0 : at->second;
+    };
+    item_world.last_cell_note = [] { return static_cast<int>(recorded().notes.size()) - 1; };
+    item_world.cell_note = [](int n, int *x, int *y) -> const char * {
+      if (n < 0 || n >= static_cast<int>(recorded().notes.size())) return nullptr;
+      *x = recorded().notes[n].first.first;
+      *y = recorded().notes[n].first.second;
+      return recorded().notes[n].second.c_str();
+    };
+    item_world.quest_variable = [](int n) { return recorded().quest[n]; };
+    item_world.set_quest_variable = [](int n, int v) { recorded().quest[n] = v; };
+    item_magic.perform_spell = [](int caster, int spell) {
+      recorded().spells.push_back({caster, spell, context_mode, mana_usage, spell_auto_target});
+    };
+    item_magic.apply_spell_status = [](int, int status) { recorded().statuses.push_back(status); };
+    item_magic.learn_from_spellbook = [](const char *name, int slot) { recorded().books.push_back({name, slot}); };
+    item_magic.play_music = [](int, const Item &instrument) { recorded().tunes.push_back(instrument.name); };
+  }
+  void TearDown() override {
+    item_world = kept_world;
+    item_magic = kept_magic;
+    spell_auto_target = kept_auto_target;
+    mana_usage = kept_usage;
+    context_mode = kept_context;
+    InventoryTest::TearDown();
+  }
+  static RecordedWorld &world() { return recorded(); }
+  // The spell identifiers cast, in order.
+  static std::vector<int> spell_ids() {
+    std::vector<int> ids;
+    for (const CastSpell &s : recorded().spells) ids.push_back(s.spell);
+    return ids;
+  }
+  static std::string messages() { return message_buffer; }
+
+ private:
+  ItemWorld kept_world{};
+  ItemMagicLinks kept_magic{};
+  int kept_auto_target = -1, kept_usage = 1, kept_context = 0;
+};
+
+// The same in a battle: member 2 acts, his body stands on (20, 30).
+class BattleUseTest : public ItemUseTest {
+ protected:
+  void SetUp() override {
+    ItemUseTest::SetUp();
+    kept_count = battle_creature_count;
+    kept_active = active_creature;
+    for (int i = 0; i < 3; i++) kept_bodies[i] = battle_creatures[i];
+    for (Item &item : battle_ground_items) clear_item(item);
+    battle_flag = 1;
+    battle_creature_count = 8;
+    active_creature = 2;
+    current_character = 2;
+    transfer_target = 2;
+    BattleCreature &b = battle_creatures[2];
+    std::memset(b.effects, 0, sizeof b.effects);
+    b.x = 20;
+    b.y = 30;
+    b.dead = 0;
+    b.hit_points = b.max_hit_points = 20;
+    b.bleeding = 0;
+    b.frenzy_rounds = 0;
+    inventory_ground_x = 20;
+    inventory_ground_y = 30;
+    points(10);
+  }
+  void TearDown() override {
+    battle_creature_count = kept_count;
+    active_creature = kept_active;
+    for (int i = 0; i < 3; i++) battle_creatures[i] = kept_bodies[i];
+    ItemUseTest::TearDown();
+  }
+  static void points(int n) { battle_creatures[2].action_points = static_cast<int16_t>(n); }
+  static int points_left() { return battle_creatures[2].action_points; }
+  static BattleCreature &body() { return battle_creatures[2]; }
+
+ private:
+  int kept_count = 0, kept_active = 0;
+  BattleCreature kept_bodies[3];
+};
+
+}  // namespace test
