@@ -102,6 +102,11 @@ class ItemUseTest : public InventoryTest {
     return ids;
   }
   static std::string messages() { return message_buffer; }
+  // The Block of a cell of the recorded level; -1 for a cell never set.
+  static int block(int x, int y) {
+    auto at = recorded().blocks.find({x, y});
+    return at == recorded().blocks.end() ? -1 : at->second;
+  }
 
  private:
   ItemWorld kept_world{};
