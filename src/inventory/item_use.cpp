@@ -49,11 +49,11 @@ void spend_item_use_points() {
 
 void cast_item_spell(int spell_position) {
   if (spell_position < 0 || spell_position >= spell_table_size) return;
-  context_mode = context_item_spell;
+  context_mode = context_item_effect;
   game.play_sound(sound_item_spell);
   mana_usage = 1;
   item_magic.perform_spell(current_character, spell_table[spell_position].spell_id);
-  context_mode = 0;
+  context_mode = context_none;
 }
 
 Character &user() { return characters[current_character >= 0 && current_character <= 8 ? current_character : 0]; }

@@ -2,12 +2,8 @@
 // messages said or shown, the cost in a battle, and the spell an item casts.
 #pragma once
 
+#include "base/context_modes.h"
 #include "items/item.h"
-
-// context_mode around the eat command's eat_item, and around the spell of a
-// potion, scroll or wand (its lasting effects then run from a fixed base).
-constexpr int context_eat_command = 24;
-constexpr int context_item_spell = 45;
 
 // A pattern with one "%s" filled with the name, in format_buffer.
 const char *with_name(const char *pattern, const char *name);
