@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int repairer_variable = 57;
 constexpr int repair_seconds = 3600;
 constexpr int repair_experience = 100;
 constexpr int turns_after_repair = 3;
@@ -63,7 +62,7 @@ void remove_curse(Item &item) {
 }
 
 int repairing_character() {
-  const int member = item_world.quest_variable(repairer_variable);
+  const int member = item_world.repairing_character();
   // A value from an old or damaged save names nobody; the member shown repairs.
   if (member < 0 || member > 7) return current_character >= 0 && current_character <= 7 ? current_character : 0;
   return member;

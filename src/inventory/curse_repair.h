@@ -10,6 +10,5 @@ void remove_curse(Item &item);
 // The member repairing_character tries to mend the broken item: an hour
 // passes, and on success he learns from it.
 void repair_item(Item &item);
-// The party member whose skill repairs (kept by the world with the quest
-// variables, so it is saved with them).
+// The party member whose skill repairs (kept by the world, and saved).
 int repairing_character();

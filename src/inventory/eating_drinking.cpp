@@ -109,6 +109,8 @@ const Herb herbs[] = {
 };
 
 constexpr int hallucination_minutes = 8020;
+// Poison kinds of status 4 a potion may poison: none yet, or the weakened light poison.
+constexpr int not_poisoned = 0, weakened_light_poison = 3;
 constexpr int disease_minutes = 1000;
 
 Character &eater() { return user(); }
@@ -280,7 +282,7 @@ void poison_roll() {
   const int resistance = resistance_value(current_character, HARM_POISON);
   const int roll = roll_open_d100() + 80 - resistance;
   const int kind = c.status[STATUS_POISONED];
-  if ((kind == 0 || kind == 3) && roll >= 100 && resistance < 100) {
+  if ((kind == not_poisoned || kind == weakened_light_poison) && roll >= 100 && resistance < 100) {
     if (in_battle()) battle_body_state.set_battle_creature_effect(current_character, STATUS_POISONED, 1);
     else c.status[STATUS_POISONED] = 1;
     last_for(STATUS_POISONED, 15 + random(30));

@@ -28,6 +28,7 @@
 #include "ui/battle_message_line.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
 
 namespace {
@@ -74,16 +75,17 @@ const BookAnswer plain_books[] = {
     {"Book of dark arts", true, "You read about different ways to worship the Lord of Hell."},
 };
 
+// The holes of the magic portal, in the world's order of its key holes.
 struct KeyHole {
   const char *key;
   int block;
-  int quest_variable;
 };
 const KeyHole key_holes[] = {
-    {"Key of the sun", 941, 47},
-    {"Key of the moon", 942, 48},
-    {"Key of the stars", 943, 49},
+    {"Key of the sun", 941},
+    {"Key of the moon", 942},
+    {"Key of the stars", 943},
 };
+constexpr int hole_count = 3;
 
 struct OrbPlace {
   const char *orb;
@@ -125,7 +127,7 @@ void use_key(Item &key) {
   if (in_battle()) return;
   const int direction = ask_direction("Which direction? (Use key)");
   if (direction == -1) {
-    draw_text_wrapped("", 129, 0, 14, 373, text_mode_message_window);
+    draw_text_wrapped("", colour_text, 0, 14, 373, text_mode_message_window);
     return;
   }
   static const int dx[10] = {0, -1, 0, 1, -1, 0, 1, -1, 0, 1};
@@ -146,19 +148,18 @@ void use_key(Item &key) {
     opened = true;
   }
   if (opened) return;
-  for (const KeyHole &hole : key_holes) {
-    if (strcasecmp(key.name, hole.key) != 0 || item_world.block_at(x, y) != hole.block) continue;
+  for (int hole = 0; hole < hole_count; hole++) {
+    if (strcasecmp(key.name, key_holes[hole].key) != 0 || item_world.block_at(x, y) != key_holes[hole].block) continue;
     add_message("The key fits into the hole.");
     clear_item(key);
     compact_backpack(current_character);
-    item_world.set_quest_variable(hole.quest_variable, 1);
+    item_world.put_key_in_hole(hole);
     bool all = true;
-    for (const KeyHole &h : key_holes) all = all && item_world.quest_variable(h.quest_variable) == 1;
+    for (int h = 0; h < hole_count; h++) all = all && item_world.key_in_hole(h) == 1;
     if (all) announce_magic_portal();
     return;
   }
-  const int kind = item_world.block_kind(item_world.block_at(x, y));
-  add_message(kind == 3 || kind == 7 ? "The key doesn't fit into the lock." : "There are no locks there.");
+  add_message(item_world.lock_at(x, y) ? "The key doesn't fit into the lock." : "There are no locks there.");
   item_world.exploration_turn();
 }
 

@@ -7,6 +7,7 @@
 #include "world/level_change.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
+#include "world/quest_variables.h"
 #include "world/small_commands.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
@@ -14,7 +15,8 @@
 
 namespace {
 
-constexpr int quest_variable_count = 1000;
+// The holes of the sun, the moon and the stars, in that order.
+bool is_hole(int hole) { return hole >= 0 && hole <= quest_key_of_the_stars - quest_key_of_the_sun; }
 
 bool on_level(int x, int y) { return x >= 0 && x < level_grid_side && y >= 0 && y < level_grid_side; }
 
@@ -36,7 +38,11 @@ void install_item_world() {
     // A lock whose id would run past the tile table stays as it is.
     if (on_level(x, y) && block >= 0 && block < block_count) level_map[cell_index(x, y)] = static_cast<uint32_t>(block);
   };
-  item_world.block_kind = [](int block) { return block >= 0 && block < block_count ? static_cast<int>(blocks[block].kind) : 0; };
+  item_world.lock_at = [](int x, int y) {
+    if (!on_level(x, y)) return 0;
+    const int kind = blocks[checked_block_id(static_cast<long>(level_map[cell_index(x, y)]))].kind;
+    return kind == BLOCK_DOOR_LOCKED || kind == BLOCK_CHEST_LOCKED ? 1 : 0;
+  };
   item_world.last_cell_note = [] {
     return last_cell_note < cell_note_capacity ? static_cast<int>(last_cell_note) : cell_note_capacity - 1;
   };
@@ -46,8 +52,9 @@ void install_item_world() {
     *y = cell_notes[n].y;
     return cell_notes[n].text;
   };
-  item_world.quest_variable = [](int n) { return n >= 0 && n < quest_variable_count ? static_cast<int>(quest_vars[n]) : 0; };
-  item_world.set_quest_variable = [](int n, int value) {
-    if (n >= 0 && n < quest_variable_count) quest_vars[n] = value;
+  item_world.key_in_hole = [](int hole) { return is_hole(hole) && quest_vars[quest_key_of_the_sun + hole] == 1 ? 1 : 0; };
+  item_world.put_key_in_hole = [](int hole) {
+    if (is_hole(hole)) quest_vars[quest_key_of_the_sun + hole] = 1;
   };
+  item_world.repairing_character = [] { return static_cast<int>(quest_vars[quest_repairer]); };
 }

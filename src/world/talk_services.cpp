@@ -4,6 +4,7 @@
 // greet the party for now.
 #include <cstdint>
 
+#include "bestiary/creature_kinds.h"
 #include "inventory/artificer.h"
 #include "inventory/inventory_screen.h"
 #include "inventory/shop_visit.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int open_shop = 666;
-constexpr int artificer_kind = 433;
 
 struct Shopkeeper {
   int16_t kind;
@@ -90,7 +90,7 @@ void talk_to_service(int slot, int kind) {
     serve_at_shop(slot, *keeper);
     return;
   }
-  if (kind == artificer_kind) {
+  if (kind == kind_greg) {
     if (run_for(slot, "Greg") == open_shop) artificer_shop();
     redraw_screen(0);
     return;

@@ -72,7 +72,7 @@ TEST_F(Services, RepairingForGold) {
 TEST_F(Services, AMembersRepairEndsTheVisit) {
   fresh(0);
   add_item(0, broken("Long sword"));
-  world().quest[57] = 0;
+  world().repairer = 0;
   EXPECT_EQ(run(1072, {key_code_space}), inventory_visit_ended);
   EXPECT_EQ(world().seconds, 3600);
   EXPECT_EQ(world().turns, 3);

@@ -27,9 +27,10 @@ struct RecordedWorld {
   int turns = 0, seconds = 0, map_draws = 0, wishes = 0;
   int travel_level = -1, travel_x = -1, travel_y = -1;
   std::map<std::pair<int, int>, int> blocks;  // cells not named hold Block 0
-  std::map<int, int> kinds;                   // Block kinds not named are 0
+  std::map<int, int> locked;                  // Blocks that are locked doors or chests (1)
   std::vector<std::pair<std::pair<int, int>, std::string>> notes;
-  int quest[1000] = {};
+  int holes[3] = {};  // the keys of the sun, the moon and the stars in their holes
+  int repairer = 0;
   std::vector<CastSpell> spells;
   std::vector<int> statuses;
   std::vector<std::pair<std::string, int>> books;
@@ -66,9 +67,9 @@ class ItemUseTest : public InventoryTest {
       return at == recorded().blocks.end() ? 0 : at->second;
     };
     item_world.set_block_at = [](int x, int y, int block) { recorded().blocks[{x, y}] = block; };
-    item_world.block_kind = [](int block) {
-      auto at = recorded().kinds.find(block);
-      return at == recorded().kinds.end() ? 0 : at->second;
+    item_world.lock_at = [](int x, int y) {
+      auto at = recorded().locked.find(item_world.block_at(x, y));
+      return at == recorded().locked.end() ? 0 : at->second;
     };
     item_world.last_cell_note = [] { return static_cast<int>(recorded().notes.size()) - 1; };
     item_world.cell_note = [](int n, int *x, int *y) -> const char * {
@@ -77,8 +78,9 @@ class ItemUseTest : public InventoryTest {
       *y = recorded().notes[n].first.second;
       return recorded().notes[n].second.c_str();
     };
-    item_world.quest_variable = [](int n) { return recorded().quest[n]; };
-    item_world.set_quest_variable = [](int n, int v) { recorded().quest[n] = v; };
+    item_world.key_in_hole = [](int hole) { return recorded().holes[hole]; };
+    item_world.put_key_in_hole = [](int hole) { recorded().holes[hole] = 1; };
+    item_world.repairing_character = [] { return recorded().repairer; };
     item_magic.perform_spell = [](int caster, int spell) {
       recorded().spells.push_back({caster, spell, context_mode, mana_usage, spell_auto_target});
     };

@@ -171,7 +171,7 @@ TEST_F(Using, AKeyOpensEveryLockWhoseTagItCarries) {
   EXPECT_EQ(world().turns, 1);
 
   Item &other = holding("Iron key", 7);
-  world().kinds[104] = 3;
+  world().locked[104] = 1;
   use_key_east(other);
   EXPECT_EQ(messages(), "The key doesn't fit into the lock. ");
   EXPECT_EQ(world().turns, 2);
@@ -187,13 +187,13 @@ TEST_F(Using, AKeyOpensEveryLockWhoseTagItCarries) {
 TEST_F(Using, TheThreeKeysOpenThePortalOnlyWhenTheLastIsIn) {
   const struct {
     const char *key;
-    int block, variable;
-  } holes[] = {{"Key of the moon", 942, 48}, {"Key of the sun", 941, 47}, {"Key of the stars", 943, 49}};
+    int block, hole;
+  } holes[] = {{"Key of the moon", 942, 1}, {"Key of the sun", 941, 0}, {"Key of the stars", 943, 2}};
   for (const auto &h : holes) {
     SCOPED_TRACE(h.key);
     world().blocks[{11, 10}] = h.block;
     use_key_east(holding(h.key));
-    EXPECT_EQ(world().quest[h.variable], 1);
+    EXPECT_EQ(world().holes[h.hole], 1);
     EXPECT_EQ(used_slots(0), 0) << "the key stays in its hole";
     EXPECT_EQ(block(47, 47) == 983, h.block == 943) << "the portal waits for the third key";
   }
@@ -243,7 +243,7 @@ TEST(RemoveCurse, TheWordGoesAndTheNameKeepsItsCapital) {
 class Repairing : public Reading {};
 
 TEST_F(Repairing, AMemberMendsOnAnOpenRollAboveAHundredAndLearns) {
-  world().quest[57] = 1;  // Bert repairs
+  world().repairer = 1;  // Bert repairs
   Character &bert = fresh(1);
   bert.values[skill_value_entry(SKILL_BLACKSMITH)] = 100 - 35;  // with St and Dx 10: 100
   ASSERT_EQ(bert.get_skill(SKILL_BLACKSMITH), 100);
