@@ -53,10 +53,18 @@ void price_message(const char *pattern, int price) {
   inventory_message(text);
 }
 
-bool price_agreed(const char *pattern, int price) {
+// The gold of a paid service: too little is refused, and the price is
+// taken only after a 'y'. True when it was paid.
+bool paid(int price, const char *too_little, const char *question) {
+  if (party_gold < price) {
+    price_message(too_little, price);
+    return false;
+  }
   char text[160];
-  std::snprintf(text, sizeof text, pattern, price);
-  return agreed(text);
+  std::snprintf(text, sizeof text, question, price);
+  if (!agreed(text)) return false;
+  party_gold -= price;
+  return true;
 }
 
 int identify(Item &item) {
@@ -110,12 +118,9 @@ int repair_for_gold(Item &item) {
     inventory_message("This item is not broken!");
     return 0;
   }
-  if (party_gold < cost) {
-    price_message("It costs %d gold pieces to repair this. You don't have that much.", cost);
+  if (!paid(cost, "It costs %d gold pieces to repair this. You don't have that much.",
+            "It costs %d coins to repair this. Are you sure? (y/N)"))
     return 0;
-  }
-  if (!price_agreed("It costs %d coins to repair this. Are you sure? (y/N)", cost)) return 0;
-  party_gold -= cost;
   item_remove_flag(item, FLAG_BROKEN);
   rebuild_list();
   return 0;
@@ -127,12 +132,9 @@ int enchant_for_gold(Item &item) {
     inventory_message("This item can not be enchanted anymore.");
     return 0;
   }
-  if (party_gold < cost) {
-    price_message("It costs %d gold pieces to enchant this. You don't have that much.", cost);
+  if (!paid(cost, "It costs %d gold pieces to enchant this. You don't have that much.",
+            "It costs %d coins to enchant this. Are you sure? (y/N)"))
     return 0;
-  }
-  if (!price_agreed("It costs %d coins to enchant this. Are you sure? (y/N)", cost)) return 0;
-  party_gold -= cost;
   raise_enchantment(item);
   rebuild_list();
   return 0;
@@ -204,30 +206,24 @@ int perform_item_service() {
 void recharge_selected_wand() {
   const Item *row = selected_row();
   if (!row) return;
-  const bool paid = inventory_mode == inventory_recharge_for_gold;
+  const bool for_gold = inventory_mode == inventory_recharge_for_gold;
   if (item_slot_kind(row->name) != SLOT_WAND) {
-    inventory_message(paid ? "I can't recharge that!" : "That item can not be recharged!");
+    inventory_message(for_gold ? "I can't recharge that!" : "That item can not be recharged!");
     return;
   }
-  if (!paid && !agreed("Are you sure you want to recharge this wand? (y/N)")) return;
+  if (!for_gold && !agreed("Are you sure you want to recharge this wand? (y/N)")) return;
   const int level = recharge_item_level(row->name);
   if (level >= strongest_rechargeable) {
     inventory_message("The spell in this wand is too powerful.");
     return;
   }
-  if (paid) {
-    const int cost = wand_recharge_cost(*row);
-    if (party_gold < cost) {
-      price_message("It costs %d coins to recharge this. You don't have that much.", cost);
-      return;
-    }
-    if (!price_agreed("It costs %d coins to recharge this. Are you sure? (y/N)", cost)) return;
-    party_gold -= cost;
-  }
+  if (for_gold && !paid(wand_recharge_cost(*row), "It costs %d coins to recharge this. You don't have that much.",
+                         "It costs %d coins to recharge this. Are you sure? (y/N)"))
+    return;
   const int16_t charges = static_cast<int16_t>(random(4) + 10 - level);
   trade_list[list_cursor].charges = charges;
   if (Item *wand = backpack_item_of_row(list_cursor)) wand->charges = charges;
-  if (paid) return;
+  if (for_gold) return;
   spell_mode_done();
   rebuild_list();
   draw_item_list_panel(1);

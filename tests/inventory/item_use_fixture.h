@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "base/mode_words.h"
-#include "battle/battle_creatures.h"
-#include "battle/battle_run_state.h"
+#include "battle_turn.h"
 #include "inventory/item_magic.h"
 #include "inventory/item_world.h"
 #include "inventory_fixture.h"
@@ -116,45 +115,23 @@ class ItemUseTest : public InventoryTest {
   int kept_auto_target = -1, kept_usage = 1, kept_context = 0;
 };
 
-// The same in a battle: member 2 acts, his body stands on (20, 30).
+// The same in a battle (battle_turn.h).
 class BattleUseTest : public ItemUseTest {
  protected:
   void SetUp() override {
     ItemUseTest::SetUp();
-    kept_count = battle_creature_count;
-    kept_active = active_creature;
-    for (int i = 0; i < 3; i++) kept_bodies[i] = battle_creatures[i];
-    for (Item &item : battle_ground_items) clear_item(item);
-    battle_flag = 1;
-    battle_creature_count = 8;
-    active_creature = 2;
-    current_character = 2;
-    transfer_target = 2;
-    BattleCreature &b = battle_creatures[2];
-    std::memset(b.effects, 0, sizeof b.effects);
-    b.x = 20;
-    b.y = 30;
-    b.dead = 0;
-    b.hit_points = b.max_hit_points = 20;
-    b.bleeding = 0;
-    b.frenzy_rounds = 0;
-    inventory_ground_x = 20;
-    inventory_ground_y = 30;
-    points(10);
+    turn.begin(10);
   }
   void TearDown() override {
-    battle_creature_count = kept_count;
-    active_creature = kept_active;
-    for (int i = 0; i < 3; i++) battle_creatures[i] = kept_bodies[i];
+    turn.end();
     ItemUseTest::TearDown();
   }
-  static void points(int n) { battle_creatures[2].action_points = static_cast<int16_t>(n); }
-  static int points_left() { return battle_creatures[2].action_points; }
-  static BattleCreature &body() { return battle_creatures[2]; }
+  static void points(int n) { BattleTurn::points(n); }
+  static int points_left() { return BattleTurn::points_left(); }
+  static BattleCreature &body() { return BattleTurn::body(); }
 
  private:
-  int kept_count = 0, kept_active = 0;
-  BattleCreature kept_bodies[3];
+  BattleTurn turn;
 };
 
 }  // namespace test

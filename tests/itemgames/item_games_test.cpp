@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/game.h"
+#include "bestiary/creature_kinds.h"
 #include "base/mode_words.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
@@ -34,8 +35,6 @@
 #include "world/tile_table.h"
 
 namespace {
-
-constexpr int rolf = 10, greg = 433;
 
 void enter() { platform::script_key(KEY_ENTER, 13); }
 void key(int c) { platform::script_key(0, c); }
@@ -157,7 +156,7 @@ TEST_F(ItemGames, AMerchantAndAFighterBuyAndSellAtRolfsForTheirOwnPrices) {
     transfer_target = t.member;  // who receives what is bought
     platform::reset_script();
     key('1' + t.member);  // the member who trades
-    ASSERT_TRUE(talk_to(rolf)) << "Rolf stands in Odrewold";
+    ASSERT_TRUE(talk_to(kind_rolf)) << "Rolf stands in Odrewold";
     // The shop opens with Rolf's wares; the member buys the first, for himself.
     platform::script_key(KEY_SPACE, ' ');
     key('y');
@@ -192,7 +191,7 @@ TEST_F(ItemGames, RolfsStockIsRenewedAfterADay) {
   EXPECT_GT(renewed_rows, shop_count / 2);
   // The renewed stock is what Rolf shows.
   platform::reset_script();
-  ASSERT_TRUE(talk_to(rolf));
+  ASSERT_TRUE(talk_to(kind_rolf));
   platform::script_key(KEY_ESC, 27);
   play();
   for (int slot = 0; slot < shop_slots - 1; ++slot)
@@ -206,7 +205,7 @@ TEST_F(ItemGames, GregMakesAnOrderedSwordInAnhsirkTown) {
   party_gold = 100000;
   carry(0, {});
   platform::reset_script();
-  ASSERT_TRUE(talk_to(greg)) << "Greg stands in Anhsirk Town";
+  ASSERT_TRUE(talk_to(kind_greg)) << "Greg stands in Anhsirk Town";
   // Weapon, Broadsword, +1, Mithril, of fire resistance; then yes.
   enter();
   platform::script_key(KEY_DOWN, 0);
