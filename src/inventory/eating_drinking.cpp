@@ -354,13 +354,25 @@ void drink_elixir(Item &item) {
 
 void drink_spell_potion(Item &item) {
   party_view.redraw_screen(0);
+  char name[sizeof item.name];
+  copy_text(name, item.name);
   // Every spell the name carries is cast, in table order.
-  for (int s = next_spell_in_name(item.name); s >= 0; s = next_spell_in_name(item.name, s + 1)) {
+  for (int s = next_spell_in_name(name); s >= 0; s = next_spell_in_name(name, s + 1)) {
     spell_auto_target = current_character;
     cast_item_spell(s);
     spend_item_use_points();
   }
-  use_up(item);
+  // A spell that opened the inventory screen may have moved the potion.
+  Character &c = eater();
+  Item *potion = is_exactly(item.name, name) ? &item : nullptr;
+  for (int slot = backpack_size - 1; slot >= 0 && !potion; slot--)
+    if (is_exactly(c.backpack[slot].name, name)) potion = &c.backpack[slot];
+  if (potion) {
+    use_up(*potion);
+    return;
+  }
+  mark_item_identified(name);
+  spell_auto_target = -1;
 }
 
 // The drinks of the table that only taste; each is said.

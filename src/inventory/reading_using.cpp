@@ -263,14 +263,18 @@ void zap_wand(int slot) {
     redraw();
     return;
   }
-  const int spell = item_spell(wand.name, next_spell_in_name(wand.name));
+  // The spell may open the inventory screen and move the backpack's items:
+  // the kind made known is the wand's, kept before the cast.
+  char name[sizeof wand.name];
+  copy_text(name, wand.name);
+  const int spell = item_spell(name, next_spell_in_name(name));
   if (spell >= 0) {
     if (!pitchfork && wand.charges != endless_charges) wand.charges--;
     cast_item_spell(spell);
     spend_item_use_points();
     back_to_acting_creature();
   }
-  mark_item_identified(wand.name);
+  mark_item_identified(name);
 }
 
 int use_item(Item &item, int slot) {
