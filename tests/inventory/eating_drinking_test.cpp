@@ -2,6 +2,7 @@
 // effects, the silent eat command, the drinks' rows, the spell potions and
 // elixirs, deaths by potion, and what the battle adds.
 #include <cstring>
+#include <utility>
 
 #include "base/utilities.h"
 #include "characters/combat_values.h"
@@ -232,6 +233,15 @@ TEST_F(Drinking, ASpellPotionCastsEverySpellItNamesForTheDrinker) {
   EXPECT_EQ(spell_auto_target, -1);
   EXPECT_EQ(context_mode, 0);
   EXPECT_EQ(used_slots(0), 0);
+  // A spell that moves the backpack's items (as its own item choice may) has
+  // the potion used up where it went, and nothing else.
+  item_magic.perform_spell = [](int, int) { std::swap(characters[0].backpack[0], characters[0].backpack[1]); };
+  fresh(0);
+  give(0, "Potion of cure bleeding");
+  give(0, "Dagger");
+  drink_potion(0);
+  EXPECT_TRUE(carries(0, "Dagger"));
+  EXPECT_EQ(used_slots(0), 1);
   world().spells.clear();
   drink("Potion of nothing at all");
   EXPECT_TRUE(world().spells.empty());
