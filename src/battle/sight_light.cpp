@@ -142,7 +142,7 @@ void fill_span(uint8_t *map, int x1, int y, int x2, uint8_t value) {
 
 // The spans of the library's circlefill, so the light covers the squares
 // the game has always lit.
-void fill_disc(uint8_t *map, int x, int y, int radius, uint8_t value) {
+void fill_disc_spans(uint8_t *map, int x, int y, int radius, uint8_t value) {
   int cx = 0, cy = radius;
   int df = 1 - radius, d_e = 3, d_se = -2 * radius + 5;
   do {
@@ -198,7 +198,7 @@ int party_divine_light() {
 // The light of one creature at one level: its own radius beyond the base.
 void creature_light(int creature, int level, int base) {
   const BattleCreature &c = battle_creatures[creature];
-  fill_disc(battle_light_map, c.x, c.y, light_radius(creature, level) + base, static_cast<uint8_t>(level));
+  fill_light_disc(battle_light_map, c.x, c.y, light_radius(creature, level) + base, static_cast<uint8_t>(level));
 }
 
 // The squares of tile 35, found once per rebuild.
@@ -255,6 +255,8 @@ void mask_out_of_sight() {
 int is_world_map(int level) { return level == 0 || level == 32 || level == 33; }
 
 }  // namespace
+
+void fill_light_disc(uint8_t *map, int x, int y, int radius, uint8_t value) { fill_disc_spans(map, x, y, radius, value); }
 
 int light_at(const uint8_t *map, int x, int y) {
   if (!map || x < 0 || y < 0 || x >= light_map_side || y >= light_map_side) return light_none;
@@ -355,12 +357,18 @@ int is_creature_hidden(int creature) {
 
 int can_see_creature(int viewer, int target) {
   if (!is_creature_index(viewer)) return 0;
-  int kept = active_creature;
+  // The maps of the creature whose turn it is are put back as they were,
+  // the enemy map included, which its own rebuild might not write.
+  static uint8_t kept_light[sizeof battle_light_map], kept_enemy_light[sizeof enemy_light_map];
+  std::memcpy(kept_light, battle_light_map, sizeof kept_light);
+  std::memcpy(kept_enemy_light, enemy_light_map, sizeof kept_enemy_light);
+  const int kept = active_creature;
   active_creature = battle_creatures[viewer].own_index;
   update_battle_light_map();
-  int hidden = is_creature_hidden(target);
+  const int hidden = is_creature_hidden(target);
   active_creature = kept;
-  update_battle_light_map();
+  std::memcpy(battle_light_map, kept_light, sizeof kept_light);
+  std::memcpy(enemy_light_map, kept_enemy_light, sizeof kept_enemy_light);
   return hidden == 0 ? 1 : 0;
 }
 
@@ -430,12 +438,12 @@ void draw_light_circles() {
   if (battle_light_level == battle_half_light) {
     for (int i = 0; i < battle_creature_count; ++i)
       if (living_party_side(i) && !blind(battle_creatures[i]) && !under_ripple(battle_creatures[i]))
-        fill_disc(battle_light_map, battle_creatures[i].x, battle_creatures[i].y, 5, light_dim);
+        fill_light_disc(battle_light_map, battle_creatures[i].x, battle_creatures[i].y, 5, light_dim);
     for (int i = 0; i < battle_creature_count; ++i)
-      if (living_party_side(i)) fill_disc(battle_light_map, battle_creatures[i].x, battle_creatures[i].y, 4, light_light);
+      if (living_party_side(i)) fill_light_disc(battle_light_map, battle_creatures[i].x, battle_creatures[i].y, 4, light_light);
     for (int i = 0; i < battle_creature_count; ++i)
       if (living_party_side(i))
-        fill_disc(battle_light_map, battle_creatures[i].x, battle_creatures[i].y, 3, light_bright);
+        fill_light_disc(battle_light_map, battle_creatures[i].x, battle_creatures[i].y, 3, light_bright);
     return;
   }
   for (int level = 1; level <= 3; ++level) {
@@ -452,17 +460,17 @@ void draw_light_spell_circles(int level) {
   static const int light_spell[4] = {9, 7, 3, 9}, lamp[4] = {4, 3, 1, 4};
   for (int i = 0; i < battle_creature_count; ++i) {
     const BattleCreature &c = battle_creatures[i];
-    if (c.dead == 0 && c.effects[SPELL_LIGHT] == 1) fill_disc(map, c.x, c.y, light_spell[level - 1], colour);
+    if (c.dead == 0 && c.effects[SPELL_LIGHT] == 1) fill_light_disc(map, c.x, c.y, light_spell[level - 1], colour);
   }
-  for (int k = 0; k < lamp_count; ++k) fill_disc(map, lamp_squares[k].x, lamp_squares[k].y, lamp[level - 1], colour);
+  for (int k = 0; k < lamp_count; ++k) fill_light_disc(map, lamp_squares[k].x, lamp_squares[k].y, lamp[level - 1], colour);
   int searched = std::min<int>(battlefield_object_count, battlefield_object_capacity);
   for (int i = 0; i < searched; ++i) {
     const BattlefieldObject &o = battlefield_objects[i];
     if (o.type == object_fire) {
       if (level == 3) put_light(map, o.x, o.y, colour);
-      else fill_disc(map, o.x, o.y, level == 2 ? 1 : 2, colour);
+      else fill_light_disc(map, o.x, o.y, level == 2 ? 1 : 2, colour);
     } else if (o.type == object_flare || o.type == object_greater_flare) {
-      fill_disc(map, o.x, o.y, flare_radius(o, level), colour);
+      fill_light_disc(map, o.x, o.y, flare_radius(o, level), colour);
     }
   }
 }
@@ -489,7 +497,7 @@ void update_battle_light_map() {
       if (w_valid && active_creature == w) {
         const BattleCreature &v = battle_creatures[w];
         std::memset(enemy_light_map, light_none, sizeof enemy_light_map);
-        fill_disc(enemy_light_map, v.x, v.y, light_radius(w, 1) + 5, 1);
+        fill_light_disc(enemy_light_map, v.x, v.y, light_radius(w, 1) + 5, 1);
         draw_light_spell_circles(enemy_light);
       }
     }
@@ -498,9 +506,9 @@ void update_battle_light_map() {
     std::memset(enemy_light_map, light_bright, sizeof enemy_light_map);
     if (w_party_eyes) {
       const BattleCreature &v = battle_creatures[w];
-      fill_disc(battle_light_map, v.x, v.y, 5, light_dim);
-      fill_disc(battle_light_map, v.x, v.y, 4, light_light);
-      fill_disc(battle_light_map, v.x, v.y, 3, light_bright);
+      fill_light_disc(battle_light_map, v.x, v.y, 5, light_dim);
+      fill_light_disc(battle_light_map, v.x, v.y, 4, light_light);
+      fill_light_disc(battle_light_map, v.x, v.y, 3, light_bright);
     } else {
       draw_light_circles();
     }
