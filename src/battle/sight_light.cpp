@@ -337,6 +337,9 @@ int is_creature_hidden(int creature) {
   if (t.dead != 0 || in_gladiator_arena()) return 0;
   const int w = battle_viewer();
   const int w_valid = is_creature_index(w);
+  // Nobody is hidden from itself, whatever the light maps last held (they
+  // are not rebuilt for a blind viewer).
+  if (w == creature) return 0;
   // The viewpoint creature is the viewer only while a cursor or a flash is shown.
   const int w_is_viewpoint = w_valid && active_creature == no_active_creature;
   const int w_is_member = w_valid && w < party_body_count;

@@ -90,7 +90,10 @@ TEST_F(Sight, WhoIsHiddenFromWhom) {
   EXPECT_EQ(is_creature_hidden(monster), 0);
   battle_creatures[monster].effects[STATUS_INVISIBLE] = 0;
   for (int y = 0; y < battle_field_side; ++y) block_sight(20, y);
+  active_creature = monster;
   EXPECT_EQ(is_creature_hidden(far_monster), 1) << "no member has a line to it";
+  active_creature = far_monster;
+  EXPECT_EQ(is_creature_hidden(far_monster), 0) << "nobody is hidden from itself";
 
   // The cursor shows the acting member's view.
   active_creature = no_active_creature;
