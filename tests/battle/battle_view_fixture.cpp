@@ -42,7 +42,7 @@ bool BattleViewTest::text_at(BITMAP *b, int x, int y, const std::string &text, i
   textout_ex(want, builtin_font, text.c_str(), 0, 0, 1, -1);
   bool same = true;
   for (int j = 0; j < want->h && same; ++j)
-    for (int i = 0; i < want->w && same; ++i)
+    for (int i = 0; i < want->w && same && x + i < b->w; ++i)
       if (getpixel(want, i, j) == 1) same = getpixel(b, x + i, y + j) == colour;
       else same = getpixel(b, x + i, y + j) != colour;
   destroy_bitmap(want);

@@ -74,7 +74,8 @@ class BattleViewTest : public BattleTest {
     return n;
   }
   // 1 when the text drawn in the 8 x 8 font at (x, y) in that colour stands
-  // on the bitmap: every pixel of its box is ink where the font has ink.
+  // on the bitmap: every pixel of its box is ink where the font has ink (what
+  // runs past the bitmap's right edge is not looked at).
   static bool text_at(BITMAP *b, int x, int y, const std::string &text, int colour);
   // Square (x, y) of the window, where the camera shows it: its middle pixel on the screen.
   static int middle_of_square(int x, int y) {
