@@ -146,6 +146,7 @@ int show_scene(const Scene &scene) {
 
   reset_battle_state();
   battle_flag = 1;
+  battle_view.prepare_battle_pictures();
   seed_random(scene.seed);
   generate_battle_map();
   rebuild_sight_grid();
