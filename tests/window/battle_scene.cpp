@@ -32,12 +32,21 @@ const Scene scenes[] = {
     {"world", 0, 30, 40, 23, 12},
 };
 
-void make_member(int m, const char *name, int race, int portrait_x, int portrait_y, int hit_points) {
+// An empty party slot, and a member made in one.
+Character &empty_member(int m) {
   Character &c = characters[m];
   std::memset(&c, 0, sizeof c);
   for (Item &item : c.backpack) clear_item(item);
   for (Item &item : c.worn) clear_item(item);
+  std::strcpy(c.name, "#NOTHING");
+  c.dead = 1;
+  return c;
+}
+
+void make_member(int m, const char *name, int race, int portrait_x, int portrait_y, int hit_points) {
+  Character &c = empty_member(m);
   copy_text(c.name, name);
+  c.dead = 0;
   c.own_index = static_cast<int16_t>(m);
   c.race = race;
   c.level = 1;
@@ -48,15 +57,6 @@ void make_member(int m, const char *name, int race, int portrait_x, int portrait
   c.magic_points = 4;
   c.max_magic_points = 10;
   c.hunger = c.hunger_limit = 150;
-}
-
-void empty_member(int m) {
-  Character &c = characters[m];
-  std::memset(&c, 0, sizeof c);
-  for (Item &item : c.backpack) clear_item(item);
-  for (Item &item : c.worn) clear_item(item);
-  std::strcpy(c.name, "#NOTHING");
-  c.dead = 1;
 }
 
 void place_body(int m, int x, int y) {
