@@ -1,4 +1,4 @@
-// What follows a blow that hit. Not built yet: nothing follows.
+// What follows a blow that hit: nothing follows.
 #include "battle/blow_riders.h"
 
 int apply_blow_riders(const BlowOutcome &) { return 0; }

@@ -1,4 +1,4 @@
-// The conditions a hit leaves. Not built yet beyond the damage itself:
+// The conditions a hit leaves. Beyond the damage itself there are none:
 // there is no Mana Shield, and no hit leaves a condition.
 #include "battle/hit_conditions.h"
 

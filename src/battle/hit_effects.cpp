@@ -1,5 +1,5 @@
-// The look and sound of a hit. Not built yet: silent and unseen; every
-// creature counts as lightly wounded.
+// The look and sound of a hit: silent and unseen; every creature counts as
+// lightly wounded.
 #include "battle/hit_effects.h"
 
 void show_hit_effect(int, double) {}

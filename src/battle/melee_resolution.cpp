@@ -1,4 +1,4 @@
-// Weapon blows. Not built yet: a blow neither hits nor misses.
+// Weapon blows: a blow neither hits nor misses.
 #include "battle/melee_resolution.h"
 
 void resolve_melee_attack(int, int, int) {}

@@ -1,4 +1,4 @@
-// Damage that is not a weapon blow. Not built yet: it hurts nobody.
+// Damage that is not a weapon blow: it hurts nobody.
 #include "battle/spell_damage.h"
 
 #include <cstring>

@@ -28,6 +28,7 @@
 #include "ui/list_chooser.h"
 #include "ui/media_access.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 
 int32_t party_size = 8;
@@ -44,7 +45,7 @@ void show_back_buffer() {
 
 void draw_header() {
   draw_backdrop(3);
-  textprintf_ex(back_buffer, font, 2, 8, 172, -1, "Character %d/%d", current_character + 1,
+  textprintf_ex(back_buffer, font, 2, 8, colour_heading, -1, "Character %d/%d", current_character + 1,
                 static_cast<int>(party_size));
 }
 
@@ -58,7 +59,7 @@ int confirm_interruption() {
 int input_small(int x, int y, int max_len) {
   FONT *kept = font;
   if (small_font) font = small_font;
-  int r = input_text(x, y, 129, max_len, 0);
+  int r = input_text(x, y, colour_text, max_len, 0);
   font = kept;
   return r;
 }
@@ -109,6 +110,14 @@ int race_data_is_sound(const char *path) {
 
 namespace {
 
+// A member being made is always whole: the sheet shown with 'x' must not
+// call a fresh character wounded.
+void recompute_whole(int member) {
+  recompute_max_hp_mp(member);
+  characters[member].hit_points = characters[member].max_hit_points;
+  characters[member].magic_points = characters[member].max_magic_points;
+}
+
 // The member screens; 0 interrupted.
 int accept_member() {
   Character &c = characters[current_character];
@@ -118,7 +127,7 @@ int accept_member() {
     int k = read_key();
     if (k == 'z') {
       skill_upgrade_screen(9);
-      recompute_max_hp_mp(current_character);
+      recompute_whole(current_character);
       space_ignored = false;
     } else if (k == 'x') {
       draw_character_sheet();
@@ -126,7 +135,7 @@ int accept_member() {
     } else if (k == key_code_space && !space_ignored) {
       init_new_character();
       skill_upgrade_screen(9);
-      recompute_max_hp_mp(current_character);
+      recompute_whole(current_character);
     } else if (k == key_code_enter) {
       c.hit_points = c.max_hit_points;
       c.magic_points = c.max_magic_points;
@@ -158,11 +167,12 @@ int create_member() {
     draw_header();
     show_back_buffer();
     message_box("Enter a name for this character:| |");
-    if (!input_small(216, 190, 16)) return 0;
+    // The box takes as many characters as the name keeps.
+    if (!input_small(216, 190, sizeof c.name - 1)) return 0;
     copy_text(c.name, text_line_buffer);
     if (!choose_character_image()) return 0;
     init_new_character();
-    recompute_max_hp_mp(current_character);
+    recompute_whole(current_character);
     c.weight_base = static_cast<int16_t>(random(30));
     c.height_base = random(40);
     c.alignment = random(3);
@@ -171,6 +181,14 @@ int create_member() {
     if (r == 0) return 0;
     if (r == 1) return 1;
   }
+}
+
+bool opaque_cell(int x, int y) {
+  if (!graphics_sheet || x < 0 || y < 0 || x + 32 > graphics_sheet->w || y + 32 > graphics_sheet->h) return false;
+  for (int j = 0; j < 32; ++j)
+    for (int i = 0; i < 32; ++i)
+      if (getpixel(graphics_sheet, x + i, y + j) == colour_transparent) return false;
+  return true;
 }
 
 }  // namespace
@@ -203,12 +221,20 @@ int portrait_tiles(int race, int portrait_y, PortraitTile *tiles, int capacity) 
   return n;
 }
 
+int offered_portrait_tiles(int race, int portrait_y, PortraitTile *tiles, int capacity) {
+  const int count = portrait_tiles(race, portrait_y, tiles, capacity);
+  int kept = 0;
+  for (int i = 0; i < count; ++i)
+    if (opaque_cell(tiles[i].x, tiles[i].y) && opaque_cell(tiles[i].x, tiles[i].y + 32)) tiles[kept++] = tiles[i];
+  return kept > 0 ? kept : count;
+}
+
 int choose_race() {
   Character &c = characters[current_character];
   int id;
   for (;;) {
     draw_header();
-    textout_ex(back_buffer, small_font ? small_font : font, "Choose Race:", 2, 50, 129, -1);
+    textout_ex(back_buffer, small_font ? small_font : font, "Choose Race:", 2, 50, colour_text, -1);
     show_back_buffer();
     id = choose_from_list(race_list, 2, 68, 5000);
     if (id >= 0 && id < 9) break;
@@ -255,7 +281,7 @@ int choose_class() {
   int chosen = -1;
   for (;;) {
     draw_header();
-    textout_ex(back_buffer, small_font ? small_font : font, "Choose class:", 2, 50, 129, -1);
+    textout_ex(back_buffer, small_font ? small_font : font, "Choose class:", 2, 50, colour_text, -1);
     show_back_buffer();
     int entry = choose_from_list(list, 2, 68, chooser_class_list_kind);
     if (entry >= 0) {
@@ -320,13 +346,13 @@ int roll_attributes() {
     BITMAP *icons = media_bitmap(10);
     for (const Row &row : rows) {
       if (icons) masked_blit(icons, back_buffer, row.icon_x, 0, 2, row.y, 32, 32);
-      textout_ex(back_buffer, small, row.label, 40, row.y + 8, 129, -1);
-      textprintf_ex(back_buffer, font, 140, row.y + 6, 24, -1, "%d", shown(row.attribute));
-      textout_ex(back_buffer, small, row.first, 200, row.y, 24, -1);
-      if (row.second) textout_ex(back_buffer, small, row.second, 200, row.y + 16, 24, -1);
+      textout_ex(back_buffer, small, row.label, 40, row.y + 8, colour_text, -1);
+      textprintf_ex(back_buffer, font, 140, row.y + 6, colour_label, -1, "%d", shown(row.attribute));
+      textout_ex(back_buffer, small, row.first, 200, row.y, colour_label, -1);
+      if (row.second) textout_ex(back_buffer, small, row.second, 200, row.y + 16, colour_label, -1);
     }
-    textout_ex(back_buffer, small, "Press SPACE to random attributes again", 2, 444, 129, -1);
-    textout_ex(back_buffer, small, "Press ENTER to accept attributes", 2, 462, 129, -1);
+    textout_ex(back_buffer, small, "Press SPACE to random attributes again", 2, 444, colour_text, -1);
+    textout_ex(back_buffer, small, "Press ENTER to accept attributes", 2, 462, colour_text, -1);
     show_back_buffer();
     int k = read_key();
     if (k == key_code_space) {
@@ -343,11 +369,11 @@ int roll_attributes() {
 int choose_character_image() {
   Character &c = characters[current_character];
   PortraitTile tiles[64];
-  const int count = portrait_tiles(c.race, c.portrait_y, tiles, 64);
+  const int count = offered_portrait_tiles(c.race, c.portrait_y, tiles, 64);
   int sel = 0;
   for (;;) {
     draw_header();
-    textout_ex(back_buffer, small_font ? small_font : font, "Choose Image", 2, 50, 129, -1);
+    textout_ex(back_buffer, small_font ? small_font : font, "Choose Image", 2, 50, colour_text, -1);
     for (int i = 0; i < count; ++i) {
       int col = i % 16, row = i / 16;
       int fx = 16 + 36 * col, fy = 74 + 36 * row;
@@ -356,7 +382,7 @@ int choose_character_image() {
         masked_blit(graphics_sheet, back_buffer, tiles[i].x, tiles[i].y + (i == sel ? 32 : 0),
                     fx + 2, fy + 2, 32, 32);
       }
-      if (i == sel) rect(back_buffer, fx, fy, fx + 35, fy + 35, 56);
+      if (i == sel) rect(back_buffer, fx, fy, fx + 35, fy + 35, colour_selection_frame);
     }
     show_back_buffer();
     int k = read_key();
@@ -385,7 +411,7 @@ int create_party() {
   const int ahzova_died = get_config_int("Main", "AhZovaDied", 0);
   party_registry.begin_party_registration();
   draw_backdrop(3);
-  textout_ex(back_buffer, font, "Party Generation", 8, 8, 172, -1);
+  textout_ex(back_buffer, font, "Party Generation", 8, 8, colour_heading, -1);
   if (BITMAP *picture = media_bitmap(61)) draw_sprite(back_buffer, picture, 195, 40);
   show_back_buffer();
   message_box("What shall be your party's name?| |");

@@ -23,3 +23,8 @@ struct PortraitTile {
   int y;
 };
 int portrait_tiles(int race, int portrait_y, PortraitTile *tiles, int capacity);
+// The tiles of portrait_tiles that graphics_sheet holds as portraits: the
+// cell and its highlighted form below are both whole pictures without a
+// transparent pixel, where every other picture of the sheet is masked. All
+// of them when the sheet holds none (a sheet without such portraits).
+int offered_portrait_tiles(int race, int portrait_y, PortraitTile *tiles, int capacity);

@@ -14,6 +14,7 @@
 #include "ui/media_access.h"
 #include "ui/media_check.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 
@@ -25,6 +26,17 @@ namespace {
 constexpr const char *help_file_name = "help.tam";
 // The picture a picture paragraph shows when it names none.
 constexpr const char *default_help_picture = "helppic.pcx";
+
+// The rows of the current page that hold its paragraphs, and the rows of it
+// the screen shows at once (from y 4 to the bottom edge).
+int help_page_rows = 0;
+constexpr int help_window_rows = 480 - 4;
+
+// The scroll that shows the page's last row at the bottom of the screen.
+int help_scroll_limit() {
+  int limit = help_page_rows - help_window_rows;
+  return limit > 0 ? limit : 0;
+}
 
 bool topic_in_list(int topic) { return topic >= 0 && topic < help_topics.topic_count; }
 
@@ -73,8 +85,9 @@ void draw_picture_paragraph(const char *section, int n, int &y) {
 
 void draw_help_paragraphs() {
   if (!help_page_bitmap) return;
-  clear_to_color(help_page_bitmap, 0);
+  clear_to_color(help_page_bitmap, colour_transparent);
   help_topics.para_count = 0;
+  help_page_rows = 0;
   if (!topic_in_list(help_topics.current_topic)) return;
 
   set_config_file(help_file_name);
@@ -95,8 +108,9 @@ void draw_help_paragraphs() {
     if (ustricmp(text, "<IMG>") == 0)
       draw_picture_paragraph(section, n, y);
     else
-      y = draw_text_wrapped(text, 129, 1, 2, y, text_mode_help_page) + 20;
+      y = draw_text_wrapped(text, colour_text, 1, 2, y, text_mode_help_page) + 20;
   }
+  help_page_rows = y < help_page_height ? y : help_page_height;
   use_options_file();
 }
 
@@ -105,17 +119,17 @@ void draw_help_page() {
   draw_backdrop(2);
   FONT *f = media_font(32);
   for (int n = 0; n < help_topics.topic_count; ++n)
-    textout_ex(back_buffer, f, help_topics.topic_titles[n], 8, 4 + 16 * n, 129, -1);
+    textout_ex(back_buffer, f, help_topics.topic_titles[n], 8, 4 + 16 * n, colour_text, -1);
   int c = help_topics.current_topic;
   if (topic_in_list(c)) {
-    rectfill(back_buffer, 0, 4 + 16 * c, 230, 19 + 16 * c, 144);
-    textout_ex(back_buffer, f, help_topics.topic_titles[c], 8, 4 + 16 * c, 71, -1);
+    rectfill(back_buffer, 0, 4 + 16 * c, 230, 19 + 16 * c, colour_highlight_bar);
+    textout_ex(back_buffer, f, help_topics.topic_titles[c], 8, 4 + 16 * c, colour_highlighted_text, -1);
   }
-  textout_ex(back_buffer, f, "Use left & right arrow keys", 16, 344, 64, -1);
-  textout_ex(back_buffer, f, "  to change topic", 16, 362, 64, -1);
-  textout_ex(back_buffer, f, "Use up & down arrow keys", 16, 380, 64, -1);
-  textout_ex(back_buffer, f, "  to scroll current topic", 16, 398, 64, -1);
-  textout_ex(back_buffer, f, "Use ESC to quit help", 16, 416, 64, -1);
+  textout_ex(back_buffer, f, "Use left & right arrow keys", 16, 344, colour_help_hints, -1);
+  textout_ex(back_buffer, f, "  to change topic", 16, 362, colour_help_hints, -1);
+  textout_ex(back_buffer, f, "Use up & down arrow keys", 16, 380, colour_help_hints, -1);
+  textout_ex(back_buffer, f, "  to scroll current topic", 16, 398, colour_help_hints, -1);
+  textout_ex(back_buffer, f, "Use ESC to quit help", 16, 416, colour_help_hints, -1);
   if (help_page_bitmap && help_topics.help_scroll < help_page_height)
     masked_blit(help_page_bitmap, back_buffer, 0, help_topics.help_scroll, 240, 4, help_page_width, 480);
   if (BITMAP *shown = platform::screen_bitmap()) {
@@ -135,6 +149,8 @@ void show_help(int topic) {
   if (!help_page_bitmap) return;
   read_topic_list();
   help_topics.current_topic = topic;
+  // Every opening shows the topic from its top, whatever was read before.
+  help_topics.help_scroll = 0;
   draw_help_paragraphs();
   draw_help_page();
 
@@ -162,9 +178,9 @@ void show_help(int topic) {
         break;
       case key_code_south:
       case key_code_south_east:
-        // No lower limit on the page: scrolling on shows only the backdrop.
-        // The bound only keeps the number itself from running over.
-        if (h.help_scroll < 1000000) h.help_scroll += k == key_code_south ? 16 : 160;
+        // Scrolling stops where the page's last row reaches the bottom.
+        h.help_scroll += k == key_code_south ? 16 : 160;
+        if (h.help_scroll > help_scroll_limit()) h.help_scroll = help_scroll_limit();
         draw_help_page();
         break;
       default:

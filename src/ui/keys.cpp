@@ -11,6 +11,7 @@
 #include "ui/battle_message_line.h"
 #include "ui/frame_state.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 
@@ -31,8 +32,10 @@ constexpr ScanCode translated_keys[] = {
     {KEY_END, key_code_south_west},  {KEY_1_PAD, key_code_south_west},
     {KEY_DOWN, key_code_south},      {KEY_2_PAD, key_code_south},
     {KEY_PGDN, key_code_south_east}, {KEY_3_PAD, key_code_south_east},
-    {KEY_F1, 801}, {KEY_F2, 802}, {KEY_F3, 803}, {KEY_F4, 804},
-    {KEY_F5, 805}, {KEY_F6, 806}, {KEY_F7, 807}, {KEY_F8, 808},
+    {KEY_F1, key_code_f1},           {KEY_F2, key_code_f2},
+    {KEY_F3, key_code_f3},           {KEY_F4, key_code_f4},
+    {KEY_F5, key_code_f5},           {KEY_F6, key_code_f6},
+    {KEY_F7, key_code_f7},           {KEY_F8, key_code_f8},
     {KEY_DEL, key_code_delete},
 };
 
@@ -54,10 +57,13 @@ constexpr int entry_capacity = 100;
 int confirm_interrupt() {
   BITMAP *kept = create_bitmap(640, 480);
   if (kept && back_buffer) blit(back_buffer, kept, 0, 0, 0, 0, 640, 480);
+  // The question stands over the screen as it was before the entry: the
+  // entry's text and cursor would show below a box shorter than theirs.
+  BITMAP *shown = platform::screen_bitmap();
+  if (kept && back_buffer && shown) blit(kept, shown, 0, 0, 0, 0, 640, 480);
   message_box("Are you sure you want to interrupt party creation? (y/N)");
   int answer = read_key();
   if (kept) {
-    BITMAP *shown = platform::screen_bitmap();
     if (answer != 'y' && shown) blit(kept, shown, 0, 0, 0, 0, 640, 480);
     if (back_buffer) blit(kept, back_buffer, 0, 0, 0, 0, 640, 480);
     destroy_bitmap(kept);
@@ -106,6 +112,31 @@ int wait_key(int mode) {
   }
 }
 
+int wait_new_key_press() {
+  // A key is armed once it has been seen up since the page opened.
+  bool armed[KEY_MAX];
+  for (int k = 0; k < KEY_MAX; ++k) armed[k] = !platform::key_held(k);
+  platform::clear_key_queue();
+  for (;;) {
+    bool pressed = false;
+    for (int k = 1; k < KEY_MAX; ++k) {
+      if (!platform::key_held(k))
+        armed[k] = true;
+      else if (armed[k])
+        pressed = true;
+    }
+    if (platform::key_waiting()) {
+      int typed = platform::read_key();
+      int scancode = (typed >> 8) & 0xff;
+      // A repeat of a key held since before the page does not count.
+      if (scancode <= 0 || scancode >= KEY_MAX || armed[scancode]) return translate_key(typed);
+      continue;
+    }
+    if (pressed) return 0;  // a key without a character, such as Shift
+    platform::rest_ms(1);
+  }
+}
+
 void wait_space_or_enter() {
   for (;;) {
     int k = read_key();
@@ -117,7 +148,7 @@ int ask_direction(const char *prompt) {
   if (battle_flag)
     battle_message_line.show_battle_message(prompt);
   else
-    draw_text_wrapped(prompt, 129, 0, 14, 373, text_mode_message_window);
+    draw_text_wrapped(prompt, colour_text, 0, 14, 373, text_mode_message_window);
   for (;;) {
     int k = read_key();
     if (k == key_code_esc) return -1;
@@ -138,7 +169,8 @@ int input_text(int x, int y, int colour, int max_len, int allow_empty) {
     if (k == key_code_backspace || k == key_code_west || k == key_code_north) {
       if (len > 0) text[--len] = '\0';
     } else if (k == key_code_enter) {
-      if (len > 0 || allow_empty) {
+      // Where an empty text is refused, so is one of blanks alone.
+      if (allow_empty || std::strspn(text, " ") < static_cast<size_t>(len)) {
         copy_text(text_line_buffer, text);
         return 1;
       }

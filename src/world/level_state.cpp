@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "bestiary/creature_kinds.h"
 #include "items/item_level.h"
 #include "world/battle_groups.h"
 #include "world/fresh_level.h"
@@ -47,6 +48,7 @@ void install_item_level() {
   item_level.current_level_number = [] { return static_cast<int>(current_level); };
   item_level.cell_hides_items = cell_hides_items;
   item_level.get_level_tier = get_level_tier;
+  item_level.cell_holds_chest = [](int x, int y) { return blocks[cell_block(x, y)].kind == BLOCK_CHEST_OPEN ? 1 : 0; };
 }
 
 int cell_block(int x, int y) {
@@ -68,7 +70,7 @@ void clear_names_and_cell(Item &item) {
 // Charges and flags of cleared items stay: the next load overwrites them.
 void clear_level_state() {
   for (int i = 0; i < level_npc_capacity; ++i) {
-    level_npcs[i].template_ = 0;
+    level_npcs[i].template_ = kind_no_person;
     item_lists[i].count = 0;
     for (Item &item : item_lists[i].items) clear_names_and_cell(item);
   }

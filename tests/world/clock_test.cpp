@@ -10,6 +10,7 @@
 #include "world/exploration_turn.h"
 #include "world/game_clock.h"
 #include "world/mercenaries.h"
+#include "world/party_panel.h"
 #include "world_fixture.h"
 
 using namespace world_test;
@@ -73,6 +74,35 @@ TEST_F(Clock, AWaitOfSeveralDaysKeepsTheClockValid) {
   EXPECT_EQ(game_clock.minute, 1);
   EXPECT_EQ(game_clock.day, 13);
   EXPECT_EQ(game_clock.total_days, 12);
+}
+
+// The starving question comes in the hour after midnight of a rest: the panel
+// it shows reads 01:22:37 of the next day, and so does the clock afterwards.
+TEST_F(Clock, TheStarvingQuestionShowsARealTimeAndTheRestStops) {
+  with_screens();
+  clear_bitmap(platform::screen_bitmap());
+  game_clock = {20, 22, 37, 5, 4, 753};
+  characters[0].hunger = 13.0;
+  resting_flag = 1;
+  platform::script().snapshot_at_read = 0;
+  platform::script_key(KEY_Y, 'y');
+  advance_time(6 * 3600);
+  EXPECT_EQ(resting_flag, 0);
+  EXPECT_EQ(characters[0].hunger, 7.0);  // the sixth hour still passed
+  EXPECT_EQ(game_clock.hour, 2);
+  EXPECT_EQ(game_clock.minute, 22);
+  EXPECT_EQ(game_clock.day, 6);
+  EXPECT_EQ(game_clock.total_days, 5);
+  BITMAP *asked = platform::script().snapshot;
+  ASSERT_NE(asked, nullptr);
+  // The clock line as the question showed it, against 01:22:37 drawn now.
+  game_clock.hour = 1;
+  draw_party_panel(0);
+  BITMAP *now = platform::screen_bitmap();
+  int differing = 0;
+  for (int y = 10 + 223; y < 10 + 233; ++y)
+    for (int x = 366 + 142; x < 366 + 210; ++x) differing += getpixel(asked, x, y) != getpixel(now, x, y);
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(Clock, HungerFallsByTheHourByRace) {
@@ -228,6 +258,7 @@ TEST_F(Clock, BurningGroundSpreadsUnderTheParty) {
   level_map[cell_index(40, 40)] = 251;
   exploration_turn();
   EXPECT_EQ(level_map[cell_index(40, 40)], 399u);
+  level_map[cell_index(40, 40)] = 0;  // no fire is left under later tests
 }
 
 }  // namespace

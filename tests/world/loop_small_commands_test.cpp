@@ -12,6 +12,7 @@
 #include "platform/device.h"
 #include "spells/spell_state.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "world/exploration_view_state.h"
 #include "world/small_commands.h"
 #include "world_fixture.h"
@@ -107,6 +108,21 @@ TEST_F(Small, SwappingMovesRecordsAndSpellRows) {
   EXPECT_STREQ(characters[1].name, "M6");
 }
 
+// While the partner is chosen the panel frames both: the current member, who
+// swaps, in its own colour and the partner under the cursor in the other.
+TEST_F(Small, SwappingShowsTheMemberWhoSwaps) {
+  current_character = 2;
+  platform::script().snapshot_at_read = 0;
+  script_key(KEY_ESC, 27);
+  swap_positions();
+  BITMAP *asked = platform::script().snapshot;
+  ASSERT_NE(asked, nullptr);
+  // The frames' top-left corners on the screen: the panel lies at (366, 10).
+  EXPECT_EQ(getpixel(asked, 366 + 11 + 61 * 2, 10 + 7), colour_accent);  // member 3, who swaps
+  EXPECT_EQ(getpixel(asked, 366 + 11, 10 + 7), colour_highlight_bar);  // member 1 under the cursor
+  EXPECT_EQ(swapping_member, -1);
+}
+
 TEST_F(Small, TacticStepsWithinItsBounds) {
   // A member with a sword skill of 120 and no weapon worn fights with the
   // best of its weapon skills.
@@ -167,7 +183,7 @@ TEST_F(Small, TheMapMarksThePartyAndPointsOutPlaces) {
   show_world_map(-1, -2);
   EXPECT_EQ(getpixel(back_buffer, 120 + 40, 6 + 40), 40);
   EXPECT_EQ(getpixel(back_buffer, 120 + 44, 6 + 40), 0);
-  EXPECT_EQ(getpixel(back_buffer, 4 * 20 + 121, 4 * 30 + 7), 215);
+  EXPECT_EQ(getpixel(back_buffer, 4 * 20 + 121, 4 * 30 + 7), colour_party_mark);
   script_key(KEY_SPACE, ' ');
   show_world_map(27, 40);
   EXPECT_STREQ(world_map_place_text(27, 13), " - Well, this little village right here is called Buglurji.");
