@@ -27,6 +27,7 @@
 #include "spells/spell_table.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
+#include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 #include "world/tile_table.h"

@@ -27,10 +27,6 @@ constexpr int media_square_cursor_dark = 104;
 constexpr int media_fireball_cursor_dark = 105;
 constexpr int media_empty_panel = 67;
 
-// Palette colours with a meaning of their own in the battle's pictures.
-constexpr int colour_text = 129, colour_label = 86, colour_wounded = 32, colour_outline = 152,
-              colour_facing_mark = 18;
-
 // The picture size of a size code.
 int picture_width(int size);
 int picture_height(int size);

@@ -16,12 +16,11 @@
 #include "world/level_state.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"
+#include "world/world_maps.h"
 
 namespace {
 
 constexpr int edge_none = -1;
-
-int is_world_map(int level) { return level == 0 || level == 32 || level == 33; }
 
 int stored_cell(int cx, int cy) { return cx >= 0 && cx < level_grid_side && cy >= 0 && cy < level_grid_side; }
 
@@ -48,11 +47,11 @@ int in_list(int value, std::initializer_list<int> list) {
 // The first rule that applies, for a cell inside the playable map.
 int terrain_code_of_cell(int cx, int cy) {
   if (cx < 0 || cx >= level_playable_side || cy < 0 || cy >= level_playable_side) return tile_outside_level;
-  if (current_level == 69 && cell_terrain(cx, cy) == 33) {
+  if (current_level == level_sewers && cell_terrain(cx, cy) == 33) {
     if (cell_terrain(cx, cy - 1) == tile_water && cell_terrain(cx, cy + 1) == tile_water) return tile_water;
     if (cell_terrain(cx - 1, cy) == tile_water && cell_terrain(cx + 1, cy) == tile_water) return tile_water;
   }
-  if (current_level == 49 && cx == 77 && cy == 36) return tile_water;
+  if (current_level == level_slug_2 && cx == 77 && cy == 36) return tile_water;
   int t = level_tile(cx, cy);
   if (blocks[t].kind != BLOCK_DOOR_OPEN) return blocks[t].battle_tile;
   // A doorway takes the ground it leads between.
@@ -149,8 +148,8 @@ int open_ground_code(int t) {
   if (t == 609 || t == 688) return 609;
   if (t == 995 || t == 130) return 995;
   if (t == 993 || t == 994 || t == 997) return 997;
-  if (current_level == 32) return 995;
-  if (current_level == 33) return 609;
+  if (current_level == level_anhsirk_map) return 995;
+  if (current_level == level_ralos_map) return 609;
   return 0;
 }
 
@@ -224,10 +223,10 @@ void add_open_field_features(int t) {
       break;
   }
   if (t == 33 || (t >= 600 && t <= 605)) {
-    if (current_level == 0) {
+    if (current_level == level_tamvorisk_map) {
       scatter_tile_feature(101, 33, 1);
       scatter_tile_feature(202, 33, 1);
-    } else if (current_level == 32) {
+    } else if (current_level == level_anhsirk_map) {
       scatter_tile_feature(177, 33, 1);
     }
     return;
@@ -299,7 +298,7 @@ void add_open_field_features(int t) {
 void generate_battle_map() {
   update_visibility();
   battle_light_level = get_light_level(current_level);
-  if (is_world_map(current_level)) {
+  if (is_world_map_level(current_level)) {
     generate_open_battle_map(level_tile(party_x, party_y) < 0 ? 0 : level_tile(party_x, party_y));
   } else {
     for (int by = 0; by < battle_blocks; ++by)
@@ -348,7 +347,7 @@ int battle_terrain_of_tile(int cell_x, int cell_y) {
   if ((t >= 611 && t <= 616) || (t >= 625 && t <= 629) || in_list(t, {109, 42, 190, 264, 899})) return 33;
   if (in_list(t, {33, 1425, 101, 44, 209, 345, 0, 263, 332, 808, 813, 525, 844, 847})) return t;
   if (t == 162 || t == 1426) return 0;
-  if (t == tile_water && (current_level == 81 || current_level == 82)) return tile_water;
+  if (t == tile_water && (current_level == level_fishmen || current_level == level_fishmen_2)) return tile_water;
   return blocks[t].battle_tile == 33 ? 33 : edge_none;
 }
 

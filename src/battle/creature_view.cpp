@@ -22,6 +22,7 @@
 #include "spells/spell_table.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
+#include "ui/palette_colours.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void copy_picture(BITMAP *from, int sx, int sy, BITMAP *work) {
 
 void draw_bar(int wx, int y, double r, int colour) {
   for (int row = y; row <= y + 1; ++row) {
-    hline(battle_view_bitmap, wx + 1, row, wx + 28, 29);
+    hline(battle_view_bitmap, wx + 1, row, wx + 28, colour_bar_background);
     if (r >= 1) {
       int end = static_cast<int>(r);
       if (end > 31) end = 31;
@@ -80,10 +81,10 @@ void draw_party_bars(const BattleCreature &c, int creature, int wx, int wy) {
   const int with_magic = spellcaster_flags[c.character_index] == 1 && m.max_magic_points > 0;
   const int active = marks_active(creature);
   double r = 30.0 * c.hit_points / c.max_hit_points;
-  int colour = r < 10 ? colour_wounded : r < 20 ? 70 : 99;
+  int colour = r < 10 ? colour_warning : r < 20 ? colour_health_bar_wounded : colour_health_bar;
   int hp_row = with_magic ? (active ? wy + 27 : wy + 28) : (active ? wy + 29 : wy + 30);
   draw_bar(wx, hp_row, r, colour);
-  if (with_magic) draw_bar(wx, hp_row + 2, 30.0 * m.magic_points / m.max_magic_points, 146);
+  if (with_magic) draw_bar(wx, hp_row + 2, 30.0 * m.magic_points / m.max_magic_points, colour_magic_bar);
 }
 
 // Colour 18 on the edge of the creature's box that it faces.
@@ -262,7 +263,7 @@ void draw_creature(int creature, int wx, int wy, int hallucination) {
         copy_picture(c.sprites[action ? sprite_action_outline : sprite_outline], 0, 0, work);
       else
         outline_of(graphics_sheet, cell_x, cell_y + (action ? h : 0), work);
-      if (look == heard_only) replace_bitmap_colour(work, w, h, colour_outline, colour_wounded);
+      if (look == heard_only) replace_bitmap_colour(work, w, h, colour_outline, colour_warning);
       break;
   }
   if (false_cell_x >= 0 && look != invisible && look != heard_only && creature != viewer)

@@ -14,6 +14,7 @@
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "ui/frame_state.h"
+#include "ui/palette_colours.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ int pool_colour(int kind) {
   }
 }
 
-int spray_colour(int) { return 23 + effect_random(9); }
+int spray_colour(int) { return colour_blood_first + effect_random(colour_blood_last - colour_blood_first + 1); }
 
 int splash_colour(int creature) {
   if (test_creature_flag(creature, "GBC")) return 99 + effect_random(8);

@@ -25,6 +25,7 @@
 #include "world/level_state.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"
+#include "world/world_maps.h"
 
 uint32_t sight_grid[battle_grid_stride * battle_grid_stride];
 uint32_t battle_visible_cells[battle_blocks * battle_blocks];
@@ -252,8 +253,6 @@ void mask_out_of_sight() {
     }
 }
 
-int is_world_map(int level) { return level == 0 || level == 32 || level == 33; }
-
 }  // namespace
 
 void fill_light_disc(uint8_t *map, int x, int y, int radius, uint8_t value) { fill_disc_spans(map, x, y, radius, value); }
@@ -376,7 +375,7 @@ int can_see_creature(int viewer, int target) {
 }
 
 void mark_visible_cells() {
-  if (in_gladiator_arena() || is_world_map(current_level) || !is_creature_index(active_creature)) return;
+  if (in_gladiator_arena() || is_world_map_level(current_level) || !is_creature_index(active_creature)) return;
   const BattleCreature &c = battle_creatures[active_creature];
   const int kept_x = party_x, kept_y = party_y;
   const int cx = kept_x - 4 + c.x / battle_block_side, cy = kept_y - 4 + c.y / battle_block_side;

@@ -19,6 +19,7 @@
 #include "spells/spell_table.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
+#include "ui/palette_colours.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ void draw_creature_status(int creature) {
   if (c.character_index == steered_ball_lightning && c.template_ == kind_ball_lightning) {
     clear_panel();
     text("Ball Lightning", 4, 6, colour_text);
-    text("Mo", 400, 6, colour_label);
+    text("Mo", 400, 6, colour_accent);
     number(c.action_points, 440, 6, colour_text);
     show_panel(full_rows);
     return;
@@ -205,16 +206,16 @@ void draw_creature_status(int creature) {
   Character &m = characters[c.character_index];
   clear_panel();
   text(m.name, 4, 6, colour_text);
-  text("HP", 200, 6, colour_label);
-  number(c.hit_points, 240, 6, c.hit_points < m.max_hit_points ? colour_wounded : colour_text);
-  text("MP", 300, 6, colour_label);
+  text("HP", 200, 6, colour_accent);
+  number(c.hit_points, 240, 6, c.hit_points < m.max_hit_points ? colour_warning : colour_text);
+  text("MP", 300, 6, colour_accent);
   if (quick_combat)
-    number(c.magic_points, 340, 6, c.magic_points < c.max_magic_points ? colour_wounded : colour_text);
+    number(c.magic_points, 340, 6, c.magic_points < c.max_magic_points ? colour_warning : colour_text);
   else
-    number(m.magic_points, 340, 6, m.magic_points < m.max_magic_points ? colour_wounded : colour_text);
-  text("Mo", 400, 6, colour_label);
+    number(m.magic_points, 340, 6, m.magic_points < m.max_magic_points ? colour_warning : colour_text);
+  text("Mo", 400, 6, colour_accent);
   number(c.action_points, 440, 6, colour_text);
-  text(weapon_line(m).c_str(), 4, 28, colour_label);
+  text(weapon_line(m).c_str(), 4, 28, colour_accent);
   draw_status_letters(creature);
   show_panel(full_rows);
 }

@@ -11,6 +11,7 @@
 #include "battle/battlefield_objects.h"
 #include "spells/spell_state.h"
 #include "world/level_state.h"
+#include "world/level_numbers.h"
 #include "world/tile_table.h"
 
 namespace {
@@ -375,7 +376,7 @@ void add_terrain_detail(int bx, int by) {
   mana_usage = 1;  // the webs' strength follows it
   for (int dy = 0; dy < side; ++dy)
     for (int dx = 0; dx < side; ++dx) detail_square(dx, dy);
-  if (current_level == 0) return;
+  if (current_level == level_tamvorisk_map) return;
   for (int dy = 0; dy < side; ++dy)
     for (int dx = 0; dx < side; ++dx) {
       if (!(tile_at(dx, dy) == 61 || tile_at(dx, dy) == 98)) continue;

@@ -107,14 +107,14 @@ TEST_F(Screen, ACreatureInTheDarkIsOnlyHeardAndAnInvisibleOneNeedsDetection) {
   EXPECT_EQ(pixel(18, 10, 10, 11), ground_colour) << "not seen, not heard";
   battle_creatures[0].effects[SPELL_AURAL_PERCEPTION] = 5;
   draw();
-  EXPECT_EQ(pixel(18, 10, 2, 11), colour_wounded) << "heard: the outline in another colour";
+  EXPECT_EQ(pixel(18, 10, 2, 11), colour_warning) << "heard: the outline in another colour";
   EXPECT_EQ(pixel(18, 10, 10, 11), ground_colour);
   battle_creatures[monster].effects[STATUS_INVISIBLE] = 3;
   draw();
   EXPECT_EQ(pixel(18, 10, 2, 11), ground_colour) << "an invisible creature is heard only with Detect Invisible";
   battle_creatures[0].effects[SPELL_DETECT_INVISIBLE] = 5;
   draw();
-  EXPECT_EQ(pixel(18, 10, 2, 11), colour_wounded);
+  EXPECT_EQ(pixel(18, 10, 2, 11), colour_warning);
 
   // In the light, an invisible creature seen through Detect Invisible is its outline.
   battle_creatures[monster].x = 12;
@@ -224,27 +224,27 @@ TEST_F(Screen, ThePartysBarsByWoundsAndTheActiveArrow) {
   centre_camera_on_active();
   struct Case {
     int hit_points, colour, length;
-  } cases[] = {{30, 99, 30}, {15, 70, 15}, {6, colour_wounded, 6}, {0, 0, 0}};
+  } cases[] = {{30, colour_health_bar, 30}, {15, colour_health_bar_wounded, 15}, {6, colour_warning, 6}, {0, 0, 0}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.hit_points);
     battle_creatures[member].hit_points = c.hit_points;
     draw();
     for (int row : {30, 31}) {
-      for (int x = 1; x <= 28; ++x) EXPECT_EQ(pixel(10, 10, x, row), x <= c.length ? c.colour : 29) << x;
-      EXPECT_EQ(pixel(10, 10, 29, row) == 99, c.length == 30) << "full health reaches two pixels further";
-      EXPECT_EQ(pixel(10, 10, 30, row) == 99, c.length == 30);
+      for (int x = 1; x <= 28; ++x) EXPECT_EQ(pixel(10, 10, x, row), x <= c.length ? c.colour : colour_bar_background) << x;
+      EXPECT_EQ(pixel(10, 10, 29, row) == colour_health_bar, c.length == 30) << "full health reaches two pixels further";
+      EXPECT_EQ(pixel(10, 10, 30, row) == colour_health_bar, c.length == 30);
     }
   }
   // The active body: its bars one row up, and its arrow; not while a message shows.
   battle_creatures[member].hit_points = 30;
   active_creature = member;
   draw();
-  EXPECT_EQ(pixel(10, 10, 5, 29), 99);
-  EXPECT_NE(pixel(10, 10, 5, 31), 99);
+  EXPECT_EQ(pixel(10, 10, 5, 29), colour_health_bar);
+  EXPECT_NE(pixel(10, 10, 5, 31), colour_health_bar);
   EXPECT_EQ(pixel(10, 10, 16, 2), arrow_colour_first + 6) << "facing 8 is the seventh arrow";
   battle_panel_mode = panel_empty;
   draw();
-  EXPECT_EQ(pixel(10, 10, 5, 31), 99);
+  EXPECT_EQ(pixel(10, 10, 5, 31), colour_health_bar);
   EXPECT_NE(pixel(10, 10, 16, 2), arrow_colour_first + 6);
   battle_panel_mode = panel_creature_status;
   // A caster gets its magic bar under the hit point bar.
@@ -253,9 +253,9 @@ TEST_F(Screen, ThePartysBarsByWoundsAndTheActiveArrow) {
   characters[0].magic_points = 5;
   active_creature = 1;
   draw();
-  EXPECT_EQ(pixel(10, 10, 5, 28), 99);
-  EXPECT_EQ(pixel(10, 10, 5, 30), 146);
-  EXPECT_EQ(pixel(10, 10, 20, 30), 29);
+  EXPECT_EQ(pixel(10, 10, 5, 28), colour_health_bar);
+  EXPECT_EQ(pixel(10, 10, 5, 30), colour_magic_bar);
+  EXPECT_EQ(pixel(10, 10, 20, 30), colour_bar_background);
   // No maximum: no bar at all.
   spellcaster_flags[0] = 0;
   battle_creatures[member].max_hit_points = 0;

@@ -24,6 +24,7 @@
 #include "battlefield_fixture.h"
 #include "platform/device.h"
 #include "ui/frame_state.h"
+#include "ui/palette_colours.h"
 
 namespace battle_test {
 

@@ -95,12 +95,12 @@ TEST_F(StatusPanel, APartyMembersPointsAndWeaponLine) {
   c.max_magic_points = 9;
   show(member_);
   EXPECT_TRUE(reads(4, 6, "Member 0"));
-  EXPECT_TRUE(reads(200, 6, "HP", colour_label));
-  EXPECT_TRUE(reads(240, 6, "20", colour_wounded));
-  EXPECT_TRUE(reads(300, 6, "MP", colour_label));
-  EXPECT_TRUE(reads(340, 6, "3", colour_wounded));
+  EXPECT_TRUE(reads(200, 6, "HP", colour_accent));
+  EXPECT_TRUE(reads(240, 6, "20", colour_warning));
+  EXPECT_TRUE(reads(300, 6, "MP", colour_accent));
+  EXPECT_TRUE(reads(340, 6, "3", colour_warning));
   EXPECT_TRUE(reads(440, 6, "7"));
-  EXPECT_TRUE(reads(4, 28, "Bare Hands", colour_label));
+  EXPECT_TRUE(reads(4, 28, "Bare Hands", colour_accent));
   EXPECT_EQ(screen_at(600, panel_y + 59), empty_panel_colour) << "60 rows for a member";
 
   struct Case {
@@ -118,7 +118,7 @@ TEST_F(StatusPanel, APartyMembersPointsAndWeaponLine) {
     c.worn[WORN_LEFT_HAND] = make_item(w.left, w.left, 0);
     c.combat_tactic = w.tactic;
     show(member_);
-    EXPECT_TRUE(reads(4, 28, w.line, colour_label)) << w.line;
+    EXPECT_TRUE(reads(4, 28, w.line, colour_accent)) << w.line;
   }
 }
 
