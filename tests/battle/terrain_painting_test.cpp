@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/utilities.h"
+#include "battle/battlefield_objects.h"
 #include "battle/terrain_painting.h"
 #include "battlefield_fixture.h"
 #include "spells/spell_state.h"
@@ -105,6 +106,32 @@ TEST_F(Painting, FireSquaresDrawOnceForEverySquare) {
   paint(1047, {});
   expect_block({"~~~~~~", "~~~~~~", "~~~~~~", "~~~~~~", "~~~~~~", "~~~~~~"}, {{'~', tile_water}});
   EXPECT_EQ(random_draw_count() - before, 36);
+}
+
+TEST_F(Painting, FiresAndWebsAreLaidOnTheSquaresThatTakeThem) {
+  auto objects_of = [](int type) {
+    int n = 0;
+    for (const BattlefieldObject &o : battlefield_objects) n += o.type == type;
+    return n;
+  };
+  const std::vector<int> every_square(36, 0);
+  paint(905, every_square);
+  EXPECT_EQ(objects_of(object_fire), 36) << "a fire on every square whose die shows 0";
+  clear_battlefield_objects();
+  paint(1047, every_square);
+  EXPECT_EQ(objects_of(object_fire), 0) << "no fire on water";
+  current_level = 115;
+  paint(1047, every_square);
+  EXPECT_EQ(objects_of(object_fire), 36) << "except on this level";
+  clear_battlefield_objects();
+  current_level = 1;
+  // The detail pass: 43 becomes ground, and a 3 also leaves a web of strength 30.
+  mana_usage = 4;
+  paint(43, {3});
+  EXPECT_EQ(at(0, 0), 33);
+  int web = find_battlefield_object(bx * 6, by * 6, object_web);
+  ASSERT_GE(web, 0);
+  EXPECT_EQ(battlefield_objects[web].strength, 30);
 }
 
 TEST_F(Painting, TheDetailPassSeesWhatEarlierRulesLeft) {
