@@ -37,6 +37,8 @@ void draw_creature(int creature, int wx, int wy, int hallucination);
 void draw_creature_markers(int creature);
 void replace_bitmap_colour(BITMAP *bitmap, int width, int height, int from, int to);
 void build_creature_sprites(int creature, int redraw);
+// A work picture the view made for the creature (CreatureSprite), or null.
+BITMAP *sprite_of(int creature, int which);
 void release_creature_sprites(int creature);
 void bleed_on_pictures(int creature, int damage);
 

@@ -27,6 +27,11 @@
 namespace {
 
 constexpr int square_pixels = 32;
+
+// The work pictures the view made, by creature index. The view owns them
+// here, not through the records: a record that is cleared or copied leaves
+// them neither lost nor freed twice, and a copy draws from the sheet.
+BITMAP *made_sprites[battle_creature_capacity][4] = {};
 constexpr int stone_rows_up = 384;  // creature pictures on the stone and ice sheets sit this much higher
 
 int size_of(const BattleCreature &c) { return c.size >= size_normal && c.size <= size_wide ? int{c.size} : int{size_normal}; }
@@ -242,8 +247,8 @@ void draw_creature(int creature, int wx, int wy, int hallucination) {
   clear_to_color(work, 0);
   switch (look) {
     case normal:
-      if (c.sprites[action ? sprite_action : sprite_standing])
-        copy_picture(c.sprites[action ? sprite_action : sprite_standing], 0, 0, work);
+      if (BITMAP *own = sprite_of(creature, action ? sprite_action : sprite_standing))
+        copy_picture(own, 0, 0, work);
       else
         copy_picture(graphics_sheet, cell_x, cell_y + (action ? h : 0), work);
       break;
@@ -259,8 +264,8 @@ void draw_creature(int creature, int wx, int wy, int hallucination) {
       break;
     case invisible:
     case heard_only:
-      if (c.sprites[action ? sprite_action_outline : sprite_outline])
-        copy_picture(c.sprites[action ? sprite_action_outline : sprite_outline], 0, 0, work);
+      if (BITMAP *own = sprite_of(creature, action ? sprite_action_outline : sprite_outline))
+        copy_picture(own, 0, 0, work);
       else
         outline_of(graphics_sheet, cell_x, cell_y + (action ? h : 0), work);
       if (look == heard_only) replace_bitmap_colour(work, w, h, colour_outline, colour_warning);
@@ -292,40 +297,49 @@ void draw_creature(int creature, int wx, int wy, int hallucination) {
     draw_party_bars(c, creature, wx, wy);
 }
 
+BITMAP *sprite_of(int creature, int which) {
+  if (creature < 0 || creature >= battle_creature_capacity || which < 0 || which > 3) return nullptr;
+  return made_sprites[creature][which];
+}
+
 void build_creature_sprites(int creature, int redraw) {
   if (creature < 0 || creature >= battle_creature_capacity) return;
   BattleCreature &c = battle_creatures[creature];
   const int size = size_of(c);
   const int w = picture_width(size), h = picture_height(size);
-  if (!redraw || !c.sprites[0]) {
+  BITMAP **made = made_sprites[creature];
+  if (!redraw || !made[0] || made[0]->w != w || made[0]->h != h) {
     release_creature_sprites(creature);
-    for (BITMAP *&s : c.sprites) s = create_bitmap_ex(8, w, h);
+    for (int k = 0; k < 4; ++k) made[k] = create_bitmap_ex(8, w, h);
   }
-  for (BITMAP *s : c.sprites)
-    if (!s) return;
+  for (int k = 0; k < 4; ++k) {
+    c.sprites[k] = made[k];
+    if (!made[k]) return;
+  }
   const int x = 2 * c.sprite_cell_x, y = 2 * c.sprite_cell_y;
-  outline_of(graphics_sheet, x, y, c.sprites[sprite_outline]);
-  outline_of(graphics_sheet, x, y + h, c.sprites[sprite_action_outline]);
-  clear_to_color(c.sprites[sprite_standing], 0);
-  clear_to_color(c.sprites[sprite_action], 0);
+  outline_of(graphics_sheet, x, y, made[sprite_outline]);
+  outline_of(graphics_sheet, x, y + h, made[sprite_action_outline]);
+  clear_to_color(made[sprite_standing], 0);
+  clear_to_color(made[sprite_action], 0);
   if (graphics_sheet) {
-    masked_blit(graphics_sheet, c.sprites[sprite_standing], x, y, 0, 0, w, h);
-    masked_blit(graphics_sheet, c.sprites[sprite_action], x, y + h, 0, 0, w, h);
+    masked_blit(graphics_sheet, made[sprite_standing], x, y, 0, 0, w, h);
+    masked_blit(graphics_sheet, made[sprite_action], x, y + h, 0, 0, w, h);
   }
 }
 
 void release_creature_sprites(int creature) {
   if (creature < 0 || creature >= battle_creature_capacity) return;
-  for (BITMAP *&s : battle_creatures[creature].sprites) {
-    if (s) destroy_bitmap(s);
-    s = nullptr;
+  for (int k = 0; k < 4; ++k) {
+    if (made_sprites[creature][k]) destroy_bitmap(made_sprites[creature][k]);
+    made_sprites[creature][k] = nullptr;
+    battle_creatures[creature].sprites[k] = nullptr;
   }
 }
 
 void bleed_on_pictures(int creature, int damage) {
   if (!is_creature_index(creature)) return;
   BattleCreature &c = battle_creatures[creature];
-  BITMAP *standing = c.sprites[sprite_standing], *action = c.sprites[sprite_action];
+  BITMAP *standing = sprite_of(creature, sprite_standing), *action = sprite_of(creature, sprite_action);
   if (!standing || c.max_hit_points <= 0 || test_creature_flag(creature, "DNB")) return;
   const double p = 100.0 * damage / c.max_hit_points;
   int drops = p > 90 ? 4 : 1;

@@ -121,8 +121,9 @@ void lay_stones(int px, int py) {
 }
 
 // The standing picture broken into 6 x 6 pieces, laid row by row.
-void lay_pieces(const BattleCreature &c, int px, int py) {
-  BITMAP *standing = c.sprites[sprite_standing];
+void lay_pieces(int creature, int px, int py) {
+  const BattleCreature &c = battle_creatures[creature];
+  BITMAP *standing = sprite_of(creature, sprite_standing);
   if (!standing) return;
   static const int columns[4] = {5, 5, 11, 11}, rows[4] = {5, 11, 11, 5};
   const int size = c.size >= 0 && c.size <= 3 ? c.size : 0;
@@ -162,7 +163,7 @@ void paint_remains(int creature) {
   if (c.effects[STATUS_PETRIFIED] == 1) {
     lay_stones(px, py);
   } else if (c.effects[STATUS_FROZEN_SOLID] != 1 && (creature < party_body_count || material_of(creature) != material_bloodless)) {
-    lay_pieces(c, px, py);
+    lay_pieces(creature, px, py);
   }
 }
 

@@ -4,6 +4,7 @@
 // the panel modes, objects, a hallucinating viewer and the cursors.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 
 #include "base/game.h"
@@ -344,6 +345,26 @@ TEST_F(Screen, AHallucinatingMemberSeesOneFalseShapeForAWholeRound) {
   }
   EXPECT_GT(seen.size(), 1u) << "the shape changes from round to round";
   EXPECT_EQ(screen_at(300, 300), 0) << "this kind of hallucination shows no ground";
+}
+
+TEST_F(Screen, WorkPicturesOutliveClearedAndCopiedRecords) {
+  active_creature = put_member(0, 10, 10);
+  centre_camera_on_active();
+  const int first = put_test_creature(12, 10, side_enemy);
+  const int copy = put_creature(13, 10, side_enemy);
+  battle_creatures[copy] = battle_creatures[first];  // a record copied whole, pictures and all
+  battle_creatures[copy].x = 13;
+  battle_creatures[copy].own_index = copy;
+  std::memset(battle_creatures[first].sprites, 0, sizeof battle_creatures[first].sprites);  // and one cleared
+  battle_view.build_creature_sprites(first, 0);  // the view frees what it made before
+  battle_view.release_creature_sprites(copy);   // the copy owns nothing to free
+  EXPECT_EQ(battle_creatures[copy].sprites[sprite_standing], nullptr);
+  draw();
+  EXPECT_EQ(pixel(12, 10, 10, 11), creature_colour);
+  battle_creatures[copy].sprite_cell_x = test_cell_x;
+  battle_creatures[copy].sprite_cell_y = test_cell_y;
+  draw();
+  EXPECT_EQ(pixel(13, 10, 10, 11), creature_colour) << "a creature without pictures is drawn from the sheet";
 }
 
 TEST_F(Screen, TheCursorPicturesAndThePanelUnderThem) {
