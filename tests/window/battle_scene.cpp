@@ -59,25 +59,33 @@ void make_member(int m, const char *name, int race, int portrait_x, int portrait
   c.hunger = c.hunger_limit = 150;
 }
 
-void place_body(int m, int x, int y) {
-  BattleCreature &b = battle_creatures[m];
-  const Character &c = characters[m];
-  copy_text(b.name, c.name);
-  copy_text(b.indefinite_name, c.name);
-  copy_text(b.definite_name, c.name);
+// The names, square, side and picture cell every body of the scene takes.
+BattleCreature &place(int i, const char *name, const char *a_name, const char *the_name, int x, int y, int side,
+                      int cell_x, int cell_y, int facing) {
+  BattleCreature &b = battle_creatures[i];
+  copy_text(b.name, name);
+  copy_text(b.indefinite_name, a_name);
+  copy_text(b.definite_name, the_name);
   b.x = x;
   b.y = y;
-  b.side = b.initial_side = side_party;
+  b.side = b.initial_side = side;
+  b.sprite_cell_x = cell_x;
+  b.sprite_cell_y = cell_y;
+  b.facing = facing;
+  b.mirrored = facing == 4 || facing == 7 || facing == 1 || facing == 8;
+  b.own_index = i;
+  return b;
+}
+
+void place_body(int m, int x, int y) {
+  const Character &c = characters[m];
+  BattleCreature &b = place(m, c.name, c.name, c.name, x, y, side_party, c.portrait_x, c.portrait_y, 8);
   b.character_index = m;
   b.dead = c.dead;
   b.hit_points = c.hit_points;
   b.max_hit_points = c.max_hit_points;
   b.magic_points = c.magic_points;
   b.max_magic_points = c.max_magic_points;
-  b.sprite_cell_x = c.portrait_x;
-  b.sprite_cell_y = c.portrait_y;
-  b.facing = 8;
-  b.mirrored = 1;
   b.action_points = 12;
   battle_view.build_creature_sprites(m, 0);
 }
@@ -85,25 +93,14 @@ void place_body(int m, int x, int y) {
 void place_enemy(int kind, int x, int y, int facing) {
   int i = alloc_creature_slot();
   if (i < 0) return;
-  BattleCreature &b = battle_creatures[i];
   const CreatureTemplate &t = creature_template(kind);
-  copy_text(b.name, t.Name);
-  copy_text(b.indefinite_name, t.AName);
-  copy_text(b.definite_name, t.TheName);
+  BattleCreature &b = place(i, t.Name, t.AName, t.TheName, x, y, side_enemy, t.ImageX, t.ImageY, facing);
   copy_text(b.flag_codes, t.Codes);
-  b.x = x;
-  b.y = y;
-  b.side = b.initial_side = side_enemy;
   b.character_index = no_character;
   b.dead = 0;
   b.hit_points = b.max_hit_points = t.HitPoints > 0 ? t.HitPoints : 10;
   b.template_ = b.kill_template = kind;
   b.size = t.Size;
-  b.sprite_cell_x = t.ImageX;
-  b.sprite_cell_y = t.ImageY;
-  b.facing = facing;
-  b.mirrored = facing == 4 || facing == 7 || facing == 1;
-  b.own_index = i;
   battle_view.build_creature_sprites(i, 0);
 }
 
