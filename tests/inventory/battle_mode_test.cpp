@@ -129,7 +129,7 @@ TEST_F(BattleMode, UseKeysInABattle) {
   fresh(2);
   give(2, "Dagger");
   points(2);
-  EXPECT_EQ(run(0, {'T'}), inventory_visit_ended);
+  EXPECT_EQ(run(0, {'T', key_code_esc}), inventory_visit_ended);
 }
 
 TEST_F(BattleMode, TheScreenShowsThePointsAndNoTransferStrip) {
