@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/mode_words.h"
 #include "base/utilities.h"
 #include "battle/battle_creatures.h"
 #include "battle/battle_run_state.h"
+#include "battle/missile_flight.h"
 #include "battle/missiles_throwing.h"
 #include "battle/party_commands.h"
 #include "battle/command_test.h"
@@ -21,6 +23,8 @@
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "characters/party_state.h"
+#include "items/ground_items.h"
+#include "items/item_combat.h"
 #include "items/item_operations.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
@@ -174,6 +178,46 @@ TEST_F(Missiles, AnItemThrowsAsFarAsStrengthAndWeightAllow) {
   throw_item(5);
   EXPECT_TRUE(battle_test::message_shown("Rope is too heavy to throw for Member 0"));
   EXPECT_EQ(target_range, 0);
+}
+
+// The cursor starts on the thrower; it walks east and the throw is made.
+void throw_east(int squares) {
+  platform::script_key(0, 't');
+  for (int n = 0; n < squares; ++n) platform::script_key(KEY_RIGHT, 0);
+  platform::script_key(KEY_ENTER, 13);
+}
+
+TEST_F(Missiles, AThrownWeaponLandsWhereItFellUnlessItReturnsAndTheThrowEndsTheTurn) {
+  Character &m = characters[0];
+  m.worn[WORN_RIGHT_HAND] = make_item("Dagger", "Dagger", 0);
+  ASSERT_GE(throw_range(m.worn[WORN_RIGHT_HAND]), 2);
+  battle_creatures[body].action_points = 6;
+  throw_east(2);
+  EXPECT_EQ(play_keys(), 0);
+  EXPECT_EQ(battle_creatures[body].action_points, 0);
+  EXPECT_TRUE(battle_test::message_shown("Member 0 misses."));
+  EXPECT_TRUE(is_empty_item(m.worn[WORN_RIGHT_HAND]));
+  EXPECT_TRUE(std::any_of(std::begin(battle_ground_items), std::end(battle_ground_items), [](const Item &i) {
+    return std::string(i.name) == "Dagger" && i.x == 22 && i.y == 20;
+  })) << "the dagger lies where it came down";
+
+  // A weapon of returning strikes the creature there and is back in the hand.
+  int enemy = put_creature(22, 20, side_enemy);
+  battle_creatures[enemy].hit_points = battle_creatures[enemy].max_hit_points = 5000;
+  m.worn[WORN_RIGHT_HAND] = make_item("Dagger", "Dagger of returning", 0);
+  battle_creatures[body].action_points = 6;
+  throw_east(2);
+  EXPECT_EQ(play_keys(), 0);
+  EXPECT_EQ(returning_throw, 1);
+  EXPECT_STREQ(m.worn[WORN_RIGHT_HAND].shown_name, "Dagger of returning");
+  EXPECT_EQ(battle_creatures[body].action_points, 0);
+  EXPECT_EQ(context_mode, 0) << "the thrown blow's mode does not outlive it";
+
+  // ESC in the cursor throws nothing and costs nothing.
+  battle_creatures[body].action_points = 6;
+  EXPECT_EQ(play_keys("t\x1b"), -1);
+  EXPECT_EQ(battle_creatures[body].action_points, 6);
+  EXPECT_FALSE(is_empty_item(m.worn[WORN_RIGHT_HAND]));
 }
 
 TEST_F(Missiles, AThrowNeedsAWeaponInHand) {
