@@ -21,6 +21,7 @@
 #include "battle/command_test.h"
 #include "battle/support/battle_fixture.h"
 #include "battle/support/battle_views.h"
+#include "battle/target_cursor.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "characters/party_state.h"
@@ -386,6 +387,14 @@ TEST_F(MonsterTurn, ACasterWithoutALitTargetInSightWaitsOrWalks) {
   rebuild_sight_grid();
   take_turn(caster);
   EXPECT_EQ(spell_choices, 1) << "in sight and lit it casts";
+}
+
+TEST_F(MonsterTurn, TheCameraKeepsAWalkerInViewNearTheEdge) {
+  int walker = put_creature(19, 5, side_enemy);
+  put_party_body(0, 50, 5);
+  take_turn(walker, 9);
+  ASSERT_EQ(battle_creatures[walker].x, 28);
+  EXPECT_EQ(battle_camera.x, 17) << "centred again when it reached x 27, the view's edge";
 }
 
 TEST_F(MonsterTurn, ATurnWhoseStepsSpendNothingEndsAfterItsBound) {

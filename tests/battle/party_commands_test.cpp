@@ -147,6 +147,42 @@ TEST_F(PartyCommands, TheSteeredBallLightningMayNotUseThePartysKeys) {
   EXPECT_EQ(battle_creatures[body].action_points, 5);
 }
 
+TEST_F(PartyCommands, ForwardKeepsTheFacingAndMoveNeitherTurnsNorAttacks) {
+  BattleCreature &b = battle_creatures[body];
+  b.facing = 9;
+  EXPECT_EQ(play_keys("F"), -1);
+  EXPECT_EQ(b.x, 21);
+  EXPECT_EQ(b.y, 19);
+  EXPECT_EQ(b.facing, 9);
+  EXPECT_EQ(b.action_points, 5);
+
+  b.mirrored = 0;
+  platform::script_key(0, 'M');
+  platform::script_key(KEY_LEFT, 0);
+  EXPECT_EQ(play_keys(), -1);
+  EXPECT_EQ(b.x, 20);
+  EXPECT_EQ(b.facing, 9);
+  EXPECT_EQ(b.mirrored, 0);
+  EXPECT_EQ(b.action_points, 4);
+
+  int enemy = put_creature(19, 19, side_enemy);
+  const int hit_points = battle_creatures[enemy].hit_points;
+  platform::script_key(0, 'M');
+  platform::script_key(KEY_LEFT, 0);
+  EXPECT_EQ(play_keys(), -1);
+  EXPECT_EQ(b.x, 20);
+  EXPECT_EQ(battle_creatures[enemy].hit_points, hit_points);
+  EXPECT_EQ(b.action_points, 4);
+
+  // Forward over the field's edge asks to flee.
+  b.x = battle_field_side - 1;
+  b.facing = 6;
+  EXPECT_EQ(play_keys("Fn"), -1);
+  EXPECT_TRUE(battle_test::message_shown("Do you want to flee? (y/N)"));
+  EXPECT_EQ(b.x, battle_field_side - 1);
+  EXPECT_EQ(b.escaped, 0);
+}
+
 TEST_F(PartyCommands, TurningWalksTheCompassAndTheMirrorFollows) {
   struct Case {
     int facing, mirrored;

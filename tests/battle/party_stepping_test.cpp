@@ -19,6 +19,7 @@
 #include "battle/command_test.h"
 #include "battle/support/battle_fixture.h"
 #include "battle/support/battle_views.h"
+#include "battle/target_cursor.h"
 #include "characters/character.h"
 #include "characters/skills.h"
 #include "items/item_operations.h"
@@ -204,6 +205,25 @@ TEST_F(PartyStepping, MudCostsFivePoints) {
   battle_creatures[body].x = 20;
   step_right();
   EXPECT_EQ(battle_creatures[body].action_points, 0) << "never below 0";
+}
+
+TEST_F(PartyStepping, TheCameraFollowsABodyThatLeavesTheViewsInnerPartWhileItHasPoints) {
+  BattleCreature &b = battle_creatures[body];
+  b.action_points = 12;
+  battle_camera = {10, 14};
+  for (int n = 0; n < 7; ++n) step_right();
+  EXPECT_EQ(battle_camera.x, 10) << "x 27 is still inside the inner part";
+  step_right();
+  EXPECT_EQ(battle_camera.x, 18) << "x 28 is not: centred on the body";
+  step_active_creature(b.x - 1, b.y, 4);
+  EXPECT_EQ(battle_camera.x, 18);
+
+  b.x = 27;
+  b.action_points = 1;
+  battle_camera = {10, 14};
+  step_right();
+  EXPECT_EQ(b.action_points, 0);
+  EXPECT_EQ(battle_camera.x, 10) << "a body without points left is not followed";
 }
 
 TEST_F(PartyStepping, EveryGuardNextToTheMoverStrikesOnce) {
