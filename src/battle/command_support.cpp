@@ -7,6 +7,7 @@
 #include "battle/battle_queries.h"
 #include "battle/battle_screen.h"
 #include "characters/character.h"
+#include "characters/combat_values.h"
 #include "characters/skills.h"
 #include "items/item_properties.h"
 #include "ui/keys.h"
@@ -54,4 +55,16 @@ void keep_two_points_when_engaged(int creature) {
     if (roll >= 100) return;
   }
   c.action_points = 2;
+}
+
+int hold_keeps(int creature, int bound) {
+  int roll = random(100);
+  roll += random(melee_damage_range(creature, -1));
+  return roll <= bound ? 1 : 0;
+}
+
+int prison_keeps(int creature, int bound) {
+  int roll = roll_open_d100();
+  roll += random(melee_damage_range(creature, -1));
+  return roll <= bound ? 1 : 0;
 }

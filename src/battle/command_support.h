@@ -20,3 +20,8 @@ int direction_of_key(int key);
 // points, unless it has TAT or HYD or is a party member who slips by on
 // its Stealth.
 void keep_two_points_when_engaged(int creature);
+// Roots, slime and prisons: 1 while the hold keeps the creature, that is
+// when random(100) (roll_open_d100 for a prison) + random(R) is at most the
+// bound, R being the creature's melee damage value.
+int hold_keeps(int creature, int bound);
+int prison_keeps(int creature, int bound);

@@ -21,7 +21,6 @@
 #include "bestiary/creature_template.h"
 #include "battle/target_cursor.h"
 #include "characters/character.h"
-#include "characters/combat_values.h"
 #include "spells/spell_table.h"
 
 namespace {
@@ -156,9 +155,7 @@ int held_fast(int c) {
     if (magical) {
       me.effects[SPELL_ROOTS] = 0;
     } else {
-      int roll = random(100);
-      roll += random(melee_damage_range(c, -1));
-      if (roll <= roots_break_above) return 1;
+      if (hold_keeps(c, roots_break_above)) return 1;
       me.effects[SPELL_ROOTS] = 0;
       show_battle_message("The roots perish!");
       pause_message();
@@ -166,9 +163,7 @@ int held_fast(int c) {
   }
   if (me.effects[SPELL_SLIME_BREATH] > 0) {
     if (!magical) {
-      int roll = random(100);
-      roll += random(melee_damage_range(c, -1));
-      if (roll <= slime_break_above) return 1;
+      if (hold_keeps(c, slime_break_above)) return 1;
     }
     me.effects[SPELL_SLIME_BREATH] = 0;
   }
@@ -177,9 +172,7 @@ int held_fast(int c) {
       me.effects[SPELL_IMPRISON] = 0;
       add_battlefield_object(me.x, me.y, object_prison);
     } else {
-      int roll = roll_open_d100();
-      roll += random(melee_damage_range(c, -1));
-      if (roll <= prison_break_above) return 1;
+      if (prison_keeps(c, prison_break_above)) return 1;
       me.effects[SPELL_IMPRISON] = 0;
     }
   }

@@ -20,7 +20,6 @@
 #include "battle/sight_light.h"
 #include "battle/target_cursor.h"
 #include "characters/character.h"
-#include "characters/combat_values.h"
 #include "spells/spell_table.h"
 #include "ui/keys.h"
 
@@ -55,13 +54,6 @@ int square_has_obstacle(int x, int y) {
   for (int type : obstacles)
     if (find_battlefield_object(x, y, type) != -1) return 1;
   return 0;
-}
-
-// Roots and slime: the body breaks free when the roll beats the bound.
-int held_by(int creature, int bound) {
-  int roll = random(100);
-  roll += random(melee_damage_range(creature, -1));
-  return roll <= bound;
 }
 
 void flee_question(BattleCreature &c) {
@@ -142,7 +134,7 @@ int step_active_creature(int x, int y, int direction) {
   }
 
   if (c.effects[SPELL_ROOTS] > 0) {
-    if (held_by(mover, roots_hold_up_to)) {
+    if (hold_keeps(mover, roots_hold_up_to)) {
       show_named_message("The roots stop %s!", c.name);
       pause_message();
       c.action_points = 0;
@@ -153,7 +145,7 @@ int step_active_creature(int x, int y, int direction) {
     pause_message();
   }
   if (c.effects[SPELL_SLIME_BREATH] > 0) {
-    if (held_by(mover, slime_hold_up_to)) {
+    if (hold_keeps(mover, slime_hold_up_to)) {
       show_named_message("%s is stuck in slime!", c.name);
       pause_message();
       c.action_points = 0;
@@ -162,13 +154,9 @@ int step_active_creature(int x, int y, int direction) {
     c.effects[SPELL_SLIME_BREATH] = 0;
   }
   if (c.effects[SPELL_IMPRISON] > 0) {
-    if (!c.creature_has_flag("UMA")) {
-      int roll = roll_open_d100();
-      roll += random(melee_damage_range(mover, -1));
-      if (roll <= prison_hold_up_to) {
-        c.action_points = 0;
-        return 0;
-      }
+    if (!c.creature_has_flag("UMA") && prison_keeps(mover, prison_hold_up_to)) {
+      c.action_points = 0;
+      return 0;
     }
     c.effects[SPELL_IMPRISON] = 0;
   }
