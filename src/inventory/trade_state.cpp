@@ -1,8 +1,0 @@
-#include "inventory/trade_state.h"
-
-int32_t trade_mode = 0;
-int32_t current_shop = -1;
-int32_t service_code = 0;
-int32_t trading_character = 0;
-int32_t inventory_ground_x = 0;
-int32_t inventory_ground_y = 0;
