@@ -29,8 +29,6 @@
 #include "ui/message_window.h"
 #include "ui/screen_copies.h"
 
-int32_t party_size = 8;
-
 namespace {
 
 const char *const attribute_keys[8] = {"St", "Co", "Dx", "In", "Ch", "Wi", "Wp", "Le"};
