@@ -55,8 +55,6 @@
 #include "world/talking.h"
 #include "world/visibility.h"
 
-int32_t panel_view = 0;
-
 namespace {
 
 constexpr int repairer_variable = 57;

@@ -27,8 +27,6 @@
 #include "world/tile_table.h"
 #include "world/world_encounters.h"
 
-int32_t party_facing_west = 1;
-
 namespace {
 
 constexpr int exit_block = 17;

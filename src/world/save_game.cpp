@@ -42,9 +42,6 @@
 #include "world/story_state.h"
 #include "world/visibility.h"
 
-// The party's globals that only the saved party block holds.
-int32_t saved_game_slot = 0;
-
 void (*save_step_hook)() = nullptr;
 
 namespace {

@@ -11,9 +11,6 @@
 #include "world/level_table.h"
 #include "world/tile_table.h"
 
-uint16_t visible_cells[level_grid_cells];
-int32_t level_light_map[level_grid_cells];
-
 static_assert(sizeof(level_light_map) == light_map_file_size);
 
 namespace {

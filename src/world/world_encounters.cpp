@@ -2,6 +2,4 @@
 // nothing happens.
 #include "world/world_encounters.h"
 
-int32_t world_encounter_slot = 0;
-
 void world_encounter(int) {}
