@@ -78,9 +78,7 @@ class CreationTest : public test::CharacterTest {
     std::fputs("[Games]\n0 = Older party\n", f);
     std::fclose(f);
     party_gold = 400;
-    new_game_setup = 0;
   }
-  void TearDown() override { new_game_setup = 0; }
   test::TempDir dir_;
 };
 

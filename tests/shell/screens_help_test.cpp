@@ -33,10 +33,6 @@ std::string ten_topics() {
 
 class HelpViewer : public ToolkitScreen {
  protected:
-  void SetUp() override {
-    ToolkitScreen::SetUp();
-    help_topics = HelpTopics{};
-  }
   void TearDown() override {
     if (help_page_bitmap) destroy_bitmap(help_page_bitmap);
     help_page_bitmap = nullptr;

@@ -12,6 +12,7 @@
 #include "base/scramble.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
+#include "support/fresh_game.h"
 #include "support/headless.h"
 #include "world/conversation.h"
 #include "world/game_clock.h"
@@ -30,10 +31,10 @@ int is_townsfolk(int kind) {
   return 0;
 }
 
-class OdrewoldTalk : public ::testing::Test {
+class OdrewoldTalk : public test::FreshGame {
  protected:
   void SetUp() override {
-    test::headless();
+    FreshGame::SetUp();
     dir_.link_all_game_files();
     FILE *in = std::fopen("blocks.pak", "rb");
     ASSERT_TRUE(in);
@@ -43,9 +44,6 @@ class OdrewoldTalk : public ::testing::Test {
     std::fclose(out);
     ASSERT_EQ(read_tile_table("blocks.dos", "blocks.tmp"), 0);
     game.init_creature_templates();
-    std::memset(quest_vars, 0, sizeof quest_vars);
-    std::memset(level_visited, 0, sizeof level_visited);
-    std::memset(level_last_visit_day, 0, sizeof level_last_visit_day);
     game_clock = {12, 0, 0, 1, 0, 753};
     context_mode = 666;
     clear_level_state();

@@ -142,8 +142,6 @@ class SaveGame : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    kept_ = snapshot();
-    kept_slot_ = saved_game_slot;
     new_game_setup = 1;
     saved_game_slot = 0;
     DrawnLevel().cell(3, 3, 2).write(1);
@@ -151,20 +149,6 @@ class SaveGame : public WorldTest {
     ASSERT_EQ(change_level(1), 0);
     ASSERT_EQ(change_level(4), 0);
   }
-  // The other suites of this program must not meet this suite's patterns
-  // (hired mercenaries ask for their wages, alarms turn guards hostile).
-  void TearDown() override {
-    size_t at = 0;
-    for (const Table &t : game_tables()) {
-      std::memcpy(t.p, kept_.data() + at, t.n);
-      at += t.n;
-    }
-    saved_game_slot = kept_slot_;
-    new_game_setup = 0;
-    WorldTest::TearDown();
-  }
-  std::vector<unsigned char> kept_;
-  int32_t kept_slot_ = 0;
   std::vector<unsigned char> saved_image() { return unpack_file("Saved/Savegame.g0"); }
 };
 

@@ -52,14 +52,8 @@ class Views : public WorldTest {
     party_panel_bitmap = create_bitmap_ex(8, 360, 360);
     portraits_bitmap = create_bitmap_ex(8, 360, 360);
     clear_to_color(portraits_bitmap, 0);
-    std::memset(level_map, 0, sizeof level_map);
-    std::memset(level_npcs, 0, sizeof level_npcs);
     for (Item &i : ground_items) i.x = i.y = -1;
-    std::memset(explored_cells, 0, sizeof explored_cells);
     current_level = 1;
-    current_character = 0;
-    choosing_member = 0;
-    party_facing_west = 1;
     characters[0].portrait_x = 100;
     characters[0].portrait_y = 0;
     party_x = 40;
