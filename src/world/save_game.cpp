@@ -14,15 +14,11 @@
 #include "base/utilities.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
-#include "characters/party_position.h"
-#include "characters/party_state.h"
 #include "inventory/shops.h"
 #include "items/ground_items.h"
 #include "items/item_names.h"
-#include "items/item_types.h"
 #include "platform/device.h"
 #include "base/file_replace.h"
-#include "spells/spell_state.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/media_access.h"
@@ -32,11 +28,11 @@
 #include "world/game_clock.h"
 #include "world/level_change.h"
 #include "world/level_files.h"
-#include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
 #include "world/map_view.h"
 #include "world/mercenaries.h"
+#include "world/persistent_tables.h"
 #include "world/save_packing.h"
 #include "world/saved_games.h"
 #include "world/story_state.h"
@@ -46,30 +42,8 @@ void (*save_step_hook)() = nullptr;
 
 namespace {
 
-constexpr int saved_artefact_slots = 400;
 constexpr int thumbnail_palette_entry = 33;
 
-#pragma pack(push, 1)
-// Block 30 as it lies in the file.
-struct SavedPartyBlock {
-  int32_t gold;
-  int32_t spell_states[party_spell_members][spell_status_slots];
-  uint8_t unused[3200];
-  int16_t slot;
-  char name[18];
-  int32_t total_days;
-  uint16_t artefact_found[saved_artefact_slots];
-  uint16_t level_alarm[500];
-};
-#pragma pack(pop)
-static_assert(sizeof(SavedPartyBlock) == saved_party_block_size);
-static_assert(offsetof(SavedPartyBlock, spell_states) == 4);
-static_assert(offsetof(SavedPartyBlock, slot) == 16004);
-static_assert(offsetof(SavedPartyBlock, name) == 16006);
-static_assert(offsetof(SavedPartyBlock, total_days) == 16024);
-static_assert(offsetof(SavedPartyBlock, artefact_found) == 16028);
-static_assert(offsetof(SavedPartyBlock, level_alarm) == 16828);
-static_assert(artefact_total <= saved_artefact_slots);
 static_assert(sizeof(characters) == 406008);
 static_assert(sizeof(character_backups) == 360896);
 static_assert(sizeof(level_visited) + sizeof(level_last_visit_day) == 2000);
@@ -83,92 +57,20 @@ static_assert(sizeof(hired_mercenaries) == 16400);
 // before anything is applied.
 unsigned char image[saved_game_size + 1];
 
-// Walks the blocks in file order, copying tables into the image (save) or
-// out of it (load). Saving draws the progress bar's steps after the blocks.
-class BlockWalk {
- public:
-  BlockWalk(bool saving, long limit) : saving_(saving), limit_(limit) {}
-  void block(void *table, long size, int step = -1) {
-    if (offset_ + size <= limit_) {
-      if (saving_)
-        std::memcpy(image + offset_, table, size);
-      else
-        std::memcpy(table, image + offset_, size);
-    }
-    offset_ += size;
-    if (saving_ && step >= 0) draw_progress_bar(step);
-  }
-
- private:
-  bool saving_;
-  long limit_;
-  long offset_ = 0;
-};
-
+// Walks the saved game's tables in file order, copying them into the image
+// (save) or out of it (load) as far as the image reaches. Saving draws the
+// progress bar's steps after the blocks.
 void walk_blocks(bool saving, long limit) {
-  BlockWalk w(saving, limit);
-  int32_t x = party_x, y = party_y;
-  int32_t day = game_clock.day, hour = game_clock.hour, minute = game_clock.minute, second = game_clock.second;
-  int32_t reserved_word = 0;
-  uint8_t reserved_bytes[32] = {};
-  SavedPartyBlock party;
-  std::memset(&party, 0, sizeof party);
-  if (saving) {
-    party.gold = party_gold;
-    std::memcpy(party.spell_states, party_spell_states, sizeof party.spell_states);
-    party.slot = static_cast<int16_t>(saved_game_slot);
-    copy_text(party.name, party_name);
-    party.total_days = game_clock.total_days;
-    std::memcpy(party.artefact_found, artefact_found, sizeof artefact_found);
-    std::memcpy(party.level_alarm, level_alarm, sizeof party.level_alarm);
-  }
-
-  w.block(&x, 4, 1);
-  w.block(&y, 4, 2);
-  w.block(&current_level, 4, 3);
-  w.block(characters, sizeof characters, 4);
-  w.block(explored_cells, sizeof explored_cells, 5);
-  w.block(level_map, sizeof level_map, 6);
-  w.block(ground_items, sizeof ground_items, 7);
-  w.block(level_visited, sizeof level_visited, 8);
-  w.block(quest_vars, sizeof quest_vars, 9);
-  w.block(&day, 4, 10);
-  w.block(&hour, 4, 11);
-  w.block(&minute, 4, 12);
-  w.block(&second, 4, 13);
-  w.block(level_npcs, sizeof level_npcs, 14);
-  w.block(shop_stock, sizeof shop_stock, 15);
-  w.block(&reserved_word, 4, 17);
-  w.block(&daily_roll_a, 4, 19);
-  w.block(&daily_roll_b, 4, 21);
-  w.block(reserved_bytes, sizeof reserved_bytes, 22);
-  w.block(identified_item_names, sizeof identified_item_names, 23);
-  w.block(cell_notes, sizeof cell_notes, 25);
-  w.block(item_lists, sizeof item_lists, 27);
-  w.block(npc_goals, sizeof npc_goals, 29);
-  w.block(character_backups, sizeof character_backups, 31);
-  w.block(spell_block_flags, sizeof spell_block_flags, 33);
-  w.block(level_last_visit_day, sizeof level_last_visit_day, 35);
-  w.block(&creature_templates[kind_arena_special], sizeof(CreatureTemplate), 37);
-  w.block(mercenary_templates, sizeof mercenary_templates, 39);
-  w.block(hired_mercenaries, sizeof hired_mercenaries, 41);
-  w.block(&party, sizeof party);
-  w.block(npc_homes, sizeof npc_homes, 47);
-
-  if (!saving) {
-    party_x = x;
-    party_y = y;
-    game_clock.day = day;
-    game_clock.hour = hour;
-    game_clock.minute = minute;
-    game_clock.second = second;
-    party_gold = party.gold;
-    std::memcpy(party_spell_states, party.spell_states, sizeof party.spell_states);
-    party.name[sizeof party.name - 1] = 0;
-    copy_text(party_name, party.name);
-    game_clock.total_days = party.total_days;
-    std::memcpy(artefact_found, party.artefact_found, sizeof artefact_found);
-    std::memcpy(level_alarm, party.level_alarm, sizeof level_alarm);
+  long offset = 0;
+  for (const PersistentTable &part : saved_game_tables()) {
+    if (offset + part.size <= limit) {
+      if (saving)
+        store_table(part, image + offset);
+      else
+        restore_table(part, image + offset);
+    }
+    offset += part.size;
+    if (saving && part.progress_step >= 0) draw_progress_bar(part.progress_step);
   }
 }
 
@@ -521,9 +423,7 @@ int read_saved_game() {
   long size = read_unpacked(path);
   if ((size != saved_game_size && size != saved_game_size_without_homes) || !image_is_sound()) return -1;
 
-  int slot = saved_game_slot;
   walk_blocks(false, size);
-  saved_game_slot = slot;
 
   // Level state files left by a game that never reached its end belong to
   // no save: the saved copies are what this game continues from.
