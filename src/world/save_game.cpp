@@ -327,9 +327,10 @@ void saved_thumbnail_path(char *target, int size) { std::snprintf(target, size, 
 
 int party_average_level() {
   if (is_one_character_game()) return characters[0].level;
-  int sum = 0;
+  // Levels come from saved files too: eight of any size must not overflow.
+  int64_t sum = 0;
   for (int m = 0; m < 8; ++m) sum += characters[m].level;
-  return static_cast<int>(sum * 0.125 + 0.5);
+  return static_cast<int>(static_cast<double>(sum) * 0.125 + 0.5);
 }
 
 int finish_save_commit() {
