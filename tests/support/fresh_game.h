@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/utilities.h"
 #include "front/game_state.h"
 #include "support/headless.h"
 
@@ -19,7 +20,10 @@ class FreshGame : public ::testing::Test {
     headless();
     reset_game_state();
   }
-  void TearDown() override { reset_game_state(); }
+  void TearDown() override {
+    feed_random(nullptr, 0);
+    reset_game_state();
+  }
 };
 
 }  // namespace test
