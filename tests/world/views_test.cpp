@@ -1,6 +1,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 
 #include "bestiary/creature_template.h"
@@ -47,6 +48,8 @@ class Views : public WorldTest {
     blocks[edge_block].picture_x = 64;
     blocks[edge_block].picture_y = 0;
 
+    // The working bitmaps of the run are put back after the test.
+    for (int i = 0; i < 4; ++i) kept_views_[i] = *views()[i];
     map_view_bitmap = create_bitmap_ex(8, 360, 360);
     party_sprite_bitmap = create_bitmap_ex(8, 32, 32);
     party_panel_bitmap = create_bitmap_ex(8, 360, 360);
@@ -62,11 +65,10 @@ class Views : public WorldTest {
   void TearDown() override {
     destroy_bitmap(graphics_sheet);
     graphics_sheet = kept_sheet_;
-    destroy_bitmap(map_view_bitmap);
-    destroy_bitmap(party_sprite_bitmap);
-    destroy_bitmap(party_panel_bitmap);
-    destroy_bitmap(portraits_bitmap);
-    map_view_bitmap = party_sprite_bitmap = party_panel_bitmap = portraits_bitmap = nullptr;
+    for (int i = 0; i < 4; ++i) {
+      destroy_bitmap(*views()[i]);
+      *views()[i] = kept_views_[i];
+    }
     WorldTest::TearDown();
   }
   // The middle pixel and a corner pixel of view cell (c, r).
@@ -80,6 +82,10 @@ class Views : public WorldTest {
     return false;
   }
   BITMAP *kept_sheet_ = nullptr;
+  static std::array<BITMAP **, 4> views() {
+    return {&map_view_bitmap, &party_sprite_bitmap, &party_panel_bitmap, &portraits_bitmap};
+  }
+  BITMAP *kept_views_[4] = {};
 };
 
 TEST_F(Views, SeenCellsShowTheirTilesAndTheRestIsFogged) {
