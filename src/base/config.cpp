@@ -45,6 +45,8 @@ int begin_config_change(const char *file_name) {
   std::remove(temp);
   struct stat st;
   config_change_failed = stat(file_name, &st) == 0 && copy_file_synced(file_name, temp) != 0;
+  // A damaged file is never handed to the library's reader, not even as a copy.
+  if (!config_change_failed && check_config_text(temp) == ConfigText::damaged) config_change_failed = true;
   if (config_change_failed) {
     std::remove(temp);
     set_config_data("", 0);
@@ -83,4 +85,20 @@ void remove_config_leftover(const char *file_name) {
   char temp[config_path_size];
   config_temp_name(file_name, temp, sizeof temp);
   std::remove(temp);
+}
+
+ConfigText check_config_text(const char *path) {
+  FILE *f = std::fopen(path, "rb");
+  if (!f) return ConfigText::missing;
+  ConfigText verdict = ConfigText::sound;
+  int c;
+  while (verdict == ConfigText::sound && (c = std::fgetc(f)) != EOF) {
+    if (c == 0) verdict = ConfigText::damaged;
+    if (c < 0x80) continue;
+    // Characters 128..255 are written as C2 or C3 and one continuation byte.
+    int next = std::fgetc(f);
+    if ((c != 0xC2 && c != 0xC3) || next < 0x80 || next > 0xBF) verdict = ConfigText::damaged;
+  }
+  std::fclose(f);
+  return verdict;
 }

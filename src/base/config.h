@@ -22,3 +22,10 @@ void remove_config_leftover(const char *file_name);
 
 // Items whose base price exceeds this are drawn in a colour of their own.
 extern int valuable_item_price;
+
+// What a file in the configuration format holds for the library's reader.
+enum class ConfigText { sound, missing, damaged };
+// The reader takes its files as the UTF-8 form of the game's 8-bit texts: a
+// file with a NUL or a byte outside that form is damaged, and is never made
+// the current configuration file.
+ConfigText check_config_text(const char *path);

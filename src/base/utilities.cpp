@@ -1,6 +1,7 @@
 #include "base/utilities.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 char text_line_buffer[400];
@@ -56,6 +57,37 @@ int random(int n) {
 double distance(double x1, double y1, double x2, double y2) {
   double dx = x2 - x1, dy = y2 - y1;
   return std::sqrt(dx * dx + dy * dy);
+}
+
+int32_t clamp_to_int(int64_t value) {
+  if (value < INT32_MIN) return INT32_MIN;
+  if (value > INT32_MAX) return INT32_MAX;
+  return static_cast<int32_t>(value);
+}
+
+int32_t truncate_to_int(double value) {
+  if (std::isnan(value)) return 0;
+  if (value <= static_cast<double>(INT32_MIN)) return INT32_MIN;
+  if (value >= static_cast<double>(INT32_MAX)) return INT32_MAX;
+  return static_cast<int32_t>(value);
+}
+
+namespace {
+// Far past the widest sheet the game loads (a few thousand pixels).
+constexpr int64_t sheet_pixel_limit = 1 << 20;
+}  // namespace
+
+int sheet_pixel(int64_t pixel) {
+  if (pixel < -sheet_pixel_limit) return static_cast<int>(-sheet_pixel_limit);
+  if (pixel > sheet_pixel_limit) return static_cast<int>(sheet_pixel_limit);
+  return static_cast<int>(pixel);
+}
+
+int sheet_pixel_of_half(int64_t half) {
+  // Bounded before the doubling, so any 64-bit half is safe.
+  if (half < -sheet_pixel_limit) half = -sheet_pixel_limit;
+  if (half > sheet_pixel_limit) half = sheet_pixel_limit;
+  return sheet_pixel(2 * half);
 }
 
 int roll_open_d100() {

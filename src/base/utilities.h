@@ -20,6 +20,19 @@ void feed_random(const int *draws, int count);
 long random_draw_count();
 
 double distance(double x1, double y1, double x2, double y2);
+
+// Rules on numbers read from files work wide and keep their result inside
+// 32 bits: a value past either end stays at that end, so a number typed into
+// a save or a data file can never wrap a sum.
+int32_t clamp_to_int(int64_t value);
+// A real number truncated toward zero and kept inside 32 bits; NaN gives 0.
+int32_t truncate_to_int(double value);
+// The sheet pixel of a picture cell stored in half pixels, and a sheet
+// pixel as drawing takes it: a position far off every sheet is kept far off
+// but near enough that the drawing's clipping sums stay in 32 bits. Either
+// way nothing of the sheet is drawn from it.
+int sheet_pixel(int64_t pixel);
+int sheet_pixel_of_half(int64_t half);
 int roll_open_d100();
 
 // The text itself when word occurs in it ignoring letter case, else null.

@@ -6,12 +6,16 @@
 
 #include <cstring>
 
+#include "base/utilities.h"
+
 CreatureTemplate creature_templates[creature_template_count];
 
 int32_t CreatureTemplate::mercenary_wage() const {
   int32_t h = HitPoints / 5;
   int32_t a = int32_t(ArmourClass) + int32_t(DefenceBonus);
-  return (h + 2 * a + Damage) * 3;
+  // A hired record comes from the save: the sum is made wide and a wage past
+  // the 32 bits stays at their end.
+  return clamp_to_int((int64_t{h} + 2 * int64_t{a} + Damage) * 3);
 }
 
 int mercenary_wage(const CreatureTemplate &record) { return record.mercenary_wage(); }

@@ -1,7 +1,7 @@
 // What the character rules read and write of a party member's battle body
 // while a battle runs (party member i's body is battle creature i): its hit
 // points, death and bleeding. The battle, which sits above the characters,
-// installs it (install_battle_body).
+// installs it (install_battle_links).
 #pragma once
 
 struct BattleBody {

@@ -1,6 +1,6 @@
 // The lasting states of a battle creature that the character rules and the
 // worn items read and set while a battle runs (party member i's body is
-// battle creature i). The battle installs it (install_battle_body_state).
+// battle creature i). The battle installs it (install_battle_links).
 #pragma once
 
 struct BattleBodyState {

@@ -1,6 +1,6 @@
 // What the combat rules read of a battle creature's own kind: its blows, its
 // weight, its resistances and its ability codes. The battle installs it
-// (install_battle_creature_values).
+// (install_battle_links).
 #pragma once
 
 struct BattleCreatureValues {

@@ -77,19 +77,20 @@ void check_party_dead() {
   game_over_page.show_party_defeated();
 }
 
+// Wide, and kept inside 32 bits at the end: the attributes come from the save.
 int Character::carrying_capacity() {
-  int e = effective_constitution() + effective_strength();
-  int k = 6 * e - 20 + body_weight(own_index) / 10;
+  int64_t e = int64_t{effective_constitution()} + effective_strength();
+  int64_t k = 6 * e - 20 + body_weight(own_index) / 10;
   if (race == RACE_GOLEM) k += 200;
   const int jewellery[3] = {WORN_NECK, WORN_RIGHT_RING, WORN_LEFT_RING};
   for (int slot : jewellery)
     if (contains_nocase(worn[slot].name, "of carrying")) k += 10 * (material_bonus(worn[slot].name) + 2);
   if (std::strcmp(worn[WORN_BOOTS].name, "The boots of the fairies") == 0) k += 50;
-  return k;
+  return clamp_to_int(k);
 }
 
 int Character::within_double_capacity() {
-  return carried_weight(own_index) <= 2 * carrying_capacity() ? 1 : 0;
+  return carried_weight(own_index) <= 2 * int64_t{carrying_capacity()} ? 1 : 0;
 }
 
 int Character::is_overloaded() { return carried_weight(own_index) > carrying_capacity() ? 1 : 0; }
@@ -101,7 +102,7 @@ int rest_heal_spell(int party_index) {
   for (int spell : candidates) {
     int position = find_spell_index(spell);
     if (position < 0) continue;
-    if (prayer - 100 - spell_table[position].level > 70) return spell;
+    if (int64_t{prayer} - 100 - spell_table[position].level > 70) return spell;
   }
   return -1;
 }
@@ -111,7 +112,7 @@ int movement_points(int party_index) {
   Character &c = characters[party_index];
   const int d = c.attributes[ATTR_DEXTERITY];
   const bool golem = c.race == RACE_GOLEM;
-  double m = 4 * d <= 24 ? 3.0 : 4.0;
+  double m = 4 * int64_t{d} <= 24 ? 3.0 : 4.0;
   if (d > 24 && c.race != RACE_HALFLING) m = 5.0;
   if (d > 30 && c.race != RACE_HALFLING) m = 6.0;
   if (c.values[VALUE_ENCUMBRANCE] == 1.0 || c.values[VALUE_ENCUMBRANCE] == 2.0) m = 2.0;
@@ -147,7 +148,7 @@ const int race_weight_terms[9] = {60, 55, 60, 2000, 15, 4, 45, 60, 200};
 
 int Character::height_in_feet() {
   int h = race >= 0 && race < 9 ? race_height_terms[race] : 0;
-  return (height_base + 30 + h) / 30;
+  return static_cast<int>((int64_t{height_base} + 30 + h) / 30);
 }
 
 int body_weight(int index) {
@@ -236,20 +237,21 @@ int Character::wears_item_with(const char *text) {
   return 0;
 }
 
+// Wide: the points may come from a save at either end of their range.
 void Character::take_damage(int32_t amount) {
+  int64_t left = amount;
   if (status[SPELL_MANA_SHIELD] == 1) {
-    if (amount < magic_points) {
-      magic_points -= amount;
+    if (left < magic_points) {
+      magic_points = clamp_to_int(magic_points - left);
       return;
     }
-    int absorbed = magic_points;
+    left -= magic_points;
     magic_points = 0;
     status[SPELL_MANA_SHIELD] = 0;
     if (own_index >= 0 && own_index < 8) party_spell_states[own_index][SPELL_MANA_SHIELD] = 0;
-    amount -= absorbed;
   }
-  hit_points -= amount;
-  if (hit_points < 0) hit_points = 0;
+  int64_t after = hit_points - left;
+  hit_points = after < 0 ? 0 : clamp_to_int(after);
 }
 
 int Character::receive_named_item(const char *shown_name, const char *true_name, uint16_t count) {

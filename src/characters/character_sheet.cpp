@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "base/mode_words.h"
+#include "base/utilities.h"
 #include "characters/backpack.h"
 #include "characters/battle_body.h"
 #include "characters/character.h"
@@ -142,7 +143,9 @@ void draw_character_sheet() {
   if (current_character < 0 || current_character > 7) return;
   Character &c = characters[current_character];
   draw_backdrop(3);
-  if (graphics_sheet) masked_blit(graphics_sheet, back_buffer, 2 * c.portrait_x, 2 * c.portrait_y, 0, 0, 32, 32);
+  if (graphics_sheet)
+    masked_blit(graphics_sheet, back_buffer, sheet_pixel_of_half(c.portrait_x), sheet_pixel_of_half(c.portrait_y),
+                0, 0, 32, 32);
   char class_lower[16];
   std::snprintf(class_lower, sizeof class_lower, "%s", class_name(c.class_index));
   for (char *p = class_lower; *p; ++p) *p = static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
@@ -187,7 +190,7 @@ void draw_character_sheet() {
   const int experience = c.experience;
   int threshold = c.check_level_up();
   w.label(1, b + 128, "To next level");
-  w.number(162, b + 128, "%d", threshold - experience);
+  w.number(162, b + 128, "%d", clamp_to_int(int64_t{threshold} - experience));
 
   const int capacity = c.carrying_capacity();
   w.label(320, 50, "Max Carriage");
@@ -205,7 +208,7 @@ void draw_character_sheet() {
   if (c.values[VALUE_AGE] == 15000.0)
     w.value(482, 130, "???   ");
   else
-    w.number(482, 130, "%d     ", static_cast<int>(c.values[VALUE_AGE]));
+    w.number(482, 130, "%d     ", truncate_to_int(c.values[VALUE_AGE]));
   w.label(320, 146, "Handedness");
   const double hand = c.values[VALUE_HANDEDNESS];
   if (hand == 0.0) w.value(482, 146, "Right");
@@ -226,7 +229,7 @@ void draw_character_sheet() {
   if (c.dead == 0 && c.race != RACE_GOLEM) {
     // A limit of 0 would divide by zero: such a member is never satiated.
     double fill = c.hunger_limit != 0.0 ? c.hunger / c.hunger_limit * 100.0 : 0.0;
-    if (static_cast<int>(fill) > 90) line("Satiated", 129);
+    if (truncate_to_int(fill) > 90) line("Satiated", 129);
     else if (c.hunger < 9.0) line("Starving", 129);
     else if (c.hunger < 41.0) line("Hungry", 129);
   }
@@ -249,7 +252,7 @@ void draw_character_sheet() {
     if (on) line(s.text, s.colour);
   }
   const int carried = carried_weight(current_character);
-  if (carried > (3 * capacity) / 2) line("Burdened!", 129);
+  if (carried > (3 * int64_t{capacity}) / 2) line("Burdened!", 129);
   else if (carried > capacity) line("Burdened", 129);
 
   if (new_game_setup != 0) {

@@ -36,10 +36,12 @@ int bonus_of(const Character &c, int slot) { return material_bonus(c.worn[slot].
 const int hp_per_level[9] = {4, 2, 2, 3, 3, 3, 4, 3, 3};
 const int mp_per_level[9] = {0, 4, 4, 0, 2, 2, 0, 2, 0};
 
+// The maxima are summed wide and kept inside 32 bits at the end: every term
+// comes from the record, and the record from the save.
 int max_hit_points_of(Character &c) {
-  int h = (4 * c.effective_constitution()) / 3 + c.get_skill(SKILL_TOUGHNESS) / 3;
-  h += (int)c.values[VALUE_BONUS_HP];
-  if (c.class_index >= 0 && c.class_index < 9) h += c.level * hp_per_level[c.class_index];
+  int64_t h = (4 * int64_t{c.effective_constitution()}) / 3 + c.get_skill(SKILL_TOUGHNESS) / 3;
+  h += truncate_to_int(c.values[VALUE_BONUS_HP]);
+  if (c.class_index >= 0 && c.class_index < 9) h += int64_t{c.level} * hp_per_level[c.class_index];
   if (true_contains(c, WORN_NECK, "The Devotee's Amulet")) h = (h * 5) / 4;
   for (int slot : jewellery_slots)
     if (true_contains(c, slot, "health")) h += 5 * (bonus_of(c, slot) + 2);
@@ -51,21 +53,21 @@ int max_hit_points_of(Character &c) {
   if (true_is(c, WORN_NECK, "The Pendant of Life")) h += 100;
   if (true_is(c, WORN_NECK, "Amulet of Choujin")) h += 25;
   if (true_is(c, WORN_RIGHT_HAND, "The Bonecrusher")) h += 15;
-  if (c.status[STATUS_ANESTHESIA] == 1) h = (int)(h * 1.25);
-  if (c.status[SPELL_GREAT_ANESTHESIA] == 1) h = (int)(h * 1.5);
+  if (c.status[STATUS_ANESTHESIA] == 1) h = static_cast<int64_t>(h * 1.25);
+  if (c.status[SPELL_GREAT_ANESTHESIA] == 1) h = static_cast<int64_t>(h * 1.5);
   if (c.status[STATUS_HALLUCINATION] == 1) h = h * 2;
-  return h;
+  return clamp_to_int(h);
 }
 
 int max_magic_points_of(Character &c) {
   int ma = c.get_skill(SKILL_MAGIC);
   int pr = c.get_skill(SKILL_PRAYER);
-  int m = ma > pr ? (4 * c.effective_intelligence()) / 7 + ma / 4 - 25
-                  : (4 * c.effective_wisdom()) / 7 + pr / 4 - 25;
+  int64_t m = ma > pr ? (4 * int64_t{c.effective_intelligence()}) / 7 + ma / 4 - 25
+                      : (4 * int64_t{c.effective_wisdom()}) / 7 + pr / 4 - 25;
   int wp = c.effective_willpower();
   if (wp > 15) m += wp - 15;
-  m += (int)c.values[VALUE_BONUS_MP];
-  if (c.class_index >= 0 && c.class_index < 9) m += c.level * mp_per_level[c.class_index];
+  m += truncate_to_int(c.values[VALUE_BONUS_MP]);
+  if (c.class_index >= 0 && c.class_index < 9) m += int64_t{c.level} * mp_per_level[c.class_index];
   for (int slot : jewellery_slots)
     if (true_contains(c, slot, "mana")) m += 5 * (bonus_of(c, slot) + 2);
   for (int slot : gear_slots)
@@ -78,7 +80,7 @@ int max_magic_points_of(Character &c) {
   if (shown_is(c, WORN_RIGHT_HAND, "The Staff of Orion")) m += 30;
   if (shown_is(c, WORN_NECK, "Amulet of Choujin")) m += 25;
   if (shown_is(c, WORN_NECK, "The Eternal Pendant")) m += 500;
-  return m < 0 ? 0 : m;
+  return m < 0 ? 0 : clamp_to_int(m);
 }
 
 // The strength states: the record's status outside a battle, the body's effects in one.
@@ -123,21 +125,22 @@ double member_melee(int index, int h) {
     int skill = c.active_weapon_skill();
     if (skill > 100) d += skill / 5;
     if (d < 1.0) d = 1.0;
-    if (c.class_index == CLASS_MONK) d += 4 * c.level;
+    if (c.class_index == CLASS_MONK) d += 4.0 * c.level;
     bool right_shield = shown_name_slot_kind(c.worn[WORN_RIGHT_HAND]) == 5;
     bool left_shield = shown_name_slot_kind(c.worn[WORN_LEFT_HAND]) == 5;
     if (right_shield && left_shield) d = 1.0;
     else if (right_shield || left_shield) d *= 0.5;
   } else if (w == 5 || w == 6) {
     int a = artefact_weapon_bonus(right.shown_name);
-    d = 3 * a + ((2 * dx - 63 + st) * 2) / 3 + (c.active_weapon_skill() - 100) / 8;
+    d = static_cast<double>(3 * a + ((2 * int64_t{dx} - 63 + st) * 2) / 3 +
+                            (int64_t{c.active_weapon_skill()} - 100) / 8);
     if (a > d) d = a;
     int precision = battle_flag ? battle_body_state.battle_creature_effect(index, SPELL_PRECISION) : c.status[SPELL_PRECISION];
     if (precision > 0) d *= 1.25;
     strength_states = false;
   } else {
     int a = artefact_weapon_bonus(right.shown_name);
-    d = 2 * st - 42 + 3 * a + (c.active_weapon_skill() - 100) / 6;
+    d = static_cast<double>(2 * int64_t{st} - 42 + 3 * a + (int64_t{c.active_weapon_skill()} - 100) / 6);
     if (a > d) d = a;
   }
   if (strength_states) {
@@ -155,7 +158,7 @@ double member_melee(int index, int h) {
     c.worn[WORN_LEFT_HAND] = left_copy;
   } else {
     int tw = c.get_skill(SKILL_TWO_WEAPON);
-    d = d * ((tw - 100) * (double)0.005f * 6.5 + 3.5) * 0.1;
+    d = d * ((int64_t{tw} - 100) * (double)0.005f * 6.5 + 3.5) * 0.1;
   }
   return d;
 }
@@ -176,8 +179,8 @@ void rescale_hit_points_and_mana() {
   double rh = c.max_hit_points == 0 ? 1.0 : (double)c.hit_points / c.max_hit_points;
   double rm = c.max_magic_points == 0 ? 1.0 : (double)c.magic_points / c.max_magic_points;
   recompute_max_hp_mp(current_character);
-  c.hit_points = (int)(c.max_hit_points * rh);
-  c.magic_points = (int)(c.max_magic_points * rm);
+  c.hit_points = truncate_to_int(c.max_hit_points * rh);
+  c.magic_points = truncate_to_int(c.max_magic_points * rm);
   if (c.hit_points > c.max_hit_points) c.hit_points = c.max_hit_points;
   if (c.magic_points > c.max_magic_points) c.magic_points = c.max_magic_points;
 }
@@ -219,14 +222,15 @@ int melee_damage_range(int index, int hand) {
     if (battle_body_state.battle_creature_is_confused(index)) d *= 0.35;
   }
   if (d < 1.0) d = 1.0;
-  return (int)d;
+  return truncate_to_int(d);
 }
 
 int Character::ranged_damage_range(int hand) {
   Item *item = hand_slot(hand);
   if (!item || !is_throwing_weapon(*item)) return -1;
-  double d = (5 * effective_strength()) / 4 - 18 + 2 * throw_damage(*item) +
-             ((weapon_skill_of_hand(hand) - 100) / 8 + (get_skill(SKILL_THROWING) - 100) / 8) / 2;
+  double d = static_cast<double>(
+      (5 * int64_t{effective_strength()}) / 4 - 18 + 2 * throw_damage(*item) +
+      ((int64_t{weapon_skill_of_hand(hand)} - 100) / 8 + (int64_t{get_skill(SKILL_THROWING)} - 100) / 8) / 2);
   if (values[VALUE_HANDEDNESS] != 2.0 && (double)hand != values[VALUE_HANDEDNESS]) d *= 0.75;
   if (d < 1.0) d = 1.0;
   if (strength_state(own_index, *this, STATUS_GIANT_STRENGTH) > 0) d += 6.0;
@@ -240,13 +244,14 @@ int Character::ranged_damage_range(int hand) {
     if (battle_body_state.battle_creature_is_confused(own_index)) d *= 0.35;
   }
   if (d < 1.0) d = 1.0;
-  return (int)d;
+  return truncate_to_int(d);
 }
 
 int armour_class_bonus(int party_index) {
   if (party_index < 0 || party_index > 7) return -1;
   Character &c = characters[party_index];
-  int ac = 0;
+  // Wide: the armour values of items.dos may lie anywhere in their 32 bits.
+  int64_t ac = 0;
   for (int slot : {WORN_CLOAK, WORN_ARMOUR, WORN_HELMET, WORN_BOOTS, WORN_GAUNTLETS})
     ac += armour_value(c.worn[slot], 1);
   for (int slot : {WORN_LEFT_HAND, WORN_RIGHT_HAND})
@@ -257,13 +262,13 @@ int armour_class_bonus(int party_index) {
   int magic = battle_flag ? battle_body_state.battle_creature_effect(party_index, STATUS_MAGIC_ARMOUR) : c.status[STATUS_MAGIC_ARMOUR];
   if (holy == 1) ac += 8;
   if (magic == 1) ac += 5;
-  return ac;
+  return clamp_to_int(ac);
 }
 
 int defence_bonus(int party_index) {
   if (party_index < 0 || party_index > 7) return -1;
   Character &c = characters[party_index];
-  int d = c.attributes[ATTR_DEXTERITY] / 3;
+  int64_t d = c.attributes[ATTR_DEXTERITY] / 3;  // wide, as the armour class
   for (int slot : {WORN_CLOAK, WORN_ARMOUR, WORN_HELMET, WORN_LEFT_HAND, WORN_RIGHT_HAND, WORN_BOOTS,
                    WORN_GAUNTLETS})
     d += item_armour(c.worn[slot], 1);
@@ -289,5 +294,5 @@ int defence_bonus(int party_index) {
   if (dodge > 100) d += (dodge - 100) / 5;
   int shield = c.get_skill(SKILL_SHIELD);
   if (item_armour(c.worn[WORN_LEFT_HAND], 1) > 0 && shield > 100) d += (shield - 100) / 10;
-  return d;
+  return clamp_to_int(d);
 }

@@ -16,15 +16,16 @@
 
 #include <cstdio>
 
+// From level 87 on the threshold leaves 32 bits; it stays at their end.
 int level_threshold(int level) {
   double scale = std::pow(1.1205, (double)level);
-  return (int)(scale * 1400.0 * level);
+  return truncate_to_int(scale * 1400.0 * level);
 }
 
 int Character::check_level_up() {
   int t = level_threshold(level);
   if (experience < t) return t;
-  level += 1;
+  level = clamp_to_int(int64_t{level} + 1);
   std::snprintf(format_buffer, sizeof format_buffer,
                 "Congratulations! %s has gained to level %d! (space)", name, level);
   if (battle_flag) {
@@ -115,7 +116,7 @@ void build_skill_list() {
     SkillListEntry &row = skill_list[i];
     row.aptitude = class_skill_aptitude(row.id, c.class_index);
     // A skill far below 100 would give a negative price that pays the buyer.
-    row.cost = (int)((c.get_skill(row.id) - 100) * 20.0 + 800.0);
+    row.cost = truncate_to_int((c.get_skill(row.id) - 100.0) * 20.0 + 800.0);
     if (row.cost < 0) row.cost = 0;
   }
 }

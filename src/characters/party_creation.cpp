@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/config.h"
@@ -66,6 +67,54 @@ const char *race_section(int race) {
   return race >= 0 && race < 9 ? names[race] : "Human";
 }
 
+// A whole number and nothing else, as the file stores every value.
+bool is_whole_number(const char *text) {
+  if (!text || !*text) return false;
+  char *end = nullptr;
+  std::strtol(text, &end, 10);
+  return end != text && *end == '\0';
+}
+
+bool section_has_numbers(const char *section, const char *const *keys, int count) {
+  for (int i = 0; i < count; ++i)
+    if (!is_whole_number(get_config_string(section, keys[i], nullptr))) return false;
+  return true;
+}
+
+}  // namespace
+
+int race_data_is_sound(const char *path) {
+  if (check_config_text(path) != ConfigText::sound) return 0;
+  fill_class_names();
+  char no_texts[class_count][24];
+  const char *no_keys[class_count];
+  for (int k = 0; k < class_count; ++k) {
+    std::snprintf(no_texts[k], sizeof no_texts[k], "No%s", class_name(k));
+    no_keys[k] = no_texts[k];
+  }
+  static const char *const image_key[1] = {"ImageY"};
+  set_config_file(path);
+  bool sound = true;
+  for (int race = 0; race < 9 && sound; ++race) {
+    const char *section = race_section(race);
+    sound = section_has_numbers(section, image_key, 1) && section_has_numbers(section, attribute_keys, 8) &&
+            section_has_numbers(section, no_keys, class_count);
+  }
+  for (int k = 0; k < class_count && sound; ++k) sound = section_has_numbers(class_name(k), attribute_keys, 8);
+  use_options_file();
+  return sound ? 1 : 0;
+}
+
+namespace {
+
+// A member being made is always whole: the sheet shown with 'x' must not
+// call a fresh character wounded.
+void recompute_whole(int member) {
+  recompute_max_hp_mp(member);
+  characters[member].hit_points = characters[member].max_hit_points;
+  characters[member].magic_points = characters[member].max_magic_points;
+}
+
 // The member screens; 0 interrupted.
 int accept_member() {
   Character &c = characters[current_character];
@@ -75,7 +124,7 @@ int accept_member() {
     int k = read_key();
     if (k == 'z') {
       skill_upgrade_screen(9);
-      recompute_max_hp_mp(current_character);
+      recompute_whole(current_character);
       space_ignored = false;
     } else if (k == 'x') {
       draw_character_sheet();
@@ -83,7 +132,7 @@ int accept_member() {
     } else if (k == key_code_space && !space_ignored) {
       init_new_character();
       skill_upgrade_screen(9);
-      recompute_max_hp_mp(current_character);
+      recompute_whole(current_character);
     } else if (k == key_code_enter) {
       c.hit_points = c.max_hit_points;
       c.magic_points = c.max_magic_points;
@@ -115,11 +164,12 @@ int create_member() {
     draw_header();
     show_back_buffer();
     message_box("Enter a name for this character:| |");
-    if (!input_small(216, 190, 16)) return 0;
+    // The box takes as many characters as the name keeps.
+    if (!input_small(216, 190, sizeof c.name - 1)) return 0;
     copy_text(c.name, text_line_buffer);
     if (!choose_character_image()) return 0;
     init_new_character();
-    recompute_max_hp_mp(current_character);
+    recompute_whole(current_character);
     c.weight_base = static_cast<int16_t>(random(30));
     c.height_base = random(40);
     c.alignment = random(3);
@@ -128,6 +178,14 @@ int create_member() {
     if (r == 0) return 0;
     if (r == 1) return 1;
   }
+}
+
+bool opaque_cell(int x, int y) {
+  if (!graphics_sheet || x < 0 || y < 0 || x + 32 > graphics_sheet->w || y + 32 > graphics_sheet->h) return false;
+  for (int j = 0; j < 32; ++j)
+    for (int i = 0; i < 32; ++i)
+      if (getpixel(graphics_sheet, x + i, y + j) == 0) return false;
+  return true;
 }
 
 }  // namespace
@@ -154,10 +212,18 @@ int portrait_tiles(int race, int portrait_y, PortraitTile *tiles, int capacity) 
   if (race < 0 || race >= 9) race = 0;
   const Row &row = rows[race];
   int n = 0;
-  for (int x = 2 * row.a; x < 2 * row.b && n < capacity; x += 32) tiles[n++] = {x, 2 * portrait_y};
+  for (int x = 2 * row.a; x < 2 * row.b && n < capacity; x += 32) tiles[n++] = {x, sheet_pixel_of_half(portrait_y)};
   for (const Extra &e : row.extra)
     for (int i = 0; i < e.count && n < capacity; ++i) tiles[n++] = {e.x0 + 32 * i, e.y};
   return n;
+}
+
+int offered_portrait_tiles(int race, int portrait_y, PortraitTile *tiles, int capacity) {
+  const int count = portrait_tiles(race, portrait_y, tiles, capacity);
+  int kept = 0;
+  for (int i = 0; i < count; ++i)
+    if (opaque_cell(tiles[i].x, tiles[i].y) && opaque_cell(tiles[i].x, tiles[i].y + 32)) tiles[kept++] = tiles[i];
+  return kept > 0 ? kept : count;
 }
 
 int choose_race() {
@@ -189,9 +255,10 @@ int choose_race() {
   set_config_file(race_data_file);
   const char *section = race_section(id);
   c.portrait_y = get_config_int(section, "ImageY", 0);
+  // The data file may hold any number: the sums stay inside 32 bits.
   for (int a = 0; a < 8; ++a) {
-    c.attributes[a] = get_config_int(section, attribute_keys[a], 666) + 5;
-    if (is_one_character_game()) c.attributes[a] += 15;
+    c.attributes[a] = clamp_to_int(int64_t{get_config_int(section, attribute_keys[a], 666)} + 5);
+    if (is_one_character_game()) c.attributes[a] = clamp_to_int(int64_t{c.attributes[a]} + 15);
   }
   return 1;
 }
@@ -227,7 +294,10 @@ int choose_class() {
   }
   c.class_index = chosen;
   set_config_file(race_data_file);
-  for (int a = 0; a < 8; ++a) c.attributes[a] += get_config_int(class_name(chosen), attribute_keys[a], 666);
+  for (int a = 0; a < 8; ++a) {
+    const int added = get_config_int(class_name(chosen), attribute_keys[a], 666);
+    c.attributes[a] = clamp_to_int(int64_t{c.attributes[a]} + added);
+  }
   return 1;
 }
 
@@ -264,8 +334,8 @@ int roll_attributes() {
   int rolls[8];
   for (int &r : rolls) r = 2 + random(5);
   auto shown = [&](int a) {
-    int v = c.attributes[a] + rolls[a];
-    return v < 1 ? 1 : v;
+    int64_t v = int64_t{c.attributes[a]} + rolls[a];
+    return v < 1 ? 1 : clamp_to_int(v);
   };
   FONT *small = small_font ? small_font : font;
   for (;;) {
@@ -296,7 +366,7 @@ int roll_attributes() {
 int choose_character_image() {
   Character &c = characters[current_character];
   PortraitTile tiles[64];
-  const int count = portrait_tiles(c.race, c.portrait_y, tiles, 64);
+  const int count = offered_portrait_tiles(c.race, c.portrait_y, tiles, 64);
   int sel = 0;
   for (;;) {
     draw_header();

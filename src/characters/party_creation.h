@@ -7,6 +7,9 @@
 extern int32_t party_size;
 // 1 when every member is complete, 0 when the player interrupted.
 int create_party();
+// 1 when the prepared copy of tamv.dat holds every race and class value party
+// creation reads, each a whole number; tamv.cfg is current again afterwards.
+int race_data_is_sound(const char *path);
 // The member screens, on characters[current_character]: 1 done, 0 the
 // player confirmed an interruption.
 int choose_race();
@@ -20,3 +23,8 @@ struct PortraitTile {
   int y;
 };
 int portrait_tiles(int race, int portrait_y, PortraitTile *tiles, int capacity);
+// The tiles of portrait_tiles that graphics_sheet holds as portraits: the
+// cell and its highlighted form below are both whole pictures without a
+// transparent pixel, where every other picture of the sheet is masked. All
+// of them when the sheet holds none (a sheet without such portraits).
+int offered_portrait_tiles(int race, int portrait_y, PortraitTile *tiles, int capacity);

@@ -61,7 +61,8 @@ void move_to_column(int step) {
 void draw_screen(int argument) {
   Character &c = characters[current_character];
   draw_backdrop(3);
-  blit(graphics_sheet, back_buffer, 2 * c.portrait_x, 2 * c.portrait_y, 0, 0, 32, 32);
+  blit(graphics_sheet, back_buffer, sheet_pixel_of_half(c.portrait_x), sheet_pixel_of_half(c.portrait_y), 0, 0, 32,
+       32);
   char lower_class[12];
   copy_text(lower_class, class_name(c.class_index));
   for (char &ch : lower_class) ch = (char)std::tolower((unsigned char)ch);
@@ -113,7 +114,7 @@ void draw_screen(int argument) {
       colour = suffix_colour = 71;
     }
     textout_ex(back_buffer, row_font, row.name, x, y, colour, -1);
-    std::snprintf(format_buffer, sizeof format_buffer, "%d", c.get_skill(row.id) - 100);
+    std::snprintf(format_buffer, sizeof format_buffer, "%d", clamp_to_int(int64_t{c.get_skill(row.id)} - 100));
     textout_ex(back_buffer, row_font, format_buffer, x + 155, y, colour, -1);
     if (!spending) continue;
     format_buffer[0] = 0;

@@ -72,8 +72,9 @@ bool true_contains(const Character &c, int slot, const char *word) {
   return contains_nocase(c.worn[slot].name, word) != nullptr;
 }
 
+// Wide sums, kept inside 32 bits at the end: the base values come from the save.
 int effective_attribute(Character &c, int attribute) {
-  int value = c.attributes[attribute];
+  int64_t value = c.attributes[attribute];
   const char *word = attribute_words[attribute];
   for (int slot : jewellery_slots) {
     const char *true_name = c.worn[slot].name;
@@ -93,18 +94,19 @@ int effective_attribute(Character &c, int attribute) {
       c.status[STATUS_DISEASED] == 1)
     value /= 2;
   if (attribute == ATTR_CHARISMA && value < 1) value = 1;
-  return value;
+  return clamp_to_int(value);
 }
 
 // Lowers a positive tactic until the skill stays above 100; clears it when the
-// skill is 100 or less.
-int tactic_step(Character &c, int v) {
+// skill is 100 or less. The lowered tactic is the largest t with v - 3t > 100.
+int64_t tactic_step(Character &c, int64_t v) {
   if (v <= 100) {
     c.combat_tactic = 0;
     return v;
   }
-  while (v - 3 * c.combat_tactic <= 100) c.combat_tactic -= 1;
-  return v - 3 * c.combat_tactic;
+  const int64_t highest = (v - 101) / 3;
+  if (c.combat_tactic > highest) c.combat_tactic = static_cast<int32_t>(highest);
+  return v - 3 * int64_t{c.combat_tactic};
 }
 
 int jewellery_word_bonus(Character &c, const char *word) {
@@ -127,17 +129,19 @@ int Character::effective_learning() { return effective_attribute(*this, ATTR_LEA
 
 
 
+// Worked in 64 bits and kept inside 32 at the end: attributes and base values
+// come from the save, and no sum of them may wrap.
 int Character::get_skill(int32_t skill_id) {
-  int scaled[8];
-  for (int a = 0; a < 8; a++) scaled[a] = (int)(3.5 * effective_attribute(*this, a));
-  const int st = scaled[ATTR_STRENGTH], co = scaled[ATTR_CONSTITUTION];
-  const int dx = scaled[ATTR_DEXTERITY], in = scaled[ATTR_INTELLIGENCE];
-  const int ch = scaled[ATTR_CHARISMA], wi = scaled[ATTR_WISDOM], wp = scaled[ATTR_WILLPOWER];
+  int64_t scaled[8];
+  for (int a = 0; a < 8; a++) scaled[a] = static_cast<int64_t>(3.5 * effective_attribute(*this, a));
+  const int64_t st = scaled[ATTR_STRENGTH], co = scaled[ATTR_CONSTITUTION];
+  const int64_t dx = scaled[ATTR_DEXTERITY], in = scaled[ATTR_INTELLIGENCE];
+  const int64_t ch = scaled[ATTR_CHARISMA], wi = scaled[ATTR_WISDOM], wp = scaled[ATTR_WILLPOWER];
   const int entry = skill_value_entry(skill_id);
-  const int base = entry >= 0 ? (int)values[entry] : 0;
+  const int64_t base = entry >= 0 ? truncate_to_int(values[entry]) : 0;
   const bool blessed = status[SPELL_BLESS] != 0;
   const bool heroic = status[SPELL_HEROISM] != 0;
-  int v;
+  int64_t v;
   switch (skill_id) {
     case SKILL_SWORD:
     case SKILL_AXE:
@@ -237,7 +241,7 @@ int Character::get_skill(int32_t skill_id) {
   for (int slot : jewellery_slots)
     if (true_contains(*this, slot, "enfeeblement")) v = 6 * (v / 10);
   if (status[STATUS_WEAKENED] == 1) v = 6 * (v / 10);
-  return v;
+  return clamp_to_int(v);
 }
 
 int accuracy_bonus(int party_index) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/mode_words.h"
+#include "base/utilities.h"
 #include "characters/battle_body_state.h"
 #include "characters/battle_creature_values.h"
 #include "characters/character.h"
@@ -144,7 +145,7 @@ int resistance_value(int index, int kind) {
   if (index < 0) return 0;
   Character &c = characters[index];
   int16_t *signed_status = reinterpret_cast<int16_t *>(c.status);
-  int value = 0;
+  int64_t value = 0;  // wide: willpower comes from the save
   switch (kind) {
     case HARM_FIRE:
       value = race_resistance(c.race, 0) + signed_status[382] + (c.status[STATUS_FIRE_SHIELD] > 0 ? 40 : 0);
@@ -153,7 +154,7 @@ int resistance_value(int index, int kind) {
       value = race_resistance(c.race, 1) + signed_status[383] + (c.status[STATUS_COLD_SHIELD] > 0 ? 40 : 0);
       break;
     case HARM_MAGIC: {
-      int will = c.effective_willpower() - 10;
+      int64_t will = int64_t{c.effective_willpower()} - 10;
       value = (will > 0 ? will : 0) + race_resistance(c.race, 2) + signed_status[380];
       if (is_exactly(c.worn[WORN_LEFT_HAND].shown_name, "The Defender Of The Faith") && c.alignment == 2)
         value += 66;
@@ -164,7 +165,7 @@ int resistance_value(int index, int kind) {
       break;
     case HARM_POISON: value = race_resistance(c.race, 4); break;
     case HARM_FEAR:
-      value = 3 * (c.effective_willpower() - 5);
+      value = 3 * (int64_t{c.effective_willpower()} - 5);
       if (value < 0) value = 0;
       if (c.race == RACE_GOLEM) value = 100;
       break;
@@ -172,7 +173,7 @@ int resistance_value(int index, int kind) {
   }
   for (const Item &item : c.worn)
     if (item.name[0]) value += item_resistances(item, kind);
-  return cut_at_100(value);
+  return cut_at_100(clamp_to_int(value));
 }
 
 static int worn_contains(int index, int slot, const char *text) {

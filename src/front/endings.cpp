@@ -146,7 +146,8 @@ void draw_credits() {
 
 void show_credits() {
   draw_credits();
-  while (!any_key_pressed()) platform::rest_ms(1);
+  // The key that chose Credits in the title menu may still be down.
+  wait_new_key_press();
   platform::clear_key_queue();
 }
 
@@ -192,7 +193,7 @@ void show_party_defeated() {
   }
 
   show_back_buffer();
-  read_key();
+  wait_new_key_press();
   clear_screen();
   set_media_palette(33);
   platform::wait_retrace();
@@ -220,7 +221,7 @@ void show_victory_ending() {
     draw_text_wrapped(page, 255, 1, 1, 1, text_mode_victory);
     masked_blit(clean_view_bitmap, back_buffer, 0, 0, 0, 0, 640, 480);
     show_back_buffer();
-    read_key();
+    wait_new_key_press();
   }
   font = kept;
   clear_screen();
@@ -235,4 +236,7 @@ void show_victory_ending() {
   finish_config_change(options_file_name);
 }
 
-void install_game_over_page() { game_over_page.show_party_defeated = show_party_defeated; }
+void install_game_over_page() {
+  game_over_page.show_party_defeated = show_party_defeated;
+  game_over_page.show_victory_ending = show_victory_ending;
+}

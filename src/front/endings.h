@@ -1,7 +1,7 @@
 // The credits, the game-over page and the victory ending.
 #pragma once
 
-// Shows the credits and returns once any key is held.
+// Shows the credits and returns once a key is pressed.
 void show_credits();
 void draw_credits();
 // 1 when any key of the keyboard state is down.

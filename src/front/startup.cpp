@@ -8,6 +8,7 @@
 #include "base/utilities.h"
 #include "bestiary/creature_template.h"
 #include "characters/experience.h"
+#include "characters/party_creation.h"
 #include "front/layer_links.h"
 #include "front/startup.h"
 #include "front/title_menu.h"
@@ -16,6 +17,7 @@
 #include "spells/spell_state.h"
 #include "ui/frame_state.h"
 #include "ui/media_check.h"
+#include "ui/message_window.h"
 #include "ui/program_end.h"
 #include "ui/startup_errors.h"
 #include "world/game_clock.h"
@@ -51,7 +53,7 @@ void release_previous_start() {
 }
 
 BITMAP *load_sheet(const char *file) {
-  return load_pcx(file, static_cast<RGB *>(media[sheet_palette_entry].dat));
+  return load_checked_pcx(file, static_cast<RGB *>(media[sheet_palette_entry].dat));
 }
 
 // The stone and ice sheets: without them the game ends with a box naming the file.
@@ -101,6 +103,7 @@ void run_startup() {
   progress(format_buffer);
 
   progress("Reading tamv.cfg...\n");
+  if (check_config_text(options_file_name) == ConfigText::damaged) fatal_file_error(options_file_name);
   use_options_file();
   new_game_setup = 0;
   game.GraphicsMode = get_config_int("Main", "GraphicsMode", 0);
@@ -110,12 +113,17 @@ void run_startup() {
   finish_save_commit();
 
   progress("Reading media.pak...\n");
-  media = load_datafile("media.pak");
+  // The library's reader trusts every size in the file: a damaged one is
+  // refused before it gets there.
+  media = media_file_is_sound("media.pak") ? load_datafile("media.pak") : nullptr;
   if (media && !media_has_expected_entries(media)) {
     unload_datafile(media);
     media = nullptr;
   }
-  if (!media) game.shutdown_game();
+  if (!media) {
+    show_file_error_box("media.pak");
+    game.shutdown_game();
+  }
   font = static_cast<FONT *>(media[83].dat);
 
   progress("Creating memory bitmaps...\n");
@@ -131,6 +139,7 @@ void run_startup() {
     if (dithered_graphics_sheet) blit(graphics_sheet, dithered_graphics_sheet, 0, 0, 0, 0, graphics_sheet->w, graphics_sheet->h);
   }
   if (!graphics_sheet || !dithered_graphics_sheet) {
+    show_file_error_box("tamgraph.dat");
     platform::shutdown_library();
     platform::exit_process(0);
   }
@@ -224,6 +233,8 @@ void Game::init_game() {
 void Game::prepare_data_files() {
   prepare_one("blocks.pak", "blocks.tmp", "File blocks.pak is missing. Please reinstall Tamvorisk.");
   prepare_one("tamv.dat", "tamvdat.tmp", "File tamv.dat is missing. Please reinstall Tamvorisk.");
+  // Without its values every member would be made from the defaults.
+  if (!race_data_is_sound("tamvdat.tmp")) fatal_file_error("tamv.dat");
 }
 
 void Game::shutdown_game() {

@@ -23,6 +23,10 @@ int32_t service_code = 0;
 int32_t trading_character = 0;
 int32_t inventory_ground_x = 0;
 int32_t inventory_ground_y = 0;
+int32_t transfer_target = 0;
+int32_t return_character = 0;
+char trader_name[60] = "";
+int32_t trader_portrait[2] = {0, 0};
 
 void reset_inventory_state() {
   zero_fill(shop_stock);
@@ -36,4 +40,8 @@ void reset_inventory_state() {
   trading_character = 0;
   inventory_ground_x = 0;
   inventory_ground_y = 0;
+  transfer_target = 0;
+  return_character = 0;
+  zero_fill(trader_name);
+  zero_fill(trader_portrait);
 }

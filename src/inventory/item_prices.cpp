@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include "base/game.h"
+#include "base/utilities.h"
 #include "characters/character.h"
 #include "characters/skills.h"
 #include "inventory/trade_state.h"
@@ -240,7 +241,7 @@ int item_price(const char *name, int charges) {
     P *= factor;
     if (P < 1) P = 1;
   }
-  return (int)P;
+  return truncate_to_int(P);  // a base price near the top, raised by its words, stays at the top
 }
 
 int item_base_price(const Item &item) {

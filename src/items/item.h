@@ -15,6 +15,9 @@ enum ItemFlag : char {
   FLAG_ENCHANTED = 7,
 };
 
+// The charges of a wand, gem or pitchfork that never runs out.
+constexpr int16_t endless_charges = 25501;
+
 #pragma pack(push, 1)
 struct Item {
   char name[60];        // true name; "" marks an empty slot

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "base/utilities.h"
 #include "items/item_operations.h"
 #include "items/type_scan.h"
 
@@ -71,7 +72,7 @@ const ThrowValues *throw_row(const char *name) {
 }
 
 // Halving towards zero, as a broken item's values are.
-int halve(int v) { return v / 2; }
+int64_t halve(int64_t v) { return v / 2; }
 }  // namespace
 
 int material_bonus(const char *name) {
@@ -98,9 +99,11 @@ int artefact_weapon_bonus(const char *name) {
   return value;
 }
 
+// The armour and defence values are worked wide and kept inside 32 bits at
+// the end: items.dos may give a type any 32-bit value.
 int armour_value(const Item &item, int mode) {
   const char *name = mode == 0 ? item.shown_name : item.name;
-  int value = 0;
+  int64_t value = 0;
   const ArmourValues *row = armour_row(name);
   if (row && row->ac != none) value = row->ac;
   else if (const ItemType *type = last_matching_type(name)) value = type->class_or_armour;
@@ -109,22 +112,22 @@ int armour_value(const Item &item, int mode) {
   if (has_word(name, "Godly")) value *= 4;
   if (has_word(name, "Holy")) value *= 2;
   if (item_has_flag(item, FLAG_BROKEN)) value = halve(value);
-  return value;
+  return clamp_to_int(value);
 }
 
 int artefact_armour_bonus(const char *name) {
-  int value = 0;
+  int64_t value = 0;
   const ArmourValues *row = armour_row(name);
   if (row && row->db != none) value = row->db;
   else if (const ItemType *type = last_matching_type(name)) value = type->armour_bonus;
   if (has_word(name, "of defence")) value = 3;
   if (has_word(name, "Black crown")) value = 3;
-  return value + material_bonus(name);
+  return clamp_to_int(value + material_bonus(name));
 }
 
 int item_armour(const Item &item, int mode) {
   int value = artefact_armour_bonus(mode == 1 ? item.name : item.shown_name);
-  return item_has_flag(item, FLAG_BROKEN) ? halve(value) : value;
+  return item_has_flag(item, FLAG_BROKEN) ? static_cast<int>(halve(value)) : value;
 }
 
 int bow_range(const char *name) {

@@ -106,6 +106,14 @@ bool parse_item_type_source(const std::string &text, std::vector<ItemType> &type
   char reason[160];
   if (validate_item_types(types.data(), (int)types.size(), reason, sizeof reason) != 0)
     return fail(error, 0, reason);
+  // The game reads a table without them (its draws fall back), but the
+  // game's own table gives the generator a type of every kind it draws.
+  static const int drawn_kinds[] = {2, 3, 4, 5, 7, 8, 9, 15};
+  for (int kind : drawn_kinds) {
+    bool found = false;
+    for (const ItemType &t : types) found = found || (t.slot_kind == kind && t.not_random != 1);
+    if (!found) return fail(error, 0, "no randomly drawable item type of slot kind " + std::to_string(kind));
+  }
   return true;
 }
 

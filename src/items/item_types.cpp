@@ -8,9 +8,6 @@
 ItemType item_types[item_type_capacity];
 int32_t item_type_count = 0;
 
-// The kinds the random generator draws base types for; each needs a type.
-static const int drawn_kinds[] = {2, 3, 4, 5, 7, 8, 9, 15};
-
 int validate_item_types(const ItemType *types, int count, char *message, int message_size) {
   if (count < 1 || count > item_type_capacity) {
     std::snprintf(message, message_size, "it holds %d item types (1 to %d expected)", count,
@@ -24,15 +21,6 @@ int validate_item_types(const ItemType *types, int count, char *message, int mes
     }
     if (types[i].name[0] == 0) {
       std::snprintf(message, message_size, "item type %d has no name", i);
-      return -1;
-    }
-  }
-  for (int kind : drawn_kinds) {
-    bool found = false;
-    for (int i = 0; i < count && !found; i++)
-      found = types[i].slot_kind == kind && types[i].not_random != 1;
-    if (!found) {
-      std::snprintf(message, message_size, "no randomly drawable item type of slot kind %d", kind);
       return -1;
     }
   }

@@ -73,8 +73,8 @@ extern uint16_t artefact_found[artefact_total];
 // Reads an items.dos image into the table; 0 on success, -1 (with a reason
 // in the message) when it is missing, short or out of range. Table unchanged on failure.
 int load_item_types(const char *path, char *message, int message_size);
-// Checks a table image before use: count range, names terminated, every kind
-// the generator draws reachable. 0 when sound, else -1 with a reason.
+// Checks a table image before use: count range, names terminated and not
+// empty. 0 when sound, else -1 with a reason.
 int validate_item_types(const ItemType *types, int count, char *message, int message_size);
 // Builds the 76 artefact templates.
 void init_artefact_templates();

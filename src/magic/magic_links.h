@@ -1,6 +1,5 @@
-// The installers of the interfaces lower layers declare and magic fills;
-// install_layer_links calls each once.
+// The magic's installers: what it fills in of the interfaces the world, the
+// inventory and the battle declare. Called once by install_layer_links.
 #pragma once
 
-// world/magic_entry.h (spell_menu.cpp).
-void install_magic_entry();
+void install_magic_links();

@@ -1,20 +1,6 @@
-// The spell menu, casting outside battle, scribing scrolls and brewing
-// potions. None is built yet: each returns at once and changes nothing.
+// The spell menu. Not built yet: it returns at once and changes nothing.
 #include "magic/spell_menu.h"
 
-#include "magic/magic_links.h"
-#include "magic/nallemorph.h"
-#include "world/magic_entry.h"
-
 void spell_menu() {}
-void cast_spell(int) {}
-void create_scroll() {}
-void create_potion() {}
-
-void install_magic_entry() {
-  magic_entry.spell_menu = spell_menu;
-  magic_entry.cast_spell = cast_spell;
-  magic_entry.create_scroll = create_scroll;
-  magic_entry.create_potion = create_potion;
-  magic_entry.restore_morphed_party_member = restore_morphed_party_member;
-}
+void build_castable_spell_list() {}
+void find_spell_cell() {}

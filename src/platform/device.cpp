@@ -15,7 +15,14 @@ const DeviceOps *ops = &allegro_device;
 void select_device_ops(const DeviceOps *chosen) { ops = chosen; }
 bool scripted_ops_selected() { return ops == &scripted_device; }
 
-int init_library() { return ops->init_library(); }
+int init_library() {
+  // The game's texts are 8-bit, one byte a character. In the library's
+  // default UTF-8 some byte sequences send its configuration reader into an
+  // endless loop or past the end of its line buffer; in this format the
+  // reader turns every file into 8-bit text before it looks at a line.
+  set_uformat(U_ASCII);
+  return ops->init_library();
+}
 void shutdown_library() { ops->shutdown_library(); }
 void exit_process(int code) {
   ops->exit_process(code);

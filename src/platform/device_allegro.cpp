@@ -87,6 +87,12 @@ int real_set_window_title(const char *title) {
 int real_install_sound_system() {
   if (sound_up) return 0;
   if (install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr) != 0) return -1;
+  // Without a sound card the library settles on its null driver and reports
+  // success; the game counts that as no sound device.
+  if (!digi_driver || digi_driver->id == DIGI_NONE) {
+    remove_sound();
+    return -1;
+  }
   sound_up = true;
   return 0;
 }

@@ -12,6 +12,8 @@
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/media_access.h"
+#include "ui/media_check.h"
+#include "ui/message_window.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 
@@ -23,6 +25,17 @@ namespace {
 constexpr const char *help_file_name = "help.tam";
 // The picture a picture paragraph shows when it names none.
 constexpr const char *default_help_picture = "helppic.pcx";
+
+// The rows of the current page that hold its paragraphs, and the rows of it
+// the screen shows at once (from y 4 to the bottom edge).
+int help_page_rows = 0;
+constexpr int help_window_rows = 480 - 4;
+
+// The scroll that shows the page's last row at the bottom of the screen.
+int help_scroll_limit() {
+  int limit = help_page_rows - help_window_rows;
+  return limit > 0 ? limit : 0;
+}
 
 bool topic_in_list(int topic) { return topic >= 0 && topic < help_topics.topic_count; }
 
@@ -52,8 +65,14 @@ void draw_picture_paragraph(const char *section, int n, int &y) {
   int w = get_config_int(section, key, 0);
   std::snprintf(key, sizeof key, "Para%dImageHe", n);
   int h = get_config_int(section, key, 0);
+  // help.tam may give any size: nothing of a picture lies past the page, and
+  // a paragraph reaching past it ends the page as a taller one would.
+  if (w > help_page_width) w = help_page_width;
+  if (h > help_page_height) h = help_page_height;
   // A picture that does not load leaves its place empty; the page goes on.
-  if (BITMAP *picture = load_bitmap(name, nullptr)) {
+  // The header of a PCX picture is checked first: the library trusts its sizes.
+  bool refused = ustricmp(get_extension(name), "pcx") == 0 && !pcx_header_is_sound(name);
+  if (BITMAP *picture = refused ? nullptr : load_bitmap(name, nullptr)) {
     blit(picture, help_page_bitmap, 0, 0, 2, y, w, h);
     destroy_bitmap(picture);
   }
@@ -67,6 +86,7 @@ void draw_help_paragraphs() {
   if (!help_page_bitmap) return;
   clear_to_color(help_page_bitmap, 0);
   help_topics.para_count = 0;
+  help_page_rows = 0;
   if (!topic_in_list(help_topics.current_topic)) return;
 
   set_config_file(help_file_name);
@@ -89,6 +109,7 @@ void draw_help_paragraphs() {
     else
       y = draw_text_wrapped(text, 129, 1, 2, y, text_mode_help_page) + 20;
   }
+  help_page_rows = y < help_page_height ? y : help_page_height;
   use_options_file();
 }
 
@@ -118,10 +139,17 @@ void draw_help_page() {
 }
 
 void show_help(int topic) {
+  // A damaged help file is never handed to the library's reader.
+  if (check_config_text(help_file_name) == ConfigText::damaged) {
+    tell_file_trouble(help_file_name);
+    return;
+  }
   help_page_bitmap = create_bitmap_ex(8, help_page_width, help_page_height);
   if (!help_page_bitmap) return;
   read_topic_list();
   help_topics.current_topic = topic;
+  // Every opening shows the topic from its top, whatever was read before.
+  help_topics.help_scroll = 0;
   draw_help_paragraphs();
   draw_help_page();
 
@@ -149,9 +177,9 @@ void show_help(int topic) {
         break;
       case key_code_south:
       case key_code_south_east:
-        // No lower limit on the page: scrolling on shows only the backdrop.
-        // The bound only keeps the number itself from running over.
-        if (h.help_scroll < 1000000) h.help_scroll += k == key_code_south ? 16 : 160;
+        // Scrolling stops where the page's last row reaches the bottom.
+        h.help_scroll += k == key_code_south ? 16 : 160;
+        if (h.help_scroll > help_scroll_limit()) h.help_scroll = help_scroll_limit();
         draw_help_page();
         break;
       default:

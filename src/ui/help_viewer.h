@@ -5,6 +5,8 @@
 #include <allegro.h>
 #include <cstdint>
 
+#include "ui/help_entry.h"
+
 constexpr int help_topic_capacity = 20;
 constexpr int help_text_capacity = 300;
 constexpr int help_page_width = 400;
@@ -22,14 +24,6 @@ extern HelpTopics help_topics;
 // The current topic's page; exists only while the viewer is open.
 extern BITMAP *help_page_bitmap;
 
-// Topics other screens open.
-constexpr int help_topic_start = 0;
-constexpr int help_topic_battle = 5;
-constexpr int help_topic_inventory = 7;
-constexpr int help_topic_spells = 8;
-
-// Opens the viewer at that topic and runs it until ESC.
-void show_help(int topic);
 // Composes the current topic's page into help_page_bitmap.
 void draw_help_paragraphs();
 // Composes the whole help screen in back_buffer and shows it.

@@ -8,6 +8,7 @@
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "platform/device.h"
+#include "ui/battle_message_line.h"
 #include "ui/frame_state.h"
 #include "ui/message_window.h"
 #include "ui/screen_copies.h"
@@ -53,10 +54,13 @@ constexpr int entry_capacity = 100;
 int confirm_interrupt() {
   BITMAP *kept = create_bitmap(640, 480);
   if (kept && back_buffer) blit(back_buffer, kept, 0, 0, 0, 0, 640, 480);
+  // The question stands over the screen as it was before the entry: the
+  // entry's text and cursor would show below a box shorter than theirs.
+  BITMAP *shown = platform::screen_bitmap();
+  if (kept && back_buffer && shown) blit(kept, shown, 0, 0, 0, 0, 640, 480);
   message_box("Are you sure you want to interrupt party creation? (y/N)");
   int answer = read_key();
   if (kept) {
-    BITMAP *shown = platform::screen_bitmap();
     if (answer != 'y' && shown) blit(kept, shown, 0, 0, 0, 0, 640, 480);
     if (back_buffer) blit(kept, back_buffer, 0, 0, 0, 0, 640, 480);
     destroy_bitmap(kept);
@@ -105,6 +109,31 @@ int wait_key(int mode) {
   }
 }
 
+int wait_new_key_press() {
+  // A key is armed once it has been seen up since the page opened.
+  bool armed[KEY_MAX];
+  for (int k = 0; k < KEY_MAX; ++k) armed[k] = !platform::key_held(k);
+  platform::clear_key_queue();
+  for (;;) {
+    bool pressed = false;
+    for (int k = 1; k < KEY_MAX; ++k) {
+      if (!platform::key_held(k))
+        armed[k] = true;
+      else if (armed[k])
+        pressed = true;
+    }
+    if (platform::key_waiting()) {
+      int typed = platform::read_key();
+      int scancode = (typed >> 8) & 0xff;
+      // A repeat of a key held since before the page does not count.
+      if (scancode <= 0 || scancode >= KEY_MAX || armed[scancode]) return translate_key(typed);
+      continue;
+    }
+    if (pressed) return 0;  // a key without a character, such as Shift
+    platform::rest_ms(1);
+  }
+}
+
 void wait_space_or_enter() {
   for (;;) {
     int k = read_key();
@@ -113,9 +142,10 @@ void wait_space_or_enter() {
 }
 
 int ask_direction(const char *prompt) {
-  // In a battle the prompt belongs on the battle message line
-  // (show_battle_message); until the battle is built it goes to the window.
-  draw_text_wrapped(prompt, 129, 0, 14, 373, text_mode_message_window);
+  if (battle_flag)
+    battle_message_line.show_battle_message(prompt);
+  else
+    draw_text_wrapped(prompt, 129, 0, 14, 373, text_mode_message_window);
   for (;;) {
     int k = read_key();
     if (k == key_code_esc) return -1;
@@ -136,7 +166,8 @@ int input_text(int x, int y, int colour, int max_len, int allow_empty) {
     if (k == key_code_backspace || k == key_code_west || k == key_code_north) {
       if (len > 0) text[--len] = '\0';
     } else if (k == key_code_enter) {
-      if (len > 0 || allow_empty) {
+      // Where an empty text is refused, so is one of blanks alone.
+      if (allow_empty || std::strspn(text, " ") < static_cast<size_t>(len)) {
         copy_text(text_line_buffer, text);
         return 1;
       }

@@ -4,10 +4,14 @@
 
 #include <allegro.h>
 
+#include <cstdio>
 #include <cstring>
 
+#include "base/battle_switches.h"
 #include "platform/device.h"
+#include "ui/battle_message_line.h"
 #include "ui/frame_state.h"
+#include "ui/keys.h"
 #include "ui/text_drawing.h"
 
 int add_message(const char *text) {
@@ -30,10 +34,20 @@ void show_messages() {
 }
 
 void say(const char *text) {
-  // The battle shows its messages on its own line (show_battle_message,
-  // pause_message, draw_battle_screen with battle_panel_mode 99); until the
-  // battle is built every message is collected here.
-  add_message(text);
+  if (battle_flag == 0) {
+    add_message(text);
+    return;
+  }
+  // In a battle the message stands alone on the battle's line over an empty
+  // panel, long enough to be read.
+  int kept_panel = battle_panel_mode;
+  battle_panel_mode = panel_empty;
+  battle_message_line.draw_battle_screen();
+  battle_message_line.show_battle_message(text ? text : "");
+  battle_message_line.pause_message();
+  battle_message_line.show_battle_message("");
+  battle_panel_mode = kept_panel;
+  battle_message_line.draw_battle_screen();
 }
 
 int message_box(const char *text, int) {
@@ -46,4 +60,19 @@ int message_box(const char *text, int) {
     blit(graphics_sheet, shown, 2192, 592, 200, 164 + 18 * rows, 240, 6);
   }
   return draw_text_wrapped(text, 129, 0, 320, 166, text_mode_box);
+}
+
+void file_trouble_text(const char *file_name, char *text, int size) {
+  std::snprintf(text, size,
+                "Tamvorisk encountered trouble while reading %s. Perhaps the file is missing or "
+                "corrupted. Please reinstall Tamvorisk.",
+                file_name);
+}
+
+void tell_file_trouble(const char *file_name) {
+  char text[240];
+  file_trouble_text(file_name, text, sizeof text);
+  std::strncat(text, " (space)", sizeof text - std::strlen(text) - 1);
+  message_box(text);
+  wait_key(1);
 }

@@ -18,3 +18,11 @@ void say(const char *text);
 // centred in it. Returns the y of its last text line. The second value some
 // callers pass is ignored.
 int message_box(const char *text, int ignored = 0);
+
+// "Tamvorisk encountered trouble while reading %s. Perhaps the file is
+// missing or corrupted. Please reinstall Tamvorisk." with the file's name.
+void file_trouble_text(const char *file_name, char *text, int size);
+// That text in the message box, for a file of the game refused in play;
+// returns when the player has read it.
+void tell_file_trouble(const char *file_name);
+

@@ -4,15 +4,17 @@
 #include <cstdio>
 
 #include "platform/device.h"
+#include "ui/message_window.h"
 
 void show_error_box(const char *text) { platform::message_box("Tamvorisk", text); }
 
-void fatal_file_error(const char *file_name) {
+void show_file_error_box(const char *file_name) {
   char text[200];
-  std::snprintf(text, sizeof text,
-                "Tamvorisk encountered trouble while reading %s. Perhaps the file is missing or "
-                "corrupted. Please reinstall Tamvorisk.",
-                file_name);
+  file_trouble_text(file_name, text, sizeof text);
   show_error_box(text);
+}
+
+void fatal_file_error(const char *file_name) {
+  show_file_error_box(file_name);
   platform::exit_process(0);
 }

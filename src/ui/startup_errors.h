@@ -3,6 +3,8 @@
 
 // The box of the operating system with the caption "Tamvorisk".
 void show_error_box(const char *text);
+// The box with file_trouble_text (message_window.h) for the file.
+void show_file_error_box(const char *file_name);
 // "Tamvorisk encountered trouble while reading %s. Perhaps the file is
 // missing or corrupted. Please reinstall Tamvorisk." then exit code 0.
 [[noreturn]] void fatal_file_error(const char *file_name);

@@ -1,6 +1,9 @@
-// The two arena lords. Not built yet: the lord answers nothing and the
+// The two arena lords. Not built yet: the lord greets the party and the
 // screen is redrawn.
 #include "world/map_view.h"
 #include "world/talking.h"
 
-void talk_to_arena_lord(int, int) { redraw_screen(0); }
+void talk_to_arena_lord(int slot, int) {
+  redraw_screen(0);
+  greet_party(slot);
+}

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/config.h"
 #include "base/scramble.h"
 #include "base/utilities.h"
 #include "bestiary/creature_template.h"
@@ -17,6 +18,7 @@
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/media_access.h"
+#include "ui/message_window.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 #include "world/map_view.h"
@@ -54,7 +56,8 @@ void show_answer_area() { blit_buffer_rect(0, answer_top, 640, 480 - answer_top)
 void draw_portrait_and_name(int portrait_x, int portrait_y) {
   if (!back_buffer) return;
   if (graphics_sheet)
-    masked_blit(graphics_sheet, back_buffer, portrait_x * 2, portrait_y * 2, 0, 0, 32, 32);
+    masked_blit(graphics_sheet, back_buffer, sheet_pixel_of_half(portrait_x), sheet_pixel_of_half(portrait_y), 0, 0,
+                32, 32);
   textout_ex(back_buffer, font, speaker, 40, 8, name_colour, -1);
 }
 
@@ -179,8 +182,10 @@ void show_conversation_node(int node, const char *talk_name) {
     return;
   }
 
+  // Key numbers are formed wide: a talk file may name any node, up to the
+  // last 32-bit number, and the keys after it are simply absent.
   for (int i = 0; i < 10; ++i) {
-    std::snprintf(key, sizeof key, "Line%d", t + i);
+    std::snprintf(key, sizeof key, "Line%lld", static_cast<long long>(t) + i);
     y = draw_text_value(read_talk_value(key, text, sizeof text), y, 1);
   }
   for (int k = 1; k <= 7; ++k) {
@@ -192,7 +197,7 @@ void show_conversation_node(int node, const char *talk_name) {
     if (conversation_node == 30 && conversation_number == 1000) {
       char line[80];
       std::snprintf(line, sizeof line, "Your account contains %d coins.",
-                    static_cast<int>(characters[0].values[VALUE_BANK_BALANCE]));
+                    truncate_to_int(characters[0].values[VALUE_BANK_BALANCE]));
       textout_centre_ex(back_buffer, font, line, 320, 81, text_colour, -1);
     } else if (conversation_node == 1 && conversation_number == 1001) {
       char line[80];
@@ -205,7 +210,7 @@ void show_conversation_node(int node, const char *talk_name) {
   static const char letters[] = "ABCDEF";
   conversation_answer_count = 0;
   for (int a = 0; a < conversation_answer_slots; ++a) {
-    std::snprintf(key, sizeof key, "%cChoice%d", letters[a], node + a);
+    std::snprintf(key, sizeof key, "%cChoice%lld", letters[a], static_cast<long long>(node) + a);
     copy_text(conversation_answers[a], get_config_string(current_section, key, ""));
     if (conversation_answers[a][0] != '\0') conversation_answer_count = a + 1;
   }
@@ -217,6 +222,13 @@ int run_conversation(const char *talk_name, int portrait_x, int portrait_y) {
   copy_text(current_section, talk_name ? talk_name : "");
   // A missing talk file ends the talk as if the player had ended it.
   if (prepare_talk_file(talk_name) != 0) return -2;
+  // A damaged file is never handed to the library's reader: the talk ends.
+  if (check_config_text(prepared_file) == ConfigText::damaged) {
+    char path[300];
+    std::snprintf(path, sizeof path, "Talk/%s.tlk", talk_name ? talk_name : "");
+    tell_file_trouble(path);
+    return -2;
+  }
   set_config_file(prepared_file);
   conversation_number = config_int("ConvNumb", 0);
   random_talk_count = config_int("RandomCount", 0);
@@ -245,7 +257,8 @@ int run_conversation(const char *talk_name, int portrait_x, int portrait_y) {
         break;
       }
       char goto_key[32];
-      std::snprintf(goto_key, sizeof goto_key, "Goto%d", conversation_node + conversation_selected_answer);
+      std::snprintf(goto_key, sizeof goto_key, "Goto%lld",
+                    static_cast<long long>(conversation_node) + conversation_selected_answer);
       int g = config_int(goto_key, -1);
       conversation_selected_answer = 0;
       result = result_of_jump(g);

@@ -171,7 +171,8 @@ void rename_character() {
   draw_backdrop(0);
   textout_ex(back_buffer, font, "Type a new name for this character:", 2, 2, 172, -1);
   show_back_buffer();
-  if (input_text(2, 20, 129, 14, 1) == 1) copy_text(current().name, text_line_buffer);
+  // The box takes as many characters as the name keeps; a blank name is refused.
+  if (input_text(2, 20, 129, sizeof current().name - 1, 0) == 1) copy_text(current().name, text_line_buffer);
   redraw_screen(0);
 }
 
@@ -199,8 +200,34 @@ void cheat_battle() {
   battle_entry.run_battle(41, 8, 99);
 }
 
+// The key as the unknown-command line names it: its character when it has a
+// printable one, else its name, so no control character is ever shown.
+void name_command_key(int code, char *out, size_t size) {
+  if (code == key_code_enter)
+    std::snprintf(out, size, "Enter");
+  else if (code == key_code_esc)
+    std::snprintf(out, size, "ESC");
+  else if (code == 127 || code == key_code_delete)
+    std::snprintf(out, size, "Delete");
+  else if (code >= 1 && code <= 26)
+    std::snprintf(out, size, "Ctrl+%c", 'a' + code - 1);
+  else if (code >= 27 && code <= 31)
+    std::snprintf(out, size, "Ctrl+%c", code + 64);
+  else if ((code >= 32 && code < 127) || (code >= 160 && code <= 255))
+    std::snprintf(out, size, "%c", code);
+  else
+    out[0] = '\0';
+}
+
 void unknown_command(int code) {
-  std::snprintf(format_buffer, sizeof format_buffer, "Unknown command: %c (press Ctrl+h for help)", code & 0xff);
+  // A key without a character (code 0) shows the line cut at the key.
+  if (code == 0) {
+    std::snprintf(format_buffer, sizeof format_buffer, "Unknown command: ");
+  } else {
+    char key[16];
+    name_command_key(code, key, sizeof key);
+    std::snprintf(format_buffer, sizeof format_buffer, "Unknown command: %s (press Ctrl+h for help)", key);
+  }
   show_now(format_buffer);
 }
 

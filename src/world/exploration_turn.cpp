@@ -66,7 +66,7 @@ int trap_finder() {
   for (int m = 0; m < 8; ++m) {
     Character &ch = characters[m];
     if (ch.dead != 0) continue;
-    if (roll_open_d100() + ch.get_skill(3017) > 290) return m;
+    if (int64_t{roll_open_d100()} + ch.get_skill(3017) > 290) return m;  // wide: the skill may be at the top
   }
   return -1;
 }

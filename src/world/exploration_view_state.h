@@ -11,5 +11,8 @@ extern int32_t party_facing_west;
 // panel show chosen_member.
 extern int32_t choosing_member;
 extern int32_t chosen_member;
+// While the partner of a swap is chosen, the member who swaps (the current
+// one) keeps its own frame in the panel; -1 otherwise.
+extern int32_t swapping_member;
 // 0 the panel shows the member's details, otherwise its status words.
 extern int32_t panel_view;

@@ -56,6 +56,13 @@ void end_effect(int c, int slot) {
   }
 }
 
+// Points raised by a step and held at their maximum; points above it fall to
+// it. Wide, since both numbers may come from a save.
+int32_t raised_toward(int32_t points, int step, int32_t most) {
+  int64_t raised = int64_t{points} + step;
+  return raised > most ? most : static_cast<int32_t>(raised);
+}
+
 int poison_damage(int strength) {
   switch (strength) {
     case 1: return 5 + random(4);
@@ -78,8 +85,7 @@ int run_minute(int &changed) {
       if (item_has_flag(weapon, flag) && random(100) == 15) item_remove_flag(weapon, flag);
 
     if (ch.status[STATUS_REGENERATION] != 0 && ch.dead == 0 && ch.hit_points < ch.max_hit_points) {
-      ch.hit_points += 4;
-      if (ch.hit_points > ch.max_hit_points) ch.hit_points = ch.max_hit_points;
+      ch.hit_points = raised_toward(ch.hit_points, 4, ch.max_hit_points);
       changed = 1;
     }
 
@@ -114,19 +120,17 @@ int run_minute(int &changed) {
   return 0;
 }
 
-// Returns 1 when advance_time must return at once.
+// Returns 1 when the game ended. A stopped rest ends this hour's rules at once.
 int run_hour(int &changed) {
   for (int c = 0; c < 8; ++c) {
     Character &ch = characters[c];
     if (ch.dead != 0) continue;
     if (ch.hit_points != ch.max_hit_points) {
-      ch.hit_points += 1;
-      if (ch.hit_points > ch.max_hit_points) ch.hit_points = ch.max_hit_points;
+      ch.hit_points = raised_toward(ch.hit_points, 1, ch.max_hit_points);
       changed = 1;
     }
     if (ch.magic_points != ch.max_magic_points) {
-      ch.magic_points += 6;
-      if (ch.magic_points > ch.max_magic_points) ch.magic_points = ch.max_magic_points;
+      ch.magic_points = raised_toward(ch.magic_points, 6, ch.max_magic_points);
       changed = 1;
     }
     if (ch.hunger > -10.0 && ch.values[VALUE_SATIATED] == 0.0) {
@@ -152,7 +156,7 @@ int run_hour(int &changed) {
         if (wait_key(0) != 'n') {
           resting_flag = 0;
           clear_message_window();
-          return 1;
+          return 0;
         }
       }
     }
@@ -197,6 +201,27 @@ int run_hour(int &changed) {
   return 0;
 }
 
+// The calendar turns as soon as the hour passes 23, for the same reason; the
+// day's and the year's own rules wait until every hour has run. Returns 1
+// when a new year began.
+int turn_calendar() {
+  game_clock.hour -= 24;
+  game_clock.day += 1;
+  game_clock.total_days = clamp_to_int(int64_t{game_clock.total_days} + 1);
+  if (game_clock.day <= 365) return 0;
+  game_clock.day = 1;
+  if (game_clock.year < last_year) game_clock.year += 1;
+  return 1;
+}
+
+void run_new_year() {
+  draw_text_wrapped("Happy new year! (space)", 129, 0, 14, 373, text_mode_message_window);
+  wait_space_or_enter();
+  clear_message_window();
+  for (int c = 0; c < 8; ++c)
+    if (characters[c].values[VALUE_AGE] != 15000.0) characters[c].values[VALUE_AGE] += 1.0;
+}
+
 }  // namespace
 
 void advance_time(int seconds) {
@@ -207,28 +232,30 @@ void advance_time(int seconds) {
     game_clock.minute += 1;
     if (run_minute(changed)) return;
   }
-  while (game_clock.minute > 59) {
+  // The whole hours come off the minutes before their rules run, so the
+  // panel drawn by an hour's question shows the time of that hour.
+  int hours = game_clock.minute / 60, days = 0, new_years = 0;
+  game_clock.minute %= 60;
+  for (int h = 0; h < hours; ++h) {
     game_clock.hour += 1;
-    game_clock.minute -= 60;
+    if (game_clock.hour > 23) {
+      new_years += turn_calendar();
+      days += 1;
+    }
+    // After a stopped rest the hours whose minutes have already run still
+    // pass, no longer resting, so the clock is valid when the call returns.
     if (run_hour(changed)) return;
   }
-  // One day per pass, so a long wait still leaves a valid clock.
+  // A clock that came in past midnight turns one day per pass.
   while (game_clock.hour > 23) {
-    game_clock.hour -= 24;
-    game_clock.day += 1;
-    game_clock.total_days += 1;
+    new_years += turn_calendar();
+    days += 1;
+  }
+  for (int d = 0; d < days; ++d) {
     pay_mercenary_wages();
     changed = 1;
-    if (game_clock.day > 365) {
-      game_clock.day = 1;
-      if (game_clock.year < last_year) game_clock.year += 1;
-      draw_text_wrapped("Happy new year! (space)", 129, 0, 14, 373, text_mode_message_window);
-      wait_space_or_enter();
-      clear_message_window();
-      for (int c = 0; c < 8; ++c)
-        if (characters[c].values[VALUE_AGE] != 15000.0) characters[c].values[VALUE_AGE] += 1.0;
-    }
   }
+  for (int y = 0; y < new_years; ++y) run_new_year();
   if (current_level == 32) level_map[cell_index(6, 33)] = game_clock.hour == 0 ? 1073 : 997;
   if (changed == 1) draw_party_panel(0);
 }
@@ -241,7 +268,7 @@ void pay_mercenary_wages() {
     remove_ground_item(random(ground_item_capacity));
   for (int c = 0; c < 8; ++c) {
     if (characters[c].dead != 0) continue;
-    characters[c].experience += 1;
+    characters[c].experience = clamp_to_int(int64_t{characters[c].experience} + 1);
     characters[c].check_level_up();
   }
   restock_shops();
@@ -263,7 +290,7 @@ void pay_mercenary_wages() {
       say_about("You don't have enough money to pay %s's wage. He left your party.", m.Name);
       m.Name[0] = 0;
     } else {
-      party_gold -= wage;
+      party_gold = clamp_to_int(int64_t{party_gold} - wage);
     }
   }
 }

@@ -79,7 +79,9 @@ void decay_town_items(int rounds) {
       if (blocks[cell_block(item.x, item.y)].container != 0) continue;
       candidates[count++] = i;
     }
-    if (count == 0) continue;
+    // Nothing left to decay stays so: a day count from a save may ask for
+    // billions of rounds, which would only toss coins from here on.
+    if (count == 0) break;
     Item &gone = ground_items[candidates[random(count)]];
     clear_item(gone);
     gone.x = -1;
@@ -160,7 +162,7 @@ int change_level(int target) {
   recount_cell_notes();
   collect_door_cells();
   draw_progress_bar(44);
-  int rounds = 2 * (game_clock.total_days - old_stamp);
+  int rounds = clamp_to_int(2 * (int64_t{game_clock.total_days} - old_stamp));
   draw_progress_bar(46);
 
   if (is_town_decay_level(target) && rounds > 0) decay_town_items(rounds);

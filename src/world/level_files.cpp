@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
 #include "world/persistent_tables.h"
@@ -55,7 +56,25 @@ void end_item_texts(Item &item) {
 
 int checked_kind(int32_t kind) { return (kind < 0 || kind >= creature_kind_count) ? 0 : kind; }
 
+// A person stands on a cell of the map or is parked off it for the night.
+bool person_coordinate(int32_t v) { return v == parked_cell || (v >= 0 && v < 96); }
+
+int stage_checked(const char *path, long size, std::span<const PersistentTable> file) {
+  if (read_packed_exactly(path, staged_image, size) != 0) return -1;
+  return people_positions_sound(staged_image + part_offset(file, "level_npcs")) ? 0 : -1;
+}
+
 }  // namespace
+
+int people_positions_sound(const unsigned char *people) {
+  for (int i = 0; i < level_npc_capacity; ++i) {
+    LevelNpc n;
+    std::memcpy(&n, people + i * sizeof n, sizeof n);
+    if (checked_kind(n.template_) == 0) continue;  // nobody, whatever the slot holds
+    if (!person_coordinate(n.x) || !person_coordinate(n.y)) return 0;
+  }
+  return 1;
+}
 
 
 void level_state_path(int level, char *target, int size) {
@@ -98,13 +117,13 @@ int write_level_state_file(int level) {
 int stage_level_map_file(int level) {
   char path[64];
   if (level_map_path(level, path, sizeof path) != 0) return -1;
-  return read_packed_exactly(path, staged_image, level_map_file_size);
+  return stage_checked(path, level_map_file_size, level_map_file_tables());
 }
 
 int stage_level_state_file(int level) {
   char path[64];
   level_state_path(level, path, sizeof path);
-  return read_packed_exactly(path, staged_image, level_state_file_size);
+  return stage_checked(path, level_state_file_size, level_state_file_tables());
 }
 
 void apply_staged_level_map() {

@@ -29,9 +29,13 @@ int write_level_state_file(int level);
 int read_packed_exactly(const char *path, void *target, long expected);
 
 // Load a level map file / a level state file into a scratch image and check
-// it; nothing in the level tables changes. 0, or -1 when missing or damaged.
+// it; nothing in the level tables changes. 0, or -1 when missing or damaged
+// (a person off the map who is not parked counts as damage).
 int stage_level_map_file(int level);
 int stage_level_state_file(int level);
+// 1 when every live person of a raw people block (100 LevelNpc records, as a
+// level file or a saved game holds them) stands on a cell 0..95 or is parked.
+int people_positions_sound(const unsigned char *people);
 // Copies the staged image into the level tables (Block ids >= 1500 and
 // creature kinds >= 550 read as 0, texts end inside their arrays).
 void apply_staged_level_map();

@@ -5,9 +5,16 @@
 #include <cstring>
 
 #include "items/item_level.h"
+#include "world/battle_groups.h"
 #include "world/fresh_level.h"
 #include "world/tile_table.h"
 #include "world/world_links.h"
+
+LevelNpc *battle_group_record(int group) {
+  if (group >= 0 && group < level_npc_capacity) return &level_npcs[group];
+  if (group == group_scratch) return &battle_scratch_group;
+  return nullptr;
+}
 
 static int hides_items(uint32_t block_id) {
   static const uint32_t hiding[] = {30, 42, 45, 63, 70, 71, 75, 80, 81, 84, 85, 136, 137, 138, 156, 157};
@@ -22,6 +29,7 @@ void install_item_level() {
   item_level.current_level_number = [] { return static_cast<int>(current_level); };
   item_level.cell_hides_items = cell_hides_items;
   item_level.get_level_tier = get_level_tier;
+  item_level.cell_holds_chest = [](int x, int y) { return blocks[cell_block(x, y)].kind == BLOCK_CHEST_OPEN ? 1 : 0; };
 }
 
 int cell_block(int x, int y) {

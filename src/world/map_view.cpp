@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include "base/mode_words.h"
+#include "base/utilities.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
@@ -27,12 +28,30 @@ int view_row = 0;
 
 // A picture of the sheet with its corner at (dx, dy) from the view cell.
 void put(int sx, int sy, int w, int h, int dx, int dy) {
-  masked_blit(graphics_sheet, view, sx, sy, 32 * view_column + dx, 32 * view_row + dy, w, h);
+  masked_blit(graphics_sheet, view, sheet_pixel(sx), sheet_pixel(sy), 32 * view_column + dx, 32 * view_row + dy, w,
+              h);
 }
 void put_opaque(int sx, int sy, int w, int h, int dx, int dy) {
-  blit(graphics_sheet, view, sx, sy, 32 * view_column + dx, 32 * view_row + dy, w, h);
+  blit(graphics_sheet, view, sheet_pixel(sx), sheet_pixel(sy), 32 * view_column + dx, 32 * view_row + dy, w, h);
 }
 void put_overlay(int b) { put(blocks[b].overlay_x, blocks[b].overlay_y, 32, 32, 0, 0); }
+
+// An item's picture moves by its icon's offsets only as far as its drawn
+// pixels stay inside the item's cell: an item is seen on the cell it lies on.
+void put_item_in_cell(const GroundItemIcon &icon) {
+  // Read where put draws from, so the sums stay inside 32 bits.
+  const int sx = sheet_pixel(icon.sheet_x), sy = sheet_pixel(icon.sheet_y);
+  int right = 0, bottom = 0;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      if (getpixel(graphics_sheet, sx + x, sy + y) > 0) {
+        if (x > right) right = x;
+        if (y > bottom) bottom = y;
+      }
+  int dx = icon.offset_x < 0 ? 0 : icon.offset_x % (32 - right);
+  int dy = icon.offset_y < 0 ? 0 : icon.offset_y % (32 - bottom);
+  put(icon.sheet_x, icon.sheet_y, 32 - dx, 32 - dy, dx, dy);
+}
 
 int is_world_map() { return current_level == 0; }
 
@@ -181,7 +200,7 @@ void draw_person(int slot) {
   for (const PersonPicture &p : fixed_person_pictures)
     if (p.kind == kind) return put(p.sx, p.sy, 32, 32, 0, 0);
   const CreatureTemplate &t = creature_templates[kind];
-  put(2 * t.ImageX, 2 * t.ImageY, 32, 32, 0, 0);
+  put(sheet_pixel_of_half(t.ImageX), sheet_pixel_of_half(t.ImageY), 32, 32, 0, 0);
 }
 
 void draw_party() {
@@ -190,7 +209,8 @@ void draw_party() {
   const Character &member = characters[shown];
   if (party_sprite_bitmap) {
     clear_to_color(party_sprite_bitmap, 0);
-    blit(graphics_sheet, party_sprite_bitmap, 2 * member.portrait_x, 2 * member.portrait_y, 0, 0, 32, 32);
+    blit(graphics_sheet, party_sprite_bitmap, sheet_pixel_of_half(member.portrait_x),
+         sheet_pixel_of_half(member.portrait_y), 0, 0, 32, 32);
     if (party_facing_west == 1)
       draw_sprite(view, party_sprite_bitmap, 160, 160);
     else
@@ -217,8 +237,9 @@ void draw_map_view(int) {
     for (int &p : row) p = -1;
   for (int i = 0; i < level_npc_capacity; ++i) {
     const LevelNpc &n = level_npcs[i];
-    int dx = n.x - px + 5;
-    int dy = n.y - py + 5;
+    // Wide: a free slot keeps whatever its coordinates last held.
+    int64_t dx = int64_t{n.x} - px + 5;
+    int64_t dy = int64_t{n.y} - py + 5;
     if (n.template_ == 0 || dx < 0 || dx > 11 || dy < 0 || dy > 11) continue;
     if (n.template_ != 90 && (!cell_in_bounds(n.x, n.y) || visible_cells[cell_index(n.x, n.y)] == 0)) continue;
     people[dx][dy] = i;
@@ -289,7 +310,7 @@ void draw_map_view(int) {
       for (int i = 0; i < ground_item_capacity; ++i) {
         const Item &item = ground_items[i];
         if (item.x != x || item.y != y || icons[i].sheet_x == -1) continue;
-        put(icons[i].sheet_x, icons[i].sheet_y, 32, 32, icons[i].offset_x, icons[i].offset_y);
+        put_item_in_cell(icons[i]);
       }
       if (current_level != 0 && current_level != 32 && current_level != 33 &&
           people[view_column][view_row] >= 0)

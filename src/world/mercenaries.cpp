@@ -104,12 +104,14 @@ void draw_mercenary_screen() {
     const CreatureTemplate &m = mercenary_templates[s];
     rectfill(back_buffer, 0, 58 + 18 * s, 240, 73 + 18 * s, 144);
     textout_ex(back_buffer, f, m.Name, 2, 58 + 18 * s, 71, -1);
-    if (graphics_sheet) blit(graphics_sheet, back_buffer, 2 * m.ImageX, 2 * m.ImageY, 320, 56, 32, 32);
+    if (graphics_sheet)
+      blit(graphics_sheet, back_buffer, sheet_pixel_of_half(m.ImageX), sheet_pixel_of_half(m.ImageY), 320, 56, 32,
+           32);
     textout_ex(back_buffer, f, m.Name, 358, 60, 129, -1);
     char line[64];
     std::snprintf(line, sizeof line, "Wage/day: %d gold pieces", mercenary_wage(m));
     textout_ex(back_buffer, f, line, 318, 88, 129, -1);
-    std::snprintf(line, sizeof line, "Damage: %d-%d", m.Damage / 2, m.Damage + m.Damage / 2);
+    std::snprintf(line, sizeof line, "Damage: %d-%d", m.Damage / 2, clamp_to_int(int64_t{m.Damage} + m.Damage / 2));
     textout_ex(back_buffer, f, line, 318, 104, 129, -1);
     std::snprintf(line, sizeof line, "Hit points: %d", m.HitPoints);
     textout_ex(back_buffer, f, line, 318, 120, 129, -1);

@@ -114,7 +114,8 @@ void out_of_sight_schedule(int slot) {
   LevelNpc &n = level_npcs[slot];
   NpcHome &home = npc_homes[slot];
   if (!is_night()) {
-    if (home.x != -1 && random(40) == 10) {
+    // Only a home on the map is gone back to, as in the morning's return.
+    if (home.x != -1 && random(40) == 10 && cell_in_bounds(home.x, home.y)) {
       n.x = home.x;
       n.y = home.y;
       home.x = -1;
@@ -229,7 +230,7 @@ void town_npc_schedule() {
   if (!is_schedule_town(current_level)) return;
   if (!is_night()) {
     for (int i = 0; i < level_npc_capacity; ++i)
-      if (level_npcs[i].x == parked_cell && npc_homes[i].x >= 0 && npc_homes[i].x <= 95) {
+      if (level_npcs[i].x == parked_cell && cell_in_bounds(npc_homes[i].x, npc_homes[i].y)) {
         level_npcs[i].x = npc_homes[i].x;
         level_npcs[i].y = npc_homes[i].y;
         npc_homes[i].x = -1;

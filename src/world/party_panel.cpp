@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/mode_words.h"
+#include "base/utilities.h"
 #include "characters/character.h"
 #include "characters/classes.h"
 #include "characters/party_state.h"
@@ -123,7 +124,7 @@ int holds(const Character &c, Test test, int slot) {
 // The hunger state: 1 satiated, 2 starving, 3 hungry, 0 none. A zero limit
 // counts as not satiated.
 int hunger_state(const Character &c) {
-  if (c.hunger_limit != 0.0 && static_cast<int>(c.hunger / c.hunger_limit * 100.0) > 90) return 1;
+  if (c.hunger_limit != 0.0 && truncate_to_int(c.hunger / c.hunger_limit * 100.0) > 90) return 1;
   if (c.hunger < 9.0) return 2;
   if (c.hunger < 41.0) return 3;
   return 0;
@@ -207,14 +208,17 @@ void draw_member_bars(int m, int) {
   int x = 19 + 61 * column_of(m);
   int hp_top = row_of(m) == 0 ? 53 : 139;
   int mp_top = row_of(m) == 0 ? 63 : 149;
+  // Points above their maximum (a save may hold any) draw the bar to the
+  // panel's edge, not past the 32 bits of the coordinate.
+  auto bar_end = [&](double length) { return x + static_cast<int>(length < 268.0 ? length : 268.0); };
   if (c.hit_points > 0 && c.max_hit_points > 0) {
     double length = static_cast<double>(c.hit_points) / c.max_hit_points * 44.0;
     int colour = length < 7 ? 32 : (length < 15 ? 70 : 99);
-    rectfill(party_panel_bitmap, x, hp_top, x + static_cast<int>(length), hp_top + 3, colour);
+    rectfill(party_panel_bitmap, x, hp_top, bar_end(length), hp_top + 3, colour);
   }
   if (spellcaster_flags[m] == 1 && c.dead == 0 && c.max_magic_points > 0) {
     double length = static_cast<double>(c.magic_points) / c.max_magic_points * 44.0;
-    if (length > 0) rectfill(party_panel_bitmap, x, mp_top, x + static_cast<int>(length), mp_top + 3, 146);
+    if (length > 0) rectfill(party_panel_bitmap, x, mp_top, bar_end(length), mp_top + 3, 146);
   }
 }
 
@@ -231,7 +235,8 @@ void draw_party_portraits() {
       int sx = c.race == RACE_GOLEM ? 288 : 256;
       masked_blit(graphics_sheet, portraits_bitmap, sx, 160, x, y, 32, 32);
     } else {
-      masked_blit(graphics_sheet, portraits_bitmap, 2 * c.portrait_x, 2 * c.portrait_y, x, y, 32, 32);
+      masked_blit(graphics_sheet, portraits_bitmap, sheet_pixel_of_half(c.portrait_x),
+                  sheet_pixel_of_half(c.portrait_y), x, y, 32, 32);
     }
   }
 }
@@ -243,14 +248,16 @@ void draw_party_panel(int to_back_buffer) {
   FONT *remembered = font;
   font = media_font(32);
   for (int m = 0; m < 8; ++m) draw_member_bars(m, 0);
-  if (s >= 0 && s <= 7) {
-    int k = column_of(s);
-    int colour = choosing_member == 1 ? 144 : 86;
-    if (row_of(s) == 0)
+  auto frame = [](int m, int colour) {
+    if (m < 0 || m > 7) return;
+    int k = column_of(m);
+    if (row_of(m) == 0)
       rect(party_panel_bitmap, 11 + 61 * k, 7, 71 + 61 * k, 92, colour);
     else
       rect(party_panel_bitmap, 11 + 61 * k, 92, 71 + 61 * k, 178, colour);
-  }
+  };
+  if (choosing_member == 1) frame(swapping_member, 86);
+  frame(s, choosing_member == 1 ? 144 : 86);
   for (int m = 0; m < 8; ++m)
     if (!is_empty_party_slot(m)) draw_letters(m);
   if (s >= 0 && s <= 7 && !is_empty_party_slot(s)) draw_member_block(s);

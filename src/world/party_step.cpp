@@ -366,7 +366,7 @@ int bump_cell(int x, int y, int probe) {
   }
   if (mimic != -1) {
     LevelNpc &m = level_npcs[mimic];
-    m.portrait_y += 16;
+    m.portrait_y = clamp_to_int(int64_t{m.portrait_y} + 16);  // the cell may come from a level file
     draw_map_view(0);
     copy_text(format_buffer, "Oh! That's a mimic! (space)");
     add_message(format_buffer);

@@ -113,15 +113,7 @@ constexpr long total_size(const PersistentTable (&parts)[N]) {
   return size;
 }
 
-// Where a part of the saved game begins.
-constexpr long saved_offset(std::string_view name) {
-  long offset = 0;
-  for (const PersistentTable &part : saved_game) {
-    if (name == part.name) return offset;
-    offset += part.size;
-  }
-  return -1;
-}
+constexpr long saved_offset(std::string_view name) { return part_offset(saved_game, name); }
 
 constexpr long party_block = 1819650;
 static_assert(total_size(saved_game) == saved_game_size);

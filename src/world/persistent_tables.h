@@ -6,6 +6,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 enum class Stored {
   table,         // the bytes as they lie in memory, both ways
@@ -33,6 +34,16 @@ constexpr int saved_game_older_form_last_block = 30;
 // (Levels/<name>.al2).
 std::span<const PersistentTable> level_state_file_tables();
 std::span<const PersistentTable> level_map_file_tables();
+
+// Where the part of that name begins in the file's unpacked image (-1: none).
+constexpr long part_offset(std::span<const PersistentTable> file, std::string_view name) {
+  long offset = 0;
+  for (const PersistentTable &part : file) {
+    if (name == part.name) return offset;
+    offset += part.size;
+  }
+  return -1;
+}
 
 // Copies one part into the file image at `to` / out of the image at `from`.
 void store_table(const PersistentTable &part, unsigned char *to);

@@ -1,6 +1,9 @@
-// The quest givers of either quest range. Not built yet: the giver answers
-// nothing and the screen is redrawn.
+// The quest givers of either quest range. Not built yet: the giver greets
+// the party and the screen is redrawn.
 #include "world/map_view.h"
 #include "world/talking.h"
 
-void talk_to_quest_giver(int, int) { redraw_screen(0); }
+void talk_to_quest_giver(int slot, int) {
+  redraw_screen(0);
+  greet_party(slot);
+}

@@ -195,5 +195,5 @@ void show_quest_log() {
   textout_ex(back_buffer, font, "Press any key to continue", 2, 462, 129, -1);
   if (BITMAP *s = platform::screen_bitmap()) blit(back_buffer, s, 0, 0, 0, 0, 640, 480);
   font = remembered;
-  read_key();
+  wait_new_key_press();
 }

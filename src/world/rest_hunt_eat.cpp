@@ -6,3 +6,5 @@ void rest_until_healed() {}
 void hunt() {}
 void eat_command() {}
 void steal_gold(int, int) {}
+// Not built yet either: nobody is the least experienced, so no extra award.
+int least_experienced_member() { return -1; }

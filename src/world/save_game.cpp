@@ -14,6 +14,7 @@
 #include "base/utilities.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
+#include "characters/party_state.h"
 #include "inventory/shops.h"
 #include "items/ground_items.h"
 #include "items/item_names.h"
@@ -307,17 +308,37 @@ int32_t image_i32(long offset) {
   return v;
 }
 
-// What the rest of the game indexes with must lie inside its tables.
-int image_is_sound() {
-  int32_t x = image_i32(0), y = image_i32(4), level = image_i32(8);
-  if (!level_is_enterable(level) || level >= level_file_limit) return 0;
-  if (x < 0 || x > 96 || y < 0 || y > 96) return 0;
-  int32_t hour = image_i32(549078), minute = image_i32(549082), second = image_i32(549086);
-  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return 0;
-  return 1;
+int text_ends_inside(long offset, long size) { return std::memchr(image + offset, 0, size) != nullptr; }
+
+// A member's record as the rules take it: race and class index their tables,
+// the tactic stays on its scale, both names end inside their arrays.
+int character_is_sound(long at) {
+  int32_t race = image_i32(at + offsetof(Character, race));
+  int32_t class_index = image_i32(at + offsetof(Character, class_index));
+  int32_t tactic = image_i32(at + offsetof(Character, combat_tactic));
+  if (race < 0 || race >= race_count || class_index < 0 || class_index >= class_count) return 0;
+  if (tactic < -10 || tactic > 20) return 0;
+  return text_ends_inside(at + offsetof(Character, name), sizeof(Character::name)) &&
+         text_ends_inside(at + offsetof(Character, killer_name), sizeof(Character::killer_name));
 }
 
-void end_character_texts(Character &c) { c.name[sizeof c.name - 1] = 0; }
+// What the rest of the game indexes with must lie inside its tables.
+int image_is_sound() {
+  auto at = [](const char *part) { return part_offset(saved_game_tables(), part); };
+  int32_t x = image_i32(at("party_x")), y = image_i32(at("party_y")), level = image_i32(at("current_level"));
+  if (!level_is_enterable(level) || level >= level_file_limit) return 0;
+  if (x < 0 || x > 96 || y < 0 || y > 96) return 0;
+  int32_t day = image_i32(at("day")), hour = image_i32(at("hour")), minute = image_i32(at("minute")),
+          second = image_i32(at("second"));
+  if (day < 1 || day > 365) return 0;
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return 0;
+  for (int i = 0; i < 9; ++i)
+    if (!character_is_sound(at("characters") + i * long{sizeof(Character)})) return 0;
+  for (int i = 0; i < 8; ++i)
+    if (!character_is_sound(at("character_backups") + i * long{sizeof(Character)})) return 0;
+  if (!text_ends_inside(at("party_name"), sizeof party_name)) return 0;
+  return people_positions_sound(image + at("level_npcs"));
+}
 
 }  // namespace
 
@@ -327,10 +348,9 @@ void saved_thumbnail_path(char *target, int size) { std::snprintf(target, size, 
 
 int party_average_level() {
   if (is_one_character_game()) return characters[0].level;
-  // Levels come from saved files too: eight of any size must not overflow.
-  int64_t sum = 0;
+  int64_t sum = 0;  // wide: eight levels near the 32-bit end would wrap
   for (int m = 0; m < 8; ++m) sum += characters[m].level;
-  return static_cast<int>(static_cast<double>(sum) * 0.125 + 0.5);
+  return truncate_to_int(sum * 0.125 + 0.5);
 }
 
 int finish_save_commit() {
@@ -440,8 +460,6 @@ int read_saved_game() {
   }
 
   sanitize_level_tables();
-  for (Character &c : characters) end_character_texts(c);
-  for (Character &c : character_backups) end_character_texts(c);
   for (char *name : identified_item_names) name[identified_name_size - 1] = 0;
   terminate_creature_texts(creature_templates[kind_arena_special]);
   for (CreatureTemplate &m : mercenary_templates) terminate_creature_texts(m);

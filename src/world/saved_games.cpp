@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -13,6 +14,7 @@
 #include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
+#include "ui/media_check.h"
 #include "ui/message_window.h"
 #include "ui/screen_copies.h"
 #include "world/level_files.h"
@@ -36,7 +38,7 @@ void make_thumbnails() {
     BITMAP *b = nullptr;
     if (exists(path)) {
       PALETTE unused;
-      b = load_pcx(path, unused);
+      b = load_checked_pcx(path, unused, 64);
     }
     if (!b) {
       b = create_bitmap(64, 64);
@@ -44,6 +46,87 @@ void make_thumbnails() {
     }
     saved_game_thumbnails[s] = b;
   }
+}
+
+bool is_whole_number(const char *text) {
+  char *end = nullptr;
+  std::strtol(text, &end, 10);
+  return end != text && *end == '\0';
+}
+
+// A slot number 0..11 at the start of the key; the rest of the key after it.
+const char *after_slot_number(const char *key) {
+  char *end = nullptr;
+  long slot = std::strtol(key, &end, 10);
+  if (end == key || key[0] == '-' || key[0] == '+' || slot >= saved_game_slot_count) return nullptr;
+  return end;
+}
+
+char *trimmed(char *text) {
+  while (*text == ' ' || *text == '\t') ++text;
+  size_t n = std::strlen(text);
+  while (n > 0 && std::strchr(" \t\r\n", text[n - 1])) text[--n] = '\0';
+  return text;
+}
+
+// One key = value line of a section as the game writes it.
+bool registry_entry_is_sound(const char *section, const char *key, const char *value) {
+  if (std::strcmp(section, "Other") == 0) return std::strcmp(key, "LastLoad") == 0 && is_whole_number(value);
+  const char *rest = after_slot_number(key);
+  if (!rest) return false;
+  if (std::strcmp(section, "Games") == 0) {
+    if (*rest == '\0') return true;  // the party's name
+    return std::strcmp(rest, "Version") == 0 && is_whole_number(value);
+  }
+  return *rest == '\0' && is_whole_number(value);
+}
+
+// The registry holds the [Games] section and only the sections, keys and
+// numbers the game writes; anything else means the file was damaged, and
+// reading it on would hide the saves or hand out a used slot.
+bool registry_is_damaged() {
+  ConfigText text = check_config_text(saved_games_file_name);
+  if (text != ConfigText::sound) return text == ConfigText::damaged;
+  FILE *f = std::fopen(saved_games_file_name, "rb");
+  if (!f) return true;
+  static const char *const sections[] = {"Games", "Levels", "Year", "Day", "Other"};
+  const char *section = nullptr;
+  bool games = false, sound = true;
+  char buffer[512];
+  while (sound && std::fgets(buffer, sizeof buffer, f)) {
+    char *line = trimmed(buffer);
+    if (*line == '\0' || *line == '#') continue;
+    if (*line == '[') {
+      char *close = std::strchr(line, ']');
+      if (!close || close[1] != '\0') {
+        sound = false;
+        break;
+      }
+      *close = '\0';
+      section = nullptr;
+      for (const char *known : sections)
+        if (std::strcmp(line + 1, known) == 0) section = known;
+      if (section && std::strcmp(section, "Games") == 0) games = true;
+      sound = section != nullptr;
+      continue;
+    }
+    char *equals = std::strchr(line, '=');
+    if (!section || !equals) {
+      sound = false;
+      break;
+    }
+    *equals = '\0';
+    sound = registry_entry_is_sound(section, trimmed(line), trimmed(equals + 1));
+  }
+  std::fclose(f);
+  return !sound || !games;
+}
+
+void tell_registry_damaged() {
+  message_box(
+      "Tamvorisk encountered trouble while reading sgames.cfg: the list of saved games is damaged. "
+      "The saved games in Saved are left as they are. (space)");
+  wait_key(1);
 }
 
 void release_thumbnails() {
@@ -80,6 +163,11 @@ void install_party_registry() {
 }
 
 int find_free_game_slot() {
+  // A damaged registry would offer a used slot and the old game would be lost.
+  if (registry_is_damaged()) {
+    tell_registry_damaged();
+    return -1;
+  }
   use_saved_games_file();
   char key[8];
   for (int s = 0; s < saved_game_slot_count; ++s) {
@@ -162,6 +250,12 @@ void Game::draw_saved_game_list(int selected) {
 }
 
 int Game::choose_saved_game() {
+  if (registry_is_damaged()) {
+    tell_registry_damaged();
+    saved_game_slot = -1;
+    use_options_file();
+    return saved_game_slot;
+  }
   read_saved_game_registry();
   make_thumbnails();
   int last = get_config_int("Other", "LastLoad", 0);

@@ -68,7 +68,7 @@ void show_world_map(int x, int y) {
     if (const char *text = world_map_place_text(x, y)) textout_ex(back_buffer, font, text, 2, 444, 86, -1);
   }
   show_back_buffer();
-  if (y != -2) read_key();
+  if (y != -2) wait_new_key_press();
 }
 
 int choose_party_member(int mode) {
@@ -115,14 +115,16 @@ void combat_tactic_dialog() {
   const int defence = defence_bonus(current_character);
   int t = t0;
   for (;;) {
-    const int attack = skill - 100 - 3 * t;
-    const int headroom = skill - 104 - 4 * t;
+    // Wide: the skill comes from the save and may lie at either end.
+    const int attack = clamp_to_int(int64_t{skill} - 100 - 3 * t);
+    const int headroom = clamp_to_int(int64_t{skill} - 104 - 4 * t);
     draw_backdrop(3);
     if (graphics_sheet)
-      masked_blit(graphics_sheet, back_buffer, 2 * c.portrait_x, 2 * c.portrait_y, 0, 0, 32, 32);
+      masked_blit(graphics_sheet, back_buffer, sheet_pixel_of_half(c.portrait_x), sheet_pixel_of_half(c.portrait_y),
+                  0, 0, 32, 32);
     textout_ex(back_buffer, font, c.name, 40, 8, 172, -1);
     textprintf_ex(back_buffer, font, 2, 40, 129, -1, "Current attack skill: %d", attack);
-    textprintf_ex(back_buffer, font, 2, 58, 129, -1, "Current defence bonus: %d", defence + t);
+    textprintf_ex(back_buffer, font, 2, 58, 129, -1, "Current defence bonus: %d", clamp_to_int(int64_t{defence} + t));
     textprintf_ex(back_buffer, font, 2, 94, 129, -1, "Combat tactic: %+d to DB, %+d to attack skill", t, -3 * t);
     const char *stance = t < -5 ? "(Berserk)" : t < 0 ? "(Aggressive)" : t == 0 ? "(Normal)" : "(Defensive)";
     textout_ex(back_buffer, font, stance, 2, 116, 129, -1);
@@ -148,7 +150,9 @@ void combat_tactic_dialog() {
 
 void swap_positions() {
   show_now("Choose character to swap position with.");
+  swapping_member = current_character;
   int j = choose_party_member(0);
+  swapping_member = -1;
   show_now(empty_string);
   if (j == -1) return;
   const int i = current_character;

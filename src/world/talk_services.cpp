@@ -1,7 +1,10 @@
 // The town services: shops, smiths, taverns, healers, the bank, trainers,
-// dealers and boats. Not built yet: the person answers nothing and the
+// dealers and boats. Not built yet: the person greets the party and the
 // screen is redrawn.
 #include "world/map_view.h"
 #include "world/talking.h"
 
-void talk_to_service(int, int) { redraw_screen(0); }
+void talk_to_service(int slot, int) {
+  redraw_screen(0);
+  greet_party(slot);
+}

@@ -2,6 +2,7 @@
 // creature kind belongs to, and what the townsfolk and chatting people say.
 #include "world/talking.h"
 
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
@@ -97,7 +98,11 @@ int talk_to_townsfolk(int slot) {
 }
 
 int talk_to_dwarf(int slot) {
-  if (current_level != 72) return 1;
+  // Off the mines the dwarves have no talk of their own, but they answer.
+  if (current_level != 72) {
+    greet_party(slot);
+    return 1;
+  }
   random_talk_variant = level_npcs[slot].talk_variant;
   conversation_node = conversation_random_node;
   run_for(slot, "Dwarf");
@@ -193,6 +198,12 @@ int talk_to_state_changer(int slot, int kind) {
 
 }  // namespace
 
+void greet_party(int slot) {
+  const char *name = level_npcs[slot].name;
+  std::snprintf(format_buffer, sizeof format_buffer, "%s greets you.", name[0] ? name : "Somebody");
+  add_message(format_buffer);
+}
+
 void talk_only(const char *talk_name, int slot) {
   run_for(slot, talk_name);
   redraw_screen(0);
@@ -240,7 +251,7 @@ void talk_to_npc(int x, int y) {
   if (n.state == NPC_HOSTILE) {
     add_message("You can only hear some roaring! (space)");
     show_messages();
-    read_key();
+    wait_new_key_press();
     exploration_turn();
     return;
   }

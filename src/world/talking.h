@@ -4,6 +4,8 @@
 
 // The talk command's target cell; says why nobody answers when nobody can.
 void talk_to_npc(int x, int y);
+// Says that the person in that slot greets the party.
+void greet_party(int slot);
 // Runs the conversation, ignores its result and redraws the screen.
 void talk_only(const char *talk_name, int slot);
 // Shows a place on a world map (tile -1 for none) and comes back home.

@@ -19,7 +19,8 @@ namespace {
 // The tile-text reader takes at most 79 characters up to and including the
 // line end and drops the last one read; our own blocks text keeps every line
 // within 78 characters so the drop only ever removes the line end.
-char *read_tile_text(FILE *in) {
+// A read past the end of the texts clears `whole`.
+char *read_tile_text(FILE *in, bool &whole) {
   char line[80];
   line[0] = 0;
   if (in && std::fgets(line, sizeof line, in)) {
@@ -27,11 +28,21 @@ char *read_tile_text(FILE *in) {
     if (n > 0) line[n - 1] = 0;
   } else {
     line[0] = 0;
+    whole = false;
   }
   size_t n = std::strlen(line);
   char *copy = static_cast<char *>(std::malloc(n + 1));
   if (copy) std::memcpy(copy, line, n + 1);
   return copy;
+}
+
+// The coordinates are stored halved: a half whose double leaves the 32 bits
+// of the coordinate it stands for marks a damaged file.
+bool doubles_in_range(int32_t half) { return half >= INT32_MIN / 2 && half <= INT32_MAX / 2; }
+
+bool pictures_in_range(const BlockFileRecord &r) {
+  return doubles_in_range(r.picture_y_half) && doubles_in_range(r.picture_x_half) &&
+         doubles_in_range(r.overlay_y_half) && doubles_in_range(r.overlay_x_half);
 }
 
 void release_texts() {
@@ -53,9 +64,12 @@ int read_tile_table(const char *records_path, const char *texts_path) {
   long got = pack_fread(records, block_file_size, pf);
   pack_fclose(pf);
   if (got != block_file_size) return -1;
+  for (const BlockFileRecord &r : records)
+    if (!pictures_in_range(r)) return -1;
 
   release_texts();
   FILE *texts = std::fopen(texts_path, "r");
+  bool whole = true;
   for (int n = 0; n < block_count; ++n) {
     const BlockFileRecord &r = records[n];
     Block &b = blocks[n];
@@ -71,13 +85,16 @@ int read_tile_table(const char *records_path, const char *texts_path) {
     b.impassable = r.impassable;
     b.container = r.container;
     b.draw_on_top = r.draw_on_top;
-    b.name = read_tile_text(texts);
-    b.description = read_tile_text(texts);
+    b.name = read_tile_text(texts, whole);
+    b.description = read_tile_text(texts, whole);
   }
   if (texts) std::fclose(texts);
-  return 0;
+  return whole ? 0 : -2;
 }
 
 void Game::load_tile_table() {
-  if (read_tile_table("blocks.dos", "blocks.tmp") != 0) fatal_file_error("blocks.dos");
+  int result = read_tile_table("blocks.dos", "blocks.tmp");
+  if (result == -1) fatal_file_error("blocks.dos");
+  // The texts are the plain form of blocks.pak, the file the player has.
+  if (result != 0) fatal_file_error("blocks.pak");
 }

@@ -83,6 +83,8 @@ constexpr long block_file_size = static_cast<long>(block_count) * sizeof(BlockFi
 // A Block number as read from a file: numbers outside the table read as 0.
 inline int checked_block_id(long id) { return (id < 0 || id >= block_count) ? 0 : static_cast<int>(id); }
 
-// Reads the two tile files into `blocks`. Returns 0, or -1 when blocks.dos is
-// missing or not whole (blocks is then left as it was).
+// Reads the two tile files into `blocks`. Returns 0, -1 when blocks.dos is
+// missing, not whole or holds a picture coordinate whose double does not fit
+// its 32 bits (blocks is then left as it was), or -2 when the texts are
+// missing or end before their 3000 lines.
 int read_tile_table(const char *records_path, const char *texts_path);

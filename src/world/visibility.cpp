@@ -5,6 +5,7 @@
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "spells/spell_table.h"
+#include "ui/message_window.h"
 #include "world/game_clock.h"
 #include "world/level_files.h"
 #include "world/level_state.h"
@@ -192,5 +193,8 @@ int load_level_light_map() {
   if (path && read_packed_exactly(path, level_light_map, light_map_file_size) == 0) return 0;
   // No light file, or a missing or damaged one: the level is all unlit.
   std::memset(level_light_map, 0, sizeof level_light_map);
-  return path ? -1 : 0;
+  if (!path) return 0;
+  // The player is told: the level would be dark where daylight falls.
+  tell_file_trouble(path);
+  return -1;
 }

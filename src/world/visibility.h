@@ -18,5 +18,6 @@ int get_light_level(int level);
 int party_has_light_spell();
 int is_dungeon_level(int level);
 // Fills level_light_map for current_level. 0, or -1 when its light file is
-// missing or damaged (the map is then all unlit).
+// missing or damaged: the player is told with the box naming the file, and the
+// map is all unlit.
 int load_level_light_map();

@@ -7,6 +7,7 @@
 #include "world/world_state.h"
 
 #include "base/base_state.h"
+#include "world/battle_groups.h"
 #include "world/conversation.h"
 #include "world/exploration_view_state.h"
 #include "world/game_clock.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr int32_t no_cell_note = -1;
 constexpr int32_t first_conversation_node = 1;
 constexpr int32_t facing_west = 1;
+constexpr int32_t no_member = -1;
 
 }  // namespace
 
@@ -35,6 +37,7 @@ uint16_t visible_cells[level_grid_cells];
 int32_t level_light_map[level_grid_cells];
 
 LevelNpc level_npcs[level_npc_capacity];
+LevelNpc battle_scratch_group;
 NpcGoal npc_goals[level_npc_capacity];
 NpcHome npc_homes[level_npc_capacity];
 ItemList item_lists[level_npc_capacity];
@@ -80,6 +83,7 @@ int32_t random_talk_variant = 0;
 
 int32_t party_facing_west = facing_west;
 int32_t choosing_member = 0;
+int32_t swapping_member = no_member;
 int32_t chosen_member = 0;
 int16_t last_chosen_member = 0;
 int32_t panel_view = 0;
@@ -91,6 +95,7 @@ void reset_world_state() {
   zero_fill(visible_cells);
   zero_fill(level_light_map);
   zero_fill(level_npcs);
+  zero_fill(battle_scratch_group);
   zero_fill(npc_goals);
   zero_fill(npc_homes);
   zero_fill(item_lists);
@@ -133,6 +138,7 @@ void reset_world_state() {
 
   party_facing_west = facing_west;
   choosing_member = 0;
+  swapping_member = no_member;
   chosen_member = 0;
   last_chosen_member = 0;
   panel_view = 0;

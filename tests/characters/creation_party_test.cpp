@@ -4,10 +4,14 @@
 
 #include <allegro.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 
+#include "base/config.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "character_fixture.h"
@@ -69,7 +73,10 @@ class CreationTest : public test::CharacterTest {
     test::CharacterTest::SetUp();
     platform::set_graphics_mode(1);
     if (!clean_view_bitmap || !message_panel_bitmap || !back_buffer) create_working_bitmaps();
-    if (!graphics_sheet) graphics_sheet = create_bitmap(2560, 1216);
+    // A sheet of our own without portraits: the chooser offers every tile.
+    kept_sheet_ = graphics_sheet;
+    graphics_sheet = create_bitmap_ex(8, 2560, 1216);
+    clear_to_color(graphics_sheet, 0);
     write_race_data(false);
     FILE *f = std::fopen("tamv.cfg", "w");
     std::fputs("[Main]\n", f);
@@ -79,6 +86,12 @@ class CreationTest : public test::CharacterTest {
     std::fclose(f);
     party_gold = 400;
   }
+  void TearDown() override {
+    destroy_bitmap(graphics_sheet);
+    graphics_sheet = kept_sheet_;
+    test::CharacterTest::TearDown();
+  }
+  BITMAP *kept_sheet_ = nullptr;
   test::TempDir dir_;
 };
 
@@ -195,6 +208,47 @@ TEST_F(CreationTest, RestartAndInterruption) {
   EXPECT_EQ(characters[1].race, RACE_HUMAN);
 }
 
+TEST_F(CreationTest, NameBoxesTakeWhatIsKeptAndRefuseBlankNames) {
+  script_text("  ");
+  enter();  // refused: the box stays open
+  script_key(KEY_BACKSPACE, 8);
+  script_key(KEY_BACKSPACE, 8);
+  typed("The Isles Heroes!");  // 17 typed, 16 taken
+  enter();
+  enter();
+  enter();
+  script_text(" ");
+  enter();  // refused
+  script_text("artholomew Iron");  // after the blank: 16 typed, 15 taken
+  script_key(KEY_BACKSPACE, 8);     // takes back the last one the box shows
+  enter();
+  enter();
+  esc();
+  script_key(KEY_Y, 'y');
+  EXPECT_EQ(create_party(), 0);
+  EXPECT_STREQ(party_name, "The Isles Heroes");
+  EXPECT_STREQ(characters[0].name, " artholomew Ir");
+}
+
+TEST_F(CreationTest, AMemberShownDuringCreationIsWhole) {
+  typed("Crew");
+  down(RACE_DWARF);
+  enter();
+  enter();
+  enter();
+  typed("Thorin");
+  enter();
+  script_key(KEY_X, 'x');  // the sheet of the member not yet accepted
+  esc();
+  script_key(KEY_Y, 'y');
+  characters[0].hit_points = 0;
+  EXPECT_EQ(create_party(), 0);
+  const Character &c = characters[0];
+  EXPECT_GT(c.max_hit_points, 0);
+  EXPECT_EQ(c.hit_points, c.max_hit_points);
+  EXPECT_EQ(c.magic_points, c.max_magic_points);
+}
+
 TEST_F(CreationTest, CancelledPartyNameLeavesNoSlot) {
   esc();
   script_key(KEY_Y, 'y');
@@ -222,6 +276,39 @@ TEST_F(CreationTest, RollsAndRerolls) {
   EXPECT_EQ(c.attributes[ATTR_STRENGTH], 7);
   EXPECT_EQ(c.attributes[ATTR_CONSTITUTION], 2);
   feed_random(nullptr, 0);
+}
+
+// tamv.dat may hold any number: the attribute sums stay inside 32 bits at
+// every step they are stored, and the portrait row stays near the sheet.
+TEST_F(CreationTest, ExtremeNumbersOfTheRaceAndClassFileStayInsideThirtyTwoBits) {
+  struct Case {
+    int32_t image_y, race_strength, class_strength, lowest, highest, portrait_y;
+  };
+  const Case cases[] = {
+      {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, 1 << 19},
+      {INT32_MIN, INT32_MIN, INT32_MIN, 1, 1, -(1 << 19)},
+      // The race's value plus 5 is stored before the class adds to it.
+      {0, INT32_MAX, -10, INT32_MAX - 8, INT32_MAX - 4, 0},
+  };
+  Character &c = characters[0];
+  current_character = 0;
+  party_size = 8;
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.race_strength);
+    FILE *f = std::fopen("tamvdat.tmp", "w");
+    std::fprintf(f, "[Human]\nImageY = %d\nSt = %d\n[Fighter]\nSt = %d\n", k.image_y, k.race_strength,
+                 k.class_strength);
+    std::fclose(f);
+    for (int i = 0; i < 4; ++i) enter();  // Human, Fighter, the first roll, the first portrait
+    ASSERT_EQ(choose_race(), 1);
+    ASSERT_EQ(choose_class(), 1);
+    ASSERT_EQ(roll_attributes(), 1);
+    ASSERT_EQ(choose_character_image(), 1);
+    EXPECT_GE(c.attributes[ATTR_STRENGTH], k.lowest);
+    EXPECT_LE(c.attributes[ATTR_STRENGTH], k.highest);
+    EXPECT_EQ(c.portrait_y, k.portrait_y);
+    EXPECT_TRUE(platform::script().keys.empty());
+  }
 }
 
 TEST(PortraitTiles, CountsAndRowsByRace) {
@@ -260,6 +347,72 @@ TEST_F(CreationTest, PortraitSelectionMovesWithinTheGrid) {
   portrait_tiles(RACE_HUMAN, 192, tiles, 64);
   EXPECT_EQ(c.portrait_x, tiles[50].x / 2);
   EXPECT_EQ(c.portrait_y, tiles[50].y / 2);
+}
+
+// A portrait is a whole opaque picture with its highlighted form below; the
+// chooser offers only such tiles, and every tile of a sheet that has none.
+TEST_F(CreationTest, TheChooserOffersOnlyWholePortraits) {
+  PortraitTile all[64];
+  const int count = portrait_tiles(RACE_DWARF, 224, all, 64);
+  PortraitTile offered[64];
+  EXPECT_EQ(offered_portrait_tiles(RACE_DWARF, 224, offered, 64), count);  // no portraits at all
+
+  auto fill = [](int x, int y, int colour) { rectfill(graphics_sheet, x, y, x + 31, y + 31, colour); };
+  fill(all[1].x, all[1].y, 5);  // a whole portrait and its highlight
+  fill(all[1].x, all[1].y + 32, 6);
+  fill(all[2].x, all[2].y, 5);  // a picture without its highlight
+  fill(all[3].x, all[3].y, 5);  // a masked picture over both cells
+  fill(all[3].x, all[3].y + 32, 6);
+  putpixel(graphics_sheet, all[3].x + 9, all[3].y + 40, 0);
+  fill(all[5].x, all[5].y, 5);
+  fill(all[5].x, all[5].y + 32, 6);
+  ASSERT_EQ(offered_portrait_tiles(RACE_DWARF, 224, offered, 64), 2);
+  EXPECT_EQ(offered[0].x, all[1].x);
+  EXPECT_EQ(offered[1].x, all[5].x);
+
+  characters[0].race = RACE_DWARF;
+  characters[0].portrait_y = 224;
+  script_key(KEY_RIGHT, 0);
+  script_key(KEY_RIGHT, 0);  // stays on the last offered tile
+  enter();
+  ASSERT_EQ(choose_character_image(), 1);
+  EXPECT_EQ(characters[0].portrait_x, all[5].x / 2);
+}
+
+// The game's own sheet and race rows: each race is offered most of its tiles,
+// every one a whole portrait, none offered to two races.
+TEST(PortraitArt, EveryRaceIsOfferedWholePortraitsOfItsOwn) {
+  test::headless();
+  PALETTE pal;
+  BITMAP *sheet = load_pcx((test::game_dir() + "/tamgraph.dat").c_str(), pal);
+  ASSERT_NE(sheet, nullptr);
+  BITMAP *kept = graphics_sheet;
+  graphics_sheet = sheet;
+  set_config_file((std::string(TAMV_SOURCE_DIR) + "/content/scrambled/tamv.dat").c_str());
+  static const char *const races[9] = {"Human", "Dwarf", "Elf", "Golem", "Halfling",
+                                       "Fairy", "Lizardman", "Orc", "Troll"};
+  auto opaque = [sheet](int x, int y) {
+    for (int j = 0; j < 32; ++j)
+      for (int i = 0; i < 32; ++i)
+        if (getpixel(sheet, x + i, y + j) == 0) return false;
+    return true;
+  };
+  std::set<std::pair<int, int>> used;
+  for (int r = 0; r < 9; ++r) {
+    SCOPED_TRACE(races[r]);
+    const int image_y = get_config_int(races[r], "ImageY", 0);
+    PortraitTile tiles[64];
+    const int listed = portrait_tiles(r, image_y, tiles, 64);
+    const int offered = offered_portrait_tiles(r, image_y, tiles, 64);
+    EXPECT_GE(offered * 3, listed * 2);
+    for (int i = 0; i < offered; ++i) {
+      EXPECT_TRUE(opaque(tiles[i].x, tiles[i].y) && opaque(tiles[i].x, tiles[i].y + 32)) << i;
+      EXPECT_TRUE(used.insert({tiles[i].x, tiles[i].y}).second) << "offered twice: " << i;
+    }
+  }
+  use_options_file();
+  graphics_sheet = kept;
+  destroy_bitmap(sheet);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <allegro.h>
 
+#include <climits>
+#include <cstdint>
+
 #include "base/mode_words.h"
 #include "character_fixture.h"
 #include "characters/experience.h"
@@ -62,6 +65,12 @@ TEST(LevelThreshold, ExactValues) {
   const int expected[6] = {0, 1568, 3515, 5908, 8827, 12363};
   for (int level = 1; level <= 5; level++) EXPECT_EQ(level_threshold(level), expected[level]) << level;
   EXPECT_EQ(level_threshold(0), 0);
+}
+
+TEST(LevelThreshold, PastThirtyTwoBitsStaysAtTheirEnd) {
+  EXPECT_EQ(level_threshold(86), 2138191121);
+  for (int level : {87, 200, INT32_MAX}) EXPECT_EQ(level_threshold(level), INT32_MAX) << level;
+  EXPECT_EQ(level_threshold(INT32_MIN), 0);
 }
 
 TEST_F(UpgradeTest, SkillListByMode) {

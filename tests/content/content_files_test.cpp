@@ -209,4 +209,70 @@ TEST(MediaDatafile, TitleHighlightRowsCoverTheirLabels) {
   unload_datafile(media);
 }
 
+// Screens drawn with the style-3 backdrop write their first rows of text
+// from y 40 on, inside the strip of entry 65 that lies at y 30..59: below its
+// gold rule (rows 30 and 31) the strip is the backdrop itself, so no line of
+// it runs through that text.
+TEST(MediaDatafile, TheHeaderStripBelowItsRuleIsTheBackdrop) {
+  test::headless();
+  DATAFILE *media = load_datafile(game_file("media.pak").c_str());
+  ASSERT_NE(media, nullptr);
+  PALETTE pal;
+  BITMAP *sheet = load_pcx(game_file("tamgraph.dat").c_str(), pal);
+  ASSERT_NE(sheet, nullptr);
+  const BITMAP *strip = static_cast<BITMAP *>(media[65].dat);
+  int differing = 0;
+  for (int y = 32; y < 60; ++y)
+    for (int x = 0; x < 640; ++x) differing += strip->line[y][x] != sheet->line[432 + y % 96][2192 + x % 96];
+  EXPECT_EQ(differing, 0);
+  destroy_bitmap(sheet);
+  unload_datafile(media);
+}
+
+// The map view covers (10,10) to (361,361) of the exploration frames and the
+// message window starts right below it: the rim between them lies in the
+// window's first rows, so it stays visible under the whole map view.
+TEST(MediaDatafile, TheFramesShowARimUnderTheMapView) {
+  test::headless();
+  DATAFILE *media = load_datafile(game_file("media.pak").c_str());
+  ASSERT_NE(media, nullptr);
+  constexpr int gold_first = 32, gold_last = 47;
+  for (int entry : {66, 68}) {
+    const BITMAP *frame = static_cast<BITMAP *>(media[entry].dat);
+    int rim = 0;
+    for (int y = 362; y <= 363; ++y)
+      for (int x = 10; x <= 361; ++x) rim += frame->line[y][x] >= gold_first && frame->line[y][x] <= gold_last;
+    EXPECT_EQ(rim, 2 * 352) << entry;
+  }
+  unload_datafile(media);
+}
+
+// Off the world map the game calls Block 2 (and the Blocks drawn like it) a
+// spruce and Block 37 an oak: the picture of the first narrows to its top,
+// the second is a round crown, widest in its upper half.
+TEST(Sheets, TownTreesLookAsTheGameCallsThem) {
+  test::headless();
+  PALETTE pal;
+  BITMAP *sheet = load_pcx(game_file("tamgraph.dat").c_str(), pal);
+  ASSERT_NE(sheet, nullptr);
+  auto widest_row = [sheet](int x0, int y0, int w, int h, int *width_at_quarter) {
+    int best = 0, best_y = 0;
+    for (int y = 0; y < h; ++y) {
+      int n = 0;
+      for (int x = 0; x < w; ++x) n += sheet->line[y0 + y][x0 + x] != 0;
+      if (n > best) best = n, best_y = y;
+      if (y == h / 4) *width_at_quarter = n;
+    }
+    return best_y * 100 / h;  // in per cent of the height
+  };
+  int spruce_quarter = 0, oak_quarter = 0;
+  const int spruce_widest = widest_row(2490, 904, 44, 40, &spruce_quarter);
+  const int oak_widest = widest_row(2494, 1036, 38, 44, &oak_quarter);
+  EXPECT_GT(spruce_widest, 50);
+  EXPECT_LT(spruce_quarter, 20);
+  EXPECT_LT(oak_widest, 50);
+  EXPECT_GT(oak_quarter, 25);
+  destroy_bitmap(sheet);
+}
+
 }  // namespace

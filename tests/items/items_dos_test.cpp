@@ -1,9 +1,15 @@
 // Reading items.dos at start-up: the built table is sound, and a missing or
 // damaged one stops the game with a box naming the file.
+#include <climits>
+#include <cstdint>
 #include <fstream>
 
+#include "characters/combat_values.h"
+#include "inventory/item_prices.h"
 #include "inventory/shops.h"
 #include "item_fixture.h"
+#include "items/item_combat.h"
+#include "items/item_generation.h"
 #include "items/item_properties.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
@@ -104,6 +110,77 @@ TEST(ItemsDos, MissingShortLongAndBrokenTablesAreRefusedAndLeaveTheTableAlone) {
   write_bytes("name.dos", unterminated);
   EXPECT_EQ(load_item_types("name.dos", reason, sizeof reason), -1);
   EXPECT_EQ(item_type_count, count);
+}
+
+// The armour values and the price of a type may be any 32-bit number: the
+// table is read as it lies, and the values built on it stay inside 32 bits.
+class ItemsDosValues : public test::ItemTest {};
+using test::named;
+
+TEST_F(ItemsDosValues, ArmourValuesAtTheEndsOfThirtyTwoBitsStayThereInUse) {
+  test::TempDir dir;
+  std::vector<ItemType> types;
+  ItemTypeSourceError error;
+  ASSERT_TRUE(parse_item_type_source(test::item_fixture_source(), types, error));
+  for (ItemType &t : types) {
+    if (std::strcmp(t.name, "Plate") == 0) t.class_or_armour = t.armour_bonus = INT32_MAX;
+    if (std::strcmp(t.name, "Cloak") == 0) t.class_or_armour = t.armour_bonus = INT32_MIN;
+    if (std::strcmp(t.name, "Goblet") == 0) t.price = INT32_MAX;
+  }
+  write_bytes("items.dos", item_types_image(types));
+  char reason[160] = "";
+  ASSERT_EQ(load_item_types("items.dos", reason, sizeof reason), 0) << reason;
+
+  Item broken = named("Plate");
+  item_add_flag(broken, FLAG_BROKEN);
+  EXPECT_EQ(armour_value(broken, 1), INT32_MAX / 2);
+  EXPECT_EQ(armour_value(named("Godly Holy Plate"), 1), INT32_MAX);
+  EXPECT_EQ(armour_value(named("Rusty Cloak"), 1), INT32_MIN);
+  EXPECT_EQ(item_armour(named("+3 Plate"), 1), INT32_MAX);
+  EXPECT_EQ(item_armour(named("-3 Cloak"), 1), INT32_MIN);
+  EXPECT_EQ(item_price("Holy Goblet", 0), INT32_MAX);  // the price's words raise it past the top
+
+  struct Case {
+    const char *what, *armour, *helmet, *cloak;
+    int32_t armour_class, defence;
+  };
+  const Case cases[] = {
+      {"two at the top", "Godly Plate", "+2 Plate", "", INT32_MAX, INT32_MAX},
+      {"two at the bottom", "", "Rusty Cloak", "Cloak", INT32_MIN, INT32_MIN},
+      // One of each: the sum is made whole before it is bounded.
+      {"one of each", "Plate", "", "Cloak", -1, 10 / 3 - 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    Character &m = test::plain_member(0);
+    m.worn[WORN_ARMOUR] = named(c.armour);
+    m.worn[WORN_HELMET] = named(c.helmet);
+    m.worn[WORN_CLOAK] = named(c.cloak);
+    EXPECT_EQ(armour_class_bonus(0), c.armour_class);
+    EXPECT_EQ(defence_bonus(0), c.defence);
+  }
+  test::load_item_types_from(test::item_fixture_source());
+}
+
+TEST(ItemsDos, AWellFormedTableWithoutADrawableKindLoadsAndTheGeneratorFallsBack) {
+  test::headless();
+  test::TempDir dir;
+  ItemType sword{};
+  std::strcpy(sword.name, "Sword");
+  sword.slot_kind = 4;
+  sword.generation_base = 1;
+  write_bytes("sword.dos", item_types_image({sword}));
+  static ItemType kept[item_type_capacity];
+  std::memcpy(kept, item_types, sizeof kept);
+  int kept_count = item_type_count;
+  char reason[160] = "";
+  EXPECT_EQ(load_item_types("sword.dos", reason, sizeof reason), 0) << reason;
+  EXPECT_EQ(item_type_count, 1);
+  // Armour, cloaks and the other kinds have no type: the draws end anyway.
+  for (int code : {GEN_SHOP_EQUIPMENT, GEN_SHOP_ARMOUR, GEN_WORLD_ENCOUNTER})
+    for (int i = 0; i < 20; ++i) EXPECT_NE(generate_random_item(code, -1).name[0], 0) << code;
+  std::memcpy(item_types, kept, sizeof kept);
+  item_type_count = kept_count;
 }
 
 TEST(ItemsDos, ATableWithoutAKindTheGeneratorDrawsIsRefused) {

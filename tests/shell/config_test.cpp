@@ -66,6 +66,58 @@ TEST(Config, ValuesAsWritten) {
   EXPECT_EQ(spell_shortcuts[7], 999);
 }
 
+namespace {
+
+void write_bytes(const char *name, const std::string &bytes) {
+  FILE *f = std::fopen(name, "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+}
+
+}  // namespace
+
+// The library's reader once looped for ever on these bytes and wrote past its
+// line buffer on long lines of several-byte characters: it now reads every
+// file as 8-bit text, and the byte check tells the damaged ones.
+TEST(Config, TheReaderTakesAnyBytesAsEightBitText) {
+  test::headless();
+  test::TempDir dir;
+  write_bytes("odd.cfg", "[A]\nx=\xfd\x80\x80\x80\x80\x80\ny=7\nz=\xff\xa9\xa9\xa9\xa9\xa9\xa9\xa9\nw=8\n");
+  set_config_file("odd.cfg");
+  EXPECT_EQ(get_config_int("A", "y", 0), 7);
+  EXPECT_EQ(get_config_int("A", "w", 0), 8);
+  // One 8-bit character a byte, also past the 255th byte of a line.
+  std::string line(254, 'a');
+  write_bytes("long.cfg", "[A]\nv=" + line + "\xc3\xa9\xc3\xa9" + std::string(100, 'b') + "\n");
+  set_config_file("long.cfg");
+  EXPECT_EQ(std::string(get_config_string("A", "v", "")), line + "\xe9\xe9" + std::string(100, 'b'));
+  use_options_file();
+}
+
+TEST(Config, FilesOutsideTheUtf8FormOfEightBitTextAreDamaged) {
+  test::headless();
+  test::TempDir dir;
+  struct Case {
+    std::string bytes;
+    ConfigText verdict;
+  } cases[] = {
+      {"[Main]\nGraphicsMode = 1\n", ConfigText::sound},
+      {"", ConfigText::sound},
+      {"[Games]\n0 = Caf\xc3\xa9\n", ConfigText::sound},
+      {"\xfd\x80\x80\x80\x80\x80", ConfigText::damaged},
+      {"\xff\xa9\xa9\xa9\xa9\xa9\xa9\xa9", ConfigText::damaged},
+      {"[A]\nx = caf\xe9\n", ConfigText::damaged},          // a bare 8-bit byte
+      {"[A]\nx = \xe2\x82\xac\n", ConfigText::damaged},     // beyond character 255
+      {"[A]\nx = \xc3", ConfigText::damaged},               // cut in a character
+      {std::string("[A]\nx = 1\0\n", 10), ConfigText::damaged},
+  };
+  for (const Case &c : cases) {
+    write_bytes("file.cfg", c.bytes);
+    EXPECT_EQ(check_config_text("file.cfg"), c.verdict) << c.bytes;
+  }
+  EXPECT_EQ(check_config_text("none.cfg"), ConfigText::missing);
+}
+
 // A change reaches the disk as a new file renamed over the old one: the old
 // file is never opened for writing, so a kill cannot leave it empty or cut.
 TEST(ConfigChange, ReplacesTheFileWholeWithTheBytesTheLibraryWrites) {

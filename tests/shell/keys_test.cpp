@@ -75,6 +75,33 @@ TEST(WaitKey, SpaceOrEnterIgnoresEsc) {
   EXPECT_EQ(platform::script().keys.size(), 1u);
 }
 
+TEST(WaitKey, ANewPressEndsAPageAndAHeldKeyDoesNot) {
+  struct Case {
+    int held;      // down since before the page, or 0
+    int scancode;  // the keys that come, in order
+    int character;
+    int scancode2;
+    int character2;
+    int result;
+  };
+  const Case cases[] = {
+      {0, KEY_ENTER, 13, KEY_Q, 'q', 13},
+      {KEY_ENTER, KEY_ENTER, 13, KEY_Q, 'q', 'q'},          // Enter repeats until Q comes
+      {KEY_DOWN, KEY_DOWN, 0, KEY_DOWN, 0, -1},             // only repeats: still waiting
+      {KEY_LSHIFT, KEY_SPACE, ' ', KEY_Q, 'q', ' '},        // a held Shift stops no other key
+  };
+  for (const Case &c : cases) {
+    test::headless();
+    if (c.held) platform::script().held[c.held] = 1;
+    press(c.scancode, c.character);
+    press(c.scancode2, c.character2);
+    if (c.result < 0)
+      EXPECT_THROW(wait_new_key_press(), platform::ScriptExhausted);
+    else
+      EXPECT_EQ(wait_new_key_press(), c.result) << c.held;
+  }
+}
+
 class AskDirection : public ToolkitScreen {};
 
 TEST_F(AskDirection, GivesKeypadDigitsAndMinusOneOnEsc) {
@@ -113,6 +140,14 @@ TEST_F(InputText, EmptyTextNeedsAllowEmpty) {
   enter();
   EXPECT_EQ(input_text(10, 100, 129, 20, 1), 1);
   EXPECT_STREQ(text_line_buffer, "");
+
+  script_text("  \r");  // blanks alone count as empty
+  script_text("z\r");
+  EXPECT_EQ(input_text(10, 100, 129, 20, 0), 1);
+  EXPECT_STREQ(text_line_buffer, "  z");
+  script_text("  \r");
+  EXPECT_EQ(input_text(10, 100, 129, 20, 1), 1);
+  EXPECT_STREQ(text_line_buffer, "  ");
 }
 
 TEST_F(InputText, EditingKeys) {
@@ -161,9 +196,13 @@ TEST_F(InputText, EscDuringPartyCreationAsksFirst) {
     script_text("ab");
     esc();
     press(a[0], a[1]);
+    platform::script().snapshot_at_read = 3;  // while the question waits
+    platform::script().keys_read = 0;
     script_text("c\r");
     EXPECT_EQ(input_text(10, 100, 129, 20, 0), 1);
     EXPECT_STREQ(text_line_buffer, "abc");
+    // While it asked, the entry's text and cursor were gone.
+    EXPECT_EQ(count_colour(platform::script().snapshot, 0, 100, 639, 139, 129), 0);
     // The box is gone again: nothing of it is left on the screen.
     EXPECT_EQ(count_colour(screen(), 200, 160, 439, 200, toolkit_test::box_top_colour), 0);
     EXPECT_EQ(count_colour(screen(), 200, 164, 439, 200, toolkit_test::box_row_colour), 0);

@@ -30,9 +30,11 @@ class Endings : public ToolkitScreen {
   test::TempDir dir_;
 };
 
-TEST_F(Endings, CreditsWaitForAHeldKey) {
-  platform::script().held[KEY_Q] = 1;
-  show_credits();
+TEST_F(Endings, CreditsWaitForANewPress) {
+  // Enter, which chose Credits, is still down and repeats: the page stays.
+  platform::script().held[KEY_ENTER] = 1;
+  script_key(KEY_ENTER, 13);
+  EXPECT_THROW(show_credits(), platform::ScriptExhausted);
   EXPECT_GT(count_colour(screen(), 2, 2, 100, 9, 172), 0);    // "Credits"
   EXPECT_GT(count_colour(screen(), 2, 74, 300, 81, 24), 0);   // the name under "Programming : "
   EXPECT_GT(count_colour(screen(), 320, 110, 639, 117, 24), 0);  // the third story name line
@@ -40,8 +42,13 @@ TEST_F(Endings, CreditsWaitForAHeldKey) {
   EXPECT_GT(count_colour(screen(), 2, 458, 200, 465, 24), 0);  // "Press any key"
   EXPECT_EQ(platform::script().palette_sets.size(), 1u);
 
-  platform::script().held[KEY_Q] = 0;
-  EXPECT_THROW(show_credits(), platform::ScriptExhausted);  // nothing held: it keeps waiting
+  script_key(KEY_ENTER, 13);
+  script_key(KEY_Q, 'q');  // a new press ends it
+  show_credits();
+  EXPECT_TRUE(platform::script().keys.empty());
+
+  platform::script().held[KEY_ENTER] = 0;
+  EXPECT_THROW(show_credits(), platform::ScriptExhausted);  // nothing pressed: it keeps waiting
   EXPECT_EQ(any_key_pressed(), 0);
   platform::script().held[KEY_F12] = 1;
   EXPECT_EQ(any_key_pressed(), 1);

@@ -29,6 +29,17 @@ std::string ten_topics() {
   return s;
 }
 
+// map.pcx: 120 x 120, its top-left 50 x 100 pixels in colour 77.
+void write_map_picture() {
+  BITMAP *picture = create_bitmap_ex(8, 120, 120);
+  clear_to_color(picture, 0);
+  rectfill(picture, 0, 0, 49, 99, 77);
+  PALETTE pal;
+  get_palette(pal);
+  save_pcx("map.pcx", picture, pal);
+  destroy_bitmap(picture);
+}
+
 }  // namespace
 
 class HelpViewer : public ToolkitScreen {
@@ -86,10 +97,19 @@ TEST_F(HelpViewer, OpensAtTheAskedTopicAndChangesTopicWithinTheList) {
   EXPECT_EQ(help_topics.current_topic, 0);
 }
 
-TEST_F(HelpViewer, ScrollingKeepsItsPlaceAcrossOpeningsAndResetsOnATopicChange) {
-  write_file("help.tam", ten_topics());
+// Topic 0 of ten_topics made long: 40 one-line paragraphs, 800 rows, of
+// which the screen shows 476 at once.
+std::string long_first_topic() {
+  std::string s = ten_topics();
+  std::string body = "[Sec0]\nParaCount = 40\n";
+  for (int n = 0; n < 40; ++n) body += "Para" + std::to_string(n) + " = Line " + std::to_string(n) + "\n";
+  return s.replace(s.find("[Sec0]\nParaCount = 1\nPara0 = Page 0\n"), 35, body);
+}
+
+TEST_F(HelpViewer, EveryOpeningAndTopicChangeStartsAtTheTop) {
+  write_file("help.tam", long_first_topic());
   key(KEY_UP);
-  EXPECT_EQ((esc(), 0), 0);
+  esc();
   show_help(0);
   EXPECT_EQ(help_topics.help_scroll, 0);
 
@@ -99,42 +119,47 @@ TEST_F(HelpViewer, ScrollingKeepsItsPlaceAcrossOpeningsAndResetsOnATopicChange) 
   esc();
   show_help(0);
   EXPECT_EQ(help_topics.help_scroll, 192);
+  // The window shows the page from row 192: "Line 10" (row 200) at y 12.
+  EXPECT_EQ(count_colour(screen(), 240, 4, 639, 11, 129), 0);
+  EXPECT_GT(count_colour(screen(), 240, 12, 639, 19, 129), 0);
 
   esc();
-  show_help(3);  // the place is kept from the last opening
-  EXPECT_EQ(help_topics.help_scroll, 192);
+  show_help(0);  // a new opening shows the top again
+  EXPECT_EQ(help_topics.help_scroll, 0);
+  EXPECT_GT(count_colour(screen(), 240, 4, 639, 11, 129), 0);
 
-  help_topics.help_scroll = 100;
+  key(KEY_PGDN);
+  key(KEY_RIGHT);  // on any topic change the page starts at its top
+  esc();
+  show_help(0);
+  EXPECT_EQ(help_topics.help_scroll, 0);
+  EXPECT_EQ(help_topics.current_topic, 1);
+
+  key(KEY_PGDN);
+  key(KEY_DOWN);
   key(KEY_PGUP);
-  esc();
-  show_help(3);
-  EXPECT_EQ(help_topics.help_scroll, 0);
-
-  key(KEY_3_PAD);
-  key(KEY_LEFT);  // on any topic change the page starts at its top
-  esc();
-  show_help(3);
-  EXPECT_EQ(help_topics.help_scroll, 0);
-  EXPECT_EQ(help_topics.current_topic, 2);
-
-  key(KEY_LEFT);
-  key(KEY_LEFT);
+  key(KEY_PGUP);
   key(KEY_LEFT);  // topic 0 stays, the page goes back to the top
+  key(KEY_LEFT);
   esc();
-  help_topics.help_scroll = 48;
   show_help(1);
   EXPECT_EQ(help_topics.current_topic, 0);
   EXPECT_EQ(help_topics.help_scroll, 0);
 }
 
-TEST_F(HelpViewer, ScrollingPastTheEndShowsOnlyTheBackdrop) {
-  write_file("help.tam", ten_topics());
+TEST_F(HelpViewer, ScrollingStopsWhereThePageEnds) {
+  write_file("help.tam", long_first_topic());
   for (int i = 0; i < 30; ++i) key(KEY_PGDN);
   esc();
   show_help(0);
-  EXPECT_EQ(help_topics.help_scroll, 4800);
-  EXPECT_EQ(count_colour(screen(), 240, 4, 639, 479, 129), 0);
-  EXPECT_EQ(getpixel(screen(), 300, 10), toolkit_test::backdrop_colour);
+  EXPECT_EQ(help_topics.help_scroll, 800 - 476);
+  EXPECT_GT(count_colour(screen(), 240, 480 - 20, 639, 479, 129), 0);  // "Line 39" at the bottom
+
+  key(KEY_DOWN);  // a short topic does not scroll at all
+  esc();
+  show_help(1);
+  EXPECT_EQ(help_topics.help_scroll, 0);
+  EXPECT_GT(count_colour(screen(), 240, 4, 639, 11, 129), 0);
 }
 
 TEST_F(HelpViewer, ParagraphsStackTwentyPixelsBelowTheirLastLine) {
@@ -158,13 +183,7 @@ TEST_F(HelpViewer, AContinuationJoinsItsParagraphAfterOneBlank) {
 }
 
 TEST_F(HelpViewer, PictureParagraphsAreCopiedOpaque) {
-  BITMAP *picture = create_bitmap_ex(8, 120, 120);
-  clear_to_color(picture, 0);
-  rectfill(picture, 0, 0, 49, 99, 77);
-  PALETTE pal;
-  get_palette(pal);
-  save_pcx("map.pcx", picture, pal);
-  destroy_bitmap(picture);
+  write_map_picture();
 
   compose(
       "ParaCount = 4\nPara0 = one line\nPara1 = <img>\nPara1Image = map.pcx\nPara1ImageWi = 60\n"
@@ -175,6 +194,35 @@ TEST_F(HelpViewer, PictureParagraphsAreCopiedOpaque) {
   EXPECT_TRUE(line_at(0));
   EXPECT_TRUE(line_at(128));  // "next"
   EXPECT_FALSE(text_between(136, 400));
+}
+
+// help.tam may give a picture any size: what lies past the page is not
+// copied, and a paragraph that reaches past the page's end ends the page.
+TEST_F(HelpViewer, PictureSizesAtTheEndsOfThirtyTwoBitsKeepThePageWhole) {
+  write_map_picture();
+  struct Case {
+    const char *width, *height;
+    int copied, next_line;  // next_line -1: the page ended with the picture
+  };
+  const Case cases[] = {
+      {"60", "2147483647", 50 * 100, -1},
+      {"2147483647", "-2147483648", 0, 28},  // no height: only the gap below it
+      {"-2147483648", "100", 0, 128},
+      {"2147483647", "2147483647", 50 * 100, -1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.width) + " x " + c.height);
+    if (help_page_bitmap) destroy_bitmap(help_page_bitmap);
+    compose(std::string("ParaCount = 3\nPara0 = one line\nPara1 = <IMG>\nPara1Image = map.pcx\nPara1ImageWi = ") +
+            c.width + "\nPara1ImageHe = " + c.height + "\nPara2 = next\n");
+    EXPECT_EQ(count_colour(help_page_bitmap, 0, 0, 399, help_page_height - 1, 77), c.copied);
+    if (c.next_line >= 0) {
+      EXPECT_TRUE(line_at(c.next_line));
+      EXPECT_FALSE(text_between(c.next_line + 8, help_page_height - 1));
+    } else {
+      EXPECT_FALSE(text_between(8, help_page_height - 1));
+    }
+  }
 }
 
 TEST_F(HelpViewer, AMissingFileOrTopicGivesAnEmptyPage) {
@@ -194,6 +242,17 @@ TEST_F(HelpViewer, AMissingFileOrTopicGivesAnEmptyPage) {
   show_help(0);
   EXPECT_EQ(help_topics.topic_count, help_topic_capacity);
   EXPECT_STREQ(help_topics.topic_titles[19], "[Empty]");
+}
+
+TEST_F(HelpViewer, ADamagedFileIsRefusedWithTheBoxNamingIt) {
+  write_file("help.tam", ten_topics() + "Topic3 = \xfd\x80\x80\x80\x80\x80\n");
+  clear_to_color(screen(), 0);
+  script_key(KEY_SPACE, ' ');
+  show_help(0);
+  EXPECT_TRUE(platform::script().keys.empty()) << "the box waits for its key";
+  EXPECT_EQ(help_topics.topic_count, 0);  // never read
+  EXPECT_EQ(help_page_bitmap, nullptr);
+  EXPECT_GT(count_colour(screen(), 200, 160, 440, 300, 129), 0);  // the box's text
 }
 
 TEST_F(HelpViewer, TheGamesHelpFileHasEveryTopicTheGameOpens) {

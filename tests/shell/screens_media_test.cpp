@@ -86,7 +86,7 @@ TEST_F(BuiltMedia, ScreensDrawTheirTexts) {
   show_help(0);
   EXPECT_GT(count_colour(screen(), 240, 4, 639, 479, 129), 0);
 
-  platform::script().held[KEY_SPACE] = 1;
+  script_key(KEY_SPACE, ' ');
   show_credits();
   EXPECT_GT(count_colour(screen(), 2, 56, 300, 70, 129), 0);
 }

@@ -45,9 +45,7 @@ std::string transcript_up_to(const char *last_line) {
 
 // Runs start-up in a fresh directory holding the game data less the files
 // named; returns the exit code when start-up ended the process, else -1.
-int start_without(test::TempDir &dir, std::initializer_list<const char *> missing) {
-  dir.link_all_game_files();
-  for (const char *m : missing) std::remove(m);
+int start() {
   platform::script_key(KEY_SPACE, ' ');
   try {
     run_startup();
@@ -55,6 +53,22 @@ int start_without(test::TempDir &dir, std::initializer_list<const char *> missin
     return e.code;
   }
   return -1;
+}
+
+int start_without(test::TempDir &dir, std::initializer_list<const char *> missing) {
+  dir.link_all_game_files();
+  for (const char *m : missing) std::remove(m);
+  return start();
+}
+
+// The same with one file of the game data replaced by the bytes given.
+int start_with(test::TempDir &dir, const char *file, const std::string &bytes) {
+  dir.link_all_game_files();
+  std::remove(file);  // a link into the build: the copy replaces it
+  FILE *f = std::fopen(file, "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+  return start();
 }
 
 int shut_down() {
@@ -112,8 +126,8 @@ TEST_F(Startup, FatalEnds) {
     const char *last_line;  // the last progress line before the end
     std::string box;        // "" = no box
   } cases[] = {
-      {"media.pak", "Reading media.pak...\n", ""},
-      {"tamgraph.dat", "Reading tamgraph.dat...\n", ""},
+      {"media.pak", "Reading media.pak...\n", trouble("media.pak")},
+      {"tamgraph.dat", "Reading tamgraph.dat...\n", trouble("tamgraph.dat")},
       {"tamstone.dat", "Reading tamstone.dat...\n", trouble("tamstone.dat")},
       {"tamice.dat", "Reading tamice.dat...\n", trouble("tamice.dat")},
       {"blocks.pak", "Reading talk files...\n",
@@ -143,22 +157,8 @@ TEST_F(Startup, FatalEnds) {
 
 TEST_F(Startup, ShortTileRecordsGetTheirBox) {
   test::TempDir dir;
-  dir.link_all_game_files();
-  std::remove("blocks.dos");
-  {
-    std::string whole = test::read_file(test::game_dir() + "/blocks.dos");
-    FILE *f = std::fopen("blocks.dos", "wb");
-    std::fwrite(whole.data(), 1, whole.size() - 48, f);
-    std::fclose(f);
-  }
-  platform::script_key(KEY_SPACE, ' ');
-  int code = -1;
-  try {
-    run_startup();
-  } catch (const platform::ProcessExit &e) {
-    code = e.code;
-  }
-  EXPECT_EQ(code, 0);
+  std::string whole = test::read_file(test::game_dir() + "/blocks.dos");
+  EXPECT_EQ(start_with(dir, "blocks.dos", whole.substr(0, whole.size() - 48)), 0);
   ASSERT_EQ(platform::script().boxes.size(), 1u);
   EXPECT_NE(platform::script().boxes[0].text.find("blocks.dos"), std::string::npos);
 }
@@ -198,4 +198,46 @@ TEST_F(Startup, DitheredSheet) {
     }
   EXPECT_EQ(mismatches, 0);
   shut_down();
+}
+
+// Damaged files of the game end start-up with the box naming the file and
+// exit code 0, never a hang or a crash inside the library.
+TEST_F(Startup, DamagedFilesEndWithTheBoxNamingThem) {
+  std::string media_pak = test::read_file(test::game_dir() + "/media.pak");
+  std::string sheet = test::read_file(test::game_dir() + "/tamgraph.dat");
+  std::string blocks = test::read_file(test::game_dir() + "/blocks.pak");
+  std::string turned = sheet;
+  turned[4] = 100;  // xmin 100 beyond xmax
+  turned[5] = 0;
+  turned[8] = 0;
+  turned[9] = 0;
+  struct Case {
+    const char *file;
+    std::string bytes;
+    const char *last_line;
+    const char *named;
+  } cases[] = {
+      {"tamv.cfg", "\xfd\x80\x80\x80\x80\x80", "Reading tamv.cfg...\n", "tamv.cfg"},
+      {"media.pak", "s", "Reading media.pak...\n", "media.pak"},
+      {"media.pak", media_pak.substr(0, 12), "Reading media.pak...\n", "media.pak"},
+      {"media.pak", media_pak.substr(0, 1000), "Reading media.pak...\n", "media.pak"},
+      {"media.pak", media_pak.substr(0, media_pak.size() / 3), "Reading media.pak...\n", "media.pak"},
+      {"media.pak", media_pak.substr(0, media_pak.size() - 1), "Reading media.pak...\n", "media.pak"},
+      {"tamgraph.dat", "\x0a", "Reading tamgraph.dat...\n", "tamgraph.dat"},
+      {"tamgraph.dat", turned, "Reading tamgraph.dat...\n", "tamgraph.dat"},
+      {"tamv.dat", "", "Reading talk files...\n", "tamv.dat"},
+      {"tamv.dat", std::string(300, 'G'), "Reading talk files...\n", "tamv.dat"},
+      {"blocks.pak", "", "Readings blocks.dos...\n", "blocks.pak"},
+      {"blocks.pak", blocks.substr(0, blocks.size() / 2), "Readings blocks.dos...\n", "blocks.pak"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " of " + std::to_string(c.bytes.size()) + " bytes");
+    test::headless();
+    test::TempDir dir;
+    EXPECT_EQ(start_with(dir, c.file, c.bytes), 0);
+    EXPECT_EQ(platform::script().transcript, transcript_up_to(c.last_line));
+    ASSERT_EQ(platform::script().boxes.size(), 1u);
+    EXPECT_NE(platform::script().boxes[0].text.find(std::string("reading ") + c.named + "."), std::string::npos)
+        << platform::script().boxes[0].text;
+  }
 }

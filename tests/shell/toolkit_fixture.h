@@ -15,8 +15,8 @@
 #include "platform/device_script.h"
 #include "support/fresh_game.h"
 #include "support/headless.h"
-#include "ui/help_viewer.h"
 #include "ui/frame_state.h"
+#include "ui/help_viewer.h"
 #include "ui/message_window.h"
 
 namespace toolkit_test {

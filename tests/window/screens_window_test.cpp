@@ -54,24 +54,9 @@ bool draw_headless(const std::function<void()> &open, Expected &out) {
   return true;
 }
 
-void check_screen(const char *name, const std::function<void()> &open, const char *leave_key) {
-  SCOPED_TRACE(name);
-  Expected want;
-  ASSERT_TRUE(draw_headless(open, want));
-
-  test::headless();
-  test::TempDir dir;
-  dir.link_all_game_files();
-  FILE *cfg = std::fopen("tamv.cfg", "w");
-  std::fputs("[Main]\nGraphicsMode = 1\n[Sounds]\nSoundsOn = 0\n", cfg);
-  std::fclose(cfg);
-  window_test::GameWindow win(dir.path(), {std::string(TAMV_BINARY_DIR) + "/tamv_screen_entry", name});
-  ASSERT_TRUE(win.started()) << win.error();
-  ASSERT_TRUE(win.wait_for_output("Entering graphics mode...\n", 30)) << win.output();
-  usleep(800 * 1000);
-  win.key("space");  // past the splash picture
-
-  // The screen comes up a moment after the key; look until it stands.
+// Looks at the window until it shows the expected picture (98 of every 100
+// sampled pixels), pressing space once more on the way when asked to.
+void expect_shown(window_test::GameWindow &win, const Expected &want, const char *name, bool press_again) {
   window_test::Screenshot shot;
   std::string png = std::string(TAMV_BINARY_DIR) + "/screen_" + name + ".png";
   int close = 0, total = 0, distinct_from_black = 0;
@@ -91,10 +76,29 @@ void check_screen(const char *name, const std::function<void()> &open, const cha
         distinct_from_black += (s.r + s.g + s.b) > 30;
       }
     if (close * 100 >= total * 98) break;
-    if (look == 4) win.key("space");  // the first key may have been lost
+    if (press_again && look == 4) win.key("space");  // the first key may have been lost
   }
   EXPECT_GE(close * 100, total * 98) << close << " of " << total << " pixels match; see " << png;
   EXPECT_GE(distinct_from_black * 10, total) << "the screen is nearly black; see " << png;
+}
+
+void check_screen(const char *name, const std::function<void()> &open, const char *leave_key) {
+  SCOPED_TRACE(name);
+  Expected want;
+  ASSERT_TRUE(draw_headless(open, want));
+
+  test::headless();
+  test::TempDir dir;
+  dir.link_all_game_files();
+  window_test::write_window_options();
+  window_test::GameWindow win(dir.path(), {std::string(TAMV_BINARY_DIR) + "/tamv_screen_entry", name});
+  ASSERT_TRUE(win.started()) << win.error();
+  ASSERT_TRUE(win.wait_for_output("Entering graphics mode...\n", 30)) << win.output();
+  usleep(800 * 1000);
+  win.key("space");  // past the splash picture
+
+  // The screen comes up a moment after the key; look until it stands.
+  expect_shown(win, want, name, true);
 
   // A key can be lost while a loaded machine maps the window: ask again.
   int code = -1;
@@ -118,4 +122,39 @@ TEST(RealWindow, TitleMenuScreensShowWhatTheGameDraws) {
                },
                "Escape");
   check_screen("credits", [] { show_credits(); }, "space");
+}
+
+// Enter held a moment on the title menu's Credits opens the page and leaves
+// it standing: the page ends only on a key pressed after it opened.
+TEST(RealWindow, CreditsStayWhileTheEnterThatOpenedThemIsHeld) {
+  if (!window_test::tools_present()) GTEST_SKIP() << "Xvfb, xdotool, xwd or convert missing";
+  Expected want;
+  ASSERT_TRUE(draw_headless([] { show_credits(); }, want));
+
+  test::headless();
+  test::TempDir dir;
+  dir.link_all_game_files();
+  window_test::write_window_options();
+  window_test::GameWindow win(dir.path());
+  ASSERT_TRUE(win.started()) << win.error();
+  ASSERT_TRUE(win.pass_splash()) << win.output();
+  for (int i = 0; i < 3; ++i) {
+    win.key("Down");
+    usleep(300 * 1000);
+  }
+  win.hold_key("Return", 250);
+  expect_shown(win, want, "credits_held", false);
+
+  win.key("space");  // back to the title menu, Credits still chosen; Quit is two below
+  usleep(1000 * 1000);
+  int code = -1;
+  for (int attempt = 0; attempt < 4 && code == -1; ++attempt) {
+    win.key("Down");
+    usleep(300 * 1000);
+    win.key("Down");
+    usleep(300 * 1000);
+    win.key("Return");
+    code = win.wait_exit(5);
+  }
+  EXPECT_EQ(code, 0) << win.output();
 }

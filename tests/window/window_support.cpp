@@ -162,6 +162,12 @@ void GameWindow::key(const std::string &name) {
   std::system(("xdotool windowfocus " + window_id_ + " key " + name + " >/dev/null 2>&1").c_str());
 }
 
+void GameWindow::hold_key(const std::string &name, int ms) {
+  std::system(("xdotool windowfocus " + window_id_ + " keydown " + name + " >/dev/null 2>&1").c_str());
+  sleep_ms(ms);
+  std::system(("xdotool keyup " + name + " >/dev/null 2>&1").c_str());
+}
+
 bool GameWindow::screenshot(Screenshot &out, const std::string &save_png) {
   // The library may replace its window when the graphics mode is set.
   std::string now = run_capture("xdotool search --name '^Tamvorisk$' 2>/dev/null | tail -n 1");

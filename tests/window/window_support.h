@@ -29,6 +29,8 @@ class GameWindow {
   std::string output() const;
   // Sends one key by its X name ("space", "Return", "Escape", "Down" ...).
   void key(const std::string &name);
+  // Holds one key down for that many milliseconds, then lets it go.
+  void hold_key(const std::string &name, int ms);
   bool screenshot(Screenshot &out, const std::string &save_png = "");
   // Waits for the game to end; returns its exit code, or -1 on timeout.
   int wait_exit(int seconds);

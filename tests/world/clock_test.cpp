@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "characters/party_state.h"
@@ -8,6 +10,7 @@
 #include "world/exploration_turn.h"
 #include "world/game_clock.h"
 #include "world/mercenaries.h"
+#include "world/party_panel.h"
 #include "world_fixture.h"
 
 using namespace world_test;
@@ -68,6 +71,35 @@ TEST_F(Clock, AWaitOfSeveralDaysKeepsTheClockValid) {
   EXPECT_EQ(game_clock.minute, 1);
   EXPECT_EQ(game_clock.day, 13);
   EXPECT_EQ(game_clock.total_days, 12);
+}
+
+// The starving question comes in the hour after midnight of a rest: the panel
+// it shows reads 01:22:37 of the next day, and so does the clock afterwards.
+TEST_F(Clock, TheStarvingQuestionShowsARealTimeAndTheRestStops) {
+  with_screens();
+  clear_bitmap(platform::screen_bitmap());
+  game_clock = {20, 22, 37, 5, 4, 753};
+  characters[0].hunger = 13.0;
+  resting_flag = 1;
+  platform::script().snapshot_at_read = 0;
+  platform::script_key(KEY_Y, 'y');
+  advance_time(6 * 3600);
+  EXPECT_EQ(resting_flag, 0);
+  EXPECT_EQ(characters[0].hunger, 7.0);  // the sixth hour still passed
+  EXPECT_EQ(game_clock.hour, 2);
+  EXPECT_EQ(game_clock.minute, 22);
+  EXPECT_EQ(game_clock.day, 6);
+  EXPECT_EQ(game_clock.total_days, 5);
+  BITMAP *asked = platform::script().snapshot;
+  ASSERT_NE(asked, nullptr);
+  // The clock line as the question showed it, against 01:22:37 drawn now.
+  game_clock.hour = 1;
+  draw_party_panel(0);
+  BITMAP *now = platform::screen_bitmap();
+  int differing = 0;
+  for (int y = 10 + 223; y < 10 + 233; ++y)
+    for (int x = 366 + 142; x < 366 + 210; ++x) differing += getpixel(asked, x, y) != getpixel(now, x, y);
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(Clock, HungerFallsByTheHourByRace) {
@@ -142,6 +174,70 @@ TEST_F(Clock, AMercenaryWhoCannotBePaidLeaves) {
   EXPECT_EQ(characters[0].experience, 1);
 }
 
+// Points, experience, days and wages as a save may hold them: the clock's
+// sums stop at the ends of 32 bits instead of wrapping.
+TEST_F(Clock, NumbersFromASaveStayInsideThirtyTwoBitsAsTimePasses) {
+  with_screens();
+  Character &c = characters[0];
+  struct Rest {
+    int32_t hp, max_hp, mp, max_mp, hp_after, mp_after;
+  };
+  const Rest rests[] = {
+      {INT32_MAX, 50, INT32_MAX, 40, 50, 40},
+      {INT32_MAX - 1, INT32_MAX, INT32_MAX - 3, INT32_MAX, INT32_MAX, INT32_MAX},
+      {INT32_MIN, 10, INT32_MIN, 10, INT32_MIN + 1, INT32_MIN + 6},
+  };
+  resting_flag = 1;
+  for (const Rest &r : rests) {
+    SCOPED_TRACE(r.hp);
+    c.hit_points = r.hp;
+    c.max_hit_points = r.max_hp;
+    c.magic_points = r.mp;
+    c.max_magic_points = r.max_mp;
+    game_clock = {10, 0, 0, 5, 4, 753};
+    advance_time(3600);  // an hour of rest
+    EXPECT_EQ(c.hit_points, r.hp_after);
+    EXPECT_EQ(c.magic_points, r.mp_after);
+  }
+  resting_flag = 0;
+  c.status[STATUS_REGENERATION] = 1;
+  c.hit_points = INT32_MAX - 2;
+  c.max_hit_points = INT32_MAX;
+  advance_time(60);
+  EXPECT_EQ(c.hit_points, INT32_MAX);
+  c.status[STATUS_REGENERATION] = 0;
+
+  // A new day: a day of experience, the level it brings, and two wages.
+  c.experience = INT32_MAX;
+  c.level = INT32_MAX;
+  CreatureTemplate dearest{}, cheapest{};
+  std::strcpy(dearest.Name, "Dearest");
+  dearest.HitPoints = dearest.Damage = INT32_MAX;
+  dearest.ArmourClass = dearest.DefenceBonus = INT16_MAX;
+  std::strcpy(cheapest.Name, "Cheapest");
+  cheapest.HitPoints = cheapest.Damage = INT32_MIN;
+  cheapest.ArmourClass = cheapest.DefenceBonus = INT16_MIN;
+  EXPECT_EQ(mercenary_wage(dearest), INT32_MAX);
+  EXPECT_EQ(mercenary_wage(cheapest), INT32_MIN);
+  hired_mercenaries[0] = dearest;
+  hired_mercenaries[1] = cheapest;
+  party_gold = INT32_MAX;
+  platform::script_key(KEY_SPACE, ' ');  // the level message
+  platform::script_key(KEY_ESC, 27);     // no skill to raise
+  platform::script_key(KEY_Y, 'y');
+  platform::script_key(KEY_Y, 'y');
+  game_clock = {23, 59, 55, 100, INT32_MAX, 753};
+  advance_time(10);
+  EXPECT_TRUE(platform::script().keys.empty());
+  EXPECT_EQ(c.experience, INT32_MAX);
+  EXPECT_EQ(c.level, INT32_MAX);
+  EXPECT_EQ(game_clock.total_days, INT32_MAX);
+  EXPECT_STREQ(hired_mercenaries[0].Name, "Dearest");
+  EXPECT_STREQ(hired_mercenaries[1].Name, "Cheapest");
+  EXPECT_EQ(party_gold, INT32_MAX);  // all of it paid, then a wage below nothing repaid
+  std::memset(hired_mercenaries, 0, sizeof hired_mercenaries);  // no wages asked of other tests
+}
+
 TEST_F(Clock, ARestAddsNoSecondsOfItsOwn) {
   game_clock = {10, 0, 0, 5, 4, 753};
   resting_flag = 1;
@@ -159,6 +255,7 @@ TEST_F(Clock, BurningGroundSpreadsUnderTheParty) {
   level_map[cell_index(40, 40)] = 251;
   exploration_turn();
   EXPECT_EQ(level_map[cell_index(40, 40)], 399u);
+  level_map[cell_index(40, 40)] = 0;  // no fire is left under later tests
 }
 
 }  // namespace

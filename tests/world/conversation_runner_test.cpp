@@ -73,6 +73,14 @@ const char *const three_nodes =
     "AChoice5004=Bye.\n"
     "Goto5004=-2\n";
 
+TEST_F(ConversationTest, ADamagedTalkFileEndsTheTalkWithItsBox) {
+  write_talk("Odd", "[Odd]\nTag1=1\nLine1=\xfd\x80\x80\x80\x80\x80\nAChoice1=Bye.\nGoto1=666\n");
+  script_key(KEY_SPACE, ' ');
+  EXPECT_EQ(run("Odd", 1), -2);
+  EXPECT_TRUE(platform::script().keys.empty()) << "the box waits for its key";
+  EXPECT_EQ(quest_vars[32], 0);  // no node was shown
+}
+
 TEST_F(ConversationTest, AnswersJumpAndHandBackTheirCodes) {
   write_talk("Three", three_nodes);
   enter();
@@ -145,6 +153,33 @@ TEST_F(ConversationTest, RedirectShowsOtherTextAndTagButKeepsOwnAnswers) {
   EXPECT_STREQ(conversation_answers[0], "Mine.");
   EXPECT_EQ(quest_vars[43], 2);
   EXPECT_EQ(remove_item_from_party("Remu's painting", 0), 0);
+}
+
+// A talk file may name any 32-bit node: the keys numbered from it are formed
+// wide, so those past the last number are simply absent.
+TEST_F(ConversationTest, NodeNumbersAtTheEndsOfThirtyTwoBitsFormTheirKeys) {
+  for (const char *redirect : {"2147483647", "-2147483648", "50"}) {
+    SCOPED_TRACE(redirect);
+    quest_vars[32] = 0;
+    write_talk("Edge", std::string("[Edge]\nUseOtherConv1=") + redirect + "\nTag" + redirect + "=1\nLine" +
+                           redirect + "=Far_words.\nAChoice1=Bye.\nGoto1=-2\n");
+    enter();
+    EXPECT_EQ(run("Edge", 1), -2);
+    EXPECT_EQ(quest_vars[32], 1);  // the text, and its tag, of the node redirected to
+  }
+  write_talk("Top",
+             "[Top]\n"
+             "AChoice1=Onward.\nGoto1=2147483646\n"
+             "Line2147483646=Near_the_end.\n"
+             "AChoice2147483646=Back.\nBChoice2147483647=Last.\n"
+             "Goto2147483646=1\nGoto2147483647=669\n");
+  enter();
+  down();
+  enter();
+  EXPECT_EQ(run("Top", 1), 669);
+  EXPECT_EQ(conversation_node, 2147483646);
+  EXPECT_EQ(conversation_answer_count, 2);
+  EXPECT_STREQ(conversation_answers[1], "Last.");
 }
 
 TEST_F(ConversationTest, RandomTalkByVariantOrByCount) {

@@ -1,6 +1,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "world/level_files.h"
 #include "world/level_npcs.h"
 #include "world/level_table.h"
+#include "world/map_view.h"
 #include "world/persistent_tables.h"
+#include "stairs_levels.h"
 #include "world_fixture.h"
 
 using namespace world_test;
@@ -183,6 +186,58 @@ TEST_F(LevelChange, OutOfRangeIdsAndKindsInAFileReadAsZero) {
   EXPECT_EQ(std::strlen(cell_notes[0].text), 119u);
 }
 
+TEST_F(LevelChange, APersonOffTheMapWhoIsNotParkedMakesALevelFileDamaged) {
+  with_screens();
+  struct Case {
+    int32_t kind, x, y;
+    bool read;
+  };
+  const Case cases[] = {
+      {9, INT32_MIN, 5, false}, {9, 5, INT32_MAX, false},  {9, -1, 5, false},  {9, 5, 96, false},
+      {9, -98, 5, false},       {9, parked_cell, parked_cell, true},            {9, 0, 95, true},
+      // Nobody stands in a free slot, whatever it holds; kind 600 reads as free.
+      {0, INT32_MIN, INT32_MAX, true}, {600, INT32_MIN, INT32_MIN, true},
+  };
+  ASSERT_EQ(change_level(7), 0);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " at " << c.x << "," << c.y);
+    // In the level map file, read when the level is first entered.
+    DrawnLevel drawn;
+    drawn.npcs[0].template_ = c.kind;
+    drawn.npcs[0].group_size = 1;
+    drawn.npcs[0].x = c.x;
+    drawn.npcs[0].y = c.y;
+    drawn.write(2);
+    level_visited[2] = 0;
+    if (!c.read) platform::script_key(KEY_SPACE, ' ');
+    EXPECT_EQ(change_level(2), c.read ? 0 : -1);
+    EXPECT_EQ(current_level, c.read ? 2 : 7);
+    draw_map_view(0);
+    ASSERT_EQ(change_level(7), 0);
+
+    // In the level state file, read when the party comes back.
+    ASSERT_EQ(change_level(1), 0);
+    LevelNpc &n = level_npcs[level_npc_capacity - 1];
+    n.template_ = c.kind;
+    n.group_size = 1;
+    n.x = c.x;
+    n.y = c.y;
+    ASSERT_EQ(change_level(7), 0);
+    if (!c.read) platform::script_key(KEY_SPACE, ' ');
+    EXPECT_EQ(change_level(1), c.read ? 0 : -1);
+    EXPECT_EQ(current_level, c.read ? 1 : 7);
+    draw_map_view(0);
+    if (c.read) {
+      level_npcs[level_npc_capacity - 1].template_ = 0;
+      ASSERT_EQ(change_level(7), 0);
+    } else {
+      std::filesystem::remove("Saved/Level1.g0");  // built again from its map next time
+      level_visited[1] = 0;
+    }
+    EXPECT_TRUE(platform::script().keys.empty());
+  }
+}
+
 TEST_F(LevelChange, TownItemsDecayByTheDaysAwayButNotInsideContainers) {
   ASSERT_EQ(change_level(1), 0);  // day 0: no rounds
   int lying = 0;
@@ -202,6 +257,17 @@ TEST_F(LevelChange, TownItemsDecayByTheDaysAwayButNotInsideContainers) {
   EXPECT_EQ(lying, 1);
   EXPECT_STREQ(ground_items[1].name, "Gold ring");  // in the chest
   EXPECT_EQ(ground_items[0].x, -1);
+}
+
+TEST_F(LevelChange, ADayCountAtTheTopOfThirtyTwoBitsDecaysEveryUnshelteredItem) {
+  ASSERT_EQ(change_level(1), 0);
+  ASSERT_EQ(change_level(7), 0);
+  game_clock.total_days = INT32_MAX;  // a save may hold it: the rounds stay in 32 bits
+  ASSERT_EQ(change_level(1), 0);
+  int lying = 0;
+  for (const Item &i : ground_items) lying += i.name[0] != 0;
+  EXPECT_EQ(lying, 1);
+  EXPECT_STREQ(ground_items[1].name, "Gold ring");  // in the chest
 }
 
 TEST_F(LevelChange, DecayRoundsFollowTheCoinTosses) {
@@ -239,6 +305,18 @@ TEST_F(LevelChange, TheLightMapOfADarkLevelIsLoadedOnArrival) {
   EXPECT_EQ(level_light_map[cell_index(45, 45)], daylight_cell);
   EXPECT_EQ(level_light_map[cell_index(43, 45)], 0);
   ASSERT_EQ(change_level(1), 0);  // no light file: all unlit
+  EXPECT_EQ(level_light_map[cell_index(45, 45)], 0);
+}
+
+TEST_F(LevelChange, ADamagedLightMapIsToldWithItsBoxAndLeavesTheLevelUnlit) {
+  std::vector<unsigned char> whole = unpacked("Levels/CAVEMEN.li");
+  ASSERT_EQ(whole.size(), sizeof level_light_map);
+  PACKFILE *pf = pack_fopen("Levels/CAVEMEN.li", F_WRITE_PACKED);
+  pack_fwrite(whole.data(), static_cast<long>(whole.size() / 2), pf);
+  pack_fclose(pf);
+  platform::script_key(KEY_SPACE, ' ');
+  ASSERT_EQ(change_level(7), 0);
+  EXPECT_TRUE(platform::script().keys.empty()) << "the box waits for its key";
   EXPECT_EQ(level_light_map[cell_index(45, 45)], 0);
 }
 

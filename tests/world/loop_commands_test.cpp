@@ -134,6 +134,21 @@ TEST_F(Loop, TacticNeedsAMeleeWeapon) {
   EXPECT_EQ(said(), "Ann is not skilled enough. ");
 }
 
+TEST_F(Loop, AnUnknownKeyIsNamedNeverShownAsAControlCharacter) {
+  struct Case {
+    int code;
+    const char *key;
+  } cases[] = {
+      {13, "Enter"}, {27, "ESC"}, {1, "Ctrl+a"}, {26, "Ctrl+z"}, {30, "Ctrl+^"},
+      {127, "Delete"}, {'Z', "Z"}, {'~', "~"}, {200, "\xc8"}, {150, ""},
+  };
+  for (const Case &c : cases) {
+    run_exploration_command(c.code);
+    EXPECT_EQ(std::string(format_buffer), std::string("Unknown command: ") + c.key + " (press Ctrl+h for help)")
+        << c.code;
+  }
+}
+
 TEST_F(Loop, CheatKeysNeedCheatModeOne) {
   for (int code : {'G', 'L', 'W'}) {
     run_exploration_command(code);
@@ -154,6 +169,19 @@ TEST_F(Loop, QuitOnlyOnLowerCaseY) {
   EXPECT_EQ(run_exploration_command(17), 0);
   script_key(KEY_Y, 'y');
   EXPECT_EQ(run_exploration_command(17), 1);
+}
+
+TEST_F(Loop, RenameTakesAWholeNameAndRefusesABlankOne) {
+  platform::script_text("  ");
+  script_key(KEY_ENTER, 13);  // refused: the box stays open
+  script_key(KEY_ESC, 27);
+  run_exploration_command(14);
+  EXPECT_STREQ(characters[0].name, "Ann");
+
+  platform::script_text("Bartholomew Iron");  // 16 typed, 15 taken
+  script_key(KEY_ENTER, 13);
+  run_exploration_command(14);
+  EXPECT_STREQ(characters[0].name, "Bartholomew Iro");
 }
 
 TEST_F(Loop, RestSomeHoursOnAWorldMap) {

@@ -104,6 +104,21 @@ TEST_F(Small, SwappingMovesRecordsAndSpellRows) {
   EXPECT_STREQ(characters[1].name, "M6");
 }
 
+// While the partner is chosen the panel frames both: the current member, who
+// swaps, in its own colour and the partner under the cursor in the other.
+TEST_F(Small, SwappingShowsTheMemberWhoSwaps) {
+  current_character = 2;
+  platform::script().snapshot_at_read = 0;
+  script_key(KEY_ESC, 27);
+  swap_positions();
+  BITMAP *asked = platform::script().snapshot;
+  ASSERT_NE(asked, nullptr);
+  // The frames' top-left corners on the screen: the panel lies at (366, 10).
+  EXPECT_EQ(getpixel(asked, 366 + 11 + 61 * 2, 10 + 7), 86);  // member 3, who swaps
+  EXPECT_EQ(getpixel(asked, 366 + 11, 10 + 7), 144);          // member 1 under the cursor
+  EXPECT_EQ(swapping_member, -1);
+}
+
 TEST_F(Small, TacticStepsWithinItsBounds) {
   // A member with a sword skill of 120 and no weapon worn fights with the
   // best of its weapon skills.

@@ -2,6 +2,8 @@
 // doors, the towns' night and morning, noticing and the goal walk.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "base/utilities.h"
@@ -177,6 +179,25 @@ TEST_F(NpcTurnTest, AtNightTownsfolkOutOfSightLeaveAndComeBackByDay) {
   game_clock.hour = 22;
   town_npc_schedule();
   EXPECT_EQ(level_npcs[0].x, 10);
+}
+
+TEST_F(NpcTurnTest, AHomeOffTheMapIsNeverGoneBackTo) {
+  // A saved game may hold any home; only a cell of the map is gone back to.
+  current_level = 4;
+  game_clock.hour = 6;
+  person(0, 1, parked_cell, parked_cell, NPC_PEACEFUL, 0);
+  person(1, 1, parked_cell, parked_cell, NPC_PEACEFUL, 0);
+  npc_homes[0] = {10, INT32_MIN};
+  npc_homes[1] = {INT32_MAX, 5};
+  int draws[] = {10, 10};
+  feed_random(draws, 2);
+  level_npcs_turn();
+  town_npc_schedule();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(level_npcs[i].x, parked_cell) << i;
+    EXPECT_EQ(level_npcs[i].y, parked_cell) << i;
+  }
+  feed_random(nullptr, 0);
 }
 
 TEST_F(NpcTurnTest, SightMakesAwareAndDistanceForgets) {

@@ -1,6 +1,9 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -8,7 +11,12 @@
 
 #include "base/mode_words.h"
 #include "bestiary/creature_template.h"
+#include "characters/character_sheet.h"
+#include "characters/combat_values.h"
+#include "characters/experience.h"
 #include "characters/party_state.h"
+#include "characters/skills.h"
+#include "characters/worn_effects.h"
 #include "inventory/shops.h"
 #include "items/item_names.h"
 #include "items/item_types.h"
@@ -16,13 +24,17 @@
 #include "stairs_levels.h"
 #include "ui/frame_state.h"
 #include "ui/message_window.h"
+#include "world/exploration_turn.h"
 #include "world/level_change.h"
 #include "world/level_files.h"
 #include "world/level_npcs.h"
+#include "world/map_view.h"
 #include "world/mercenaries.h"
+#include "world/party_panel.h"
 #include "world/persistent_tables.h"
 #include "world/save_game.h"
 #include "world/saved_games.h"
+#include "world/small_commands.h"
 #include "world_fixture.h"
 
 using namespace world_test;
@@ -57,18 +69,28 @@ void end_item(Item &i) {
   i.flags[9] = 0;
 }
 
+// What the load checks in a member's record stays in its range.
+void bound_character(Character &c, unsigned seed) {
+  c.name[15] = 0;
+  c.killer_name[39] = 0;
+  c.race = static_cast<int32_t>(seed % race_count);
+  c.class_index = static_cast<int32_t>((seed + 4) % class_count);
+  c.combat_tactic = static_cast<int32_t>(seed % 31) - 10;
+}
+
 int32_t kind_in_table(int32_t pattern) { return (pattern & 0x7fffffff) % creature_template_count; }
 
 // Patterns in every table the saved game gives back; the values the load
-// bounds are kept inside their ranges, and the level stays the current one.
+// checks or bounds are kept inside their ranges, and the level stays the
+// current one.
 void fill_game(unsigned seed) {
   const int32_t level = current_level;
   unsigned n = 0;
   for (const PersistentTable &t : saved_game_tables())
     if (read_back(t)) fill(t.table, t.size, seed + n++);
   current_level = level;
-  for (Character &c : characters) c.name[15] = 0;
-  for (Character &c : character_backups) c.name[15] = 0;
+  for (unsigned i = 0; i < 9; ++i) bound_character(characters[i], seed + i);
+  for (unsigned i = 0; i < 8; ++i) bound_character(character_backups[i], seed + 7 + i);
   std::memset(level_visited, 0, level_file_limit * sizeof level_visited[0]);
   level_visited[1] = level_visited[4] = 1;
   for (uint32_t &cell : level_map) cell %= block_count;
@@ -82,11 +104,15 @@ void fill_game(unsigned seed) {
     npc.template_ = kind_in_table(npc.template_);
     npc.group_size = (npc.group_size & 0x7fffffff) % (npc_group_capacity + 1);
     for (int32_t &kind : npc.group) kind = kind_in_table(kind);
+    npc.x = (npc.x & 0x7fffffff) % level_playable_side;
+    npc.y = (npc.y & 0x7fffffff) % level_playable_side;
     npc.name[sizeof npc.name - 1] = 0;
   }
   terminate_creature_texts(creature_templates[kind_arena_special]);
   for (CreatureTemplate &m : mercenary_templates) terminate_creature_texts(m);
   for (CreatureTemplate &m : hired_mercenaries) terminate_creature_texts(m);
+  // Five people; the other slots are free, whatever else they hold.
+  for (int i = 5; i < level_npc_capacity; ++i) level_npcs[i].template_ = 0;
   for (int i = 0; i < 5; ++i) {
     level_npcs[i].template_ = 10 + i + seed;
     level_npcs[i].group_size = 3;
@@ -280,6 +306,154 @@ TEST_F(SaveGame, DamagedFilesAreRefusedAndNoTableChanges) {
     load_game();
     EXPECT_EQ(saved_game_slot, -1);
     EXPECT_TRUE(before == snapshot());
+  }
+}
+
+TEST_F(SaveGame, ANumberOutsideItsRangeMakesTheSaveDamaged) {
+  fill_game(0);
+  ASSERT_EQ(write_saved_game(), 0);
+  const auto image = saved_image();
+  constexpr long member = sizeof(Character), members = 12, backups = 1417734, people = 549090,
+                 party = 1819650, day = 549074;
+  const long race = offsetof(Character, race), class_index = offsetof(Character, class_index),
+             tactic = offsetof(Character, combat_tactic), name = offsetof(Character, name),
+             killer = offsetof(Character, killer_name);
+  const long person_x = offsetof(LevelNpc, x), person_y = offsetof(LevelNpc, y);
+  // A width of 4 writes the value; a text's width makes all its bytes letters, with no end.
+  struct Case {
+    const char *what;
+    long at, width;
+    int32_t value;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"race 1000000", members + race, 4, 1000000, false},
+      {"race -1", members + 3 * member + race, 4, -1, false},
+      {"race 8", members + race, 4, 8, true},
+      {"class 9", members + 5 * member + class_index, 4, 9, false},
+      {"class INT_MIN", members + class_index, 4, INT32_MIN, false},
+      {"class 8", members + class_index, 4, 8, true},
+      {"tactic 21", members + 2 * member + tactic, 4, 21, false},
+      {"tactic -11", members + tactic, 4, -11, false},
+      {"tactic -10", members + tactic, 4, -10, true},
+      {"tactic 20", members + tactic, 4, 20, true},
+      {"the trader's race", members + 8 * member + race, 4, 9, false},
+      {"a backup's class", backups + 7 * member + class_index, 4, 1000000, false},
+      {"a member's name", members + 3 * member + name, 16, 0, false},
+      {"a killer's name", members + killer, 40, 0, false},
+      {"a backup's name", backups + name, 16, 0, false},
+      {"the party's name", party + 16006, 18, 0, false},
+      {"day 0", day, 4, 0, false},
+      {"day 366", day, 4, 366, false},
+      {"day 365", day, 4, 365, true},
+      {"a person at x INT_MIN", people + person_x, 4, INT32_MIN, false},
+      {"a person at y INT_MAX", people + 2 * sizeof(LevelNpc) + person_y, 4, INT32_MAX, false},
+      {"a person at x -1", people + person_x, 4, -1, false},
+      {"a parked person", people + person_x, 4, parked_cell, true},
+      {"a free slot at x INT_MIN", people + 50 * sizeof(LevelNpc) + person_x, 4, INT32_MIN, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<unsigned char> patched(image);
+    if (c.width == 4)
+      std::memcpy(patched.data() + c.at, &c.value, 4);
+    else
+      std::memset(patched.data() + c.at, 'x', c.width);
+    pack_file("Saved/Savegame.g0", patched.data(), static_cast<long>(patched.size()));
+    fill_game(5);
+    auto before = snapshot();
+    saved_game_slot = 0;
+    if (!c.loads) platform::script_key(KEY_SPACE, ' ');
+    load_game();
+    EXPECT_EQ(saved_game_slot, c.loads ? 0 : -1);
+    if (!c.loads) EXPECT_TRUE(before == snapshot());
+    EXPECT_TRUE(platform::script().keys.empty());
+  }
+}
+
+// Numbers that vary in play are read as they lie, whatever their size; the
+// rules built on them keep their results inside 32 bits.
+TEST_F(SaveGame, ExtremeNumbersOfALoadedPartyStayInsideThirtyTwoBitsInTheRules) {
+  with_screens();
+  struct Row {
+    const char *what;
+    int32_t number;
+    double real;
+    int32_t max_hp, max_mp;
+  };
+  const Row rows[] = {
+      {"top", INT32_MAX, 1e300, INT32_MAX, INT32_MAX},
+      {"bottom", INT32_MIN, -1e300, INT32_MIN, 0},
+      {"top, reals not numbers", INT32_MAX, std::nan(""), INT32_MAX, INT32_MAX},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.what);
+    install_party();
+    party_x = party_y = 40;
+    std::strcpy(characters[1].name, "Bo");  // a party game: the average takes all eight levels
+    for (Character &m : characters) m.level = r.number;
+    Character &c = characters[0];
+    for (int32_t &a : c.attributes) a = r.number;
+    for (double &v : c.values) v = r.real;
+    c.hunger = c.hunger_limit = r.real;
+    c.experience = r.number - (r.number > 0 ? 1 : 0);  // just below the top threshold: no level-up
+    c.hit_points = c.max_hit_points = c.magic_points = c.max_magic_points = r.number;
+    c.portrait_x = c.portrait_y = r.number;
+    c.height_base = r.number;
+    c.kills = r.number;
+    CreatureTemplate m{};
+    std::strcpy(m.Name, "Hired");
+    m.HitPoints = m.Damage = m.ImageX = m.ImageY = r.number;
+    m.ArmourClass = m.DefenceBonus = r.number > 0 ? INT16_MAX : INT16_MIN;
+    std::memset(hired_mercenaries, 0, sizeof hired_mercenaries);
+    hired_mercenaries[0] = mercenary_templates[0] = m;
+    mercenary_selection = 0;
+
+    ASSERT_EQ(write_saved_game(), 0);
+    load_game();
+    ASSERT_EQ(saved_game_slot, 0);  // nothing here makes the file damaged
+    current_character = 0;
+
+    for (int32_t id = 0; id <= 16; ++id) c.get_skill(id);
+    for (int32_t id = 3000; id <= 3022; ++id) c.get_skill(id);
+    EXPECT_EQ(c.get_skill(SKILL_SWORD), r.number);
+    EXPECT_EQ(c.effective_strength(), r.number);
+    EXPECT_EQ(c.carrying_capacity(), r.number);
+    EXPECT_EQ(c.height_in_feet(), (int64_t{r.number} + 30 + 160) / 30);
+    EXPECT_NEAR(party_average_level(), r.number, 1);
+    recompute_max_hp_mp(0);
+    EXPECT_EQ(c.max_hit_points, r.max_hp);
+    EXPECT_EQ(c.max_magic_points, r.max_mp);
+    c.rescale_hp_mp();
+    melee_damage_range(0, -1);
+    armour_class_bonus(0);
+    defence_bonus(0);
+    movement_points(0);
+    for (int kind = 0; kind < 6; ++kind) resistance_value(0, kind);
+    EXPECT_EQ(c.check_level_up(), r.number > 0 ? INT32_MAX : 0);
+    EXPECT_EQ(c.level, r.number);
+    upgrade_mode = UPGRADE_BROWSE;
+    build_skill_list();
+    if (r.number > 0) EXPECT_EQ(skill_list[0].cost, INT32_MAX);
+    EXPECT_EQ(mercenary_wage(hired_mercenaries[0]), r.number);
+    // A trap in sight is looked for with the Detecting skill.
+    const int trap = cell_index(party_x + 1, party_y);
+    level_map[trap] = 77;
+    visible_cells[trap] = 1;
+    exploration_turn();
+    EXPECT_EQ(level_map[trap], r.number > 0 ? 78u : 77u);
+
+    // The screens that show these numbers.
+    draw_character_sheet();
+    platform::script_key(KEY_SPACE, ' ');
+    skill_upgrade_screen(0);
+    platform::script_key(KEY_ESC, 27);
+    combat_tactic_dialog();
+    draw_party_portraits();
+    draw_party_panel(1);
+    draw_map_view(0);
+    draw_mercenary_screen();
+    EXPECT_TRUE(platform::script().keys.empty());
   }
 }
 

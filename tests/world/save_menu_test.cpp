@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "base/config.h"
@@ -167,6 +168,72 @@ TEST_F(LoadMenu, TheListShowsTheBarThumbnailsAndTexts) {
   game.draw_saved_game_list(6);
   EXPECT_EQ(getpixel(back_buffer, 320 + 300, 20 + 50), 144);
   EXPECT_NE(getpixel(back_buffer, 300, 20 + 50), 144);
+  destroy_bitmap(back_buffer);
+  back_buffer = keep;
+}
+
+// A registry the game did not write hides the saves or hands out a used
+// slot: the load menu and New game refuse it with a box and leave it alone.
+TEST_F(LoadMenu, ADamagedRegistryIsRefusedWithItsBoxAndLeftAsItIs) {
+  // As the game writes it, through the library.
+  use_saved_games_file();
+  set_config_string("Games", "0", "The = Party");
+  set_config_int("Games", "0Version", 1);
+  write_registry_summary(0, 3, 753, 12);
+  use_saved_games_file();
+  set_config_int("Other", "LastLoad", 0);
+  use_options_file();
+  EXPECT_EQ(find_free_game_slot(), 1);
+  EXPECT_TRUE(platform::script().keys.empty());
+
+  const std::string cases[] = {
+      "\xfd\x80\x80\x80\x80\x80",
+      "",
+      "[Games]\n0 = Party0\nParty1\n",
+      "[Gmaes]\n0 = Party0\n",
+      "[Levels]\n0 = 3\n",
+      "[Games]\n12 = Party12\n",
+      "[Games]\n0 = Party0\n[Year]\n0 = 7x3\n",
+  };
+  for (const std::string &bytes : cases) {
+    SCOPED_TRACE(bytes);
+    FILE *f = std::fopen("sgames.cfg", "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    platform::reset_script();
+    script_key(KEY_SPACE, ' ');
+    EXPECT_EQ(game.choose_saved_game(), -1);
+    EXPECT_EQ(saved_game_slot, -1);
+    script_key(KEY_SPACE, ' ');
+    EXPECT_EQ(find_free_game_slot(), -1);
+    EXPECT_TRUE(platform::script().keys.empty()) << "each refusal waits for its key";
+    EXPECT_EQ(test::read_file("sgames.cfg"), bytes);
+  }
+}
+
+TEST_F(LoadMenu, AThumbnailWithItsCornersOutOfOrderGivesThePlainSquare) {
+  registry({0});
+  std::filesystem::create_directories("Saved");
+  BITMAP *picture = create_bitmap_ex(8, 64, 64);
+  clear_to_color(picture, 77);
+  PALETTE pal;
+  get_palette(pal);
+  save_pcx("Saved/Saved0.pcx", picture, pal);
+  destroy_bitmap(picture);
+  BITMAP *keep = back_buffer;
+  back_buffer = create_bitmap_ex(8, 640, 480);
+  script_key(KEY_ESC, 27);
+  game.choose_saved_game();
+  EXPECT_EQ(getpixel(back_buffer, 10, 30), 77);
+  std::string bytes = test::read_file("Saved/Saved0.pcx");
+  bytes[4] = 63;  // xmin 63, xmax 0
+  bytes[8] = 0;
+  FILE *f = std::fopen("Saved/Saved0.pcx", "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+  script_key(KEY_ESC, 27);
+  game.choose_saved_game();
+  EXPECT_EQ(getpixel(back_buffer, 10, 30), 0);  // the slot's own colour
   destroy_bitmap(back_buffer);
   back_buffer = keep;
 }

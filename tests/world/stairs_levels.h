@@ -14,6 +14,18 @@
 
 namespace world_test {
 
+// A level with a light file in the table needs it whole: an unlit one is
+// written beside the map unless the test brought its own.
+inline void write_unlit_light_map(int level) {
+  const char *light = level_light_path(level);
+  if (!light || std::filesystem::exists(light)) return;
+  std::filesystem::create_directories("Levels");
+  static const int32_t unlit[97 * 97] = {};
+  PACKFILE *pf = pack_fopen(light, F_WRITE_PACKED);
+  pack_fwrite(unlit, sizeof unlit, pf);
+  pack_fclose(pf);
+}
+
 struct DrawnLevel {
   uint32_t map[97 * 97] = {};
   Item items[600];
@@ -48,6 +60,7 @@ struct DrawnLevel {
     pack_fwrite(notes, sizeof notes, pf);
     pack_fwrite(npcs, sizeof npcs, pf);
     pack_fclose(pf);
+    write_unlit_light_map(level);
   }
 };
 

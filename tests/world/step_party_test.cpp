@@ -3,7 +3,10 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "base/utilities.h"
@@ -89,6 +92,7 @@ TEST(ExitTable, RowsChosenByLevelAndCell) {
 
 TEST_F(Step, LeavingACaveAsksAndOnlyYesLeaves) {
   install_level("dark_cave.al2", "cavemen.al2");
+  std::filesystem::copy_file(fixture_file("DARKCAVE.li"), "Levels/CAVEMEN.li");
   install_level("town.al2", "tamvmap.al2");
   ASSERT_EQ(change_level(7), 0);
   party_x = 0;
@@ -109,6 +113,7 @@ TEST_F(Step, LeavingACaveAsksAndOnlyYesLeaves) {
 
 TEST_F(Step, ALevelThatCannotBeEnteredLeavesThePartyInPlace) {
   install_level("dark_cave.al2", "cavemen.al2");
+  std::filesystem::copy_file(fixture_file("DARKCAVE.li"), "Levels/CAVEMEN.li");
   ASSERT_EQ(change_level(7), 0);
   party_x = 0;
   party_y = 30;
@@ -283,6 +288,16 @@ TEST_F(Step, TerrainTexts) {
   quest_vars[10] = 1;
   EXPECT_STREQ(terrain_text(51, 4, 2), "An ancient dwarven temple.");
   EXPECT_STREQ(terrain_text(51, 5, 2), "");
+}
+
+TEST_F(Step, AMimicWhosePortraitRowIsAtTheTopKeepsIt) {
+  // A level file may give the mimic any row: it turns to its second picture
+  // without the row leaving 32 bits.
+  place_person(0, 90, 41, 40, NPC_WAITING).portrait_y = INT32_MAX;
+  script_key(KEY_SPACE, ' ');
+  EXPECT_EQ(bump_cell(41, 40, 0), 1);
+  EXPECT_TRUE(platform::script().keys.empty());  // "Oh! That's a mimic!" was shown
+  EXPECT_EQ(level_npcs[0].portrait_y, INT32_MAX);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // and chatting people's conversations, and the answers that change a state.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "characters/backpack.h"
 #include "world/conversation.h"
 #include "world/talk_fixture.h"
@@ -84,13 +87,30 @@ TEST_F(TalkTest, TownsfolkTalkByLevel) {
 TEST_F(TalkTest, DwarvesTalkOnlyInTheirHall) {
   person(0, 21, 41, 40, NPC_PEACEFUL).talk_variant = 3;
   write_talk("Dwarf", 1, -2);
-  talk_to_npc(41, 40);
-  EXPECT_STREQ(message_buffer, "");
+  talk_to_npc(41, 40);  // elsewhere, as in Buglurji, a dwarf only greets
+  EXPECT_STREQ(message_buffer, "Bob greets you. ");
+  message_buffer[0] = '\0';
   current_level = 72;
   enter();
   talk_to_npc(41, 40);
   EXPECT_EQ(conversation_node, conversation_random_node);
   EXPECT_TRUE(platform::script().keys.empty());
+}
+
+// Until the handlers of the services, the arena and the quests are built,
+// their people answer with a greeting, which replaces the direction prompt.
+TEST_F(TalkTest, PeopleWithoutTheirOwnTalkYetGreetTheParty) {
+  struct Case {
+    int kind;
+    const char *who;
+  } cases[] = {{8, "Grakhal the mayor"}, {114, "Rolan"}, {10, "Rolf the shopkeeper"}, {7, "Levror the arena lord"}};
+  for (const Case &c : cases) {
+    std::strcpy(person(0, c.kind, 41, 40, NPC_PEACEFUL).name, c.who);
+    message_buffer[0] = '\0';
+    talk_to_npc(41, 40);
+    EXPECT_EQ(std::string(message_buffer), std::string(c.who) + " greets you. ") << c.kind;
+  }
+  message_buffer[0] = '\0';
 }
 
 TEST_F(TalkTest, GuardsAwayFromOdrewoldStartAtNode40) {

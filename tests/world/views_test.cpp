@@ -21,7 +21,7 @@ namespace {
 
 // Colours painted on the stand-in picture sheet.
 constexpr int ground_colour = 10, edge_colour = 11, wall_colour = 20, dark_fog = 30, dim_fog = 31,
-              party_left = 40, party_right = 41, person_colour = 50, water_colour = 60;
+              party_left = 40, party_right = 41, person_colour = 50, water_colour = 60, item_colour = 70;
 constexpr int edge_block = 9;
 
 class Views : public WorldTest {
@@ -123,6 +123,31 @@ TEST_F(Views, ThePartyFacesItsLastSidewaysStepAndWadesInWater) {
   characters[0].status[SPELL_LEVITATION] = 1;
   draw_map_view(0);
   EXPECT_EQ(getpixel(map_view_bitmap, 161, 170), party_right);
+}
+
+// An item picture that fills most of its cell, with the largest offsets an
+// icon can have: it is still drawn wholly on the item's own cell.
+TEST_F(Views, AnItemIsDrawnOnTheCellItLiesOn) {
+  rectfill(graphics_sheet, 400, 0 + 6, 400 + 28, 0 + 29, item_colour);
+  const GroundItemIcon kept = ground_item_icons[0];
+  std::strcpy(ground_items[0].name, "Toadstool");
+  ground_items[0].x = 41;
+  ground_items[0].y = 40;
+  ground_item_icons[0] = {400, 0, 15, 15};
+  for (int x = 40; x <= 42; ++x)
+    for (int y = 39; y <= 41; ++y) explored_cells[cell_index(x, y)] = visible_cells[cell_index(x, y)] = 1;
+  draw_map_view(0);
+  auto item_pixels = [this](int c, int r) {
+    int n = 0;
+    for (int y = 32 * r; y < 32 * r + 32; ++y)
+      for (int x = 32 * c; x < 32 * c + 32; ++x) n += getpixel(map_view_bitmap, x, y) == item_colour;
+    return n;
+  };
+  EXPECT_EQ(item_pixels(6, 5), 29 * 24);  // the whole picture, on its cell
+  EXPECT_EQ(item_pixels(7, 5) + item_pixels(6, 6) + item_pixels(7, 6), 0);
+  ground_items[0] = Item{};
+  ground_items[0].x = ground_items[0].y = -1;
+  ground_item_icons[0] = kept;
 }
 
 TEST_F(Views, PeopleAreDrawnOnlyInSight) {

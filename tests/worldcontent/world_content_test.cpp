@@ -217,6 +217,8 @@ TEST_F(WorldContent, CellsTheRulesTestHoldTheirBlocks) {
   EXPECT_TRUE(enterable(31, 40, 25));
   EXPECT_TRUE(enterable(30, 21, 32));
   EXPECT_TRUE(enterable(34, 45, 15));
+  // Cadar is left over its open edges: no exit hole lies on its lawns.
+  EXPECT_EQ(count_block(57, 17), 0);
 }
 
 TEST_F(WorldContent, PeopleAreValidAndWorldSlotsStayFree) {

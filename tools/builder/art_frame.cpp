@@ -54,9 +54,11 @@ void paint_frame(BITMAP *b, int one_character) {
   // The party panel.
   inside(b, 366, 10, 268, 346);
   window(b, 366, 10, 268, 346, -1);
-  // The message window under the map.
-  inside(b, 10, 362, 624, 108);
-  window(b, 10, 362, 624, 108, -1);
+  // The message window under the map. The map view covers (10,10) to
+  // (361,361) and the window's area begins at y 362, so the rim between them
+  // lies in the window's first rows, where no message line is written.
+  inside(b, 10, 365, 624, 105);
+  window(b, 10, 365, 624, 105, -1);
   // The clock box inside the panel (the clock text is drawn at (508,233)).
   rectfill(b, 506, 231, 639, 249, ramp_colour("night", 0));
   hline(b, 506, 231, 633, ramp_colour("gold", 9));
@@ -104,21 +106,69 @@ void title_band(BITMAP *b) {
   hline(b, 0, 59, 639, ramp_colour("gold", 2));
 }
 
+// (0,30) 640 x 30: the strip draw_backdrop style 3 copies under the header
+// of the menu screens, the sheets and the conversations. Those screens write
+// their first rows of text inside it, so it is the backdrop itself with only
+// a gold rule along its top, right under the header.
+void header_strip(BITMAP *b) {
+  for (int y = 30; y < 60; ++y)
+    for (int x = 0; x < 640; ++x) putpixel(b, x, y, backdrop_colour(x, y));
+  hline(b, 0, 30, 639, ramp_colour("gold", 2));
+  hline(b, 0, 31, 639, ramp_colour("gold", 8));
+}
+
 void paint_spell_background(BITMAP *b, int) {
   slate(b, 0, 0, 639, 479, 321);
-  title_band(b);
+  header_strip(b);
   // The information area at the bottom right.
   inside(b, 273, 369, 367, 111);
   window(b, 276, 372, 361, 105, -1);
 }
 
+// A panel of the inventory screen: the dark inside with a thin gold bevel on
+// its outermost pixels, so texts two pixels in stay clear of it.
+void inventory_panel(BITMAP *b, int x0, int y0, int x1, int y1) {
+  inside(b, x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+  bevel_rect(b, x0, y0, x1, y1, ramp_colour("gold", 4), ramp_colour("gold", 11));
+}
+
+// The strip a panel's title stands on, underlined in gold on its last row.
+void heading_strip(BITMAP *b, int x0, int y0, int x1, int rows) {
+  for (int y = y0; y < y0 + rows - 1; ++y)
+    for (int x = x0; x <= x1; ++x) put_shade(b, x, y, "night", 70 - (y - y0) * 3 + (hash_noise(x, y, 9) >> 5));
+  hline(b, x0, y0 + rows - 1, x1, ramp_colour("gold", 7));
+}
+
+// A recessed 32 x 32 niche a portrait stands in.
+void portrait_niche(BITMAP *b, int x, int y) {
+  rectfill(b, x, y, x + 31, y + 31, ramp_colour("night", 0));
+  bevel_rect(b, x, y, x + 31, y + 31, ramp_colour("gold", 12), ramp_colour("gold", 5));
+}
+
 void paint_inventory_background(BITMAP *b, int) {
   slate(b, 0, 0, 639, 479, 331);
-  title_band(b);
-  inside(b, 6, 64, 366, 410);
-  window(b, 6, 64, 366, 410, -1);
-  inside(b, 380, 64, 254, 410);
-  window(b, 380, 64, 254, 410, -1);
+  // The header: the shown member's (or the trader's) portrait and name, or
+  // the ground list's title.
+  for (int y = 0; y < 35; ++y)
+    for (int x = 0; x < 640; ++x) put_shade(b, x, y, "night", 96 - std::abs(y - 17) * 4 + (hash_noise(x, y, 8) >> 5));
+  hline(b, 0, 35, 639, ramp_colour("gold", 2));
+  hline(b, 0, 36, 639, ramp_colour("gold", 9));
+  // The worn items, ten lines from y 42, labels left of x 84.
+  inventory_panel(b, 0, 38, 379, 213);
+  // Every other line a shade lighter, so the eye follows a line across.
+  for (int line = 1; line < 10; line += 2)
+    for (int y = 42 + 16 * line; y < 58 + 16 * line; ++y)
+      for (int x = 2; x < 378; ++x) put_shade(b, x, y, "night", 44 + (hash_noise(x, y, 4) >> 5));
+  vline(b, 80, 42, 201, ramp_colour("night", 6));
+  // Quiver and armour figures, the gold, and the transfer strip.
+  inventory_panel(b, 381, 38, 639, 213);
+  hline(b, 384, 96, 636, ramp_colour("gold", 11));
+  for (int i = 0; i < 8; ++i) portrait_niche(b, 384 + 32 * i, 138);
+  // The list and the item information, each under its title.
+  inventory_panel(b, 0, 215, 379, 479);
+  heading_strip(b, 1, 216, 378, 19);  // rows start at y 236
+  inventory_panel(b, 381, 215, 639, 479);
+  heading_strip(b, 382, 216, 638, 16);  // the weight line stands at y 232
 }
 
 }  // namespace

@@ -166,7 +166,8 @@ void tree(BITMAP *s, int ox, bool spruce, int seed) {
       }
       if (!in) continue;
       // Light from the upper left.
-      int v = 100 + (x - 16) * 4 + (y - 12) * 3 + (smooth_noise(x, y, 4, seed) >> 2) - 30;
+      // Spruces are a darker green than leafy trees.
+      int v = 100 + (x - 16) * 4 + (y - 12) * 3 + (smooth_noise(x, y, 4, seed) >> 2) - (spruce ? 70 : 30);
       put_shade(s, ox + x, row + y, "green", v);
     }
 }
@@ -234,8 +235,10 @@ void map_decorations(BITMAP *s) {
   // Trees: the world map's forest, oak and spruce, and the same in towns.
   forest_cluster(s, 2487, 199, 49, 48);  // Blocks 2 and 414 share it
   paint_big_tree(s, 2428, 262, 42, 50, true, 124);   // Block 37, world map
-  forest_cluster(s, 2490, 904, 44, 40);  // Blocks 2, 1058, 414 on other levels
-  paint_big_tree(s, 2494, 1036, 38, 44, true, 125);  // Blocks 37, 678 on other levels
+  // Off the world map the game calls Block 2 "A beatiful spruce." and Block
+  // 37 "A beatiful oak.": the pictures the map view draws for them agree.
+  paint_big_tree(s, 2490, 904, 44, 40, true, 126);    // Blocks 2, 1058, 414 on other levels
+  paint_big_tree(s, 2494, 1036, 38, 44, false, 125);  // Blocks 37, 678 on other levels
 }
 
 void paint_starter_tiles(BITMAP *s) {

@@ -96,8 +96,7 @@ void paint_world_tiles(BITMAP *s) {
   tree_top(s, 2490, 264, 48, "green", 710);
   tree_top(s, 2422, 712, 48, "moss", 711);                    // jungle
   tree_top(s, 2488, 1096, 48, "ice", 712);                    // snowy forest
-  tree_top(s, 2490, 904, 44, "green", 713);                   // a spruce in towns
-  tree_top(s, 2494, 1036, 38, "green", 714);                  // an oak in towns
+  // The trees of towns at (2490,904) and (2494,1036) are the starter tiles'.
   blob(s, 2493, 845, 19, 19, 16, 14, "green", 110, 715);      // a bush
   blob(s, 2109, 653, 19, 19, 16, 14, "green", 130, 716);
   for (int k = 0; k < 4; ++k) {                                // the towns of the world maps

@@ -32,6 +32,10 @@ inline int dither4(int x, int y) {
   return m[y & 3][x & 3];
 }
 
+// The colour of pixel (x, y) of the menu screens' 96 x 96 backdrop tile: a
+// dark slate whose noise wraps at 96 pixels, so the tile repeats seamlessly.
+int backdrop_colour(int x, int y);
+
 // A filled rectangle outline of thickness 1 with a light top-left and a dark
 // bottom-right edge (a bevel).
 void bevel_rect(BITMAP *b, int x0, int y0, int x1, int y1, int light, int dark);

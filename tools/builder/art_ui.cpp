@@ -1,5 +1,6 @@
 // The toolkit's cells on the sheet: the 96 x 96 backdrop tile of the menu
-// screens and the three pieces of the framed message box.
+// screens, the three pieces of the framed message box, and the track and
+// thumb of the inventory list's scroll bar.
 #include "art_tools.h"
 #include "builder.h"
 
@@ -8,30 +9,9 @@ namespace {
 constexpr int tile_x = 2192, tile_y = 432;
 constexpr int box_x = 2192, box_top_y = 568, box_row_y = 576, box_bottom_y = 592, box_w = 240;
 
-// Dark slate that tiles seamlessly: the noise wraps at 96 pixels.
 void backdrop_tile(BITMAP *s) {
   for (int y = 0; y < 96; ++y)
-    for (int x = 0; x < 96; ++x) {
-      auto wrapped = [&](int cell, int seed) {
-        const int cells = 96 / cell;
-        const int cx = x / cell, cy = y / cell;
-        const int fx = (x % cell) * 256 / cell, fy = (y % cell) * 256 / cell;
-        auto n = [&](int i, int j) { return hash_noise((i % cells + cells) % cells, (j % cells + cells) % cells, seed); };
-        const int top = n(cx, cy) + (n(cx + 1, cy) - n(cx, cy)) * fx / 256;
-        const int bot = n(cx, cy + 1) + (n(cx + 1, cy + 1) - n(cx, cy + 1)) * fx / 256;
-        return top + (bot - top) * fy / 256;
-      };
-      int v = wrapped(24, 201) / 2 + wrapped(8, 202) / 3 + (hash_noise(x, y, 203) >> 3);
-      // Faint bevelled tiles of 48 px.
-      if (x % 48 == 0 || y % 48 == 0) v -= 40;
-      if (x % 48 == 47 || y % 48 == 47) v += 50;
-      // Night ramp, darkest half: keeps text 129 and 172 readable on it.
-      int k = 1 + v * 5 / 256;
-      if (k < 0) k = 0;
-      if (k > 5) k = 5;
-      if ((v * 5) % 256 > dither4(x, y) * 16 && k < 5) ++k;
-      putpixel(s, tile_x + x, tile_y + y, ramp_colour("night", k));
-    }
+    for (int x = 0; x < 96; ++x) putpixel(s, tile_x + x, tile_y + y, backdrop_colour(x, y));
 }
 
 void box_pieces(BITMAP *s) {
@@ -65,9 +45,46 @@ void box_pieces(BITMAP *s) {
   hline(s, box_x, box_bottom_y + 5, box_x + box_w - 1, gold_dark);
 }
 
+constexpr int track_x = 2548, track_y = 914, track_w = 12, track_h = 264;
+constexpr int thumb_x = 2548, thumb_y = 1186, thumb_h = 14;
+
+// A groove cut into the slate, darkest in its middle.
+void scroll_track(BITMAP *s) {
+  for (int y = 0; y < track_h; ++y)
+    for (int x = 0; x < track_w; ++x) {
+      const int centre = x < track_w / 2 ? track_w / 2 - 1 - x : x - track_w / 2;
+      put_shade(s, track_x + x, track_y + y, "night", 20 + centre * 14 + (hash_noise(x, y, 211) >> 5));
+    }
+  vline(s, track_x, track_y, track_y + track_h - 1, ramp_colour("gold", 12));
+  vline(s, track_x + track_w - 1, track_y, track_y + track_h - 1, ramp_colour("gold", 6));
+  hline(s, track_x, track_y, track_x + track_w - 1, ramp_colour("gold", 12));
+  hline(s, track_x, track_y + track_h - 1, track_x + track_w - 1, ramp_colour("gold", 6));
+}
+
+// A rounded gold knob; its corners stay transparent.
+void scroll_thumb(BITMAP *s) {
+  for (int y = 0; y < thumb_h; ++y)
+    for (int x = 0; x < track_w; ++x) {
+      const bool corner = (x == 0 || x == track_w - 1) && (y == 0 || y == thumb_h - 1);
+      if (corner) {
+        putpixel(s, thumb_x + x, thumb_y + y, 0);
+        continue;
+      }
+      int v = 60 + (thumb_h - 1 - y) * 10 + (track_w - 1 - x) * 6;
+      if (x == 0 || y == 0) v = 20;
+      if (x == track_w - 1 || y == thumb_h - 1) v = 220;
+      put_shade(s, thumb_x + x, thumb_y + y, "gold", v);
+    }
+  // Three grip lines across the middle.
+  for (int k = -2; k <= 2; k += 2)
+    hline(s, thumb_x + 3, thumb_y + thumb_h / 2 + k, thumb_x + track_w - 4, ramp_colour("gold", 11));
+}
+
 void paint_ui_cells(BITMAP *s) {
   backdrop_tile(s);
   box_pieces(s);
+  scroll_track(s);
+  scroll_thumb(s);
 }
 
 }  // namespace

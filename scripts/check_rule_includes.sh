@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The battle's and the magic's rules never reach the library or the device
+# seam: no file of src/battle or src/magic but the views (*_view.cpp) and the
+# device wrappers (*_device.cpp) includes <allegro.h> or a platform/ header,
+# directly or through any header of ours it includes.
+set -euo pipefail
+cd "$(dirname "$0")/../src"
+
+failed=0
+for file in battle/*.h battle/*.cpp magic/*.h magic/*.cpp; do
+  case "$file" in *_view.cpp | *_device.cpp) continue ;; esac
+  declare -A seen=()
+  queue=("$file")
+  while [ ${#queue[@]} -gt 0 ]; do
+    current=${queue[0]}
+    queue=("${queue[@]:1}")
+    [ -n "${seen[$current]:-}" ] && continue
+    seen[$current]=1
+    if grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*(<allegro|"platform/)' "$current"; then
+      if [ "$current" = "$file" ]; then
+        echo "check: $file includes the library or the device seam" >&2
+      else
+        echo "check: $file reaches the library or the device seam through $current" >&2
+      fi
+      failed=1
+      break
+    fi
+    while read -r included; do
+      [ -f "$included" ] && queue+=("$included")
+    done < <(sed -nE 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1/p' "$current")
+  done
+  unset seen
+done
+exit $failed

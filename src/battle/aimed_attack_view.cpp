@@ -1,0 +1,6 @@
+// The aimed-attack menu's picture. Not drawn yet.
+#include "battle/battle_view.h"
+
+void fill_menu_view(BattleView &view) {
+  view.draw_aimed_attack_menu = [](int) {};
+}

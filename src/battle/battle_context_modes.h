@@ -1,0 +1,15 @@
+// The values of context_mode the battle and the spells set around shared
+// routines; whoever sets one clears it (0) afterwards.
+#pragma once
+
+constexpr int context_item_effect = 45;        // durations of an item's or a blow's effect start from 90
+constexpr int context_look_cursor = 67;
+constexpr int context_fire_cursor = 68;
+constexpr int context_throw_cursor = 69;
+constexpr int context_compose_only = 234;      // the battle view is composed in back_buffer, not shown
+constexpr int context_plain_step = 321;        // a step that neither attacks nor turns
+constexpr int context_wide_area = 666;         // the poison spore's cloud (also Gate Travel's level change)
+constexpr int context_walk_ignores_creatures = 5342;
+constexpr int context_walk_magical_being = 5343;
+constexpr int context_thrown_weapon_blow = 21212;
+// After a Fire Wall cursor, 0..3: the wall's direction (read at once, then cleared).

@@ -1,0 +1,18 @@
+// The battle's waits and the keyboard state it polls between commands, over
+// the device seam.
+#include <allegro.h>
+
+#include "base/game.h"
+#include "battle/battle_pacing.h"
+#include "battle/battle_run_state.h"
+#include "platform/device.h"
+
+void battle_rest(int ms) { platform::rest_ms(ms < 0 ? 0 : ms); }
+
+void pause_message() { battle_rest(quick_combat == 1 ? 1 : game.MessageSpeed); }
+
+void pause_message_short() { battle_rest(quick_combat == 1 ? 1 : (game.MessageSpeed / 4) * 3); }
+
+int escape_key_held() { return platform::key_held(KEY_ESC) ? 1 : 0; }
+
+void empty_battle_key_queue() { platform::clear_key_queue(); }

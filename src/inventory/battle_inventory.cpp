@@ -1,0 +1,3 @@
+#include "inventory/battle_inventory.h"
+
+BattleInventoryLinks battle_inventory;

@@ -1,0 +1,39 @@
+// Drawing the item information window into its panel of the inventory screen.
+#include <allegro.h>
+
+#include "inventory/item_information.h"
+#include "platform/device.h"
+#include "ui/frame_state.h"
+#include "ui/media_access.h"
+#include "ui/text_drawing.h"
+
+namespace {
+constexpr int inventory_background_entry = 63;
+constexpr int small_font_entry = 32;
+}  // namespace
+
+void describe_item(const Item &item, int redraw, int list_row) {
+  if (!back_buffer) return;
+  BITMAP *background = media_bitmap(inventory_background_entry);
+  if (redraw == 1) {
+    if (background)
+      blit(background, back_buffer, info_panel_x, info_panel_y, info_panel_x, info_panel_y, info_panel_width,
+           info_panel_height);
+    else
+      rectfill(back_buffer, info_panel_x, info_panel_y, info_panel_x + info_panel_width - 1,
+               info_panel_y + info_panel_height - 1, 0);
+  }
+  FONT *kept = font;
+  font = media_font(small_font_entry);
+  for (const InfoLine &line : item_information(item, list_row)) {
+    if (line.wrapped)
+      draw_text_wrapped(line.text.c_str(), line.colour, 1, info_text_x, line.y, text_mode_item_info);
+    else
+      textout_ex(back_buffer, font, line.text.c_str(), info_text_x, line.y, line.colour, -1);
+  }
+  font = kept;
+  if (redraw == 1)
+    if (BITMAP *shown = platform::screen_bitmap())
+      blit(back_buffer, shown, info_panel_x, info_panel_y, info_panel_x, info_panel_y, info_panel_width,
+           info_panel_height);
+}

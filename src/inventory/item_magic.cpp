@@ -1,0 +1,3 @@
+#include "inventory/item_magic.h"
+
+ItemMagicLinks item_magic;

@@ -1,0 +1,4 @@
+// Gate Travel's map. Not drawn yet.
+#include "magic/magic_view.h"
+
+void draw_gate_travel_map(int, int, int) {}

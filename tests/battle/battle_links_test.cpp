@@ -1,0 +1,42 @@
+// The battle fills every member of every interface it installs, and the
+// view table is whole after install_battle_view.
+#include "battle/battle_links.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "battle/battle_view.h"
+#include "characters/battle_body.h"
+#include "characters/battle_body_state.h"
+#include "characters/battle_creature_values.h"
+#include "inventory/battle_inventory.h"
+#include "support/headless.h"
+#include "support/links.h"
+#include "ui/battle_message_line.h"
+#include "world/battle_entry.h"
+
+namespace {
+
+TEST(BattleLinks, TheInstallerFillsEveryMemberOfEveryInterface) {
+  test::headless();
+  install_battle_links();
+  EXPECT_EQ(test::empty_link_members(battle_entry), 0);
+  EXPECT_EQ(test::empty_link_members(battle_message_line), 0);
+  EXPECT_EQ(test::empty_link_members(battle_body), 0);
+  EXPECT_EQ(test::empty_link_members(battle_body_state), 0);
+  EXPECT_EQ(test::empty_link_members(battle_creature_values), 0);
+  EXPECT_EQ(test::empty_link_members(battle_inventory), 0);
+  EXPECT_EQ(test::empty_link_members(battle_view), 0);
+}
+
+TEST(BattleLinks, TheViewFillersLeaveNoMemberOfTheTableEmpty) {
+  BattleView view;
+  std::memset(&view, 0, sizeof view);
+  fill_screen_view(view);
+  fill_menu_view(view);
+  fill_effect_view(view);
+  EXPECT_EQ(test::empty_link_members(view), 0);
+}
+
+}  // namespace

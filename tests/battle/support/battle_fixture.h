@@ -1,0 +1,62 @@
+// The battle suite's fixture: everything a battle touches is kept before a
+// test and put back after it, the battle tables start from their reset,
+// the view is a silent one, and a small field and its creatures are made
+// to order.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "battle/battle_creatures.h"
+
+namespace battle_test {
+
+// Block numbers of the fixture's tile table (the real table's numbers and
+// properties, read from the built blocks.dos).
+constexpr int ground_tile = 0;
+constexpr int wall_tile = 7;
+
+// Copies of every world, party and option value a battle may change.
+class WorldSnapshot {
+ public:
+  WorldSnapshot();
+  ~WorldSnapshot();
+  void take();
+  void restore() const;
+
+ private:
+  struct Saved;
+  std::unique_ptr<Saved> saved_;
+};
+
+// Loads the tile table's numbers (movement, sight, missiles, kind...) from
+// the built game data into `blocks`, leaving the names as they are.
+void load_battle_tile_table();
+// Creature kinds, races, classes, spells and items as the game builds them
+// at start-up (once per process; the fixture restores what a test changed).
+void load_game_tables();
+
+// A party of `living` Human fighters named "Member 0".. with 30 hit points;
+// the other slots "#NOTHING" and dead.
+void make_party(int living);
+
+// A battle in progress on a plain field: every square 0..55 `tile`, every
+// block seen, battle_flag 1, the eight party records copied from the
+// party as empty dead records and the count 8.
+void start_plain_battle(int tile = ground_tile);
+// A creature on (x, y) written straight into the next record: a monster of
+// the side with the kind's size, codes and hit points unless given.
+int put_creature(int x, int y, int side, int kind = 20, int hit_points = -1, const char *codes = nullptr);
+// The party body of member m standing on (x, y), alive, on side 0.
+int put_party_body(int member, int x, int y);
+
+class BattleTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  WorldSnapshot snapshot;
+};
+
+}  // namespace battle_test
