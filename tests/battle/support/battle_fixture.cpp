@@ -313,27 +313,20 @@ int put_party_body(int member, int x, int y) {
 }
 
 void BattleTest::SetUp() {
-  test::headless();
+  FreshGame::SetUp();
   load_game_tables();
   snapshot.take();
   load_battle_tile_table();
-  reset_battle_state();
-  reset_magic_state();
   battle_view = silent_battle_view();
   game.SoundsOn = 0;  // the sound table draws from random while sounds are on
   game.MessageSpeed = 1000;
   game.EnemyTurnSpeed = 100;
-  context_mode = 0;
-  game_over_flag = 0;
-  message_buffer[0] = '\0';
 }
 
 void BattleTest::TearDown() {
-  reset_battle_state();
-  reset_magic_state();
   install_battle_view();
   snapshot.restore();
-  message_buffer[0] = '\0';
+  FreshGame::TearDown();
 }
 
 }  // namespace battle_test

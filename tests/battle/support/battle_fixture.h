@@ -1,5 +1,5 @@
-// The battle suite's fixture: everything a battle touches is kept before a
-// test and put back after it, the battle tables start from their reset,
+// The battle suite's fixture: the game's state starts and ends fresh,
+// everything a battle touches is kept before a test and put back after it,
 // the view is a silent one, and a small field and its creatures are made
 // to order.
 #pragma once
@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "battle/battle_creatures.h"
+#include "support/fresh_game.h"
 
 namespace battle_test {
 
@@ -51,7 +52,7 @@ int put_creature(int x, int y, int side, int kind = 20, int hit_points = -1, con
 // The party body of member m standing on (x, y), alive, on side 0.
 int put_party_body(int member, int x, int y);
 
-class BattleTest : public ::testing::Test {
+class BattleTest : public test::FreshGame {
  protected:
   void SetUp() override;
   void TearDown() override;
