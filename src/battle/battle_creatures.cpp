@@ -28,8 +28,13 @@ Character *member_of(const BattleCreature &c) {
   return &characters[c.character_index];
 }
 
-// A record that holds no creature.
+// A record that holds no creature; the view lets go of its pictures first.
 void clear_battle_creature(BattleCreature &c, int index) {
+  for (BITMAP *sprite : c.sprites)
+    if (sprite) {
+      battle_view.release_creature_sprites(index);
+      break;
+    }
   std::memset(&c, 0, sizeof c);
   for (Item &item : c.carried_items) clear_item(item);
   c.missile_target = -1;
@@ -140,6 +145,8 @@ int alloc_creature_slot() {
       if (battle_creatures[i].dead == 1) return i;
   if (battle_creature_count < 0 || battle_creature_count >= battle_creature_capacity) return -1;
   int index = battle_creature_count;
+  // A record past the count may hold a creature of an earlier battle.
+  clear_battle_creature(battle_creatures[index], index);
   initiative_list[index] = {20, index};
   ++battle_creature_count;
   return index;
@@ -174,14 +181,6 @@ int select_next_party_creature() {
 }
 
 void reset_battle_creatures() {
-  for (int i = 0; i < battle_creature_capacity; ++i) {
-    BattleCreature &c = battle_creatures[i];
-    for (BITMAP *sprite : c.sprites)
-      if (sprite) {
-        battle_view.release_creature_sprites(i);
-        break;
-      }
-    clear_battle_creature(c, i);
-  }
+  for (int i = 0; i < battle_creature_capacity; ++i) clear_battle_creature(battle_creatures[i], i);
   battle_creature_count = 0;
 }

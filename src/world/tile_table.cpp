@@ -56,6 +56,21 @@ void release_texts() {
 
 }  // namespace
 
+void apply_block_record(Block &b, const BlockFileRecord &r) {
+  b.map_colour = r.map_colour;
+  b.picture_y = r.picture_y_half * 2;
+  b.picture_x = r.picture_x_half * 2;
+  b.overlay_y = r.overlay_y_half * 2;
+  b.overlay_x = r.overlay_x_half * 2;
+  b.sight_passes = r.sight_passes;
+  b.battle_tile = r.battle_tile;
+  b.missiles_pass = r.missiles_pass;
+  b.kind = r.kind;
+  b.impassable = r.impassable;
+  b.container = r.container;
+  b.draw_on_top = r.draw_on_top;
+}
+
 int read_tile_table(const char *records_path, const char *texts_path) {
   static BlockFileRecord records[block_count];
   if (file_size_ex(records_path) != block_file_size) return -1;
@@ -71,20 +86,8 @@ int read_tile_table(const char *records_path, const char *texts_path) {
   FILE *texts = std::fopen(texts_path, "r");
   bool whole = true;
   for (int n = 0; n < block_count; ++n) {
-    const BlockFileRecord &r = records[n];
     Block &b = blocks[n];
-    b.map_colour = r.map_colour;
-    b.picture_y = r.picture_y_half * 2;
-    b.picture_x = r.picture_x_half * 2;
-    b.overlay_y = r.overlay_y_half * 2;
-    b.overlay_x = r.overlay_x_half * 2;
-    b.sight_passes = r.sight_passes;
-    b.battle_tile = r.battle_tile;
-    b.missiles_pass = r.missiles_pass;
-    b.kind = r.kind;
-    b.impassable = r.impassable;
-    b.container = r.container;
-    b.draw_on_top = r.draw_on_top;
+    apply_block_record(b, records[n]);
     b.name = read_tile_text(texts, whole);
     b.description = read_tile_text(texts, whole);
   }

@@ -83,6 +83,8 @@ constexpr long block_file_size = static_cast<long>(block_count) * sizeof(BlockFi
 // A Block number as read from a file: numbers outside the table read as 0.
 inline int checked_block_id(long id) { return (id < 0 || id >= block_count) ? 0 : static_cast<int>(id); }
 
+// Every value of a record but the texts into the Block.
+void apply_block_record(Block &block, const BlockFileRecord &record);
 // Reads the two tile files into `blocks`. Returns 0, -1 when blocks.dos is
 // missing, not whole or holds a picture coordinate whose double does not fit
 // its 32 bits (blocks is then left as it was), or -2 when the texts are

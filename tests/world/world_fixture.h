@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/context_modes.h"
 #include "base/mode_words.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
@@ -91,7 +92,7 @@ class WorldTest : public test::FreshGame {
     install_tile_table();
     install_party();
     game_clock = {12, 0, 0, 1, 0, 753};
-    context_mode = 666;
+    context_mode = context_quiet_level_change;
     std::filesystem::create_directories("Levels");
   }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "battle/battle_creatures.h"
+#include "characters/game_over_page.h"
 #include "support/fresh_game.h"
 
 namespace battle_test {
@@ -43,14 +44,22 @@ void load_game_tables();
 void make_party(int living);
 
 // A battle in progress on a plain field: every square 0..55 `tile`, every
-// block seen, battle_flag 1, the eight party records copied from the
-// party as empty dead records and the count 8.
+// block seen, nothing lying on it, battle_flag 1, the eight party records
+// empty and dead (put_party_body fills one) and the count 8.
 void start_plain_battle(int tile = ground_tile);
 // A creature on (x, y) written straight into the next record: a monster of
 // the side with the kind's size, codes and hit points unless given.
 int put_creature(int x, int y, int side, int kind = 20, int hit_points = -1, const char *codes = nullptr);
-// The party body of member m standing on (x, y), alive, on side 0.
+// The party body of member m standing on (x, y), on side 0.
 int put_party_body(int member, int x, int y);
+// make_party(members) on a plain battle, their bodies side by side from
+// (x, y), the messages recorded (battle_views.h).
+void party_on_plain_field(int members, int x, int y);
+
+// How often the game's ends were shown since the test began (the fixture
+// puts stand-ins of the front's pages in place: they only set the flag).
+int defeat_pages_shown();
+int victory_endings_shown();
 
 class BattleTest : public test::FreshGame {
  protected:
@@ -58,6 +67,9 @@ class BattleTest : public test::FreshGame {
   void TearDown() override;
 
   WorldSnapshot snapshot;
+
+ private:
+  GameOverPage kept_pages_;
 };
 
 }  // namespace battle_test

@@ -17,5 +17,7 @@ void install_recording_view(const BattleView &inner);
 std::vector<std::string> &recorded_view_calls();
 // The texts shown on the message line, in order ("" clears are left out).
 std::vector<std::string> &recorded_messages();
+// 1 when the text was among them.
+bool message_shown(const std::string &text);
 
 }  // namespace battle_test
