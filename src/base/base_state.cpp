@@ -5,16 +5,17 @@
 // working bitmaps.
 #include "base/base_state.h"
 
+#include "base/context_modes.h"
 #include "base/mode_words.h"
 
 char version_text[16];
 int new_game_setup = 0;
-int context_mode = 0;
+int context_mode = context_none;
 int cheat_mode = 0;
 int battle_flag = 0;
 
 void reset_base_state() {
   new_game_setup = 0;
-  context_mode = 0;
+  context_mode = context_none;
   battle_flag = 0;
 }
