@@ -10,9 +10,9 @@
 #include "base/context_modes.h"
 #include "base/game.h"
 #include "base/mode_words.h"
-#include "base/scramble.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
+#include "support/built_tiles.h"
 #include "support/fresh_game.h"
 #include "support/headless.h"
 #include "world/conversation.h"
@@ -37,13 +37,7 @@ class OdrewoldTalk : public test::FreshGame {
   void SetUp() override {
     FreshGame::SetUp();
     dir_.link_all_game_files();
-    FILE *in = std::fopen("blocks.pak", "rb");
-    ASSERT_TRUE(in);
-    FILE *out = std::fopen("blocks.tmp", "wb");
-    for (int c; (c = std::fgetc(in)) != EOF;) std::fputc(unscramble_byte(static_cast<unsigned char>(c)), out);
-    std::fclose(in);
-    std::fclose(out);
-    ASSERT_EQ(read_tile_table("blocks.dos", "blocks.tmp"), 0);
+    ASSERT_EQ(test::read_built_tile_table(), 0);
     game.init_creature_templates();
     game_clock = {12, 0, 0, 1, 0, 753};
     context_mode = context_quiet_level_change;
