@@ -17,6 +17,7 @@
 #include "items/ground_items.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
+#include "support/fresh_game.h"
 #include "support/headless.h"
 #include "ui/frame_state.h"
 #include "world/game_clock.h"
@@ -54,9 +55,9 @@ inline void install_tile_table() {
   set_block(stairs, 1, 0, BLOCK_STAIRS_DOWN);
 }
 
-// A party of one living member and seven dead empty slots, nobody hungry.
+// A party of one living member and seven dead empty slots, nobody hungry
+// (on the fresh records of a reset game).
 inline void install_party() {
-  std::memset(characters, 0, sizeof characters);
   for (int m = 0; m < 8; ++m) {
     Character &c = characters[m];
     std::strcpy(c.name, m == 0 ? "Ann" : "#NOTHING");
@@ -93,25 +94,20 @@ inline void win_the_next_battle() {
   platform::script_key(KEY_W, 'W');
 }
 
-class WorldTest : public ::testing::Test {
+class WorldTest : public test::FreshGame {
  protected:
   void SetUp() override {
-    test::headless();
+    FreshGame::SetUp();
     install_tile_table();
     install_party();
-    std::memset(quest_vars, 0, sizeof quest_vars);
-    std::memset(level_visited, 0, sizeof level_visited);
-    std::memset(level_last_visit_day, 0, sizeof level_last_visit_day);
-    std::memset(visible_cells, 0, sizeof visible_cells);
     game_clock = {12, 0, 0, 1, 0, 753};
-    resting_flag = 0;
-    current_level = 0;
     context_mode = context_quiet_level_change;
     std::filesystem::create_directories("Levels");
   }
+  // The cheat switch is an option, not game state: the reset leaves it.
   void TearDown() override {
-    context_mode = context_none;
     cheat_mode = 0;
+    FreshGame::TearDown();
   }
 
   // A memory screen, the working bitmaps and a blank sheet, for tests that
