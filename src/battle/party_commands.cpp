@@ -266,10 +266,12 @@ int options_command() {
   return 1;
 }
 
-int quit_command() {
-  show_battle_message("Are you sure you want to quit? (y/N)");
+// A yes sets the game-over word and ends the body's turn; any other key
+// takes the question back.
+int ask_to_end(const char *question, int32_t game_over) {
+  show_battle_message(question);
   if (read_key() == 'y') {
-    game_over_flag = game_is_over;
+    game_over_flag = game_over;
     active().action_points = 0;
   } else {
     show_battle_message("");
@@ -277,16 +279,9 @@ int quit_command() {
   return 1;
 }
 
-int surrender_command() {
-  show_battle_message("Are you sure you want to surrender? (y/N)");
-  if (read_key() == 'y') {
-    game_over_flag = surrender_pending;
-    active().action_points = 0;
-  } else {
-    show_battle_message("");
-  }
-  return 1;
-}
+int quit_command() { return ask_to_end("Are you sure you want to quit? (y/N)", game_is_over); }
+
+int surrender_command() { return ask_to_end("Are you sure you want to surrender? (y/N)", surrender_pending); }
 
 int win_cheat_command() {
   if (cheat_mode == 1) victory_flag = 1;
