@@ -4,11 +4,19 @@
 #include "world/rest_hunt_eat.h"
 
 #include "characters/character.h"
+#include "world/party_panel.h"
 
 void rest_until_healed() {}
 void hunt() {}
 void eat_command() {}
 void steal_gold(int, int) {}
+
+int party_all_dead() {
+  for (int m = 0; m < 8; ++m)
+    if (characters[m].dead == 0) return 0;
+  return 1;
+}
+
 int least_experienced_member() {
   if (is_one_character_game()) return -1;
   // Dead members count; an empty slot is nobody's.
@@ -18,4 +26,10 @@ int least_experienced_member() {
     if (least < 0 || characters[m].experience < characters[least].experience) least = m;
   }
   return least;
+}
+
+void heal_party_fully() {
+  for (int m = 0; m < 8; ++m)
+    if (characters[m].dead != 1) characters[m].hit_points = characters[m].max_hit_points;
+  draw_party_panel(0);
 }

@@ -5,6 +5,11 @@ void rest_until_healed();
 void hunt();
 void eat_command();
 void steal_gold(int x, int y);
+
+// 1 when all eight records 0..7 carry the dead flag.
+int party_all_dead();
 // The member 0..7 with the lowest experience (the first of equals), -1 in a
 // one-character game.
 int least_experienced_member();
+// Every member not dead gets his full hit points.
+void heal_party_fully();
