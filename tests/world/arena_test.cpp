@@ -1,8 +1,8 @@
 // The arena: the fighter's choice, the solo fight on the scratch group with
 // the rest of the party kept out of it, Levror's ladder fought to its top
 // prize and Xatato's gladiators up to the champion and past him. The battle
-// is stood in for by one that reports the fighter's fate as the battle does:
-// the dead flag of his body, written back to his record.
+// is the spy's, which reports the fighter's fate as the battle does: the
+// dead flag of his body, written back to his record.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -14,46 +14,43 @@
 #include "bestiary/creature_template.h"
 #include "characters/backpack.h"
 #include "world/arena_gladiator.h"
-#include "world/battle_entry.h"
 #include "world/battle_groups.h"
 #include "world/battle_kinds.h"
+#include "support/battle_spy.h"
 #include "world/service_fixture.h"
 
 namespace {
 
 using service_test::ServiceTest;
 
-struct Fight {
-  int kind, side, group;
-  std::vector<int> alive;  // the members who were not dead when it began
-};
-std::vector<Fight> fights;
+// The members who were not dead when each fight began.
+std::vector<std::vector<int>> fighters;
 int fighter_dies = 0;
 
-void stand_in_battle(int kind, int side, int group) {
-  Fight f{kind, side, group, {}};
+void report_the_fighters_fate() {
+  std::vector<int> alive;
   battle_flag = 1;
   for (int m = 0; m < 8; ++m) {
-    if (characters[m].dead == 0) f.alive.push_back(m);
+    if (characters[m].dead == 0) alive.push_back(m);
     battle_creatures[m].dead = characters[m].dead == 0 ? fighter_dies : 1;
     characters[m].dead = battle_creatures[m].dead;
   }
-  fights.push_back(f);
+  fighters.push_back(alive);
 }
+
+const std::vector<test::BattleCall> &fights = test::BattleSpy::calls();
 
 class Arena : public ServiceTest {
  protected:
   void SetUp() override {
     ServiceTest::SetUp();
-    kept_battle_ = battle_entry.run_battle;
-    battle_entry.run_battle = stand_in_battle;
+    test::BattleSpy::during() = report_the_fighters_fate;
     kept_gladiator_ = creature_templates[kind_arena_special];
-    fights.clear();
+    fighters.clear();
     fighter_dies = 0;
     member(1, "Bea", 0);
   }
   void TearDown() override {
-    battle_entry.run_battle = kept_battle_;
     creature_templates[kind_arena_special] = kept_gladiator_;
     battle_flag = 0;
     game_over_flag = 0;
@@ -69,7 +66,7 @@ class Arena : public ServiceTest {
     talk();
     EXPECT_TRUE(all_keys_read());
   }
-  void (*kept_battle_)(int, int, int) = nullptr;
+  test::BattleSpy spy_;
   CreatureTemplate kept_gladiator_;
 };
 
@@ -87,11 +84,11 @@ TEST_F(Arena, LevrorsLadderIsFoughtToItsTopPrize) {
     SCOPED_TRACE(rung);
     fight_once(kind_levror);
     ASSERT_EQ(fights.size(), static_cast<size_t>(rung + 1));
-    const Fight &f = fights.back();
+    const test::BattleCall &f = fights.back();
     EXPECT_EQ(f.kind, kinds[rung]);
     EXPECT_EQ(f.side, arena_enemy_side);
     EXPECT_EQ(f.group, group_scratch);
-    EXPECT_EQ(f.alive, std::vector<int>{0});  // Ann alone
+    EXPECT_EQ(fighters.back(), std::vector<int>{0});  // Ann alone
     EXPECT_EQ(quest_vars[quest_arena_ladder], rung + 1);
     EXPECT_EQ(party_gold, gold[rung]);
     EXPECT_EQ(quest_vars[quest_bank_account], 1);  // Levror6, or Levror8 from node 20 at the top
