@@ -5,6 +5,7 @@
 // artificer open their own screens.
 #include <cstdint>
 
+#include "bestiary/creature_kinds.h"
 #include "inventory/artificer.h"
 #include "inventory/inventory_screen.h"
 #include "inventory/shop_visit.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int artificer_kind = 433;  // Greg the artificer
 constexpr int dealer_kind = 491;     // Ramen the mercenary dealer
 
 struct Shopkeeper {
@@ -110,7 +110,7 @@ int serve_at_boat(int slot, int kind) {
 int serve_with_screen(int slot, int kind) {
   if (kind == dealer_kind) {
     if (run_service_talk(slot, "Ramen") == first_service) hire_mercenaries();
-  } else if (kind == artificer_kind) {
+  } else if (kind == kind_greg) {
     if (run_service_talk(slot, "Greg") == first_service) artificer_shop();
   } else {
     return 0;

@@ -10,10 +10,8 @@
 // -1 for none.
 void open_trader_menu(int slot, const char *const goods[], int goods_count, int price_row);
 // The inventory screen in an item service's mode: identify, repair or
-// enchant for gold.
+// enchant for gold (recharging: open_recharge_service, world/talking.h).
 void open_item_service(int mode);
-// The inventory screen recharging wands for gold.
-void open_recharge_service();
 // Every living member healed for the price; a party needs more gold than
 // the price. Returns without redrawing.
 void heal_party_for_gold(int price);

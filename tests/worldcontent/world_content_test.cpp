@@ -250,8 +250,27 @@ TEST_F(WorldContent, PeopleAreValidAndWorldSlotsStayFree) {
   }
 }
 
-// Every person of the town services and both arena lords live in a town,
-// each ship's master in his own port, and each stands where the party can
+// Every keeper of a shop, and Greg the artificer, stands in a town on a cell
+// the party can reach to talk with him.
+TEST_F(WorldContent, EveryShopkeeperStandsInATown) {
+  const int keepers[] = {10,  11,  13,  320, 24,  30,  51,  36,  39,  40,  323, 321, 334, 325, 341, 327, 328,
+                         333, 340, 335, 324, 350, 355, 376, 378, 384, 450, 386, 390, 431, 432, 500, 506, 433};
+  for (int kind : keepers) {
+    int found = 0;
+    for (int n = 0; n <= 127; ++n) {
+      if (!level(n) || world_map(n)) continue;
+      for (const LevelNpc &p : level(n)->npcs)
+        if (p.template_ == kind) {
+          ++found;
+          EXPECT_TRUE(enterable(n, p.x, p.y)) << "kind " << kind << " on level " << n;
+        }
+    }
+    EXPECT_GE(found, 1) << "no person of kind " << kind << " stands on any level";
+  }
+}
+
+// Every other person of the town services and both arena lords stand on a
+// level of the world, each ship's master in his own port, where the party can
 // step up to talk; a voyage lands on a cell of the port the party can stand
 // on.
 TEST_F(WorldContent, ServicePeopleStandInTheirTownsAndShipsLandOnOpenGround) {
@@ -259,13 +278,10 @@ TEST_F(WorldContent, ServicePeopleStandInTheirTownsAndShipsLandOnOpenGround) {
     int kind, level;  // level -1: any level
   };
   const Where people[] = {
-      {7, -1},   {10, -1},  {11, -1},  {12, -1},  {13, -1},  {16, -1},  {24, -1},  {33, -1},  {36, -1},
-      {39, -1},  {41, -1},  {50, -1},  {68, -1},  {89, 4},   {313, -1}, {319, -1}, {320, -1}, {323, -1},
-      {324, -1}, {327, -1}, {328, -1}, {329, -1}, {330, -1}, {331, -1}, {332, -1}, {333, -1}, {334, -1},
-      {335, -1}, {338, -1}, {339, -1}, {340, -1}, {341, -1}, {343, -1}, {345, -1}, {346, -1}, {350, -1},
-      {351, -1}, {355, -1}, {375, 34}, {376, -1}, {377, -1}, {378, -1}, {379, 30}, {381, -1}, {382, -1},
-      {383, 31}, {384, -1}, {385, -1}, {386, -1}, {387, -1}, {390, -1}, {431, -1}, {432, -1}, {450, -1},
-      {452, -1}, {491, -1},
+      {7, -1},   {12, -1},  {16, -1},  {33, -1},  {41, -1},  {50, -1},  {68, -1},  {89, 4},
+      {313, -1}, {319, -1}, {329, -1}, {330, -1}, {331, -1}, {332, -1}, {338, -1}, {339, -1},
+      {343, -1}, {345, -1}, {346, -1}, {351, -1}, {375, 34}, {377, -1}, {379, 30}, {381, -1},
+      {382, -1}, {383, 31}, {385, -1}, {387, -1}, {452, -1}, {491, -1},
   };
   for (const Where &w : people) {
     int found = 0;
