@@ -10,7 +10,9 @@
 
 #include "characters/experience.h"
 #include "characters/skills.h"
+#include "characters/backpack.h"
 #include "inventory/inventory_screen.h"
+#include "inventory/shops.h"
 #include "inventory/trade_state.h"
 #include "items/item_operations.h"
 #include "world/service_fixture.h"
@@ -274,6 +276,33 @@ TEST_F(TownServices, TradersSellTheirGoodsAsNewItemsThatNeverRunOut) {
     EXPECT_STREQ(pack[c.goods.size()].name, "");
     EXPECT_STREQ(pack[120].name, "");
   }
+}
+
+// Graham and Bolok sell the same meal; only Graham's price follows a shop
+// row's factor (row 18 sells for less), and only during his trade.
+TEST_F(TownServices, GrahamsGoodsArePricedWithHisShopRow) {
+  init_shops();
+  characters[0].attributes[0] = characters[0].attributes[1] = 15;  // strong enough to carry a meal
+  int spent[2];
+  const int kinds[2] = {50, 331};
+  const char *talks[2] = {"Bolok", "Graham"};
+  for (int i = 0; i < 2; ++i) {
+    write_nodes(talks[i], {{1, 666}});
+    server(kinds[i]);
+    party_gold = 100;
+    enter();
+    space();
+    platform::script_key(KEY_Y, 'y');
+    esc();
+    talk();
+    EXPECT_TRUE(all_keys_read());
+    EXPECT_EQ(current_shop, -1);
+    spent[i] = 100 - party_gold;
+    EXPECT_GE(find_backpack_item(0, "Basic meal"), 0) << talks[i];
+    EXPECT_STREQ(characters[pseudo_record].backpack[0].name, "Basic meal") << "the meal stays on offer";
+  }
+  EXPECT_GT(spent[1], 0);
+  EXPECT_LT(spent[1], spent[0]);
 }
 
 class Trainers : public ServiceTest {
