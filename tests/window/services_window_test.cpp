@@ -4,22 +4,19 @@
 // must show the same screen.
 #include "base/context_modes.h"
 #include "base/mode_words.h"
-#include "base/game.h"
 #include "bestiary/creature_kinds.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
-#include "platform/device.h"
 #include "support/headless.h"
+#include "ui/message_window.h"
 #include "window/window_support.h"
 #include "world/level_change.h"
 #include "world/level_numbers.h"
 #include "world/level_state.h"
-#include "ui/message_window.h"
 #include "world/magic_entry.h"
 #include "world/quest_variables.h"
 #include "world/story_state.h"
-#include "world/tile_table.h"
 
 #include <gtest/gtest.h>
 
@@ -29,28 +26,6 @@
 namespace {
 
 constexpr int ghumak_kind = 89;  // Ghumak the boat owner
-
-// The arrow from a free cell next to the first person of the kind towards
-// him; the party stands there.
-std::string stand_next_to(int kind) {
-  for (const LevelNpc &n : level_npcs) {
-    if (n.template_ != kind) continue;
-    const struct {
-      int dx, dy;
-      const char *arrow;
-    } sides[] = {{-1, 0, "Right"}, {1, 0, "Left"}, {0, -1, "Down"}, {0, 1, "Up"}};
-    for (const auto &s : sides) {
-      const int x = n.x + s.dx, y = n.y + s.dy;
-      if (!cell_in_bounds(x, y) || blocks[checked_block_id(level_map[cell_index(x, y)])].impassable) continue;
-      bool taken = false;
-      for (const LevelNpc &o : level_npcs) taken = taken || (o.template_ != 0 && o.x == x && o.y == y);
-      if (taken) continue;
-      game.set_party_position(x, y);
-      return s.arrow;
-    }
-  }
-  return "";
-}
 
 // Whether the magic's raising of the dead is built: it brings a dead member
 // back (the member is put back as it was).
@@ -74,7 +49,7 @@ TEST(RealWindow, AhrKuasTempleRaisesAFallenMember) {
   window_test::write_window_options();
   window_test::new_game_headless("Temple");
   ASSERT_EQ(current_level, level_odrewold);
-  const std::string arrow = stand_next_to(kind_ahrkua);
+  const std::string arrow = window_test::stand_next_to(kind_ahrkua);
   ASSERT_FALSE(arrow.empty()) << "Ahr'Kua is not in Odrewold or has no free side";
   const bool raising = the_dead_can_be_raised();
   characters[1].dead = 1;
@@ -112,7 +87,7 @@ TEST(RealWindow, GhumaksBoatSailsFromBuglurjiToFortGlomwon) {
   ASSERT_EQ(change_level(level_fort_glomwon), 0);
   ASSERT_EQ(change_level(level_buglurji), 0);
   context_mode = context_none;
-  const std::string arrow = stand_next_to(ghumak_kind);
+  const std::string arrow = window_test::stand_next_to(ghumak_kind);
   ASSERT_FALSE(arrow.empty()) << "Ghumak is not in Buglurji or has no free side";
   party_gold = 1000;
   current_character = 0;
