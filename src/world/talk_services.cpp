@@ -78,9 +78,7 @@ int serve_at_shop(int slot, int kind) {
     if (keeper.kind != kind) continue;
     const int result = run_service_talk(slot, keeper.talk);
     if (result == first_service) {
-      const LevelNpc &person = level_npcs[slot];
-      service_code = person.template_;
-      enter_shop(keeper.row, person.name, person.portrait_x, person.portrait_y);
+      open_shop_of(slot, keeper.row);
     } else if (keeper.other_result != 0 && result == keeper.other_result) {
       if (keeper.service_mode == inventory_recharge_for_gold)
         open_recharge_service();
@@ -120,6 +118,12 @@ int serve_with_screen(int slot, int kind) {
 }
 
 }  // namespace
+
+void open_shop_of(int slot, int row) {
+  const LevelNpc &person = level_npcs[slot];
+  service_code = person.template_;
+  enter_shop(row, person.name, person.portrait_x, person.portrait_y);
+}
 
 void open_item_service(int mode) { inventory_screen(mode, 1); }
 

@@ -4,6 +4,9 @@
 // blacksmith, the high priest and the others) open them through these.
 #pragma once
 
+// The shop of the shop table's row, with the person in that level slot as
+// its keeper and the person's creature kind as the trader's code.
+void open_shop_of(int slot, int row);
 // Trades the goods (each its own true and shown name) through the trade
 // screen, with the person in that level slot as the trader and record 8
 // holding the goods; price_row is the shop row whose price factor applies,
