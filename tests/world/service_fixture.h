@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/scramble.h"
+#include "inventory/inventory_screen.h"
 #include "inventory/shops.h"
 #include "inventory/trade_state.h"
 #include "world/game_clock.h"
@@ -42,6 +43,7 @@ class ServiceTest : public talk_test::TalkTest {
                        reinterpret_cast<const char *>(shop_stock) + sizeof shop_stock);
     kept_offers_.assign(reinterpret_cast<const char *>(mercenary_templates),
                         reinterpret_cast<const char *>(mercenary_templates) + sizeof mercenary_templates);
+    kept_inventory_mode_ = inventory_mode;
     kept_rolls_[0] = daily_roll_a;
     kept_rolls_[1] = daily_roll_b;
     kept_resurrect_ = magic_entry.resurrect_character;
@@ -66,6 +68,7 @@ class ServiceTest : public talk_test::TalkTest {
     kept_trade_.put_back();
     std::memcpy(shop_stock, kept_stock_.data(), sizeof shop_stock);
     std::memcpy(mercenary_templates, kept_offers_.data(), sizeof mercenary_templates);
+    inventory_mode = kept_inventory_mode_;
     daily_roll_a = kept_rolls_[0];
     daily_roll_b = kept_rolls_[1];
     TalkTest::TearDown();
@@ -125,6 +128,7 @@ class ServiceTest : public talk_test::TalkTest {
   TradeValues kept_trade_{};
   std::vector<char> kept_stock_, kept_offers_;
   int32_t kept_rolls_[2] = {};
+  int32_t kept_inventory_mode_ = 0;
   void (*kept_resurrect_)(int) = nullptr;
 };
 

@@ -154,6 +154,30 @@ TEST_F(TownServices, AnEmptySlotOfAOneCharacterGameIsNobodyToRaise) {
   EXPECT_EQ(party_gold, 501);
 }
 
+TEST_F(TownServices, TheEldersAndJacobIdentifyAndRamenHiresOut) {
+  for (int kind : {68, 382}) {
+    SCOPED_TRACE(kind);
+    write_nodes(kind == 68 ? "Marghot" : "Jacob", {{1, 666}});
+    server(kind);
+    inventory_mode = -1;
+    enter();
+    esc();
+    talk();
+    EXPECT_TRUE(all_keys_read());
+    EXPECT_EQ(inventory_mode, inventory_identify_for_gold);
+  }
+  std::strcpy(mercenary_templates[0].Name, "Waldemar the mercenary");
+  write_nodes("Ramen", {{1, 666}});
+  server(491);
+  enter();
+  platform::script_key(KEY_H, 'h');
+  esc();
+  talk();
+  EXPECT_TRUE(all_keys_read());
+  EXPECT_STREQ(hired_mercenaries[0].Name, "Waldemar the mercenary");
+  hired_mercenaries[0].Name[0] = '\0';
+}
+
 class Bank : public ServiceTest {
  protected:
   double &account() { return characters[0].values[VALUE_BANK_BALANCE]; }
