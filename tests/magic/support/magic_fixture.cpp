@@ -1,0 +1,50 @@
+#include "magic/support/magic_fixture.h"
+
+#include <vector>
+
+#include "base/utilities.h"
+#include "characters/character.h"
+#include "characters/skills.h"
+#include "magic/magic_state.h"
+#include "spells/spell_table.h"
+
+namespace magic_test {
+
+void MagicTest::SetUp() {
+  BattleTest::SetUp();
+  reset_magic_state();
+}
+
+void MagicTest::TearDown() {
+  feed_random(nullptr, 0);
+  reset_magic_state();
+  BattleTest::TearDown();
+}
+
+void set_casting_skills(int member, int magic, int prayer) {
+  Character &c = characters[member];
+  c.attributes[ATTR_INTELLIGENCE] = 0;
+  c.attributes[ATTR_WISDOM] = 0;
+  c.values[skill_value_entry(SKILL_MAGIC)] = magic;
+  c.values[skill_value_entry(SKILL_PRAYER)] = prayer;
+  EXPECT_EQ(c.get_skill(SKILL_MAGIC), magic);
+  EXPECT_EQ(c.get_skill(SKILL_PRAYER), prayer);
+}
+
+void know_spells(int member, std::initializer_list<int> spell_ids) {
+  for (int id : spell_ids) characters[member].learn_spell(id);
+}
+
+int position_of(int spell_id) {
+  int position = find_spell_index(spell_id);
+  EXPECT_GE(position, 0) << "spell " << spell_id;
+  return position;
+}
+
+void feed(std::initializer_list<int> draws) {
+  static std::vector<int> kept;
+  kept.assign(draws);
+  feed_random(kept.data(), static_cast<int>(kept.size()));
+}
+
+}  // namespace magic_test
