@@ -1,5 +1,5 @@
-// The frames of flights, and the sparks of explosions. Not drawn yet: every
-// member returns at once.
+// The frames of flights, and the sparks of explosions: every member returns
+// at once, drawing nothing.
 #include "battle/battle_view.h"
 #include "battle/particle.h"
 

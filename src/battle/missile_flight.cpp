@@ -1,5 +1,5 @@
-// Things flying over the battlefield. Not built yet: every flight reaches
-// its target unseen and hurts nobody.
+// Things flying over the battlefield: every flight reaches its target
+// unseen and hurts nobody.
 #include "battle/missile_flight.h"
 
 int32_t returning_throw = 0;

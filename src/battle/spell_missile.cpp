@@ -1,5 +1,5 @@
-// Magic missiles and thrown things that settle. Not built yet: each reaches
-// its target unseen, and no ball explodes.
+// Magic missiles and thrown things that settle: each reaches its target
+// unseen, and no ball explodes.
 #include "battle/spell_missile.h"
 
 int animate_spell_missile(int, double, double, double, double) { return 0; }

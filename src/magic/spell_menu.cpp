@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int key_ctrl_h = 8;
 // Level bounds of the table view's five columns.
 constexpr int column_floors[spell_level_columns - 1] = {20, 60, 100, 150};
 

@@ -10,7 +10,7 @@
 #include "base/game.h"
 #include "platform/device.h"
 #include "spells/spell_state.h"
-#include "ui/keys.h"
+#include "ui/key_codes.h"
 
 namespace {
 
