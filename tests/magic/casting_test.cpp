@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/battle_switches.h"
 #include "base/utilities.h"
@@ -147,26 +148,34 @@ class CastingInBattle : public Casting {
 };
 
 TEST_F(CastingInBattle, ASuccessEndsTheTurnAndEarnsExperience) {
+  // Bert is a second member; the less experienced of the two gets the award twice.
+  std::strcpy(characters[1].name, "Bert");
+  characters[1].dead = 0;
   struct Case {
     const char *what;
-    int magic, award_draw;
+    int magic, bert;
     bool boots;
+    std::initializer_list<int> award_draws;
     int experience;
   } cases[] = {
       // chance 100: 18 + draw.
-      {"a sure cast", 300, 3, false, 21},
+      {"a sure cast", 300, 10, false, {3}, 50 + 21},
       // chance 1 (Magic 87): 18 + draw + 99 / 4.
-      {"the least chance", 87, 0, false, 42},
-      {"with the apprentice's boots", 87, 4, true, 56},
+      {"the least chance", 87, 10, false, {0}, 50 + 42},
+      {"with the apprentice's boots", 87, 10, true, {4}, 50 + 46 + 10},
+      {"the least experienced twice, two draws", 300, 1000, false, {2, 4}, 50 + 20 + 22},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     set_casting_skills(0, c.magic, 0);
-    ann().experience = 0;
+    ann().experience = 50;
+    characters[1].experience = c.bert;
     ann().worn[WORN_BOOTS] = make_item(c.boots ? "Apprentice's boots" : "", "Strange boots", 0);
     battle_creatures[0].action_points = 12;
     mana_usage = 1;
-    feed({0, c.award_draw});
+    std::vector<int> draws = {0};
+    draws.insert(draws.end(), c.award_draws.begin(), c.award_draws.end());
+    feed(draws);
     cast_spell(position_of(SPELL_FIRE_DART));
     EXPECT_EQ(battle_creatures[0].action_points, 0);
     EXPECT_EQ(ann().experience, c.experience);

@@ -41,10 +41,13 @@ int position_of(int spell_id) {
   return position;
 }
 
-void feed(std::initializer_list<int> draws) {
+void feed(const std::vector<int> &draws) {
+  // The generator reads the list as it goes: it is kept here meanwhile.
   static std::vector<int> kept;
-  kept.assign(draws);
+  kept = draws;
   feed_random(kept.data(), static_cast<int>(kept.size()));
 }
+
+void feed(std::initializer_list<int> draws) { feed(std::vector<int>(draws)); }
 
 }  // namespace magic_test

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 #include "battle/support/battle_fixture.h"
 #include "battle/support/battle_views.h"
@@ -28,5 +29,6 @@ int position_of(int spell_id);
 // The next raw draws of `random` (each rule takes its own modulo), in the
 // order the rules make them.
 void feed(std::initializer_list<int> draws);
+void feed(const std::vector<int> &draws);
 
 }  // namespace magic_test
