@@ -186,13 +186,15 @@ TEST_F(CastingInBattle, ASuccessEndsTheTurnAndEarnsExperience) {
 TEST_F(CastingInBattle, AFailureCostsOnePointAndTellsItOnTheLine) {
   set_casting_skills(0, 100, 0);
   mana_usage = 3;  // chance -38
-  feed({0});
+  // The roll; then the backlash, sure at such a chance: confusion (0) rather than a stun.
+  feed({0, 79, 0});
   cast_spell(position_of(SPELL_FIRE_DART));
   EXPECT_EQ(battle_creatures[0].action_points, 11);
   EXPECT_EQ(ann().magic_points, 100 - 12);
   EXPECT_EQ(mana_usage, 3);
   EXPECT_EQ(ann().experience, 0);
   EXPECT_TRUE(message_shown("Ann failed to cast the spell!"));
+  EXPECT_EQ(battle_creatures[0].effects[STATUS_CONFUSED], 2);
 
   // Too few points: said on the line, and no point spent.
   ann().magic_points = 11;
