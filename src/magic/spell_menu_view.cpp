@@ -15,6 +15,7 @@
 #include "spells/spell_table.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
+#include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 
@@ -23,15 +24,6 @@ namespace {
 constexpr int background_entry = 65;
 constexpr int fkey_marker_entry = 14;
 constexpr int text_font_entry = 32;
-
-// Palette colours of the menu.
-constexpr int colour_heading = 172;
-constexpr int colour_text = 129;
-constexpr int colour_selected_text = 71;
-constexpr int colour_battle_only = 27;
-constexpr int colour_plain = 24;
-constexpr int colour_cursor = 56;
-constexpr int colour_bar = 144;
 
 // Pictures on graphics_sheet.
 constexpr int frame_sheet_x = 1934, frame_sheet_y = 366;
@@ -72,7 +64,7 @@ void draw_cell(int index, int x, int y, bool selected) {
   if (BITMAP *markers = media_bitmap(fkey_marker_entry))
     for (int k = 0; k < spell_shortcut_count; ++k)
       if (shortcut_holds(k, position)) masked_blit(markers, back_buffer, 0, 6 * k, x + 2, y + 2, 10, 5);
-  if (selected) rect(back_buffer, x, y, x + 35, y + 35, colour_cursor);
+  if (selected) rect(back_buffer, x, y, x + 35, y + 35, colour_selection_frame);
 }
 
 void draw_header() {
@@ -127,13 +119,13 @@ void draw_list_row(int index, int y) {
   draw_frame(10, y - 3);
   draw_icon(spell, 12, y - 1);
   if (selected) {
-    rect(back_buffer, 10, y - 3, 45, y + 32, colour_cursor);
+    rect(back_buffer, 10, y - 3, 45, y + 32, colour_selection_frame);
     const int bar_end = castable_spell_count > spell_menu_visible_rows ? 625 : 640;
-    rectfill(back_buffer, 46, y - 3, bar_end, y + 31, colour_bar);
+    rectfill(back_buffer, 46, y - 3, bar_end, y + 31, colour_highlight_bar);
   }
-  int colour = colour_plain;
-  if (selected) colour = colour_selected_text;
-  else if (spell_menu_mode == spell_menu_casting && !battle_flag && spell.battle_only == 1) colour = colour_battle_only;
+  int colour = colour_label;
+  if (selected) colour = colour_highlighted_text;
+  else if (spell_menu_mode == spell_menu_casting && !battle_flag && spell.battle_only == 1) colour = colour_dimmed;
   char text[16];
   textout_ex(back_buffer, font, spell.name, 80, y + 3, colour, -1);
   std::snprintf(text, sizeof text, "%d mp", spell.mp_cost * mana_usage);
