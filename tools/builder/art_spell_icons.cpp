@@ -1120,22 +1120,19 @@ void paint_spell_icons(BITMAP *sheet) {
 }
 
 // The frame of a spell's cell in the menu (and of a portrait in party
-// creation): a gold bevel two pixels wide around a dark well.
+// creation): a dark rim, where the highlight of the chosen cell is drawn,
+// round a gold bevel and a dark well.
 void paint_cell_frame(BITMAP *sheet) {
   constexpr int x0 = 1934, y0 = 366, size = 36;
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) putpixel(sheet, x0 + x, y0 + y, colour_of("night", 1));
-  for (int k = 0; k < size; ++k) {
-    putpixel(sheet, x0 + k, y0, colour_of("gold", 3));
-    putpixel(sheet, x0, y0 + k, colour_of("gold", 3));
-    putpixel(sheet, x0 + k, y0 + 1, colour_of("gold", 7));
-    putpixel(sheet, x0 + 1, y0 + k, colour_of("gold", 7));
-    putpixel(sheet, x0 + k, y0 + size - 1, colour_of("gold", 13));
-    putpixel(sheet, x0 + size - 1, y0 + k, colour_of("gold", 13));
-    putpixel(sheet, x0 + k, y0 + size - 2, colour_of("gold", 10));
-    putpixel(sheet, x0 + size - 2, y0 + k, colour_of("gold", 10));
+  rect(sheet, x0, y0, x0 + size - 1, y0 + size - 1, colour_of("night", 0));
+  for (int k = 1; k < size - 1; ++k) {
+    putpixel(sheet, x0 + k, y0 + 1, colour_of("gold", 3));
+    putpixel(sheet, x0 + 1, y0 + k, colour_of("gold", 3));
+    putpixel(sheet, x0 + k, y0 + size - 2, colour_of("gold", 11));
+    putpixel(sheet, x0 + size - 2, y0 + k, colour_of("gold", 11));
   }
-  // Bright studs at the corners.
   for (int cx : {x0 + 1, x0 + size - 2})
     for (int cy : {y0 + 1, y0 + size - 2}) putpixel(sheet, cx, cy, colour_of("gold", 0));
 }
