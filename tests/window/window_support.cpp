@@ -51,6 +51,38 @@ bool tools_present() {
   return on_path("Xvfb") && on_path("xdotool") && on_path("xwd") && on_path("convert");
 }
 
+HeadlessScreen kept_headless_screen() {
+  HeadlessScreen out;
+  BITMAP *shown = platform::script().snapshot;
+  out.pixels.assign(640 * 480, -1);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) out.pixels[y * 640 + x] = shown ? getpixel(shown, x, y) : -1;
+  for (int c = 0; c < 256; ++c) {
+    const RGB &p = platform::script().palette[c];
+    out.palette[c] = {p.r, p.g, p.b};
+  }
+  return out;
+}
+
+int match_percent(const HeadlessScreen &headless, const Screenshot &shot) {
+  int close = 0, total = 0;
+  for (int y = 0; y < 480; y += 2)
+    for (int x = 0; x < 640; x += 2) {
+      const Rgb &c = headless.palette[headless.pixels[y * 640 + x] & 255];
+      const Rgb &p = shot.at(x, y);
+      ++total;
+      close += std::abs(p.r - c.r * 255 / 63) <= 12 && std::abs(p.g - c.g * 255 / 63) <= 12 &&
+               std::abs(p.b - c.b * 255 / 63) <= 12;
+    }
+  return close * 100 / total;
+}
+
+int differing_pixels(const HeadlessScreen &a, const HeadlessScreen &b) {
+  int n = 0;
+  for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
+  return n;
+}
+
 void write_window_options() {
   std::filesystem::create_directories("Saved");
   FILE *cfg = std::fopen("tamv.cfg", "w");

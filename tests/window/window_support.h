@@ -55,6 +55,21 @@ class GameWindow {
 // True when Xvfb, xdotool, xwd and convert are all on this machine.
 bool tools_present();
 
+// A screen the headless game showed, as palette indexes, with its palette
+// (64 levels per component).
+struct HeadlessScreen {
+  std::vector<int> pixels;  // 640 x 480, row by row; -1 where nothing was kept
+  Rgb palette[256];
+};
+// The screen the scripted game kept at its snapshot read (see
+// ScriptedDevice::snapshot_at_read), with the palette then set.
+HeadlessScreen kept_headless_screen();
+// Percent of the sampled pixels (every other row and column) whose colour in
+// the shot lies within 12 of the headless picture's.
+int match_percent(const HeadlessScreen &headless, const Screenshot &shot);
+// How many pixels two headless pictures do not share.
+int differing_pixels(const HeadlessScreen &a, const HeadlessScreen &b);
+
 // Writes the options of a real-window run into the working directory: a
 // window, no sound.
 void write_window_options();
