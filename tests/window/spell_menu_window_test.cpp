@@ -28,8 +28,7 @@ namespace {
 struct Step {
   const char *what;
   std::vector<std::string> keys;  // X key names, typed after the previous step's
-  std::vector<int> screen;        // what the headless game showed then
-  PALETTE palette;
+  window_test::HeadlessScreen screen;
 };
 
 // New game with a party whose first member is a mage, the others as the
@@ -74,30 +73,7 @@ void play_headless(const std::vector<Step> &steps, size_t upto, Step &out) {
     game.exploration_loop();
   } catch (const platform::ScriptExhausted &) {
   }
-  BITMAP *shown = platform::script().snapshot;
-  out.screen.assign(640 * 480, -1);
-  for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x) out.screen[y * 640 + x] = shown ? getpixel(shown, x, y) : -1;
-  std::memcpy(out.palette, platform::script().palette, sizeof(PALETTE));
-}
-
-int match_percent(const Step &step, const window_test::Screenshot &s) {
-  int close = 0, total = 0;
-  for (int y = 0; y < 480; y += 2)
-    for (int x = 0; x < 640; x += 2) {
-      const RGB &c = step.palette[step.screen[y * 640 + x] & 255];
-      const window_test::Rgb &p = s.at(x, y);
-      ++total;
-      close += std::abs(p.r - c.r * 255 / 63) <= 12 && std::abs(p.g - c.g * 255 / 63) <= 12 &&
-               std::abs(p.b - c.b * 255 / 63) <= 12;
-    }
-  return close * 100 / total;
-}
-
-int differing(const Step &a, const Step &b) {
-  int n = 0;
-  for (size_t i = 0; i < a.screen.size(); ++i) n += a.screen[i] != b.screen[i];
-  return n;
+  out.screen = window_test::kept_headless_screen();
 }
 
 }  // namespace
@@ -117,11 +93,11 @@ TEST(RealWindow, TheSpellMenuOfANewPartysMage) {
   window_test::save_into_slot(0, "Magi");
 
   std::vector<Step> steps = {
-      {"the table view", {"m"}, {}, {}},
-      {"the list view", {"Tab"}, {}, {}},
+      {"the table view", {"m"}, {}},
+      {"the list view", {"Tab"}, {}},
   };
   for (size_t s = 0; s < steps.size(); ++s) play_headless(steps, s, steps[s]);
-  EXPECT_GT(differing(steps[0], steps[1]), 1000);
+  EXPECT_GT(window_test::differing_pixels(steps[0].screen, steps[1].screen), 1000);
   try {
     game.shutdown_game();
   } catch (const platform::ProcessExit &) {
@@ -143,7 +119,7 @@ TEST(RealWindow, TheSpellMenuOfANewPartysMage) {
     window_test::Screenshot shot;
     std::string png = std::string(TAMV_BINARY_DIR) + "/spell_menu_" + std::to_string(s) + ".png";
     ASSERT_TRUE(win.screenshot(shot, png)) << win.error();
-    EXPECT_GE(match_percent(steps[s], shot), 95) << "the screen differs; see " << png;
+    EXPECT_GE(window_test::match_percent(steps[s].screen, shot), 95) << "the screen differs; see " << png;
   }
   // The view the player chose is kept for the next start.
   EXPECT_NE(test::read_file(dir.path() + "/tamv.cfg").find("SpellView = 0"), std::string::npos);

@@ -8,8 +8,7 @@
 #include "magic/spell_menu.h"
 #include "platform/device.h"
 #include "spells/spell_table.h"
-#include "ui/message_window.h"
-#include "ui/text_drawing.h"
+#include "support/message_box_check.h"
 
 namespace magic_test {
 
@@ -125,19 +124,7 @@ int MenuTest::kept_count(int x1, int y1, int x2, int y2, int colour) const {
   return n;
 }
 
-bool MenuTest::box_shows(const char *text) {
-  BITMAP *kept = platform::script().snapshot;
-  BITMAP *scr = platform::screen_bitmap();
-  if (!kept || !scr) return false;
-  clear_bitmap(scr);
-  int last = draw_text_wrapped(text, 129, 1, 320, 169, text_mode_box_measure);
-  int rows = (last + 18 - 160) / 18;
-  message_box(text);
-  for (int y = 160; y < 170 + 18 * rows; y++)
-    for (int x = 200; x < 440; x++)
-      if (getpixel(kept, x, y) != getpixel(scr, x, y)) return false;
-  return true;
-}
+bool MenuTest::box_shows(const char *text) { return test::shows_message_box(platform::script().snapshot, text); }
 
 void MenuTest::know_first_spells(int n) {
   std::memset(characters[0].known_spells, 0, sizeof characters[0].known_spells);
