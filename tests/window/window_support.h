@@ -55,21 +55,6 @@ class GameWindow {
 // True when Xvfb, xdotool, xwd and convert are all on this machine.
 bool tools_present();
 
-// A screen the headless game showed, as palette indexes, with its palette
-// (64 levels per component).
-struct HeadlessScreen {
-  std::vector<int> pixels;  // 640 x 480, row by row; -1 where nothing was kept
-  Rgb palette[256];
-};
-// The screen the scripted game kept at its snapshot read (see
-// ScriptedDevice::snapshot_at_read), with the palette then set.
-HeadlessScreen kept_headless_screen();
-// Percent of the sampled pixels (every other row and column) whose colour in
-// the shot lies within 12 of the headless picture's.
-int match_percent(const HeadlessScreen &headless, const Screenshot &shot);
-// How many pixels two headless pictures do not share.
-int differing_pixels(const HeadlessScreen &a, const HeadlessScreen &b);
-
 // Writes the options of a real-window run into the working directory: a
 // window, no sound.
 void write_window_options();
@@ -79,5 +64,28 @@ void write_window_options();
 void new_game_headless(const char *party_name);
 // Saves the live game into the slot, with a registry entry of that name.
 void save_into_slot(int slot, const char *party_name);
+
+// One step of a play that the real window must show as the headless game
+// showed it: the X key names typed after the previous step's keys, and the
+// headless screen (palette indices) with its palette (r, g, b of 0..63).
+struct ScreenStep {
+  const char *what;
+  std::vector<std::string> keys;
+  std::vector<int> screen;
+  std::vector<int> palette;
+};
+// Loads the game of slot 0, types the keys of steps 0..upto into the
+// headless game and keeps in steps[upto] the screen as it stood when the
+// game waited for the next key; the game's state is left as the keys made it.
+void play_steps_headless(std::vector<ScreenStep> &steps, size_t upto);
+// How many pixels differ between the screens of two steps.
+int differing(const ScreenStep &a, const ScreenStep &b);
+// Ends the headless game and starts the real one in the directory; loads
+// the game of slot 0 and gives it each step's keys: after each step its
+// screenshot (saved as <name>_<step>.png in the build directory) is expected
+// to match the headless screen. Then ESC leaves the step's screen, and the
+// game is quit from the title menu with exit code 0.
+void expect_play_in_window(const std::string &dir, const std::vector<ScreenStep> &steps, const std::string &name,
+                           int key_ms);
 
 }  // namespace window_test
