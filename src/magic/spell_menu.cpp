@@ -214,6 +214,11 @@ void move_table_cursor(void (*move)()) {
   draw_spell_info();
 }
 
+void set_usage(int usage) {
+  mana_usage = usage;
+  redraw_menu();
+}
+
 void previous_entry() {
   if (spell_menu_selection > 0) --spell_menu_selection;
 }
@@ -227,12 +232,20 @@ int menu_key(int key) {
   const bool table = spell_table_view_shown();
   switch (key) {
     case menu_key_up:
-      if (table) move_table_cursor(table_line_up);
-      else list_up(), redraw_menu();
+      if (table) {
+        move_table_cursor(table_line_up);
+      } else {
+        list_up();
+        redraw_menu();
+      }
       return 0;
     case menu_key_down:
-      if (table) move_table_cursor(table_line_down);
-      else list_down(), redraw_menu();
+      if (table) {
+        move_table_cursor(table_line_down);
+      } else {
+        list_down();
+        redraw_menu();
+      }
       return 0;
     case menu_key_pad_9:
     case menu_key_pad_3:
@@ -259,10 +272,10 @@ int menu_key(int key) {
       else return menu_key('.');
       return 0;
     case ',':
-      if (casting && mana_usage > 1) --mana_usage, redraw_menu();
+      if (casting && mana_usage > 1) set_usage(mana_usage - 1);
       return 0;
     case '.':
-      if (casting) ++mana_usage, redraw_menu();
+      if (casting) set_usage(mana_usage + 1);
       return 0;
     case key_code_tab:
       if (!casting) return 0;
@@ -295,7 +308,7 @@ int menu_key(int key) {
     return 0;
   }
   if (key >= '0' && key <= '9') {
-    if (casting) mana_usage = key == '0' ? 10 : key - '0', redraw_menu();
+    if (casting) set_usage(key == '0' ? 10 : key - '0');
     return 0;
   }
   if (key >= 'a' && key <= 'z') {
