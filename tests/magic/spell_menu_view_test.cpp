@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/game.h"
+#include "base/utilities.h"
 #include "base/mode_words.h"
 #include "characters/character.h"
 #include "magic/magic_state.h"
@@ -102,7 +103,9 @@ TEST_F(TablePictures, TheCursorMovesFromCellToCell) {
 
 TEST_F(TablePictures, EverySpellKnownRunsPastTheScreenAndKeepsItsCells) {
   know_first_spells(135);
+  const long draws = random_draw_count();
   ASSERT_EQ(run({right, right}, 2), MenuEnd::waiting);
+  EXPECT_EQ(random_draw_count(), draws) << "the menu and its pictures draw nothing from random";
   // The fifth band's cells lie in the information area: moving the cursor
   // restores the area and draws them again over it.
   EXPECT_EQ(kept_pixel(339, 415), frame_colour);
