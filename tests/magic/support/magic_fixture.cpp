@@ -10,17 +10,6 @@
 
 namespace magic_test {
 
-void MagicTest::SetUp() {
-  BattleTest::SetUp();
-  reset_magic_state();
-}
-
-void MagicTest::TearDown() {
-  feed_random(nullptr, 0);
-  reset_magic_state();
-  BattleTest::TearDown();
-}
-
 void set_casting_skills(int member, int magic, int prayer) {
   Character &c = characters[member];
   c.attributes[ATTR_INTELLIGENCE] = 0;

@@ -1,7 +1,7 @@
-// The magic suite's fixture: the battle suite's world kept and put back
-// around every test (the spells act on battle creatures, the party's
-// records and the options), the magic's own values from their reset, and
-// small helpers to give members exact skills and spells.
+// The magic suite's fixture: the battle suite's world, fresh before and
+// after every test with the game's state (the magic's own values among
+// it), the spells acting on battle creatures, and small helpers to give
+// members exact skills and spells.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,11 +14,7 @@
 
 namespace magic_test {
 
-class MagicTest : public battle_test::BattleTest {
- protected:
-  void SetUp() override;
-  void TearDown() override;
-};
+class MagicTest : public battle_test::BattleTest {};
 
 // The member's effective Magic and Prayer are exactly these (no attribute
 // adds to them).
