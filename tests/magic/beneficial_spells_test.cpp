@@ -217,14 +217,20 @@ TEST_F(Beneficial, CuresTellWhatTheyDid) {
   EXPECT_EQ(b.effects[SPELL_SLEEP] + b.effects[STATUS_STUNNED], 0);
   EXPECT_TRUE(message_shown("Bear regains consciousness."));
 
-  // A member's disease leaves the record too.
-  battle_creatures[1].effects[STATUS_DISEASED] = 1;
+  // A member's disease leaves the record too, and the body takes the
+  // maximum the cured member has again.
+  BattleCreature &sick = battle_creatures[1];
+  sick.effects[STATUS_DISEASED] = 1;
   characters[1].status[STATUS_DISEASED] = 1;
   party_spell_states[1][STATUS_DISEASED] = 500;
+  sick.sync_hit_points_with_character();
+  const int sick_maximum = sick.max_hit_points;
   apply_beneficial_spell(11, 10, SPELL_CURE_DISEASE);
-  EXPECT_EQ(battle_creatures[1].effects[STATUS_DISEASED], 0);
+  EXPECT_EQ(sick.effects[STATUS_DISEASED], 0);
   EXPECT_EQ(characters[1].status[STATUS_DISEASED], 0);
   EXPECT_EQ(party_spell_states[1][STATUS_DISEASED], 0);
+  EXPECT_GT(sick.max_hit_points, sick_maximum) << "the disease halved the member's attributes";
+  EXPECT_EQ(sick.max_hit_points, characters[1].max_hit_points);
   EXPECT_TRUE(message_shown("Member 1 is cured."));
 }
 
