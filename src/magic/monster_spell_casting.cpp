@@ -19,6 +19,7 @@
 #include "battle/battle_screen.h"
 #include "battle/battle_sounds.h"
 #include "battle/battle_view.h"
+#include "battle/sight_light.h"
 #include "battle/battlefield_objects.h"
 #include "battle/end_of_battle.h"
 #include "battle/hit_conditions.h"
@@ -29,8 +30,10 @@
 #include "battle/summons.h"
 #include "battle/target_cursor.h"
 #include "bestiary/creature_kinds.h"
+#include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "magic/area_spells.h"
+#include "magic/battle_spells.h"
 #include "magic/casting.h"
 #include "magic/lasting_states.h"
 #include "magic/party_spells.h"
@@ -55,17 +58,6 @@ void clear_line() { show_battle_message(""); }
 
 void beneficial_on(int creature, int spell) {
   if (is_creature_index(creature)) apply_beneficial_spell(battle_creatures[creature].x, battle_creatures[creature].y, spell);
-}
-
-// A confused or blurred caster's aim lands on one of the nine squares
-// around the target, never off the field.
-Square aim_at(const BattleCreature &caster, const BattleCreature &target) {
-  Square aim = {target.x, target.y};
-  if (caster.is_confused() || caster.effects[SPELL_BLUR_VISION] != 0) {
-    aim.x = std::clamp(aim.x + random(3) - 1, 0, battle_field_side - 1);
-    aim.y = std::clamp(aim.y + random(3) - 1, 0, battle_field_side - 1);
-  }
-  return aim;
 }
 
 // Every living creature hostile to the caster, in record order.
@@ -199,7 +191,7 @@ int carry_out(int caster, int spell, bool hidden) {
     case SPELL_COLD_BALL:
     case SPELL_SHOCK_BALL:
       if (target >= 0) {
-        Square aim = aim_at(c, battle_creatures[target]);
+        const Square aim = wandering_aim(caster, {battle_creatures[target].x, battle_creatures[target].y});
         animate_spell_missile(spell, c.x * 32, c.y * 32, aim.x * 32, aim.y * 32);
       }
       return 1;

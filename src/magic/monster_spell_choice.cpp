@@ -18,6 +18,7 @@
 #include "battle/spell_missile.h"
 #include "bestiary/creature_codes.h"
 #include "bestiary/creature_kinds.h"
+#include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "characters/skills.h"
 #include "magic/monster_spell_casting.h"
