@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int resistance_magic = 2;
 constexpr int own_side_bonus = 100;
 // The grounds that Land To Mud soaks; every other tile stays.
 constexpr int soaking_grounds[] = {0, 33, 264, 162};
@@ -96,7 +95,7 @@ void teleport_creature(int creature) {
   BattleCreature &t = battle_creatures[creature];
   int roll = random(100);
   if (t.side == battle_creatures[active_creature].side) roll += own_side_bonus;
-  if (roll < resistance_value(creature, resistance_magic)) {
+  if (roll < resistance_value(creature, HARM_MAGIC)) {
     std::snprintf(format_buffer, sizeof format_buffer, "%s resists the spell!", t.name);
     show_battle_message(format_buffer);
     pause_message();

@@ -41,7 +41,6 @@
 
 namespace {
 
-constexpr int resistance_magic = 2;
 constexpr int own_side_bonus = 100;
 constexpr int party_slots = 8;
 constexpr int16_t cured_slots[] = {SPELL_CONFUSE_MONSTER, STATUS_STUNNED, STATUS_CONFUSED, SPELL_SLEEP,
@@ -57,7 +56,7 @@ bool is_friend(int i) { return are_hostile(caster(), i) == 0; }
 bool resists(int creature) {
   int roll = random(100);
   if (battle_creatures[creature].side == battle_creatures[caster()].side) roll += own_side_bonus;
-  if (roll >= resistance_value(creature, resistance_magic)) return false;
+  if (roll >= resistance_value(creature, HARM_MAGIC)) return false;
   std::snprintf(format_buffer, sizeof format_buffer, "%s resists the spell!", battle_creatures[creature].name);
   show_battle_message(format_buffer);
   pause_message();
