@@ -90,6 +90,7 @@ void vanish(int caster, bool hidden) {
   battle_panel_mode = panel_empty;
   draw_battle_screen();
   if (!hidden) {
+    // Shown, then held twice as long as other messages.
     show_creature_message_here(caster, "%s suddenly disappears!");
     pause_message();
     clear_line();

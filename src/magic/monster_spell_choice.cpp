@@ -326,6 +326,12 @@ Choice pako_or_calma(int caster) {
   return casting(SPELL_BLOOD_BOIL, 1, 1500);
 }
 
+Choice silpoja(int caster) {
+  constexpr int skill = 300;
+  if (has_adjacent_enemy(caster)) return casting(SPELL_BLINK, usage_unchanged, skill);
+  return random(2) == 0 ? casting(SPELL_SUMMON_UNDEAD, 2, skill) : casting(SPELL_CAUSE_MINOR_WOUND, 2, skill);
+}
+
 Choice kal_rah() {
   switch (random(3)) {
     case 0:
@@ -476,6 +482,8 @@ Choice special_choice(int caster, int kind, bool *handled) {
     case kind_pako:
     case kind_calma:
       return pako_or_calma(caster);
+    case kind_silpoja:
+      return silpoja(caster);
     case kind_kal_rah:
       return kal_rah();
     case kind_orc_mage:
