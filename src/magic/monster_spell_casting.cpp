@@ -56,6 +56,20 @@ int living(int creature) { return is_creature_index(creature) && battle_creature
 
 void clear_line() { show_battle_message(""); }
 
+// Whether the party sees the caster. The caster is the one whose turn it
+// is, and nobody is hidden from itself: the question is put with no
+// creature of the battle as the viewer, which leaves the party's sight.
+bool hidden_from_party(int caster) {
+  if (is_party_caster(caster)) return false;
+  const int kept_active = active_creature, kept_viewpoint = viewpoint_creature;
+  active_creature = no_active_creature;
+  viewpoint_creature = -1;
+  const bool hidden = is_creature_hidden(caster) != 0;
+  active_creature = kept_active;
+  viewpoint_creature = kept_viewpoint;
+  return hidden;
+}
+
 void beneficial_on(int creature, int spell) {
   if (is_creature_index(creature)) apply_beneficial_spell(battle_creatures[creature].x, battle_creatures[creature].y, spell);
 }
@@ -338,7 +352,7 @@ void cast_monster_spell(int caster, int spell, int skill) {
   if (!is_creature_index(caster)) return;
   KeptManaUsage kept_usage;
   BattleCreature &c = battle_creatures[caster];
-  const bool hidden = is_creature_hidden(caster) != 0;
+  const bool hidden = hidden_from_party(caster);
 
   battle_panel_mode = panel_empty;
   game.play_sound(sound_casting_roll);
