@@ -5,6 +5,7 @@
 #include "magic/area_spells.h"
 
 #include <array>
+#include <cstdio>
 
 #include "base/battle_switches.h"
 #include "base/game.h"
@@ -13,7 +14,6 @@
 #include "battle/battle_context_modes.h"
 #include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
-#include "battle/battle_messages.h"
 #include "battle/battle_pacing.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
@@ -39,6 +39,7 @@ constexpr int chain_redraw_limit = 100;
 constexpr int flame_wave_steps = 5;
 constexpr int mass_wound_struck_of_ten = 8;  // the others are spared
 constexpr int mass_wound_wait_ms = 60;
+constexpr int flame_wave_wait_ms = 40;
 
 // The creatures of a spell that divide once all its hits are done.
 class DivisionList {
@@ -248,6 +249,7 @@ void cast_flame_wave(int direction, int spell) {
     const int count = flame_front(cx, cy, direction, front);
     battle_view.draw_flame_wave_front(front, count);
     for (int k = 0; k < count; ++k) hit_square(front[k].x, front[k].y, spell);
+    battle_rest(flame_wave_wait_ms);
   }
   context_mode = kept_context;
 }
@@ -319,7 +321,9 @@ void cast_prismatic_spray(int x, int y, int show_ray) {
   }
   const int c = battle_creature_at(x, y, -1);
   if (prismatic_spray_counter == 1 && c != -1) {
-    show_creature_message_here(c, "%s resists the spell!");
+    std::snprintf(format_buffer, sizeof format_buffer, "%s resists the spell!", battle_creatures[c].name);
+    show_battle_message(format_buffer);
+    pause_message();
     show_battle_message("");
   }
   prismatic_spray_counter = 0;

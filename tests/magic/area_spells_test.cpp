@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "base/battle_switches.h"
@@ -171,6 +172,19 @@ TEST_F(AreaSpells, PrismaticSprayOnAnEmptySquareOnlyShowsItsRay) {
   cast_prismatic_spray(30, 30, 1);
   EXPECT_EQ(count_calls("animate_gaze_ray"), 1);
   EXPECT_TRUE(battle_test::recorded_messages().empty());
+  EXPECT_EQ(prismatic_spray_counter, 0);
+}
+
+TEST_F(AreaSpells, PrismaticSprayWithEveryRayResistedSaysSoOnce) {
+  // Zeros: three rays, each Stun Monster, each resisted by the lowest roll.
+  const int target = foe(30, 30);
+  std::strcpy(battle_creatures[target].name, "Bear");
+  std::vector<int> zeros(200, 0);
+  feed_random(zeros.data(), static_cast<int>(zeros.size()));
+  cast_prismatic_spray(30, 30, 0);
+  feed_random(nullptr, 0);
+  EXPECT_EQ(count_shown("Bear resists the spell!"), 1);
+  EXPECT_EQ(count_calls("animate_gaze_ray"), 0);
   EXPECT_EQ(prismatic_spray_counter, 0);
 }
 
