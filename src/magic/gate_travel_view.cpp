@@ -6,6 +6,7 @@
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
 #include "ui/palette_colours.h"
+#include "ui/screen_copies.h"
 #include "world/level_state.h"
 #include "world/tile_table.h"
 
@@ -38,5 +39,5 @@ void draw_gate_travel_map(int world, int cx, int cy) {
   if (world == 0) textout_ex(back_buffer, f, "Press space for larger/smaller view", 2, 444, hint_colour, -1);
   textout_ex(back_buffer, f, "Press arrow keys to move cursor, ENTER to teleport, ESC to cancel", 2, 462, hint_colour,
              -1);
-  blit(back_buffer, screen, 0, 0, 0, 0, back_buffer->w, back_buffer->h);
+  blit_buffer_rect(0, 0, back_buffer->w, back_buffer->h);
 }
