@@ -12,7 +12,9 @@
 #include "base/battle_switches.h"
 #include "base/utilities.h"
 #include "bestiary/creature_kinds.h"
+#include "battle/target_cursor.h"
 #include "characters/character.h"
+#include "characters/skills.h"
 #include "magic/support/spell_battle.h"
 #include "spells/spell_table.h"
 
@@ -226,6 +228,84 @@ TEST_F(MonsterSpells, TheMonstersUsageNeverReachesTheNextCastOfTheParty) {
   cast_monster_spell(abal, SPELL_HASTE, 0);
   feed_random(nullptr, 0);
   EXPECT_EQ(mana_usage, 5);
+}
+
+// The member's effective Magic and Prayer are exactly these.
+void casting_skills(int member, int magic, int prayer) {
+  Character &m = characters[member];
+  m.attributes[ATTR_INTELLIGENCE] = m.attributes[ATTR_WISDOM] = 0;
+  m.values[skill_value_entry(SKILL_MAGIC)] = magic;
+  m.values[skill_value_entry(SKILL_PRAYER)] = prayer;
+  ASSERT_EQ(m.get_skill(SKILL_MAGIC), magic);
+  ASSERT_EQ(m.get_skill(SKILL_PRAYER), prayer);
+}
+
+TEST_F(MonsterSpells, AMageOfThePartyInQuickCombatThrowsDartsAtItsSkillsUsage) {
+  struct Case {
+    int magic, usage;
+  } cases[] = {{251, 3}, {250, 2}, {201, 2}, {200, 1}};
+  const int enemy = foe(25, 20);
+  for (const Case &k : cases) {
+    casting_skills(0, k.magic, 0);
+    BattleCreature &member = battle_creatures[0];
+    member.magic_points = 1000;
+    member.action_points = 1;  // one pass, whether the cast fails or not
+    member.ai_target = enemy;
+    active_creature = 0;
+    feed({1, 0});  // Cold Dart; the roll
+    choose_monster_spell(0);
+    feed_random(nullptr, 0);
+    EXPECT_EQ(member.magic_points, 1000 - record_of(SPELL_COLD_DART).mp_cost * k.usage) << k.magic;
+    EXPECT_EQ(mana_usage, 1);
+  }
+}
+
+TEST_F(MonsterSpells, APriestOfThePartyInQuickCombatCastsTheWoundsItKnows) {
+  const int enemy = foe(25, 20);
+  struct Case {
+    std::vector<int> known;
+    int wounded_member_hp;  // member 1's hit points of 30
+    int spell;
+  } cases[] = {{{SPELL_CAUSE_CRITICAL_WOUND, SPELL_CAUSE_SERIOUS_WOUND}, 30, SPELL_CAUSE_CRITICAL_WOUND},
+               {{SPELL_CAUSE_SERIOUS_WOUND}, 30, SPELL_CAUSE_SERIOUS_WOUND},
+               {{}, 30, SPELL_CAUSE_MINOR_WOUND},
+               {{SPELL_CAUSE_CRITICAL_WOUND}, 20, SPELL_HEAL_MINOR_WOUNDS}};
+  for (const Case &k : cases) {
+    casting_skills(0, 0, 400);
+    Character &priest = characters[0];
+    for (int id : {SPELL_CAUSE_CRITICAL_WOUND, SPELL_CAUSE_SERIOUS_WOUND}) priest.known_spells[id] = 0;
+    for (int id : k.known) priest.learn_spell(id);
+    battle_creatures[1].hit_points = k.wounded_member_hp;
+    BattleCreature &member = battle_creatures[0];
+    member.magic_points = 1000;
+    member.action_points = 1;
+    member.ai_target = enemy;
+    active_creature = 0;
+    feed({0, 0});  // with somebody wounded, the heal; the roll
+    choose_monster_spell(0);
+    feed_random(nullptr, 0);
+    EXPECT_EQ(member.magic_points, 1000 - record_of(k.spell).mp_cost) << k.spell;
+  }
+}
+
+TEST_F(MonsterSpells, VarstasRealityRippleIsCastAndEndsTheTurn) {
+  const int varsta = caster(463);
+  cast_monster_spell(varsta, SPELL_REALITY_RIPPLE, 32000);
+  EXPECT_EQ(battle_creatures[varsta].action_points, 0);
+}
+
+TEST_F(MonsterSpells, AStormAtTheFieldsCornerKeepsTheCameraOnTheField) {
+  const int c = caster(461);  // Etchi
+  battle_creatures[0].hit_points = battle_creatures[0].max_hit_points = 5000;
+  battle_creatures[0].x = battle_creatures[0].y = 1;
+  cast_monster_spell(c, SPELL_FIRE_STORM, 32000);
+  EXPECT_EQ(battle_camera.x, 0);
+  EXPECT_EQ(battle_camera.y, 0);
+  battle_creatures[0].x = battle_creatures[0].y = 53;
+  battle_creatures[c].action_points = 5;
+  cast_monster_spell(c, SPELL_ICE_STORM, 32000);
+  EXPECT_EQ(battle_camera.x, camera_max_x);
+  EXPECT_EQ(battle_camera.y, camera_max_y);
 }
 
 }  // namespace
