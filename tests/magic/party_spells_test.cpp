@@ -176,6 +176,15 @@ TEST_F(GateTravel, TheCursorReachesOnlyExploredCellsAndEscLeavesThePartyWhereItW
   EXPECT_EQ(current_level, level_odrewold);
 }
 
+TEST_F(GateTravel, OnAWorldMapSpaceChangesNothing) {
+  current_level = level_tamvorisk_map;
+  explored_cells[cell_index(41, 40)] = 1;
+  keys({KEY_SPACE, KEY_RIGHT, KEY_ENTER});
+  cast_gate_travel();
+  EXPECT_EQ(current_level, level_tamvorisk_map);
+  EXPECT_EQ(party_x, 41);
+}
+
 TEST_F(GateTravel, TheCursorStaysOnTheMap) {
   party_x = party_y = 0;
   explored_cells[cell_index(0, 0)] = 1;
