@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "base/battle_switches.h"
 #include "base/utilities.h"
 #include "battle/battle_grid.h"
+#include "battle/battle_view.h"
 #include "battle/battlefield_objects.h"
 #include "battle/support/battle_fixture.h"
 #include "bestiary/creature_kinds.h"
@@ -16,6 +18,7 @@
 #include "characters/worn_effects.h"
 #include "items/item_operations.h"
 #include "magic/battle_spell_moves.h"
+#include "magic/monster_spell_casting.h"
 #include "magic/support/spell_battle.h"
 #include "spells/spell_table.h"
 
@@ -279,6 +282,29 @@ TEST_F(BattleSpells, LightningStrikesTheCreatureOnTheCursorSquare) {
   EXPECT_LT(battle_creatures[enemy].hit_points, 1000);
   EXPECT_EQ(count_calls("animate_lightning"), 1);
   EXPECT_EQ(battle_creatures[0].facing, 6);
+}
+
+// Where the view was asked to raise a bolt's sparks.
+std::vector<Square> sparks_at;
+
+TEST_F(BattleSpells, ABoltsSparksRiseOnTheTargetInBattlefieldPixels) {
+  battle_view.animate_sparks = [](int x, int y, int) { sparks_at.push_back({x, y}); };
+  sparks_at.clear();
+  foe(23, 21);
+  keys({KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_DOWN, KEY_ENTER});
+  cast_battle_spell(SPELL_LIGHTNING_BOLT);
+  // A monster's bolt at member 0 on (20, 20).
+  const int caster = foe(30, 30);
+  battle_creatures[caster].ai_target = 0;
+  battle_creatures[caster].action_points = 5;
+  battle_creatures[0].hit_points = battle_creatures[0].max_hit_points = 5000;
+  active_creature = caster;
+  cast_monster_spell(caster, SPELL_LIGHTNING_BOLT, 32000);
+  ASSERT_EQ(sparks_at.size(), 2u);
+  EXPECT_EQ(sparks_at[0].x, 23 * 32);
+  EXPECT_EQ(sparks_at[0].y, 21 * 32);
+  EXPECT_EQ(sparks_at[1].x, 20 * 32);
+  EXPECT_EQ(sparks_at[1].y, 20 * 32);
 }
 
 TEST_F(BattleSpells, EscapeAtACursorOrADirectionSpendsTheSpellWithoutEffect) {
