@@ -284,6 +284,43 @@ TEST_F(BattleSpells, LightningStrikesTheCreatureOnTheCursorSquare) {
   EXPECT_EQ(battle_creatures[0].facing, 6);
 }
 
+TEST_F(BattleSpells, MassConfusionAndHaemophiliaTouchOnlyFoesAndMassBlinkMovesEveryone) {
+  std::vector<int> foes;
+  for (int k = 0; k < 8; ++k) foes.push_back(foe(30 + k, 30));
+  const int ally = battle_test::put_creature(30, 35, side_party_ally, 20, 1000, "");
+  int confused = 0, bleeding = 0;
+  for (int seed = 1; seed <= 5; ++seed) {
+    seed_random(seed);
+    cast_battle_spell(SPELL_MASS_CONFUSION);
+    cast_battle_spell(SPELL_MASS_HAEMOPHILIA);
+    for (int f : foes) {
+      confused += battle_creatures[f].effects[SPELL_CONFUSE_MONSTER] != 0;
+      bleeding += battle_creatures[f].bleeding != 0;
+    }
+    for (int friend_ : {0, 1, ally}) {
+      EXPECT_EQ(battle_creatures[friend_].effects[SPELL_CONFUSE_MONSTER], 0);
+      EXPECT_EQ(battle_creatures[friend_].bleeding, 0);
+    }
+  }
+  EXPECT_GT(confused, 0);
+  EXPECT_GT(bleeding, 0);
+
+  // Mass Blink takes the caster and its friends along; a creature stays
+  // only on the lowest resistance roll.
+  int moved = 0, creatures = 0;
+  std::vector<Square> before;
+  for (int i = 0; i < battle_creature_count; ++i) before.push_back({battle_creatures[i].x, battle_creatures[i].y});
+  cast_battle_spell(SPELL_MASS_BLINK);
+  for (int i = 0; i < battle_creature_count; ++i) {
+    if (battle_creatures[i].dead != 0) continue;
+    ++creatures;
+    moved += battle_creatures[i].x != before[i].x || battle_creatures[i].y != before[i].y;
+    EXPECT_TRUE(on_battlefield(battle_creatures[i].x, battle_creatures[i].y));
+  }
+  EXPECT_GE(moved, creatures - 2);
+  EXPECT_TRUE(battle_test::message_shown("Blink!"));
+}
+
 // Where the view was asked to raise a bolt's sparks.
 std::vector<Square> sparks_at;
 
