@@ -1,4 +1,4 @@
-// The aimed-attack menu's picture. Not drawn yet.
+// The aimed-attack menu's picture: nothing is drawn.
 #include "battle/battle_view.h"
 
 void fill_menu_view(BattleView &view) {

@@ -19,7 +19,8 @@
 #include "battle/target_cursor.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
-#include "ui/keys.h"
+#include "ui/key_codes.h"
+#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/tile_table.h"
 
@@ -106,7 +107,7 @@ int water_depth_at(int x, int y) {
 }
 
 int suits_water_bound_mover(int x, int y, int water_bound) {
-  return current_level == 116 || water_bound == 0 || water_depth_at(x, y) == 1 ? 1 : 0;
+  return current_level == level_odd_4 || water_bound == 0 || water_depth_at(x, y) == 1 ? 1 : 0;
 }
 
 int can_enter_square(int x, int y, int creature) {

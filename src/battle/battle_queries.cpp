@@ -9,6 +9,7 @@
 #include "battle/battle_grid.h"
 #include "battle/movement_rules.h"
 #include "battle/sight_light.h"
+#include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "spells/spell_table.h"
@@ -199,7 +200,8 @@ int creature_distance(int a, int b) {
 }
 
 int in_gladiator_arena() {
-  static const int arena_kinds[] = {109, 110, 111, 118, 119, 354, 356};
+  static const int arena_kinds[] = {kind_yosh,  kind_theodore, kind_marco,
+                                    kind_konda, kind_mikha,    kind_arena_special, kind_maldux};
   if (battle_creature_count <= first_monster_record) return 0;
   for (int kind : arena_kinds)
     if (battle_creatures[first_monster_record].template_ == kind) return 1;

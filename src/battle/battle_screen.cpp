@@ -1,5 +1,5 @@
-// The three drawing calls the rest of the game makes of the battle. Not
-// built yet beyond handing them to the view: no light map is rebuilt.
+// The three drawing calls the rest of the game makes of the battle: each is
+// handed to the view, and no light map is rebuilt.
 #include "battle/battle_screen.h"
 
 #include "battle/battle_view.h"

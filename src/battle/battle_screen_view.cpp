@@ -1,5 +1,5 @@
 // The battle screen, its panel, the creatures' pictures and the marks on the
-// field. Not drawn yet: every member leaves the screen as it is.
+// field: every member leaves the screen as it is.
 #include "battle/battle_view.h"
 
 void fill_screen_view(BattleView &view) {

@@ -1,5 +1,5 @@
-// Building the battlefield. Not built yet: every field is plain ground
-// (tile 0) whose blocks the party has all seen.
+// Building the battlefield: every field is plain ground (tile 0) whose
+// blocks the party has all seen.
 #include "battle/battlefield_generation.h"
 
 #include "battle/battle_grid.h"

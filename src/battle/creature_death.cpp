@@ -13,6 +13,7 @@
 #include "battle/hit_effects.h"
 #include "battle/remains.h"
 #include "battle/spell_missile.h"
+#include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "items/ground_items.h"
@@ -22,14 +23,12 @@
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/mercenaries.h"
+#include "world/level_numbers.h"
 #include "world/party_panel.h"
 #include "world/story_state.h"
 
 namespace {
 
-constexpr int kind_guard = 9, kind_iceman_king = 412, kind_silpoja = 493, kind_kal_rah = 434, kind_cannibal_chief = 266,
-              kind_haunted_spellbook = 475, kind_cannibal_blowpiper = 210;
-constexpr int level_of_the_guards = 107;
 constexpr int spellbook_explosion_usage = 4;
 constexpr int backpack_slots_dropped = 60;
 
@@ -42,7 +41,7 @@ constexpr DeathEvent death_events[] = {
     {kind_iceman_king, 44}, {kind_silpoja, 58}, {kind_kal_rah, 54}, {kind_cannibal_chief, 45}};
 
 void story_events(const BattleCreature &c) {
-  if (c.kill_template == kind_guard && current_level == level_of_the_guards) set_guard_hostility(0);
+  if (c.kill_template == kind_guard && current_level == level_krolh) set_guard_hostility(0);
   for (const DeathEvent &e : death_events)
     if (c.kill_template == e.kind) quest_vars[e.quest_variable] = 2;
   if (c.kill_template == kind_haunted_spellbook) {

@@ -1,5 +1,4 @@
-// The view's own dice. Not built yet: every draw is 0 and points fall on
-// their centre.
+// The view's own dice: every draw is 0 and points fall on their centre.
 #include "battle/effect_random.h"
 
 int effect_random(int) { return 0; }

@@ -20,6 +20,7 @@
 #include "battle/monster_targeting.h"
 #include "battle/spawning.h"
 #include "battle/target_cursor.h"
+#include "bestiary/creature_kinds.h"
 #include "bestiary/creature_codes.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
@@ -59,7 +60,6 @@ struct VictoryEvent {
 constexpr VictoryEvent victory_events[] = {
     {29, -1, 11, 2}, {275, -1, 16, 2}, {49, -1, 25, 3}, {42, level_of_the_cult, 26, 2}, {214, level_of_scotia, 34, 2},
 };
-constexpr int kind_goblin_leader = 19;
 
 void story_results(const LevelNpc *group) {
   if (group && group->talk_variant == talk_cult_won) quest_vars[30] = 2;

@@ -24,3 +24,12 @@ int creature_db(int creature);
 int creature_ac(int creature);
 // 0 (in front or away), 3 (a flank), 2, 1 (directly behind).
 int attack_angle(int attacker, int defender);
+
+// What the distance of a missile adds to the roll and the factor it puts on
+// the damage: the first columns for a party member shooting anything but a
+// bow, the second for every other shooter.
+struct MissileTerms {
+  int roll;
+  double damage_factor;
+};
+MissileTerms missile_distance_terms(int first_columns, int squares);

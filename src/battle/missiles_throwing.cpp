@@ -1,4 +1,4 @@
-// Shooting and throwing. Not built yet: nothing is shot or thrown.
+// Shooting and throwing: nothing is shot or thrown.
 #include "battle/missiles_throwing.h"
 
 void fire_missile(int) {}

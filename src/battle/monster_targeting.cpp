@@ -1,5 +1,5 @@
-// Whom a monster fights and how it walks there. Not built yet: no creature
-// has a target, and a step spends the mover's points without moving it.
+// Whom a monster fights and how it walks there: no creature has a target,
+// and a step spends the mover's points without moving it.
 #include "battle/monster_targeting.h"
 
 #include "battle/battle_creatures.h"

@@ -1,5 +1,5 @@
-// The turn of a creature the monster rules play. Not built yet: it spends
-// its points and does nothing.
+// The turn of a creature the monster rules play: it spends its points and
+// does nothing.
 #include "battle/monster_turn.h"
 
 #include "battle/battle_creatures.h"

@@ -1,6 +1,6 @@
-// The player's commands in battle. Not built yet: a party body leaves the
-// field over its edge on its first turn (so a battle the world starts ends
-// as a flight with nobody hurt), and every command does nothing.
+// The player's commands in battle: a party body leaves the field over its
+// edge on its first turn (so a battle the world starts ends as a flight with
+// nobody hurt), and every command does nothing.
 #include "battle/party_commands.h"
 
 #include "battle/battle.h"

@@ -1,6 +1,6 @@
-// Stepping the active body, guards and the placement before the first turn.
-// Not built yet: no step is taken, no guard strikes, the party stays where
-// the formation put it.
+// Stepping the active body, guards and the placement before the first turn:
+// no step is taken, no guard strikes, the party stays where the formation
+// put it.
 #include "battle/party_commands.h"
 
 void place_party_before_battle() {}

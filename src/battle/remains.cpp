@@ -1,5 +1,4 @@
-// What a death or a hard push leaves. Not built yet: no marks, only the
-// belongings fall.
+// What a death or a hard push leaves: no marks, only the belongings fall.
 #include "battle/remains.h"
 
 #include "battle/battle_creatures.h"

@@ -1,5 +1,5 @@
-// Sight and light on the battlefield. Not built yet: sight passes
-// everywhere, every creature is seen and every square is brightly lit.
+// Sight and light on the battlefield: sight passes everywhere, every
+// creature is seen and every square is brightly lit.
 #include "battle/sight_light.h"
 
 #include <cstring>

@@ -3,31 +3,13 @@
 // an existing creature.
 #pragma once
 
+#include "bestiary/creature_kinds.h"  // the kinds the battle makes or singles out
 #include "items/item.h"
 
 // How spawn_creature is called.
 constexpr int spawn_remake = 0;      // remade in place (a shape change)
 constexpr int spawn_deployment = 1;  // already placed, kind, size and codes set
 constexpr int spawn_joining = 666;   // a creature that joins during the battle
-
-// Creature kinds the battle makes or singles out.
-constexpr int kind_skeleton = 17;
-constexpr int kind_giant_rat = 80;
-constexpr int kind_killer_chicken = 81;
-constexpr int kind_thai = 83;
-constexpr int kind_rabbit = 94;
-constexpr int kind_mangled = 162;
-constexpr int kind_mangled_headless = 163;
-constexpr int kind_severed_head = 164;
-constexpr int kind_nalle = 191;
-constexpr int kind_cannibal_blowpiper = 210;
-constexpr int kind_scotia = 214;
-constexpr int kind_giant = 258;
-constexpr int kind_iron_golem = 282;
-constexpr int kind_mutilated = 286;
-constexpr int kind_lord_of_hell = 430;
-constexpr int kind_red_demon = 490;
-constexpr int kind_sporemonger = 504;
 
 void spawn_creature(int slot, int x, int y, int side, int template_kind, int mode);
 // Status slots that codes switch on (REG, INV, MAR, MSI, HOS), ignoring case.

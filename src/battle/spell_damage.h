@@ -13,9 +13,9 @@ constexpr int damage_cause_minor_wound = 667;
 constexpr int damage_cause_serious_wound = 668;
 constexpr int damage_impact_strongest = 700;  // 700 .. 705, strongest first
 constexpr int damage_impact_weakest = 705;
-constexpr int damage_fire_touch = 800;         // 801 strong
-constexpr int damage_ice_touch = 802;          // 803 strong; 802 also "The Freezer"
-constexpr int damage_shock_touch = 804;        // 805 strong
+constexpr int damage_fire_touch = 800;   // 801 strong
+constexpr int damage_ice_touch = 802;    // 803 strong; 802 also "The Freezer"
+constexpr int damage_shock_touch = 804;  // 805 strong
 constexpr int damage_none = 3022;
 
 // The impact kind of a creature driven into another, by their weight difference.
@@ -25,8 +25,12 @@ int impact_damage_kind(int weight_difference);
 extern int16_t apocalypse_marks[battle_creature_capacity];
 // The creature damage is credited to (the one healed by Drain Life, whose
 // jewellery and alignment count, who gets the kill): the attacker while a
-// blow's riders run, else -1 for active_creature.
+// blow is resolved (its riders and the collisions of its push), else -1 for
+// active_creature.
 extern int32_t damage_source;
+// damage_source when it names a creature, else the creature really acting
+// (active_creature, or viewpoint_creature while a cursor is shown).
+int damage_credited_creature();
 
 // Nothing for target -1 or a target that is already dead.
 void inflict_spell_damage(int kind, int target);

@@ -20,6 +20,7 @@
 #include "battle/monster_targeting.h"
 #include "battle/spawning.h"
 #include "battle/target_cursor.h"
+#include "bestiary/creature_kinds.h"
 #include "characters/character.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
@@ -48,8 +49,6 @@ constexpr SummonKinds summon_table[] = {
     {SPELL_SUMMON_BEHEMOTH, {421, 422, 423, 424}, 4, {}, 0, 0},
 };
 
-constexpr int kind_air_elemental = 188, kind_fire_elemental = 160;
-constexpr int kind_air_magus = 425, kind_fire_magus = 426;
 // Summon Undead's rare kinds come when random(100) is 70, not 35.
 constexpr int undead_rare_roll = 70, rare_roll = 35;
 constexpr int undead_kinds[] = {25, 26, 17, 128}, rare_undead_kinds[] = {149, 150, 193};

@@ -1,6 +1,5 @@
-// The battle camera, the target cursor and the direction commands. Not built
-// yet beyond the camera: the cursor is always cancelled and the commands do
-// nothing.
+// The battle camera, the target cursor and the direction commands. Beyond
+// the camera, the cursor is always cancelled and the commands do nothing.
 #include "battle/target_cursor.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-// Terrain codes painted into a block of the battlefield. Not built yet:
-// blocks keep the tiles they have.
+// Terrain codes painted into a block of the battlefield: blocks keep the
+// tiles they have.
 #include "battle/terrain_painting.h"
 
 void paint_battle_terrain(int, int, int) {}

@@ -7,18 +7,11 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "bestiary/creature_kinds.h"
 #include "items/item.h"
 
 constexpr int creature_template_count = 550;
 constexpr int creature_equipment_count = 4;
-
-// Kinds that other rules single out by number.
-constexpr int kind_no_person = 0;          // a level-person slot of kind 0 is empty
-constexpr int kind_mercenary_base = 9;     // every new mercenary starts as a copy of the Guard
-constexpr int kind_mimic = 90;
-constexpr int kind_arena_special = 354;    // the current gladiator, rewritten by the arena
-constexpr int kind_ball_lightning = 435;
-constexpr int kind_mercenary_special = 492;  // a hired mercenary fights as this slot
 
 // AttackMode values.
 constexpr int16_t mode_melee = 0;

@@ -197,20 +197,20 @@ int Character::weapon_hand_code() {
 int Character::wielded_weapon_class() {
   if (is_weapon(worn[WORN_RIGHT_HAND])) return weapon_class(worn[WORN_RIGHT_HAND].shown_name);
   if (is_weapon(worn[WORN_LEFT_HAND])) return weapon_class(worn[WORN_LEFT_HAND].shown_name);
-  return 8;
+  return WEAPON_NONE;
 }
 
 namespace {
 int skill_of_weapon_class(int weapon_class_value) {
-  if (weapon_class_value >= 0 && weapon_class_value <= 7) return 3000 + weapon_class_value;
-  if (weapon_class_value == 9) return SKILL_POLEARM;
-  if (weapon_class_value == 10) return SKILL_DAGGER;
+  if (weapon_class_value >= WEAPON_SWORD && weapon_class_value <= WEAPON_STAFF) return 3000 + weapon_class_value;
+  if (weapon_class_value == WEAPON_POLEARM) return SKILL_POLEARM;
+  if (weapon_class_value == WEAPON_DAGGER) return SKILL_DAGGER;
   return SKILL_MARTIAL_ARTS;
 }
 }  // namespace
 
 int Character::weapon_skill_of_hand(int hand) {
-  int cls = 8;
+  int cls = WEAPON_NONE;
   Item *item = hand_slot(hand);
   if (wielded_weapon_slot() && item) cls = weapon_class(item->shown_name);
   return get_skill(skill_of_weapon_class(cls));

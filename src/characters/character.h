@@ -102,7 +102,6 @@ enum StatusId {
   STATUS_PRAYER_75 = 376,
   STATUS_DISEASED = 377,
   STATUS_BEHAVIOUR_TOGGLE = 378,  // the giant's and sporemonger's one ranged act
-  STATUS_379 = 379,
   STATUS_PETRIFIED = 379,
   STATUS_WEAKENED = 384,
   STATUS_RETURN_X = 385,       // square to come back to after Reality Ripple
@@ -277,7 +276,7 @@ extern uint32_t spellcaster_flags[8];
 // The member commands and screens act for (0..7, 8 the pseudo-character).
 extern int current_character;
 
-// Party-index operations of the record's Part.
+// Rules of a party member given by its index.
 int rest_heal_spell(int party_index);
 int movement_points(int party_index);
 int body_weight(int index);

@@ -21,10 +21,12 @@
 #include "characters/races.h"
 #include "characters/worn_effects.h"
 #include "items/item_combat.h"
+#include "items/item_properties.h"
 #include "platform/device.h"
 #include "spells/spell_table.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
+#include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 
 namespace {
@@ -35,8 +37,8 @@ void show_back_buffer() {
 
 struct Writer {
   FONT *f;
-  void label(int x, int y, const char *text) const { textout_ex(back_buffer, f, text, x, y, 129, -1); }
-  void value(int x, int y, const char *text) const { textout_ex(back_buffer, f, text, x, y, 24, -1); }
+  void label(int x, int y, const char *text) const { textout_ex(back_buffer, f, text, x, y, colour_text, -1); }
+  void value(int x, int y, const char *text) const { textout_ex(back_buffer, f, text, x, y, colour_label, -1); }
   void number(int x, int y, const char *pattern, int v) const {
     char text[40];
     std::snprintf(text, sizeof text, pattern, v);
@@ -62,38 +64,38 @@ struct StatusLine {
 };
 
 const StatusLine status_lines[] = {
-    {"Diabolic afterlife", SPELL_DIABOLIC_AFTERLIFE, 129, false},
-    {"Diseased", STATUS_DISEASED, 129, false},
-    {"Holy Shield", STATUS_HOLY_SHIELD, 129, false},
-    {"Magic Armour", STATUS_MAGIC_ARMOUR, 129, false},
+    {"Diabolic afterlife", SPELL_DIABOLIC_AFTERLIFE, colour_text, false},
+    {"Diseased", STATUS_DISEASED, colour_text, false},
+    {"Holy Shield", STATUS_HOLY_SHIELD, colour_text, false},
+    {"Magic Armour", STATUS_MAGIC_ARMOUR, colour_text, false},
     {"Divine Light", SPELL_DIVINE_LIGHT, 15, false},
-    {"Giant Strength", STATUS_GIANT_STRENGTH, 129, false},
-    {"Regeneration", STATUS_REGENERATION, 129, false},
-    {"Poisoned", STATUS_POISONED, 129, false},
-    {"Rage", STATUS_RAGE, 129, false},
-    {"Paralysed", STATUS_PARALYSED, 129, false},
-    {"Blur Vision", SPELL_BLUR_VISION, 129, false},
-    {"Berserk", SPELL_BERSERK, 129, false},
-    {"Hallucination", SPELL_HALLUCINATION, 129, false},
-    {"Hallucination", STATUS_HALLUCINATION, 129, false},
-    {"Fire Shield", STATUS_FIRE_SHIELD, 129, false},
-    {"Cold Shield", STATUS_COLD_SHIELD, 129, false},
-    {"Shock Shield", STATUS_SHOCK_SHIELD, 129, false},
-    {"Anesthesia", STATUS_ANESTHESIA, 129, false},
-    {"Great Anesthesia", SPELL_GREAT_ANESTHESIA, 129, false},
+    {"Giant Strength", STATUS_GIANT_STRENGTH, colour_text, false},
+    {"Regeneration", STATUS_REGENERATION, colour_text, false},
+    {"Poisoned", STATUS_POISONED, colour_text, false},
+    {"Rage", STATUS_RAGE, colour_text, false},
+    {"Paralysed", STATUS_PARALYSED, colour_text, false},
+    {"Blur Vision", SPELL_BLUR_VISION, colour_text, false},
+    {"Berserk", SPELL_BERSERK, colour_text, false},
+    {"Hallucination", SPELL_HALLUCINATION, colour_text, false},
+    {"Hallucination", STATUS_HALLUCINATION, colour_text, false},
+    {"Fire Shield", STATUS_FIRE_SHIELD, colour_text, false},
+    {"Cold Shield", STATUS_COLD_SHIELD, colour_text, false},
+    {"Shock Shield", STATUS_SHOCK_SHIELD, colour_text, false},
+    {"Anesthesia", STATUS_ANESTHESIA, colour_text, false},
+    {"Great Anesthesia", SPELL_GREAT_ANESTHESIA, colour_text, false},
     {"Invisible", STATUS_INVISIBLE, 120, false},
-    {"Paniced", 17, 129, false},
-    {"Bless", SPELL_BLESS, 129, false},
-    {"Haste", SPELL_HASTE, 129, false},
-    {"Slowed", SPELL_SLOW_MONSTER, 129, false},
-    {"Weakness", SPELL_WEAKNESS, 129, false},
-    {"Mana Shield", SPELL_MANA_SHIELD, 129, false},
-    {"Precision", SPELL_PRECISION, 129, false},
-    {"Anti-magic", SPELL_ANTI_MAGIC, 129, false},
-    {"Levitation", SPELL_LEVITATION, 129, false},
-    {"Blind", SPELL_BLINDNESS, 129, false},
-    {"Heroism", SPELL_HEROISM, 129, false},
-    {"Charmed", SPELL_CHARM, 129, false},
+    {"Paniced", 17, colour_text, false},
+    {"Bless", SPELL_BLESS, colour_text, false},
+    {"Haste", SPELL_HASTE, colour_text, false},
+    {"Slowed", SPELL_SLOW_MONSTER, colour_text, false},
+    {"Weakness", SPELL_WEAKNESS, colour_text, false},
+    {"Mana Shield", SPELL_MANA_SHIELD, colour_text, false},
+    {"Precision", SPELL_PRECISION, colour_text, false},
+    {"Anti-magic", SPELL_ANTI_MAGIC, colour_text, false},
+    {"Levitation", SPELL_LEVITATION, colour_text, false},
+    {"Blind", SPELL_BLINDNESS, colour_text, false},
+    {"Heroism", SPELL_HEROISM, colour_text, false},
+    {"Charmed", SPELL_CHARM, colour_text, false},
     {"Detect Invisible", SPELL_DETECT_INVISIBLE, 144, true},
     {"Aural Perception", SPELL_AURAL_PERCEPTION, 91, true},
 };
@@ -122,7 +124,7 @@ void draw_combat_block(Character &c, const Writer &w, int &b) {
     return;
   }
   const int wc = c.wielded_weapon_class();
-  if (wc == 5 || wc == 6) {
+  if (wc == WEAPON_BOW || wc == WEAPON_CROSSBOW) {
     w.none(242, "Melee Damage");
     w.range(258, "Ranged Damage", melee_damage_range(index, -1));
   } else {
@@ -151,7 +153,7 @@ void draw_character_sheet() {
   for (char *p = class_lower; *p; ++p) *p = static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
   char heading[80];
   std::snprintf(heading, sizeof heading, "%.16s (%s %s)", c.name, race_adjective(c.race), class_lower);
-  textout_ex(back_buffer, font, heading, 40, 8, 172, -1);
+  textout_ex(back_buffer, font, heading, 40, 8, colour_heading, -1);
   FONT *kept = font;
   if (small_font) font = small_font;
   const Writer w{font};
@@ -229,21 +231,21 @@ void draw_character_sheet() {
   if (c.dead == 0 && c.race != RACE_GOLEM) {
     // A limit of 0 would divide by zero: such a member is never satiated.
     double fill = c.hunger_limit != 0.0 ? c.hunger / c.hunger_limit * 100.0 : 0.0;
-    if (truncate_to_int(fill) > 90) line("Satiated", 129);
-    else if (c.hunger < 9.0) line("Starving", 129);
-    else if (c.hunger < 41.0) line("Hungry", 129);
+    if (truncate_to_int(fill) > 90) line("Satiated", colour_text);
+    else if (c.hunger < 9.0) line("Starving", colour_text);
+    else if (c.hunger < 41.0) line("Hungry", colour_text);
   }
-  if (c.dead == 1) line(c.race == RACE_GOLEM ? "Inanimate" : "Dead", 129);
+  if (c.dead == 1) line(c.race == RACE_GOLEM ? "Inanimate" : "Dead", colour_text);
   if (battle_flag == 0) {
-    if (c.hit_points != c.max_hit_points && c.dead == 0) line("Wounded", 129);
+    if (c.hit_points != c.max_hit_points && c.dead == 0) line("Wounded", colour_text);
   } else {
     const int i = current_character;
     if (battle_body.battle_creature_hit_points(i) != battle_body.battle_creature_max_hit_points(i) && battle_body.battle_creature_dead(i) == 0)
-      line("Wounded", 129);
+      line("Wounded", colour_text);
     if (battle_body.battle_creature_bleeding(i) > 0) {
       char text[32];
       std::snprintf(text, sizeof text, "Bleeding (%d)", battle_body.battle_creature_bleeding(i));
-      line(text, 129);
+      line(text, colour_text);
     }
   }
   for (const StatusLine &s : status_lines) {
@@ -252,8 +254,8 @@ void draw_character_sheet() {
     if (on) line(s.text, s.colour);
   }
   const int carried = carried_weight(current_character);
-  if (carried > (3 * int64_t{capacity}) / 2) line("Burdened!", 129);
-  else if (carried > capacity) line("Burdened", 129);
+  if (carried > (3 * int64_t{capacity}) / 2) line("Burdened!", colour_text);
+  else if (carried > capacity) line("Burdened", colour_text);
 
   if (new_game_setup != 0) {
     w.label(2, 444, "Press ENTER to accept this character");

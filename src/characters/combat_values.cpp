@@ -120,7 +120,7 @@ double member_melee(int index, int h) {
   const int st = c.effective_strength(), dx = c.effective_dexterity();
   double d;
   bool strength_states = true;
-  if (k == 5 || w == 8) {
+  if (k == SLOT_SHIELD || w == WEAPON_NONE) {
     d = st / 3 + dx / 3;
     int skill = c.active_weapon_skill();
     if (skill > 100) d += skill / 5;
@@ -130,7 +130,7 @@ double member_melee(int index, int h) {
     bool left_shield = shown_name_slot_kind(c.worn[WORN_LEFT_HAND]) == 5;
     if (right_shield && left_shield) d = 1.0;
     else if (right_shield || left_shield) d *= 0.5;
-  } else if (w == 5 || w == 6) {
+  } else if (w == WEAPON_BOW || w == WEAPON_CROSSBOW) {
     int a = artefact_weapon_bonus(right.shown_name);
     d = static_cast<double>(3 * a + ((2 * int64_t{dx} - 63 + st) * 2) / 3 +
                             (int64_t{c.active_weapon_skill()} - 100) / 8);
@@ -212,7 +212,7 @@ int melee_damage_range(int index, int hand) {
     Character &c = characters[index];
     int w = c.wields_two_weapons() ? weapon_class(c.worn[WORN_RIGHT_HAND].shown_name)
                                    : c.wielded_weapon_class();
-    missile = (w == 5 || w == 6);
+    missile = (w == WEAPON_BOW || w == WEAPON_CROSSBOW);
     d = member_melee(index, hand);
   }
   if (battle_flag) {
@@ -284,7 +284,7 @@ int defence_bonus(int party_index) {
   d += c.combat_tactic;
   if (c.status[STATUS_ANESTHESIA] == 1) d -= 5;
   if (c.status[SPELL_GREAT_ANESTHESIA] == 1) d -= 10;
-  if (c.status[STATUS_379] == 1) d -= 40;
+  if (c.status[STATUS_PETRIFIED] == 1) d -= 40;
   if (c.race == RACE_GOLEM) d -= 30;
   if (battle_flag) {
     if (c.status[STATUS_RAGE] == 1) d -= 25;

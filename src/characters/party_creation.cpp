@@ -28,6 +28,7 @@
 #include "ui/list_chooser.h"
 #include "ui/media_access.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 
 int32_t party_size = 8;
@@ -44,7 +45,7 @@ void show_back_buffer() {
 
 void draw_header() {
   draw_backdrop(3);
-  textprintf_ex(back_buffer, font, 2, 8, 172, -1, "Character %d/%d", current_character + 1,
+  textprintf_ex(back_buffer, font, 2, 8, colour_heading, -1, "Character %d/%d", current_character + 1,
                 static_cast<int>(party_size));
 }
 
@@ -58,7 +59,7 @@ int confirm_interruption() {
 int input_small(int x, int y, int max_len) {
   FONT *kept = font;
   if (small_font) font = small_font;
-  int r = input_text(x, y, 129, max_len, 0);
+  int r = input_text(x, y, colour_text, max_len, 0);
   font = kept;
   return r;
 }
@@ -186,7 +187,7 @@ bool opaque_cell(int x, int y) {
   if (!graphics_sheet || x < 0 || y < 0 || x + 32 > graphics_sheet->w || y + 32 > graphics_sheet->h) return false;
   for (int j = 0; j < 32; ++j)
     for (int i = 0; i < 32; ++i)
-      if (getpixel(graphics_sheet, x + i, y + j) == 0) return false;
+      if (getpixel(graphics_sheet, x + i, y + j) == colour_transparent) return false;
   return true;
 }
 
@@ -233,7 +234,7 @@ int choose_race() {
   int id;
   for (;;) {
     draw_header();
-    textout_ex(back_buffer, small_font ? small_font : font, "Choose Race:", 2, 50, 129, -1);
+    textout_ex(back_buffer, small_font ? small_font : font, "Choose Race:", 2, 50, colour_text, -1);
     show_back_buffer();
     id = choose_from_list(race_list, 2, 68, 5000);
     if (id >= 0 && id < 9) break;
@@ -280,7 +281,7 @@ int choose_class() {
   int chosen = -1;
   for (;;) {
     draw_header();
-    textout_ex(back_buffer, small_font ? small_font : font, "Choose class:", 2, 50, 129, -1);
+    textout_ex(back_buffer, small_font ? small_font : font, "Choose class:", 2, 50, colour_text, -1);
     show_back_buffer();
     int entry = choose_from_list(list, 2, 68, chooser_class_list_kind);
     if (entry >= 0) {
@@ -345,13 +346,13 @@ int roll_attributes() {
     BITMAP *icons = media_bitmap(10);
     for (const Row &row : rows) {
       if (icons) masked_blit(icons, back_buffer, row.icon_x, 0, 2, row.y, 32, 32);
-      textout_ex(back_buffer, small, row.label, 40, row.y + 8, 129, -1);
-      textprintf_ex(back_buffer, font, 140, row.y + 6, 24, -1, "%d", shown(row.attribute));
-      textout_ex(back_buffer, small, row.first, 200, row.y, 24, -1);
-      if (row.second) textout_ex(back_buffer, small, row.second, 200, row.y + 16, 24, -1);
+      textout_ex(back_buffer, small, row.label, 40, row.y + 8, colour_text, -1);
+      textprintf_ex(back_buffer, font, 140, row.y + 6, colour_label, -1, "%d", shown(row.attribute));
+      textout_ex(back_buffer, small, row.first, 200, row.y, colour_label, -1);
+      if (row.second) textout_ex(back_buffer, small, row.second, 200, row.y + 16, colour_label, -1);
     }
-    textout_ex(back_buffer, small, "Press SPACE to random attributes again", 2, 444, 129, -1);
-    textout_ex(back_buffer, small, "Press ENTER to accept attributes", 2, 462, 129, -1);
+    textout_ex(back_buffer, small, "Press SPACE to random attributes again", 2, 444, colour_text, -1);
+    textout_ex(back_buffer, small, "Press ENTER to accept attributes", 2, 462, colour_text, -1);
     show_back_buffer();
     int k = read_key();
     if (k == key_code_space) {
@@ -372,7 +373,7 @@ int choose_character_image() {
   int sel = 0;
   for (;;) {
     draw_header();
-    textout_ex(back_buffer, small_font ? small_font : font, "Choose Image", 2, 50, 129, -1);
+    textout_ex(back_buffer, small_font ? small_font : font, "Choose Image", 2, 50, colour_text, -1);
     for (int i = 0; i < count; ++i) {
       int col = i % 16, row = i / 16;
       int fx = 16 + 36 * col, fy = 74 + 36 * row;
@@ -381,7 +382,7 @@ int choose_character_image() {
         masked_blit(graphics_sheet, back_buffer, tiles[i].x, tiles[i].y + (i == sel ? 32 : 0),
                     fx + 2, fy + 2, 32, 32);
       }
-      if (i == sel) rect(back_buffer, fx, fy, fx + 35, fy + 35, 56);
+      if (i == sel) rect(back_buffer, fx, fy, fx + 35, fy + 35, colour_selection_frame);
     }
     show_back_buffer();
     int k = read_key();
@@ -410,7 +411,7 @@ int create_party() {
   const int ahzova_died = get_config_int("Main", "AhZovaDied", 0);
   party_registry.begin_party_registration();
   draw_backdrop(3);
-  textout_ex(back_buffer, font, "Party Generation", 8, 8, 172, -1);
+  textout_ex(back_buffer, font, "Party Generation", 8, 8, colour_heading, -1);
   if (BITMAP *picture = media_bitmap(61)) draw_sprite(back_buffer, picture, 195, 40);
   show_back_buffer();
   message_box("What shall be your party's name?| |");

@@ -19,6 +19,7 @@
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 
 namespace {
@@ -68,7 +69,7 @@ void draw_screen(int argument) {
   for (char &ch : lower_class) ch = (char)std::tolower((unsigned char)ch);
   std::snprintf(format_buffer, sizeof format_buffer, "%s (%s %s)", c.name, race_adjective(c.race),
                 lower_class);
-  textout_ex(back_buffer, font, format_buffer, 40, 8, 172, -1);
+  textout_ex(back_buffer, font, format_buffer, 40, 8, colour_heading, -1);
 
   const bool spending = argument == 700 && upgrade_points != 0;
   int start = 66;
@@ -77,22 +78,22 @@ void draw_screen(int argument) {
       std::snprintf(format_buffer, sizeof format_buffer, "Upgrade points available: %d", upgrade_points);
     else
       copy_text(format_buffer, "Completed upgrading character. Press enter to continue.");
-    textout_ex(back_buffer, font, format_buffer, 2, 48, 129, -1);
+    textout_ex(back_buffer, font, format_buffer, 2, 48, colour_text, -1);
     start = 90;
   } else if (argument == 700 && trainer_mode()) {
     start = 66 + 42;
     std::snprintf(format_buffer, sizeof format_buffer, "Choose skill to upgrade. (Gold: %d)", party_gold);
-    textout_ex(back_buffer, font, format_buffer, 2, start - 18, 129, -1);
+    textout_ex(back_buffer, font, format_buffer, 2, start - 18, colour_text, -1);
   }
 
   FONT *row_font = small_font ? small_font : font;
   if (skill_list_count > 0) {
     const bool all_groups = upgrade_mode == UPGRADE_BROWSE || upgrade_mode == UPGRADE_LEVEL_POINTS;
     if (upgrade_mode != UPGRADE_TOUGHNESS_TRAINER && upgrade_mode != UPGRADE_SPELL_TRAINER)
-      textout_ex(back_buffer, row_font, "Combat skills", 2, start - 16, 24, -1);
-    if (all_groups) textout_ex(back_buffer, row_font, "Misc skills", 214, start - 16, 24, -1);
+      textout_ex(back_buffer, row_font, "Combat skills", 2, start - 16, colour_label, -1);
+    if (all_groups) textout_ex(back_buffer, row_font, "Misc skills", 214, start - 16, colour_label, -1);
     if (all_groups || upgrade_mode == UPGRADE_SPELL_TRAINER)
-      textout_ex(back_buffer, row_font, "Spell skills", 428, start - 16, 24, -1);
+      textout_ex(back_buffer, row_font, "Spell skills", 428, start - 16, colour_label, -1);
   }
   int next_y[3] = {start, start, start};
   for (int i = 0; i < skill_list_count; i++) {
@@ -101,17 +102,17 @@ void draw_screen(int argument) {
     int x = column_x[row.category];
     int y = next_y[column];
     next_y[column] += 16;
-    int colour = 129;
+    int colour = colour_text;
     if (row.id == SKILL_MAGIC && (c.status[STATUS_MAGIC_15] == 1 || c.status[STATUS_MAGIC_35] == 1 ||
                                   c.status[STATUS_MAGIC_75] == 1))
-      colour = 122;
+      colour = colour_special;
     if (row.id == SKILL_PRAYER && (c.status[STATUS_PRAYER_15] == 1 || c.status[STATUS_PRAYER_35] == 1 ||
                                    c.status[STATUS_PRAYER_75] == 1))
-      colour = 122;
-    int suffix_colour = 24;
+      colour = colour_special;
+    int suffix_colour = colour_label;
     if (spending && i == upgrade_selection) {
-      rectfill(back_buffer, x, y, x + 205, y + 15, 144);
-      colour = suffix_colour = 71;
+      rectfill(back_buffer, x, y, x + 205, y + 15, colour_highlight_bar);
+      colour = suffix_colour = colour_highlighted_text;
     }
     textout_ex(back_buffer, row_font, row.name, x, y, colour, -1);
     std::snprintf(format_buffer, sizeof format_buffer, "%d", clamp_to_int(int64_t{c.get_skill(row.id)} - 100));
@@ -130,12 +131,12 @@ void draw_screen(int argument) {
       upgrade_selection < skill_list_count) {
     std::snprintf(format_buffer, sizeof format_buffer, "Upgrading current skill costs: %d gp",
                   skill_list[upgrade_selection].cost);
-    textout_ex(back_buffer, font, format_buffer, 2, 66, 129, -1);
+    textout_ex(back_buffer, font, format_buffer, 2, 66, colour_text, -1);
   }
   if (new_game_setup == 1) {
-    textout_ex(back_buffer, row_font, "Press SPACE to random skills again", 2, 426, 129, -1);
-    textout_ex(back_buffer, row_font, "Press ENTER to accept this character", 2, 444, 129, -1);
-    textout_ex(back_buffer, row_font, "Press R to start this character over", 2, 462, 129, -1);
+    textout_ex(back_buffer, row_font, "Press SPACE to random skills again", 2, 426, colour_text, -1);
+    textout_ex(back_buffer, row_font, "Press ENTER to accept this character", 2, 444, colour_text, -1);
+    textout_ex(back_buffer, row_font, "Press R to start this character over", 2, 462, colour_text, -1);
   }
   blit_buffer_rect(0, 0, 640, 480);
 }

@@ -18,9 +18,11 @@
 #include "ui/keys.h"
 #include "ui/media_access.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 #include "world/game_clock.h"
+#include "world/quest_variables.h"
 #include "world/story_state.h"
 
 namespace {
@@ -133,14 +135,15 @@ void draw_credits() {
   platform::wait_retrace();
   draw_backdrop(0);
   FONT *f = media_font(32);
-  textout_ex(back_buffer, f, "Credits", 2, 2, 172, -1);
+  textout_ex(back_buffer, f, "Credits", 2, 2, colour_heading, -1);
   std::snprintf(format_buffer, sizeof format_buffer, "  Version %s", version_text);
-  textout_ex(back_buffer, f, format_buffer, 2, 20, 129, -1);
+  textout_ex(back_buffer, f, format_buffer, 2, 20, colour_text, -1);
   for (const CreditRole &r : credit_roles) {
-    textout_ex(back_buffer, f, r.role, r.x, r.y, 129, -1);
-    for (int i = 0; i < r.name_lines; ++i) textout_ex(back_buffer, f, r.names[i], r.x, r.y + 18 * (i + 1), 24, -1);
+    textout_ex(back_buffer, f, r.role, r.x, r.y, colour_text, -1);
+    for (int i = 0; i < r.name_lines; ++i)
+      textout_ex(back_buffer, f, r.names[i], r.x, r.y + 18 * (i + 1), colour_label, -1);
   }
-  textout_ex(back_buffer, f, "Press any key", 2, 458, 24, -1);
+  textout_ex(back_buffer, f, "Press any key", 2, 458, colour_label, -1);
   show_back_buffer();
 }
 
@@ -164,7 +167,7 @@ void show_party_defeated() {
   std::snprintf(format_buffer, sizeof format_buffer,
                 "Your party, named as %s, has been defeated. Your adventures lasted %d days.", party_name,
                 game_clock.total_days);
-  int y = draw_text_wrapped(format_buffer, 129, 1, 1, 1, text_mode_back_buffer);
+  int y = draw_text_wrapped(format_buffer, colour_text, 1, 1, 1, text_mode_back_buffer);
 
   int members = is_one_character_game() ? 1 : 8;
   int total = 0;
@@ -175,7 +178,7 @@ void show_party_defeated() {
                 "Altogether, your characters killed %d enemies. The greediest slayer in your party was %s. "
                 "He killed %d enemies.",
                 total, slayer_name, characters[slayer].kills);
-  y = draw_text_wrapped(format_buffer, 129, 1, 1, y + 18, text_mode_back_buffer);
+  y = draw_text_wrapped(format_buffer, colour_text, 1, 1, y + 18, text_mode_back_buffer);
 
   y += 36;
   for (int i = 0; i < members; ++i, y += 18) {
@@ -189,7 +192,7 @@ void show_party_defeated() {
     else
       // No killer was recorded (a trap, say): the line names none.
       std::snprintf(format_buffer, sizeof format_buffer, "%s was killed.", name);
-    draw_text_wrapped(format_buffer, 129, 1, 1, y, text_mode_back_buffer);
+    draw_text_wrapped(format_buffer, colour_text, 1, 1, y, text_mode_back_buffer);
   }
 
   show_back_buffer();
@@ -218,7 +221,7 @@ void show_victory_ending() {
   for (const char *page : victory_pages) {
     copy_background();
     clear_bitmap(clean_view_bitmap);
-    draw_text_wrapped(page, 255, 1, 1, 1, text_mode_victory);
+    draw_text_wrapped(page, colour_victory_text, 1, 1, 1, text_mode_victory);
     masked_blit(clean_view_bitmap, back_buffer, 0, 0, 0, 0, 640, 480);
     show_back_buffer();
     wait_new_key_press();
@@ -227,8 +230,8 @@ void show_victory_ending() {
   clear_screen();
   set_media_palette(33);
 
-  quest_vars[59] = 1;
-  quest_vars[50] = 3;
+  quest_vars[quest_game_won] = 1;
+  quest_vars[quest_final_boss] = 3;
   game_over_flag = 1;
 
   begin_config_change(options_file_name);

@@ -1,5 +1,6 @@
 // Start-up and shutdown: the ordered start that loads every data file and
 // makes every working bitmap, the fatal ends, and the orderly exit.
+#include "base/context_modes.h"
 #include "base/game.h"
 
 #include "base/config.h"
@@ -186,7 +187,7 @@ void Game::init_game() {
   progress("Setting some important variables...\n");
   clear_identified_item_names();
   spell_auto_target = -1;
-  context_mode = 0;
+  context_mode = context_none;
 
   progress("Installing sound system...\n");
   if (platform::install_sound_system() != 0) {

@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include "base/config.h"
+#include "base/context_modes.h"
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
@@ -29,14 +30,17 @@
 #include "ui/media_access.h"
 #include "ui/message_window.h"
 #include "ui/options_screen.h"
+#include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "world/arena_gladiator.h"
 #include "world/game_clock.h"
 #include "world/level_change.h"
 #include "world/level_files.h"
 #include "world/level_npcs.h"
+#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/mercenaries.h"
+#include "world/quest_variables.h"
 #include "world/save_game.h"
 #include "world/saved_games.h"
 #include "world/story_state.h"
@@ -46,7 +50,6 @@ int title_selection = 0;
 namespace {
 
 constexpr int entry_count = 6;
-constexpr int isle_map_variable = 56;
 
 // The story of the introduction, one page a box.
 const char *const introduction_pages[5] = {
@@ -97,7 +100,7 @@ void draw_title_menu(int selected) {
   else
     clear_bitmap(back_buffer);
   if (BITMAP *labels = media_bitmap(15)) draw_sprite(back_buffer, labels, 214, 122);
-  textprintf_right_ex(back_buffer, small_font ? small_font : font, 638, 460, 96, -1, "Version %s",
+  textprintf_right_ex(back_buffer, small_font ? small_font : font, 638, 460, colour_version_line, -1, "Version %s",
                       version_text);
   if (BITMAP *lit = media_bitmap(16))
     masked_blit(lit, back_buffer, 0, 46 * selected, 214, 122 + 46 * selected, 226, 46);
@@ -167,7 +170,7 @@ void new_game_road() {
   show_backdrop();
   party_x = 36;
   party_y = 27;
-  current_level = 1;
+  current_level = level_odrewold;
   init_new_world();
   if (create_party() == 0) {
     new_game_setup = 0;
@@ -187,11 +190,11 @@ void new_game_road() {
   new_game_setup = 1;
   update_spellcaster_flags();
   current_character = 0;
-  quest_vars[isle_map_variable] = 0;
-  change_level(1);
-  context_mode = 555;
+  quest_vars[quest_isle_map_level] = level_tamvorisk_map;
+  change_level(level_odrewold);
+  context_mode = context_first_save;
   save_game();
-  context_mode = 0;
+  context_mode = context_none;
   new_game_setup = 0;
   for (const char *page : introduction_pages) {
     message_box(page);
@@ -242,7 +245,7 @@ void run_title_menu() {
       title_selection = title_selection == entry_count - 1 ? 0 : title_selection + 1;
       continue;
     }
-    if (!(scancode == KEY_ENTER || scancode == KEY_ENTER_PAD || scancode == KEY_SPACE || ch == 13 ||
+    if (!(scancode == KEY_ENTER || scancode == KEY_ENTER_PAD || scancode == KEY_SPACE || ch == key_code_enter ||
           ch == ' '))
       continue;
     switch (title_selection) {

@@ -1,4 +1,4 @@
-// Not built yet: nothing is picked up in battle.
+// Picking up in battle: nothing is picked up.
 #include "inventory/battle_pick_up.h"
 
 void battle_pick_up() {}

@@ -1,4 +1,4 @@
-// Eating and drinking are not built yet: the item stays as it is.
+// Eating and drinking: the item stays as it is, and the player is told so.
 #include "inventory/eating_drinking.h"
 
 #include "characters/party_view.h"

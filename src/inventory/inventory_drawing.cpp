@@ -26,6 +26,7 @@
 #include "spells/spell_table.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
+#include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
 
 namespace {
@@ -34,19 +35,6 @@ constexpr int background_entry = 63;
 constexpr int small_font_entry = 32;
 constexpr int large_font_entry = 83;
 constexpr int dead_mark_entry = 84;
-
-// Palette colours of the screen.
-constexpr int colour_text = 129;
-constexpr int colour_label = 24;
-constexpr int colour_heading = 172;
-constexpr int colour_bar = 144;
-constexpr int colour_valuable = 122;
-constexpr int colour_unidentified = 57;
-constexpr int colour_broken = 32;
-constexpr int colour_cursor_text = 71;
-constexpr int colour_key_bar = 100;
-constexpr int colour_key_text = 96;
-constexpr int colour_no_item = 27;
 
 // The scroll bar's track and thumb on graphics_sheet.
 constexpr int track_sheet_x = 2548, track_sheet_y = 914, track_w = 12, track_h = 264;
@@ -78,7 +66,7 @@ void restore_background(int x, int y, int w, int h) {
   if (BITMAP *background = media_bitmap(background_entry))
     blit(background, back_buffer, x, y, x, y, w, h);
   else
-    rectfill(back_buffer, x, y, x + w - 1, y + h - 1, 0);
+    rectfill(back_buffer, x, y, x + w - 1, y + h - 1, colour_black);
 }
 
 void copy_to_screen(int x, int y, int w, int h) {
@@ -132,24 +120,24 @@ const char *list_title() {
 
 int row_bar_colour(int r) {
   const Item &row = trade_list[r];
-  int colour = colour_bar;
+  int colour = colour_highlight_bar;
   // An empty row's facts are left over from an earlier list.
   if (r >= trade_list_count || row.name[0] == 0) return colour;
-  if (trade_list_info[r].base_price > valuable_item_price) colour = colour_valuable;
+  if (trade_list_info[r].base_price > valuable_item_price) colour = colour_special;
   if (trade_list_info[r].looks_unidentified == 1) colour = colour_unidentified;
-  if (item_has_flag(row, FLAG_BROKEN)) colour = colour_broken;
-  if (is_sky_key(row.name)) colour = colour_key_bar;
+  if (item_has_flag(row, FLAG_BROKEN)) colour = colour_warning;
+  if (is_sky_key(row.name)) colour = colour_sky_key_bar;
   return colour;
 }
 
 int row_text_colour(int r) {
   const Item &row = trade_list[r];
   int colour = colour_label;
-  if (trade_list_info[r].base_price > valuable_item_price) colour = colour_valuable;
+  if (trade_list_info[r].base_price > valuable_item_price) colour = colour_special;
   if (trade_list_info[r].looks_unidentified == 1) colour = colour_unidentified;
-  if (is_sky_key(row.name)) colour = colour_key_text;
-  if (item_has_flag(row, FLAG_BROKEN)) colour = colour_broken;
-  if (r == list_cursor && equipment_focus == 0) colour = colour_cursor_text;
+  if (is_sky_key(row.name)) colour = colour_sky_key;
+  if (item_has_flag(row, FLAG_BROKEN)) colour = colour_warning;
+  if (r == list_cursor && equipment_focus == 0) colour = colour_highlighted_text;
   return colour;
 }
 
@@ -235,23 +223,23 @@ void draw_equipment_panel(int to_screen) {
       const Item &worn = c.worn[equipment_line_slots[i]];
       const bool cursor = equipment_focus == 1 && i == equipment_cursor;
       if (worn.shown_name[0] == 0) {
-        if (cursor) rectfill(back_buffer, item_column_x, y, 376, y + 15, colour_bar);
-        text(item_column_x, y, cursor ? colour_cursor_text : colour_no_item, "[None]");
+        if (cursor) rectfill(back_buffer, item_column_x, y, 376, y + 15, colour_highlight_bar);
+        text(item_column_x, y, cursor ? colour_highlighted_text : colour_dimmed, "[None]");
         continue;
       }
-      int colour = colour_bar;
+      int colour = colour_highlight_bar;
       const bool valuable = item_base_price(worn) > valuable_item_price;
       const bool unknown = std::strcmp(worn.shown_name, worn.name) != 0;
       const bool broken = item_has_flag(worn, FLAG_BROKEN);
-      if (valuable) colour = colour_valuable;
+      if (valuable) colour = colour_special;
       if (unknown) colour = colour_unidentified;
-      if (broken) colour = colour_broken;
+      if (broken) colour = colour_warning;
       if (cursor) rectfill(back_buffer, item_column_x, y, 376, y + 15, colour);
       int ink = colour_label;
-      if (valuable) ink = colour_valuable;
+      if (valuable) ink = colour_special;
       if (unknown) ink = colour_unidentified;
-      if (broken) ink = colour_broken;
-      if (cursor) ink = colour_cursor_text;
+      if (broken) ink = colour_warning;
+      if (cursor) ink = colour_highlighted_text;
       std::string name = item_display_name(worn);
       if (text_length(font, name.c_str()) > item_column_width) {
         fit_text(name.c_str(), item_column_width);

@@ -20,12 +20,11 @@
 #include "items/item_types.h"
 #include "items/type_scan.h"
 #include "spells/spell_table.h"
+#include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
 
 namespace {
 
-constexpr int title_colour = 172;
-constexpr int text_colour = 129;
 constexpr int line_height = 16;
 constexpr int kind_lines_y = 280;
 
@@ -45,11 +44,11 @@ struct Page {
   int y;
 
   void fixed(const std::string &text) {
-    lines.push_back({y, text_colour, false, text});
+    lines.push_back({y, colour_text, false, text});
     y += line_height;
   }
   void wrapped(const std::string &text) {
-    lines.push_back({y, text_colour, true, text});
+    lines.push_back({y, colour_text, true, text});
     int starts[wrapped_line_limit + 1];
     int count = layout_wrapped_text(text.c_str(), text_mode_item_info, starts);
     y += (count > 0 ? count - 1 : 0) * line_height + line_height;
@@ -273,11 +272,11 @@ int value_of(const Item &item, int list_row) {
 
 std::vector<InfoLine> item_information(const Item &item, int list_row) {
   std::vector<InfoLine> lines;
-  lines.push_back({info_panel_y, title_colour, false, item_display_name(item)});
+  lines.push_back({info_panel_y, colour_heading, false, item_display_name(item)});
   int weight = item_record_weight(item);
-  lines.push_back({232, text_colour, false,
+  lines.push_back({232, colour_text, false,
                    weight < 1 ? std::string("Weight:  Less than 1 pound") : format("Weight:  %d pounds", weight)});
-  lines.push_back({248, text_colour, false, format("Value:  %d gold pieces", value_of(item, list_row))});
+  lines.push_back({248, colour_text, false, format("Value:  %d gold pieces", value_of(item, list_row))});
   int y = kind_lines_y;
   kind_lines(item, lines, y);
   describe_weapon_armour_powers(item, y, lines);

@@ -5,6 +5,7 @@
 #include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
+#include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
 
 namespace {
@@ -21,7 +22,7 @@ void describe_item(const Item &item, int redraw, int list_row) {
            info_panel_height);
     else
       rectfill(back_buffer, info_panel_x, info_panel_y, info_panel_x + info_panel_width - 1,
-               info_panel_y + info_panel_height - 1, 0);
+               info_panel_y + info_panel_height - 1, colour_black);
   }
   FONT *kept = font;
   font = media_font(small_font_entry);

@@ -29,6 +29,7 @@
 #include "spells/spell_table.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 
 namespace {
 
@@ -253,7 +254,7 @@ int split_selected_stack() {
   const int n = row ? parse_small_count(row->name) : 0;
   if (n < 1) return show_message("You must select arrows/bolts first.");
   message_box("How many would you like to extract?| | ");
-  if (input_text(240, 202, 129, 4, 1) != 1) return inventory_stays;
+  if (input_text(240, 202, colour_text, 4, 1) != 1) return inventory_stays;
   Item *item = backpack_item_of_row(list_cursor);
   const int kind = item ? shown_name_slot_kind(*item) : SLOT_NONE;
   if (kind == SLOT_ARROWS || kind == SLOT_BOLTS) {

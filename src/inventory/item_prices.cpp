@@ -98,7 +98,7 @@ const Affix affixes[] = {
 const int enchantment_values[21] = {0,   2,   4,   8,    16,   32,   64,   128,  256,  512, 1024,
                                     1140, 1240, 1340, 1440, 1540, 1640, 1840, 1940, 2040, 2140};
 
-bool is_spell_kind(int k) { return k == 14 || k == 13 || k == 16 || k == 12; }
+bool is_spell_kind(int k) { return k == SLOT_BOOK || k == SLOT_SCROLL || k == SLOT_WAND || k == SLOT_POTION; }
 
 int signed_item_level(const SpellRecord &s) { return (int16_t)s.item_level; }
 int signed_scroll_level(const SpellRecord &s) { return (int16_t)s.scroll_level; }

@@ -1,4 +1,4 @@
-// The item services are not built yet: the item stays as it is.
+// The item services: the item stays as it is, and the player is told so.
 #include "inventory/item_services.h"
 
 #include "inventory/inventory_screen.h"

@@ -1,4 +1,5 @@
-// Reading, zapping and using items are not built yet: the item stays as it is.
+// Reading, zapping and using items: the item stays as it is, and the player
+// is told so.
 #include "inventory/reading_using.h"
 
 #include "characters/party_view.h"

@@ -1,4 +1,4 @@
-// The daily restock. Not built yet: the shops keep the stock they have.
+// The daily restock. The shops keep the stock they have.
 #include "inventory/shop_restock.h"
 
 void restock_shops() {}

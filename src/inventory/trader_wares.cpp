@@ -2,12 +2,13 @@
 
 #include <initializer_list>
 
+#include "bestiary/creature_kinds.h"
 #include "inventory/trade_state.h"
 #include "items/item_properties.h"
 #include "items/type_scan.h"
 
 int trader_buys_item(const char *name) {
-  if (service_code == 506) return 1;
+  if (service_code == kind_hakke) return 1;
   int k = item_slot_kind(name);
   auto kind_in = [k](std::initializer_list<int> kinds) {
     for (int v : kinds)
@@ -15,18 +16,22 @@ int trader_buys_item(const char *name) {
     return false;
   };
   int sc = service_code, shop = current_shop;
-  if (sc == 10 && k == 4) return 1;
-  if ((sc == 333 || sc == 30 || shop == 25) && k == 12) return 1;
-  if ((sc == 323 || sc == 334 || shop == 28) &&
-      (k == 19 || any_word(name, {"idol", "sceptre", "crucifix"})))
+  if (sc == kind_rolf && k == SLOT_WEAPON) return 1;
+  if ((sc == kind_nibon || sc == kind_loran || shop == 25) && k == SLOT_POTION) return 1;
+  if ((sc == kind_mukho || sc == kind_raiska || shop == 28) &&
+      (k == SLOT_GEM || any_word(name, {"idol", "sceptre", "crucifix"})))
     return 1;
-  if (sc == 325 && k == 14) return 1;
-  if (sc == 500 && k == 21) return 1;
-  if ((sc == 320 || shop == 29 || sc == 11) && kind_in({16, 14, 6, 1})) return 1;
-  if (sc == 13 && is_bow_name(name)) return 1;
-  if (sc == 24 && kind_in({3, 5, 9, 7, 2, 8})) return 1;
-  if ((sc == 40 || shop == 16 || shop == 15 || shop == 24 || shop == 26) && kind_in({3, 5, 9, 7, 2, 4, 8}))
+  if (sc == kind_venla && k == SLOT_BOOK) return 1;
+  if (sc == kind_henri && k == SLOT_INSTRUMENT) return 1;
+  if ((sc == kind_hekla || shop == 29 || sc == kind_abal) && kind_in({SLOT_WAND, SLOT_BOOK, SLOT_RING, SLOT_NECK}))
     return 1;
-  if (shop == 19 && kind_in({6, 1})) return 1;
+  if (sc == kind_shiraki && is_bow_name(name)) return 1;
+  if (sc == kind_shukari &&
+      kind_in({SLOT_ARMOUR, SLOT_SHIELD, SLOT_HELMET, SLOT_GAUNTLETS, SLOT_CLOAK, SLOT_BOOTS}))
+    return 1;
+  if ((sc == kind_genthar || shop == 16 || shop == 15 || shop == 24 || shop == 26) &&
+      kind_in({SLOT_ARMOUR, SLOT_SHIELD, SLOT_HELMET, SLOT_GAUNTLETS, SLOT_CLOAK, SLOT_WEAPON, SLOT_BOOTS}))
+    return 1;
+  if (shop == 19 && kind_in({SLOT_RING, SLOT_NECK})) return 1;
   return 0;
 }

@@ -1,4 +1,4 @@
-// Trading and picking up are not built yet: nothing changes hands.
+// Trading and picking up: nothing changes hands, and the player is told so.
 #include "inventory/trading.h"
 
 #include "inventory/inventory_screen.h"

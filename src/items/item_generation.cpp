@@ -11,6 +11,7 @@
 #include "items/item_combat.h"
 #include "items/item_names.h"
 #include "items/item_operations.h"
+#include "items/item_properties.h"
 #include "items/item_types.h"
 #include "items/type_scan.h"
 
@@ -44,23 +45,27 @@ const int kind_draw[35] = {9, 1, 2, 4, 3, 6, 5, 12, 7, 15, 16, 13, 14, 4, 3, 8, 
                            4, 3, 5, 12, 16, 13, 14, 4, 3, 8, 19, 19, 17, 17, 21, 15, 15};
 
 bool in_group_a(int k) {
-  return k == 1 || k == 6 || k == 12 || k == 13 || k == 14 || k == 15 || k == 16 || k == 17 || k == 19 ||
-         k == 21;
+  return k == SLOT_NECK || k == SLOT_RING || k == SLOT_POTION || k == SLOT_SCROLL || k == SLOT_BOOK ||
+         k == SLOT_HEAD_TROPHY || k == SLOT_WAND || k == SLOT_HERB || k == SLOT_GEM || k == SLOT_INSTRUMENT;
 }
 
 bool mode_keeps(int mode, int code, int k) {
   switch (mode) {
     case MODE_ANY: return code != 6002 || !in_group_a(k);
-    case MODE_EQUIPMENT: return k == 2 || k == 3 || k == 4 || k == 5 || k == 7 || k == 8 || k == 9;
-    case MODE_WEAPONS: return k == 4;
-    case MODE_ARMOUR: return k == 2 || k == 3 || k == 5 || k == 7 || k == 8 || k == 9;
-    case MODE_JEWELLED: return k >= 1 && k <= 9;
+    case MODE_EQUIPMENT:
+      return k == SLOT_CLOAK || k == SLOT_ARMOUR || k == SLOT_WEAPON || k == SLOT_SHIELD || k == SLOT_GAUNTLETS ||
+             k == SLOT_BOOTS || k == SLOT_HELMET;
+    case MODE_WEAPONS: return k == SLOT_WEAPON;
+    case MODE_ARMOUR:
+      return k == SLOT_CLOAK || k == SLOT_ARMOUR || k == SLOT_SHIELD || k == SLOT_GAUNTLETS || k == SLOT_BOOTS ||
+             k == SLOT_HELMET;
+    case MODE_JEWELLED: return k >= SLOT_NECK && k <= SLOT_HELMET;
   }
   return true;
 }
 
 // The kind a mode falls back on when the draws never give a kept kind.
-int fallback_kind(int mode) { return mode == MODE_ARMOUR ? 3 : 4; }
+int fallback_kind(int mode) { return mode == MODE_ARMOUR ? SLOT_ARMOUR : SLOT_WEAPON; }
 
 Item junk() {
   char name[20];
@@ -83,7 +88,7 @@ int used_type_count() {
 int draw_base_type(int k) {
   int n = used_type_count();
   if (n == 0) return -1;
-  if (k == 21) return random(n);
+  if (k == SLOT_INSTRUMENT) return random(n);
   for (int attempt = 0; attempt < base_draw_bound; attempt++) {
     int t = random(n);
     if (item_types[t].slot_kind == k && item_types[t].not_random != 1) return t;
@@ -114,7 +119,7 @@ Candidate build_candidate(int code, int mode, int k, int type) {
   bool soft = any_word(base.c_str(), {"cloak", "rags", "shoes", "cape", "coat", "leather", "hat"});
   bool plain = any_word(base.c_str(), {"food", "bandage", "rope", "shovel", "crowbar"});
   c.level = item_types[type].generation_base - 1;
-  if (k == 21) {
+  if (k == SLOT_INSTRUMENT) {
     static const char *const instruments[3] = {"Harp", "Flute", "Lute"};
     base = instruments[random(3)];
   }
@@ -151,19 +156,19 @@ Candidate build_candidate(int code, int mode, int k, int type) {
       case 4: take("Strong ", 1); break;
       case 5: take("Godly ", 13); break;
       case 6: if (!soft) take("Mithril ", 3); break;
-      case 7: if (!soft && k != 21) take("Iron ", 1); break;
+      case 7: if (!soft && k != SLOT_INSTRUMENT) take("Iron ", 1); break;
       case 8: take("Holy ", 9); break;
       case 9:
-        if (k == 4) {
+        if (k == SLOT_WEAPON) {
           static const char *const elements[4] = {"Flaming ", "Icy ", "Shocking ", "Poisonous "};
           const char *word = elements[random(4)];
           if (random(100) == 66) word = "Deadly poisonous ";
           take(word, 2);
         }
         break;
-      case 10: if (k == 3 || k == 5) take("Dragonscale ", 5); break;
+      case 10: if (k == SLOT_ARMOUR || k == SLOT_SHIELD) take("Dragonscale ", 5); break;
       case 12: if (!soft) take("Silver ", 2); break;
-      case 13: if (k == 4) take("Huge ", 1); break;
+      case 13: if (k == SLOT_WEAPON) take("Huge ", 1); break;
       case 14: if (!soft) take("Gold ", 1); break;
       case 15: if (!soft) take("Sapphire ", 1); break;
       case 16: if (!soft) take("Ruby ", 1); break;
@@ -174,7 +179,7 @@ Candidate build_candidate(int code, int mode, int k, int type) {
       case 21: take("Weightless ", 2); break;
       case 22: take("Reinforced ", 7); break;
       case 23:
-        if (k != 15 && k != 21) {
+        if (k != SLOT_HEAD_TROPHY && k != SLOT_INSTRUMENT) {
           take("Obsidian ", 3);
           obsidian = true;
         }
@@ -186,7 +191,7 @@ Candidate build_candidate(int code, int mode, int k, int type) {
       suffix = word;
       c.level += level;
     };
-    bool odd_kind = k == 15 || k == 21;
+    bool odd_kind = k == SLOT_HEAD_TROPHY || k == SLOT_INSTRUMENT;
     switch (int p = random(125)) {
       case 1: case 2: case 3: case 4: case 5:
         if (!odd_kind && !obsidian) {
@@ -196,28 +201,28 @@ Candidate build_candidate(int code, int mode, int k, int type) {
           power(tolerances[p - 1], 1);
         }
         break;
-      case 6: if (k != 4 && k != 5 && !odd_kind) power(" of invisibility", 12); break;
+      case 6: if (k != SLOT_WEAPON && k != SLOT_SHIELD && !odd_kind) power(" of invisibility", 12); break;
       case 7: if (!odd_kind) power(" of giant strength", 1); break;
-      case 8: if (k != 2 && k != 8) power(" of levitation", 1); break;
-      case 9: if (k != 4 && k != 5) power(" of water breathing", 1); break;
+      case 8: if (k != SLOT_CLOAK && k != SLOT_BOOTS) power(" of levitation", 1); break;
+      case 9: if (k != SLOT_WEAPON && k != SLOT_SHIELD) power(" of water breathing", 1); break;
       case 10: case 22: case 23:
-        if (k == 4) {
+        if (k == SLOT_WEAPON) {
           c.level += 2;
           Item probe = make_item(base.c_str(), base.c_str(), 0);
           if (is_throwing_weapon(probe)) suffix = " of returning";
         }
         break;
-      case 11: if (k == 4) power(" of bloodthirst", 1); break;
-      case 12: if (k == 4) power(" of stunning", 1); break;
+      case 11: if (k == SLOT_WEAPON) power(" of bloodthirst", 1); break;
+      case 12: if (k == SLOT_WEAPON) power(" of stunning", 1); break;
       case 13: if (!odd_kind) power(" of health", 2); break;
-      case 14: if (k == 4) power(" of paralysing", 1); break;
+      case 14: if (k == SLOT_WEAPON) power(" of paralysing", 1); break;
       case 15: if (!odd_kind) power(" of mana", 2); break;
-      case 16: if (k == 4) power(" of drain life", 1); break;
-      case 17: if (k == 4) power(" of fear", 1); break;
-      case 18: if (k == 8) power(" of quickness", 1); break;
-      case 19: if (k == 4) power(" of weakness", 1); break;
-      case 20: if (k == 4) power(" of charm", 1); break;
-      case 21: if (k == 3) power(" of repel undead", 4); break;
+      case 16: if (k == SLOT_WEAPON) power(" of drain life", 1); break;
+      case 17: if (k == SLOT_WEAPON) power(" of fear", 1); break;
+      case 18: if (k == SLOT_BOOTS) power(" of quickness", 1); break;
+      case 19: if (k == SLOT_WEAPON) power(" of weakness", 1); break;
+      case 20: if (k == SLOT_WEAPON) power(" of charm", 1); break;
+      case 21: if (k == SLOT_ARMOUR) power(" of repel undead", 4); break;
       default: break;
     }
   }

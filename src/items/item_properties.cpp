@@ -219,7 +219,7 @@ int breakage_kind(const char *name) {
                       "gold pieces", "hat"}))
     result = 0;
   int k = item_slot_kind(name);
-  if (k == 15 || k == 17 || k == 19 || k == -1) result = 0;
+  if (k == SLOT_HEAD_TROPHY || k == SLOT_HERB || k == SLOT_GEM || k == SLOT_NONE) result = 0;
   if (is_food_item(name) == 1) result = 0;
   return result;
 }

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "items/item_properties.h"
+
 namespace {
 struct Cursor {
   const std::string &line;
@@ -96,9 +98,9 @@ bool parse_item_type_source(const std::string &text, std::vector<ItemType> &type
     }
     // The field doubles as the weapon class, so a type that is neither a
     // weapon nor armour reads as "no weapon" unless it says otherwise.
-    bool worn_armour = t.slot_kind == 2 || t.slot_kind == 3 || t.slot_kind == 5 || t.slot_kind == 7 ||
-                       t.slot_kind == 8 || t.slot_kind == 9;
-    if (!class_given && !worn_armour) t.class_or_armour = 8;
+    bool worn_armour = t.slot_kind == SLOT_CLOAK || t.slot_kind == SLOT_ARMOUR || t.slot_kind == SLOT_SHIELD ||
+                       t.slot_kind == SLOT_GAUNTLETS || t.slot_kind == SLOT_BOOTS || t.slot_kind == SLOT_HELMET;
+    if (!class_given && !worn_armour) t.class_or_armour = WEAPON_NONE;
     if ((int)types.size() >= item_type_capacity) return fail(error, line_number, "more than 300 types");
     types.push_back(t);
     if (end == text.size()) break;
@@ -108,7 +110,8 @@ bool parse_item_type_source(const std::string &text, std::vector<ItemType> &type
     return fail(error, 0, reason);
   // The game reads a table without them (its draws fall back), but the
   // game's own table gives the generator a type of every kind it draws.
-  static const int drawn_kinds[] = {2, 3, 4, 5, 7, 8, 9, 15};
+  static const int drawn_kinds[] = {SLOT_CLOAK,     SLOT_ARMOUR, SLOT_WEAPON, SLOT_SHIELD,
+                                    SLOT_GAUNTLETS, SLOT_BOOTS,  SLOT_HELMET, SLOT_HEAD_TROPHY};
   for (int kind : drawn_kinds) {
     bool found = false;
     for (const ItemType &t : types) found = found || (t.slot_kind == kind && t.not_random != 1);

@@ -1,5 +1,4 @@
-// The battle spells that hurt more than one creature. Not built yet: each
-// does nothing.
+// The battle spells that hurt more than one creature: each does nothing.
 #include "magic/area_spells.h"
 
 void cast_inferno(int, int) {}

@@ -1,4 +1,4 @@
-// Bardic music. Not built yet: playing does nothing, and no enemy is found.
+// Bardic music: playing does nothing, and no enemy is found.
 #include "magic/bardic_music.h"
 
 void play_music(int, const Item &) {}

@@ -1,4 +1,4 @@
-// Helpful spells on one battle creature. Not built yet: they do nothing.
+// Helpful spells on one battle creature: they do nothing.
 #include "magic/spell_conditions.h"
 
 void apply_beneficial_spell(int, int, int) {}

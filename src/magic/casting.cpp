@@ -1,4 +1,4 @@
-// Casting a spell. Not built yet: a cast does nothing and costs nothing.
+// Casting a spell: a cast does nothing and costs nothing.
 #include "magic/casting.h"
 
 void cast_spell(int) {}

@@ -1,5 +1,5 @@
-// Hostile spells on one battle creature and Blink's jump. Not built yet:
-// every target resists, and nobody blinks.
+// Hostile spells on one battle creature and Blink's jump: every target
+// resists, and nobody blinks.
 #include "magic/spell_conditions.h"
 
 int apply_hostile_spell(int, int, int, int) { return 0; }

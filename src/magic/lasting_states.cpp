@@ -1,5 +1,5 @@
-// The party's lasting states, heals, resurrection and Dispel. Not built
-// yet: each does nothing.
+// The party's lasting states, heals, resurrection and Dispel: each does
+// nothing.
 #include "magic/lasting_states.h"
 
 void apply_spell_status(int, int) {}

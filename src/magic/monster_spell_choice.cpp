@@ -1,5 +1,5 @@
-// The spellcasters of the monster rules. Not built yet: a caster spends its
-// points and casts nothing.
+// The spellcasters of the monster rules: a caster spends its points and
+// casts nothing.
 #include "magic/monster_spell_choice.h"
 
 #include "battle/battle_creatures.h"

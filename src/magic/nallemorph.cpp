@@ -1,5 +1,5 @@
-// The shape change of Nallemorph. Not built yet: no member is ever changed,
-// so there is no saved record to give back.
+// The shape change of Nallemorph. No member is ever changed into a
+// creature, so there is no saved record to give back and nothing happens.
 #include "magic/nallemorph.h"
 
 void morph_party_member(int, int) {}

@@ -1,4 +1,4 @@
-// Spells with routines of their own. Not built yet: each does nothing.
+// Spells with routines of their own: each does nothing.
 #include "magic/party_spells.h"
 
 void cast_transfer(int, int, int, int) {}

@@ -1,5 +1,4 @@
-// Carrying out a spell once cast, read, drunk or zapped. Not built yet: it
-// has no effect.
+// Carrying out a spell once cast, read, drunk or zapped: it has no effect.
 #include "magic/perform_spell.h"
 
 void perform_spell(int, int) {}

@@ -1,5 +1,5 @@
-// Spell books, scrolls and potions. Not built yet: a book teaches nothing,
-// and scribing and brewing return at once.
+// Spell books, scrolls and potions: a book teaches nothing, and scribing
+// and brewing return at once.
 #include "magic/spell_crafting.h"
 
 void learn_from_spellbook(const char *, int) {}

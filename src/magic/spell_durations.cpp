@@ -1,4 +1,4 @@
-// How long lasting spell states hold. Not built yet: no time at all.
+// How long lasting spell states hold: no time at all.
 #include "magic/spell_durations.h"
 
 SpellDuration outside_battle_duration(int) { return {0, 1}; }

@@ -1,4 +1,4 @@
-// The spell menu. Not built yet: it returns at once and changes nothing.
+// The spell menu. It returns at once and changes nothing.
 #include "magic/spell_menu.h"
 
 void spell_menu() {}

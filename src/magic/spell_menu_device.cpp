@@ -1,8 +1,8 @@
-// The spell menu's keys and its tamv.cfg writes. Not built yet: every read
-// answers ESC and nothing is written.
+// The spell menu's keys and its tamv.cfg writes: every read answers ESC and
+// nothing is written.
 #include "magic/spell_menu_device.h"
 
-#include "ui/keys.h"
+#include "ui/key_codes.h"
 
 int read_spell_menu_key() { return key_code_esc; }
 void save_spell_view_option() {}

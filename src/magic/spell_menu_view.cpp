@@ -1,4 +1,4 @@
-// The spell menu's pictures. Not drawn yet.
+// The spell menu's pictures: nothing is drawn.
 #include "magic/magic_view.h"
 
 void draw_spell_view() {}

@@ -2,7 +2,7 @@
 #include "spells/spell_state.h"
 
 #include "base/game.h"
-#include "ui/keys.h"
+#include "ui/key_codes.h"
 
 int32_t spell_shortcuts[spell_shortcut_count] = {-1, -1, -1, -1, -1, -1, -1, -1};
 int32_t party_spell_states[party_spell_members][spell_status_slots];

@@ -14,6 +14,7 @@
 #include "ui/media_access.h"
 #include "ui/media_check.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 
@@ -84,7 +85,7 @@ void draw_picture_paragraph(const char *section, int n, int &y) {
 
 void draw_help_paragraphs() {
   if (!help_page_bitmap) return;
-  clear_to_color(help_page_bitmap, 0);
+  clear_to_color(help_page_bitmap, colour_transparent);
   help_topics.para_count = 0;
   help_page_rows = 0;
   if (!topic_in_list(help_topics.current_topic)) return;
@@ -107,7 +108,7 @@ void draw_help_paragraphs() {
     if (ustricmp(text, "<IMG>") == 0)
       draw_picture_paragraph(section, n, y);
     else
-      y = draw_text_wrapped(text, 129, 1, 2, y, text_mode_help_page) + 20;
+      y = draw_text_wrapped(text, colour_text, 1, 2, y, text_mode_help_page) + 20;
   }
   help_page_rows = y < help_page_height ? y : help_page_height;
   use_options_file();
@@ -118,17 +119,17 @@ void draw_help_page() {
   draw_backdrop(2);
   FONT *f = media_font(32);
   for (int n = 0; n < help_topics.topic_count; ++n)
-    textout_ex(back_buffer, f, help_topics.topic_titles[n], 8, 4 + 16 * n, 129, -1);
+    textout_ex(back_buffer, f, help_topics.topic_titles[n], 8, 4 + 16 * n, colour_text, -1);
   int c = help_topics.current_topic;
   if (topic_in_list(c)) {
-    rectfill(back_buffer, 0, 4 + 16 * c, 230, 19 + 16 * c, 144);
-    textout_ex(back_buffer, f, help_topics.topic_titles[c], 8, 4 + 16 * c, 71, -1);
+    rectfill(back_buffer, 0, 4 + 16 * c, 230, 19 + 16 * c, colour_highlight_bar);
+    textout_ex(back_buffer, f, help_topics.topic_titles[c], 8, 4 + 16 * c, colour_highlighted_text, -1);
   }
-  textout_ex(back_buffer, f, "Use left & right arrow keys", 16, 344, 64, -1);
-  textout_ex(back_buffer, f, "  to change topic", 16, 362, 64, -1);
-  textout_ex(back_buffer, f, "Use up & down arrow keys", 16, 380, 64, -1);
-  textout_ex(back_buffer, f, "  to scroll current topic", 16, 398, 64, -1);
-  textout_ex(back_buffer, f, "Use ESC to quit help", 16, 416, 64, -1);
+  textout_ex(back_buffer, f, "Use left & right arrow keys", 16, 344, colour_help_hints, -1);
+  textout_ex(back_buffer, f, "  to change topic", 16, 362, colour_help_hints, -1);
+  textout_ex(back_buffer, f, "Use up & down arrow keys", 16, 380, colour_help_hints, -1);
+  textout_ex(back_buffer, f, "  to scroll current topic", 16, 398, colour_help_hints, -1);
+  textout_ex(back_buffer, f, "Use ESC to quit help", 16, 416, colour_help_hints, -1);
   if (help_page_bitmap && help_topics.help_scroll < help_page_height)
     masked_blit(help_page_bitmap, back_buffer, 0, help_topics.help_scroll, 240, 4, help_page_width, 480);
   if (BITMAP *shown = platform::screen_bitmap()) {

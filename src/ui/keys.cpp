@@ -11,6 +11,7 @@
 #include "ui/battle_message_line.h"
 #include "ui/frame_state.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 
@@ -31,8 +32,10 @@ constexpr ScanCode translated_keys[] = {
     {KEY_END, key_code_south_west},  {KEY_1_PAD, key_code_south_west},
     {KEY_DOWN, key_code_south},      {KEY_2_PAD, key_code_south},
     {KEY_PGDN, key_code_south_east}, {KEY_3_PAD, key_code_south_east},
-    {KEY_F1, 801}, {KEY_F2, 802}, {KEY_F3, 803}, {KEY_F4, 804},
-    {KEY_F5, 805}, {KEY_F6, 806}, {KEY_F7, 807}, {KEY_F8, 808},
+    {KEY_F1, key_code_f1},           {KEY_F2, key_code_f2},
+    {KEY_F3, key_code_f3},           {KEY_F4, key_code_f4},
+    {KEY_F5, key_code_f5},           {KEY_F6, key_code_f6},
+    {KEY_F7, key_code_f7},           {KEY_F8, key_code_f8},
     {KEY_DEL, key_code_delete},
 };
 
@@ -145,7 +148,7 @@ int ask_direction(const char *prompt) {
   if (battle_flag)
     battle_message_line.show_battle_message(prompt);
   else
-    draw_text_wrapped(prompt, 129, 0, 14, 373, text_mode_message_window);
+    draw_text_wrapped(prompt, colour_text, 0, 14, 373, text_mode_message_window);
   for (;;) {
     int k = read_key();
     if (k == key_code_esc) return -1;

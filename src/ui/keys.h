@@ -1,26 +1,8 @@
-// The program's key codes, the modal waits, the yes/no questions, asking for
-// a direction and the one-line text entry.
+// The modal waits, the yes/no questions, asking for a direction and the
+// one-line text entry, over the key codes of ui/key_codes.h.
 #pragma once
 
-// Codes of read_key beyond the character codes: directions are 256 plus the
-// keypad key's PC scan code.
-constexpr int key_code_north_west = 327;  // Home, keypad 7
-constexpr int key_code_north = 328;       // Up, keypad 8
-constexpr int key_code_north_east = 329;  // PgUp, keypad 9
-constexpr int key_code_west = 331;        // Left, keypad 4
-constexpr int key_code_east = 333;        // Right, keypad 6
-constexpr int key_code_south_west = 335;  // End, keypad 1
-constexpr int key_code_south = 336;       // Down, keypad 2
-constexpr int key_code_south_east = 337;  // PgDn, keypad 3
-constexpr int key_code_f1 = 801;          // F1..F8 are 801..808
-constexpr int key_code_f8 = 808;
-constexpr int key_code_delete = 809;
-
-constexpr int key_code_backspace = 8;
-constexpr int key_code_tab = 9;
-constexpr int key_code_enter = 13;
-constexpr int key_code_esc = 27;
-constexpr int key_code_space = 32;
+#include "ui/key_codes.h"
 
 // The text a cancelled entry leaves in text_line_buffer.
 constexpr const char *cancelled_text = "CANCELED.x.#2";

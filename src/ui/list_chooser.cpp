@@ -11,6 +11,7 @@
 #include "ui/frame_state.h"
 #include "ui/list_chooser_panels.h"
 #include "ui/media_access.h"
+#include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
 
 namespace {
@@ -42,13 +43,13 @@ void split_entries(const char *list_text, ChooserList &list, FONT *f) {
 
 void draw_race_panel(int race, FONT *f) {
   const RacePanel &r = race_panels[race];
-  textout_ex(back_buffer, f, r.name, 280, 50, 129, -1);
+  textout_ex(back_buffer, f, r.name, 280, 50, colour_text, -1);
   for (int i = 0; i < 8; ++i) {
-    textout_ex(back_buffer, f, race_panel_labels[i], 280, 68 + 18 * i, 129, -1);
-    textout_ex(back_buffer, f, r.modifiers[i], 400, 68 + 18 * i, 129, -1);
+    textout_ex(back_buffer, f, race_panel_labels[i], 280, 68 + 18 * i, colour_text, -1);
+    textout_ex(back_buffer, f, r.modifiers[i], 400, 68 + 18 * i, colour_text, -1);
   }
-  int last = draw_text_wrapped(r.limitations, 129, 1, 280, 230, text_mode_chooser_panel);
-  draw_text_wrapped(r.description, 129, 1, 280, last + 36, text_mode_chooser_panel);
+  int last = draw_text_wrapped(r.limitations, colour_text, 1, 280, 230, text_mode_chooser_panel);
+  draw_text_wrapped(r.description, colour_text, 1, 280, last + 36, text_mode_chooser_panel);
   if (BITMAP *pictures = media_bitmap(79))
     masked_blit(pictures, back_buffer, r.picture_x, 0, 494, 84, 64, 64);
 }
@@ -56,20 +57,20 @@ void draw_race_panel(int race, FONT *f) {
 void draw_class_panel(const char *entry, FONT *f) {
   for (const ClassPanel &c : class_panels) {
     if (std::strcmp(c.name, entry) != 0) continue;
-    textout_ex(back_buffer, f, c.name, 280, 50, 129, -1);
+    textout_ex(back_buffer, f, c.name, 280, 50, colour_text, -1);
     if (BITMAP *pictures = media_bitmap(11))
       masked_blit(pictures, back_buffer, c.picture_x, 0, 280, 86, 64, 64);
-    draw_text_wrapped(c.description, 129, 1, 280, 158, text_mode_chooser_panel);
+    draw_text_wrapped(c.description, colour_text, 1, 280, 158, text_mode_chooser_panel);
     return;
   }
 }
 
 void draw_chooser(const ChooserList &list, int x, int y, int highlighted, int panel, FONT *f) {
   blit(clean_view_bitmap, back_buffer, 0, 0, 0, 0, 640, 480);
-  for (int i = 0; i < list.count; ++i) textout_ex(back_buffer, f, list.entries[i], x, y + 16 * i, 129, -1);
+  for (int i = 0; i < list.count; ++i) textout_ex(back_buffer, f, list.entries[i], x, y + 16 * i, colour_text, -1);
   int bar_y = y + 16 * highlighted;
-  rectfill(back_buffer, x, bar_y, list.bar_right, bar_y + 15, 144);
-  textout_ex(back_buffer, f, list.entries[highlighted], x, bar_y, 71, -1);
+  rectfill(back_buffer, x, bar_y, list.bar_right, bar_y + 15, colour_highlight_bar);
+  textout_ex(back_buffer, f, list.entries[highlighted], x, bar_y, colour_highlighted_text, -1);
   if (panel == 1) draw_race_panel(highlighted, f);
   if (panel == 2) draw_class_panel(list.entries[highlighted], f);
   if (BITMAP *shown = platform::screen_bitmap()) blit(back_buffer, shown, 0, 0, 0, 0, 640, 480);

@@ -11,6 +11,7 @@
 #include "ui/battle_message_line.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
+#include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
 
 char message_buffer[message_buffer_size];
@@ -30,7 +31,7 @@ int add_message(const char *text) {
 }
 
 void show_messages() {
-  draw_text_wrapped(message_buffer, 129, 0, 14, 373, text_mode_message_window);
+  draw_text_wrapped(message_buffer, colour_text, 0, 14, 373, text_mode_message_window);
   message_buffer[0] = '\0';
 }
 
@@ -52,7 +53,7 @@ void say(const char *text) {
 }
 
 int message_box(const char *text, int) {
-  int last = draw_text_wrapped(text, 129, 1, 320, 169, text_mode_box_measure);
+  int last = draw_text_wrapped(text, colour_text, 1, 320, 169, text_mode_box_measure);
   int rows = (last + 18 - 160) / 18;
   BITMAP *shown = platform::screen_bitmap();
   if (shown && graphics_sheet) {
@@ -60,7 +61,7 @@ int message_box(const char *text, int) {
     for (int k = 0; k < rows; ++k) blit(graphics_sheet, shown, 2192, 576, 200, 164 + 18 * k, 240, 18);
     blit(graphics_sheet, shown, 2192, 592, 200, 164 + 18 * rows, 240, 6);
   }
-  return draw_text_wrapped(text, 129, 0, 320, 166, text_mode_box);
+  return draw_text_wrapped(text, colour_text, 0, 320, 166, text_mode_box);
 }
 
 void file_trouble_text(const char *file_name, char *text, int size) {

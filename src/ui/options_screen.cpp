@@ -10,6 +10,7 @@
 #include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
+#include "ui/palette_colours.h"
 #include "ui/program_end.h"
 #include "ui/screen_copies.h"
 
@@ -90,25 +91,25 @@ void apply_graphics_mode(int old_mode) {
 void draw_options_screen() {
   if (!back_buffer) return;
   draw_backdrop(3);
-  textout_ex(back_buffer, font, "Options", 8, 8, 172, -1);
+  textout_ex(back_buffer, font, "Options", 8, 8, colour_heading, -1);
   int bar_y = 56 + 22 * options_row;
-  rectfill(back_buffer, 0, bar_y, 640, bar_y + 21, 144);
+  rectfill(back_buffer, 0, bar_y, 640, bar_y + 21, colour_highlight_bar);
   for (int r = 0; r < row_count; ++r) {
-    int colour = r == options_row ? 71 : 129;
+    int colour = r == options_row ? colour_highlighted_text : colour_text;
     int y = 56 + 22 * r;
     textout_ex(back_buffer, font, row_labels[r], 2, y, colour, -1);
     char number[16];
     if (const char *value = value_text(r, number, sizeof number))
       textout_ex(back_buffer, font, value, 470, y, colour, -1);
   }
-  rectfill(back_buffer, 470, 78, 570, 99, 144);
-  rect(back_buffer, 470, 78, 570, 99, 0);
+  rectfill(back_buffer, 470, 78, 570, 99, colour_highlight_bar);
+  rect(back_buffer, 470, 78, 570, 99, colour_black);
   if (game.Volume > 0) {
     int volume = game.Volume > 255 ? 255 : game.Volume;
-    rectfill(back_buffer, 471, 79, 471 + volume * 98 / 255, 98, 71);
+    rectfill(back_buffer, 471, 79, 471 + volume * 98 / 255, 98, colour_highlighted_text);
   }
-  textout_ex(back_buffer, font, "Use arrow keys to change settings", 2, 440, 24, -1);
-  textout_ex(back_buffer, font, "Press ENTER to return to main menu", 2, 458, 24, -1);
+  textout_ex(back_buffer, font, "Use arrow keys to change settings", 2, 440, colour_label, -1);
+  textout_ex(back_buffer, font, "Press ENTER to return to main menu", 2, 458, colour_label, -1);
   if (BITMAP *shown = platform::screen_bitmap()) blit(back_buffer, shown, 0, 0, 0, 0, 640, 480);
 }
 

@@ -10,6 +10,7 @@
 #include "ui/frame_state.h"
 #include "ui/help_viewer.h"
 #include "ui/media_access.h"
+#include "ui/palette_colours.h"
 #include "ui/party_frame.h"
 
 namespace {
@@ -126,7 +127,7 @@ int draw_text_wrapped(const char *text, int colour, int keep_background, int x, 
     if (frame)
       blit(frame, target, 10, 362, 10, 362, 624, 108);
     else
-      rectfill(target, 10, 362, 633, 469, 0);
+      rectfill(target, 10, 362, 633, 469, colour_black);
   }
   if (target) {
     for (int i = 0; i < count; ++i) {

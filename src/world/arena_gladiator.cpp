@@ -5,17 +5,15 @@
 #include <cstdio>
 
 #include "base/utilities.h"
+#include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
 #include "world/fresh_level.h"
+#include "world/quest_variables.h"
 #include "world/story_state.h"
 
-namespace {
-constexpr int gladiator_wins_variable = 39;
-}
-
 void create_gladiator() {
-  CreatureTemplate &g = creature_templates[gladiator_kind];
-  const int v = quest_vars[gladiator_wins_variable];
+  CreatureTemplate &g = creature_templates[kind_arena_special];
+  const int v = quest_vars[quest_gladiator_wins];
   random_person_name(0);
   char name[40];
   std::snprintf(name, sizeof name, "%s the gladiator", text_line_buffer);

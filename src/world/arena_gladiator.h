@@ -1,7 +1,6 @@
-// The arena's generated gladiator, creature kind 354.
+// The arena's generated gladiator, creature kind kind_arena_special.
 #pragma once
 
-constexpr int gladiator_kind = 354;
-// Rewrites kind 354 as a new gladiator whose strength grows with quest
-// variable 39.
+// Rewrites kind_arena_special as a new gladiator whose strength grows with
+// quest_gladiator_wins.
 void create_gladiator();

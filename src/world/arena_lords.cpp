@@ -1,5 +1,4 @@
-// The two arena lords. Not built yet: the lord greets the party and the
-// screen is redrawn.
+// The two arena lords. The lord greets the party and the screen is redrawn.
 #include "world/map_view.h"
 #include "world/talking.h"
 

@@ -11,6 +11,7 @@
 #include "base/config.h"
 #include "base/scramble.h"
 #include "base/utilities.h"
+#include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
@@ -19,9 +20,11 @@
 #include "ui/keys.h"
 #include "ui/media_access.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 #include "world/map_view.h"
+#include "world/quest_variables.h"
 #include "world/story_state.h"
 
 int32_t conversation_node = 1;
@@ -39,11 +42,6 @@ constexpr int conversation_font_entry = 34;
 constexpr int answer_font_entry = 32;
 constexpr int answer_top = 372;
 constexpr int answer_row_height = 16;
-constexpr int text_colour = 129;
-constexpr int bar_colour = 144;
-constexpr int highlight_colour = 71;
-constexpr int name_colour = 172;
-constexpr int gladiator_kind = 354;
 
 // The section of the running conversation and the speaker it shows.
 char current_section[128];
@@ -54,9 +52,9 @@ void draw_answer(BITMAP *saved, int row, int highlighted) {
   if (!back_buffer || row < 0 || row >= conversation_answer_slots) return;
   int y = answer_top + answer_row_height * row;
   if (saved) blit(saved, back_buffer, 0, y, 0, y, 640, answer_row_height);
-  if (highlighted) rectfill(back_buffer, 0, y, 640, y + 15, bar_colour);
+  if (highlighted) rectfill(back_buffer, 0, y, 640, y + 15, colour_highlight_bar);
   textout_ex(back_buffer, media_font(answer_font_entry), conversation_answers[row], 2, y,
-             highlighted ? highlight_colour : text_colour, -1);
+             highlighted ? colour_highlighted_text : colour_text, -1);
 }
 
 void show_answer_area() { blit_buffer_rect(0, answer_top, 640, 480 - answer_top); }
@@ -66,7 +64,7 @@ void draw_portrait_and_name(int portrait_x, int portrait_y) {
   if (graphics_sheet)
     masked_blit(graphics_sheet, back_buffer, sheet_pixel_of_half(portrait_x), sheet_pixel_of_half(portrait_y), 0, 0,
                 32, 32);
-  textout_ex(back_buffer, font, speaker, 40, 8, name_colour, -1);
+  textout_ex(back_buffer, font, speaker, 40, 8, colour_heading, -1);
 }
 
 void draw_whole_node(int portrait_x, int portrait_y) {
@@ -95,9 +93,9 @@ int result_of_jump(int g) {
 
 void run_tag(int tag) {
   if (tag == 1) {
-    quest_vars[32] = 1;
+    quest_vars[quest_bank_account] = 1;
   } else if (tag == 4) {
-    quest_vars[43] = 2;
+    quest_vars[quest_remu_gift] = 2;
     remove_item_from_party("Remu's painting", 1);
   }
 }
@@ -110,7 +108,7 @@ int draw_text_value(const char *text, int y, int underscores_as_blanks) {
     for (char *p = shown; *p; ++p)
       if (*p == '_') *p = ' ';
   if (!back_buffer) return y + 18;
-  return draw_text_wrapped(shown, text_colour, 1, 323, y, text_mode_conversation) + 18;
+  return draw_text_wrapped(shown, colour_text, 1, 323, y, text_mode_conversation) + 18;
 }
 
 int config_int(const char *key, int fallback) { return get_config_int(current_section, key, fallback); }
@@ -206,11 +204,11 @@ void show_conversation_node(int node, const char *talk_name) {
       char line[80];
       std::snprintf(line, sizeof line, "Your account contains %d coins.",
                     truncate_to_int(characters[0].values[VALUE_BANK_BALANCE]));
-      textout_centre_ex(back_buffer, font, line, 320, 81, text_colour, -1);
+      textout_centre_ex(back_buffer, font, line, 320, 81, colour_text, -1);
     } else if (conversation_node == 1 && conversation_number == 1001) {
       char line[80];
-      std::snprintf(line, sizeof line, "%s.", creature_templates[gladiator_kind].Name);
-      textout_centre_ex(back_buffer, font, line, 320, 99, text_colour, -1);
+      std::snprintf(line, sizeof line, "%s.", creature_templates[kind_arena_special].Name);
+      textout_centre_ex(back_buffer, font, line, 320, 99, colour_text, -1);
     }
   }
   font = kept;

@@ -4,19 +4,24 @@
 
 #include "base/game.h"
 #include "base/utilities.h"
+#include "bestiary/creature_kinds.h"
 #include "characters/party_position.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
+#include "world/battle_kinds.h"
 #include "world/exploration_turn.h"
 #include "world/game_clock.h"
 #include "world/level_change.h"
 #include "world/level_npcs.h"
+#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
+#include "world/quest_variables.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
 
@@ -35,12 +40,12 @@ enum Road {
   ROAD_NO_TURN,       // cell, change
   ROAD_LEVEL_FIRST,   // change, then cell, turn
   ROAD_SAME_CELL,     // change only: the cell is kept
-  ROAD_ODREWOLD,      // plain, quest variable 0 := 1 after the change
+  ROAD_ODREWOLD,      // plain, quest_odrewold_entered := 1 after the change
   ROAD_CHILD,         // plain, Buska may appear
   ROAD_FREDERIK,      // plain, Frederik may appear
   ROAD_BLINK,         // no turn, says "Blink!"
-  ROAD_ASK_ODD,       // asks first (the level-32 portal)
-  ROAD_ASK_HELL,      // asks first (the level-94 portal)
+  ROAD_ASK_ODD,       // asks first (the portal on Anhsirk's map)
+  ROAD_ASK_HELL,      // asks first (the portal of the dark castle)
   ROAD_WORD,          // asks for the word of entrance
 };
 
@@ -74,11 +79,11 @@ const Entry entries[] = {
     {0, 35, 43, ALWAYS, 0, 16, 24, 95, ROAD_PLAIN},
     {0, 18, 58, ALWAYS, 0, 15, 95, 12, ROAD_PLAIN},
     {0, 18, 61, ALWAYS, 0, 14, 20, 0, ROAD_PLAIN},
-    {0, 40, 43, QUEST_SET, 37, 74, 18, 39, ROAD_PLAIN},
+    {0, 40, 43, QUEST_SET, quest_elven_orb, 74, 18, 39, ROAD_PLAIN},
     {0, 57, 50, ALWAYS, 0, 70, 12, 0, ROAD_PLAIN},
     {0, 20, 80, ALWAYS, 0, 10, 61, 0, ROAD_PLAIN},
     {0, 20, 2, ALWAYS, 0, 27, 54, 0, ROAD_LEVEL_FIRST},
-    {0, 88, 29, QUEST_SET, 26, 66, 74, 64, ROAD_PLAIN},
+    {0, 88, 29, QUEST_SET, quest_bandit_camp, 66, 74, 64, ROAD_PLAIN},
     {0, 88, 90, BY_DAY, 0, 34, 0, 24, ROAD_PLAIN},
     {0, 65, 36, ALWAYS, 0, 58, 17, 95, ROAD_PLAIN},
     {0, 65, 2, ALWAYS, 0, 57, 30, 59, ROAD_PLAIN},
@@ -175,7 +180,7 @@ const Stairs stairs_up[] = {
     {99, 106, 98, SAME_CELL},    {122, 125, 121, SAME_CELL},
 };
 
-void show_now(const char *text) { draw_text_wrapped(text, 129, 0, 14, 373, text_mode_message_window); }
+void show_now(const char *text) { draw_text_wrapped(text, colour_text, 0, 14, 373, text_mode_message_window); }
 void clear_window() { show_now(""); }
 
 int is_by_day() { return game_clock.hour >= 5 && game_clock.hour <= 19; }
@@ -195,17 +200,18 @@ void undo_move(int x, int y) {
 }
 
 void child_event() {
-  if (quest_vars[34] != 3 && quest_vars[34] != 4) return;
-  quest_vars[34] = 5;
-  int slot = spawn_level_creature(41, 6, 8, 49, NPC_COMING_TO_TALK);
+  if (quest_vars[quest_scotia_the_witch] != 3 && quest_vars[quest_scotia_the_witch] != 4) return;
+  quest_vars[quest_scotia_the_witch] = 5;
+  int slot = spawn_level_creature(battle_kind_group, kind_child, 8, 49, NPC_COMING_TO_TALK);
   if (slot == -1) return;
   level_npcs[slot].talk_variant = random(10);
   copy_text(level_npcs[slot].name, "Buska the child");
 }
 
 void frederik_event() {
-  if ((quest_vars[25] == 2 || quest_vars[25] == 3) && find_creature_of_type(296) == -1)
-    spawn_level_creature(41, 296, 2, 14, NPC_PEACEFUL);
+  if ((quest_vars[quest_mayor_of_cadar] == 2 || quest_vars[quest_mayor_of_cadar] == 3) &&
+      find_creature_of_type(kind_frederik) == -1)
+    spawn_level_creature(battle_kind_group, kind_frederik, 2, 14, NPC_PEACEFUL);
 }
 
 void move_by_entry(const Entry &e) {
@@ -219,7 +225,7 @@ void move_by_entry(const Entry &e) {
       game.set_party_position(e.arrive_x, e.arrive_y);
       break;
     case ROAD_ODREWOLD:
-      quest_vars[0] = 1;
+      quest_vars[quest_odrewold_entered] = 1;
       break;
     case ROAD_CHILD:
       child_event();
@@ -250,7 +256,7 @@ int word_of_entrance() {
   show_messages();
   FONT *old = font;
   if (small_font) font = small_font;
-  int entered = input_text(14, 404, 129, 20, 1);
+  int entered = input_text(14, 404, colour_text, 20, 1);
   font = old;
   if (entered && contains_nocase(text_line_buffer, "QUORN")) {
     clear_window();
@@ -313,16 +319,16 @@ const Stairs *find_stairs(const Stairs *table, int count, int level) {
 }
 
 void arrive_on_buglurup() {
-  if (quest_vars[19] == 2) {
-    quest_vars[19] = 3;
-    spawn_level_creature(41, 123, 6, 36, NPC_PEACEFUL);
-    spawn_level_creature(41, 125, 7, 35, NPC_PEACEFUL);
-    spawn_level_creature(41, 126, 8, 36, NPC_PEACEFUL);
-    spawn_level_creature(41, 127, 9, 35, NPC_PEACEFUL);
-    spawn_level_creature(41, 124, 9, 35, NPC_WAITING);
+  if (quest_vars[quest_baron_tanthalas] == 2) {
+    quest_vars[quest_baron_tanthalas] = 3;
+    spawn_level_creature(battle_kind_group, kind_baron_upstairs, 6, 36, NPC_PEACEFUL);
+    spawn_level_creature(battle_kind_group, kind_lula, 7, 35, NPC_PEACEFUL);
+    spawn_level_creature(battle_kind_group, kind_lucina, 8, 36, NPC_PEACEFUL);
+    spawn_level_creature(battle_kind_group, kind_layla, 9, 35, NPC_PEACEFUL);
+    spawn_level_creature(battle_kind_group, kind_diana, 9, 35, NPC_WAITING);
   }
-  if (quest_vars[25] == 4) {
-    quest_vars[25] = 5;
+  if (quest_vars[quest_mayor_of_cadar] == 4) {
+    quest_vars[quest_mayor_of_cadar] = 5;
     static const char *const rings[4][2] = {{"+1 Ring of quickness", "Glowing ring"},
                                             {"+2 Ring of strength", "Blue ring"},
                                             {"Ring of mana", "Bone ring"},
@@ -367,7 +373,7 @@ void take_stairs(const Stairs *table, int count, int step, Placement fallback) {
       on_234 ? place_party_on_linked_block_a() : place_party_on_down_stairs();
       break;
   }
-  if (step < 0 && from == 4) arrive_on_buglurup();
+  if (step < 0 && from == level_buglurji) arrive_on_buglurup();
   exploration_turn();
   place_followers();
 }

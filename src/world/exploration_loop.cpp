@@ -12,6 +12,7 @@
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
+#include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "characters/character_sheet.h"
@@ -30,9 +31,11 @@
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/options_screen.h"
+#include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 #include "world/battle_entry.h"
+#include "world/battle_kinds.h"
 #include "world/doors_containers.h"
 #include "world/enter_places.h"
 #include "world/exploration_turn.h"
@@ -48,20 +51,20 @@
 #include "world/party_panel.h"
 #include "world/party_step.h"
 #include "world/quest_log.h"
+#include "world/quest_variables.h"
 #include "world/rest_hunt_eat.h"
 #include "world/save_game.h"
 #include "world/small_commands.h"
 #include "world/story_state.h"
 #include "world/talking.h"
 #include "world/visibility.h"
+#include "world/world_maps.h"
 
 int32_t panel_view = 0;
 
 namespace {
 
-constexpr int repairer_variable = 57;
-
-void show_now(const char *text) { draw_text_wrapped(text, 129, 0, 14, 373, text_mode_message_window); }
+void show_now(const char *text) { draw_text_wrapped(text, colour_text, 0, 14, 373, text_mode_message_window); }
 void clear_window() { show_now(empty_string); }
 
 bool party_game() { return std::strcmp(characters[1].name, "#NOTHING") != 0; }
@@ -140,7 +143,7 @@ void cast_shortcut(int code) {
 }
 
 void rest_some_hours() {
-  bool world_map = current_level == 0 || current_level == 32 || current_level == 33;
+  bool world_map = is_world_map_level(current_level);
   if (!world_map && hostile_creature_in_sight() != -1) {
     add_message("There are enemies nearby. You can't rest now!");
     return;
@@ -162,7 +165,7 @@ void rest_some_hours() {
 void repair_item() {
   inventory_ground_x = party_x;
   inventory_ground_y = party_y;
-  quest_vars[repairer_variable] = current_character;
+  quest_vars[quest_repairer] = current_character;
   int kept = current_character;
   inventory_screen(1072, 1);
   current_character = kept;
@@ -171,18 +174,18 @@ void repair_item() {
 
 void rename_character() {
   draw_backdrop(0);
-  textout_ex(back_buffer, font, "Type a new name for this character:", 2, 2, 172, -1);
+  textout_ex(back_buffer, font, "Type a new name for this character:", 2, 2, colour_heading, -1);
   show_back_buffer();
   // The box takes as many characters as the name keeps; a blank name is refused.
-  if (input_text(2, 20, 129, sizeof current().name - 1, 0) == 1) copy_text(current().name, text_line_buffer);
+  if (input_text(2, 20, colour_text, sizeof current().name - 1, 0) == 1) copy_text(current().name, text_line_buffer);
   redraw_screen(0);
 }
 
 int entered_number(const char *prompt) {
   draw_backdrop(0);
-  textout_ex(back_buffer, font, prompt, 2, 2, 129, -1);
+  textout_ex(back_buffer, font, prompt, 2, 2, colour_text, -1);
   show_back_buffer();
-  input_text(100, 1, 129, 99, 1);
+  input_text(100, 1, colour_text, 99, 1);
   return std::atoi(text_line_buffer);
 }
 
@@ -195,11 +198,11 @@ void cheat_portrait() {
 }
 
 void cheat_battle() {
-  LevelNpc &n = level_npcs[99];
+  LevelNpc &n = level_npcs[group_cheat_battle];
   n.group_size = 2;
-  n.group[0] = 228;
-  n.group[1] = 228;
-  battle_entry.run_battle(41, 8, 99);
+  n.group[0] = kind_uruk;
+  n.group[1] = kind_uruk;
+  battle_entry.run_battle(battle_kind_group, 8, group_cheat_battle);
 }
 
 // The key as the unknown-command line names it: its character when it has a
@@ -211,11 +214,11 @@ void name_command_key(int code, char *out, size_t size) {
     std::snprintf(out, size, "ESC");
   else if (code == 127 || code == key_code_delete)
     std::snprintf(out, size, "Delete");
-  else if (code >= 1 && code <= 26)
-    std::snprintf(out, size, "Ctrl+%c", 'a' + code - 1);
-  else if (code >= 27 && code <= 31)
+  else if (code >= key_ctrl_a && code <= key_ctrl_z)
+    std::snprintf(out, size, "Ctrl+%c", 'a' + code - key_ctrl_a);
+  else if (code > key_ctrl_z && code < key_code_space)  // Ctrl+[ .. Ctrl+_
     std::snprintf(out, size, "Ctrl+%c", code + 64);
-  else if ((code >= 32 && code < 127) || (code >= 160 && code <= 255))
+  else if ((code >= key_code_space && code < 127) || (code >= 160 && code <= 255))
     std::snprintf(out, size, "%c", code);
   else
     out[0] = '\0';
@@ -244,8 +247,8 @@ int exploration_command_code(int library_key) {
       {KEY_2_PAD, key_code_south},    {KEY_LEFT, key_code_west},        {KEY_4_PAD, key_code_west},
       {KEY_RIGHT, key_code_east},     {KEY_6_PAD, key_code_east},       {KEY_7_PAD, key_code_north_west},
       {KEY_9_PAD, key_code_north_east}, {KEY_1_PAD, key_code_south_west}, {KEY_3_PAD, key_code_south_east},
-      {KEY_F1, 801}, {KEY_F2, 802}, {KEY_F3, 803}, {KEY_F4, 804},
-      {KEY_F5, 805}, {KEY_F6, 806}, {KEY_F7, 807}, {KEY_F8, 808},
+      {KEY_F1, key_code_f1}, {KEY_F2, key_code_f2}, {KEY_F3, key_code_f3}, {KEY_F4, key_code_f4},
+      {KEY_F5, key_code_f5}, {KEY_F6, key_code_f6}, {KEY_F7, key_code_f7}, {KEY_F8, key_code_f8},
   };
   int scancode = (library_key >> 8) & 0xff;
   for (const Pair &p : pairs)
@@ -306,7 +309,7 @@ int run_exploration_command(int code) {
     case 'x': view_character_sheets(); redraw_screen(0); return 0;
     case 'T': {
       int wc = weapon_class(current().worn[WORN_RIGHT_HAND].name);
-      if (wc == 5 || wc == 6) say_named("%s needs a melee weapon.");
+      if (wc == WEAPON_BOW || wc == WEAPON_CROSSBOW) say_named("%s needs a melee weapon.");
       else if (current().active_weapon_skill() < 100) say_named("%s is not skilled enough.");
       else {
         combat_tactic_dialog();
@@ -332,15 +335,15 @@ int run_exploration_command(int code) {
         draw_party_panel(0);
       }
       return 0;
-    case 8: show_help(0); redraw_screen(0); return 0;
+    case key_ctrl_h: show_help(0); redraw_screen(0); return 0;
     case 'q': show_quest_log(); redraw_screen(0); return 0;
-    case 16: swap_positions(); return 0;
-    case 22:
+    case key_ctrl_p: swap_positions(); return 0;
+    case key_ctrl_v:
       std::snprintf(format_buffer, sizeof format_buffer, "Your version of Tamvorisk is %s.", version_text);
       add_message(format_buffer);
       return 0;
-    case 15: options_screen(); redraw_screen(0); return 0;
-    case 19: save_game(); return 0;
+    case key_ctrl_o: options_screen(); redraw_screen(0); return 0;
+    case key_ctrl_s: save_game(); return 0;
     case 'p':
       if (current_dead()) say_named("%s is dead!");
       else pick_up_at(party_x, party_y);
@@ -355,7 +358,7 @@ int run_exploration_command(int code) {
       return 0;
     case 'B': repair_item(); return 0;
     case 'I': list_ground_items(); return 0;
-    case 17:
+    case key_ctrl_q:
       show_now("Are you sure you want to quit? (y/N)");
       if (read_key() == 'y') {
         delete_level_files();
@@ -365,7 +368,7 @@ int run_exploration_command(int code) {
       return 0;
     case 'e': eat_command(); return 0;
     case 'E': enter_command(); return 0;
-    case 14: rename_character(); return 0;
+    case key_ctrl_n: rename_character(); return 0;
     default: break;
   }
   if (code >= '1' && code <= '8') {

@@ -7,23 +7,28 @@
 #include <cstring>
 
 #include "base/utilities.h"
+#include "bestiary/creature_kinds.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
+#include "characters/skills.h"
 #include "characters/worn_effects.h"
 #include "platform/device.h"
 #include "spells/spell_state.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "world/game_clock.h"
 #include "world/level_npcs.h"
 #include "world/level_people_turn.h"
 #include "world/level_state.h"
 #include "world/party_panel.h"
+#include "world/quest_variables.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"
+#include "world/world_maps.h"
 
 namespace {
 
@@ -48,14 +53,14 @@ void die_of(Character &ch, int cause) {
 }
 
 void story_countdown() {
-  if (quest_vars[53] <= 0) return;
-  if (--quest_vars[53] != 0) return;
+  if (quest_vars[quest_krolh_countdown] <= 0) return;
+  if (--quest_vars[quest_krolh_countdown] != 0) return;
   for (LevelNpc &n : level_npcs) {
-    if (n.template_ != 9 || n.talk_variant != 700) continue;
-    if (quest_vars[52] == 1) {
+    if (n.template_ != kind_guard || n.talk_variant != 700) continue;
+    if (quest_vars[quest_krolh_guards] == 1) {
       n.state = NPC_COMING_TO_TALK;
-      quest_vars[52] = 3;
-    } else if (quest_vars[52] == 3) {
+      quest_vars[quest_krolh_guards] = 3;
+    } else if (quest_vars[quest_krolh_guards] == 3) {
       n.state = NPC_HOSTILE;
     }
   }
@@ -66,7 +71,7 @@ int trap_finder() {
   for (int m = 0; m < 8; ++m) {
     Character &ch = characters[m];
     if (ch.dead != 0) continue;
-    if (int64_t{roll_open_d100()} + ch.get_skill(3017) > 290) return m;  // wide: the skill may be at the top
+    if (int64_t{roll_open_d100()} + ch.get_skill(SKILL_DETECTING) > 290) return m;  // wide: the skill may be at the top
   }
   return -1;
 }
@@ -101,7 +106,7 @@ void burn_party(int spread, int levitation_saves) {
     if (levitation_saves && ch.is_levitating()) continue;
     int hurt = static_cast<int>(random(spread) * (100 - resistance_value(m, 0)) * 0.01);
     ch.take_damage(hurt);
-    if (ch.hit_points < 1) die_of(ch, 5004);
+    if (ch.hit_points < 1) die_of(ch, DEATH_HARMFUL_GROUND);
   }
   if (game_over_flag != 1) draw_party_panel(0);
 }
@@ -127,7 +132,7 @@ void show_clock() {
   if (frame) blit(frame, message_panel_bitmap, 506, 231, 506, 231, 140, 19);
   char text[32];
   std::snprintf(text, sizeof text, "%02d:%02d:%02d ", game_clock.hour, game_clock.minute, game_clock.second);
-  textout_ex(message_panel_bitmap, media_font(32), text, 508, 233, 129, -1);
+  textout_ex(message_panel_bitmap, media_font(32), text, 508, 233, colour_text, -1);
   BITMAP *s = platform::screen_bitmap();
   if (s) blit(message_panel_bitmap, s, 506, 231, 506, 231, 140, 19);
 }
@@ -153,7 +158,7 @@ void exploration_turn() {
     if (game_over_flag == 1) return;
   }
   show_clock();
-  if (current_level != 0 && current_level != 32 && current_level != 33) level_npcs_turn();
+  if (!is_world_map_level(current_level)) level_npcs_turn();
 }
 
 // A trap death has no cause code of its own: the game-over page words it
@@ -169,7 +174,7 @@ void spring_trap(int b) {
     ch.take_damage(random(damage_trap ? 20 : 30));
     if (ch.hit_points < 1) {
       copy_text(ch.killer_name, "a trap");
-      die_of(ch, 1);
+      die_of(ch, DEATH_BY_CREATURE);
       continue;
     }
     if (poison_trap) poison_member(ch, m);

@@ -6,10 +6,12 @@
 #include <cstring>
 
 #include "base/utilities.h"
+#include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
 #include "items/ground_items.h"
 #include "items/item_generation.h"
 #include "items/item_types.h"
+#include "world/level_numbers.h"
 #include "world/level_state.h"
 
 namespace {
@@ -81,19 +83,19 @@ void name_with_title(LevelNpc &npc, int kind, const char *title) {
 void name_townsperson(LevelNpc &npc, int k, int level) {
   random_person_name(0);
   copy_text(npc.name, text_line_buffer);
-  if (level == 50 || level == 77 || level == 78) {
+  if (level == level_slug_3 || level == level_frog_2 || level == level_frog_3) {
     copy_text(npc.name, "Prisoner");
     return;
   }
   char first[40];
   copy_text(first, npc.name);
-  if (level == 72) {
+  if (level == level_mine_3) {
     std::snprintf(npc.name, sizeof npc.name, "%s the villager", first);
     npc.talk_variant = random(12);
     return;
   }
   const char *title = " the townsman";
-  if (k == 108)
+  if (k == kind_prostitute)
     title = " the prostitute";
   else if (listed(housewife_kinds, k))
     title = " the housewife";
@@ -101,8 +103,8 @@ void name_townsperson(LevelNpc &npc, int k, int level) {
     title = " the child";
   else if (listed(townswoman_kinds, k))
     title = " the townswoman";
-  else if (k == 227)
-    title = level == 64 ? " the slave" : nullptr;
+  else if (k == kind_captive)
+    title = level == level_gitala ? " the slave" : nullptr;
   if (title)
     std::snprintf(npc.name, sizeof npc.name, "%s%s", first, title);
   else
@@ -116,18 +118,18 @@ void name_townsperson(LevelNpc &npc, int k, int level) {
 
 void name_npc(LevelNpc &npc, int level) {
   int k = npc.template_;
-  if (k == 9 || k == 305 || k == 348) {
+  if (k == kind_guard || k == kind_guard_archer || k == kind_dwarven_guard) {
     name_with_title(npc, 0, " the guard");
-  } else if (k == 126 && level == 50) {
+  } else if (k == kind_lucina && level == level_slug_3) {
     // The designer's name gets the word, cut at the end of the field.
     char given[40];
     copy_text(given, npc.name);
     std::snprintf(npc.name, sizeof npc.name, "%sPrisoner", given);
-  } else if (k == 488) {
+  } else if (k == kind_castlemaid) {
     name_with_title(npc, 1, " the castlemaid");
-  } else if (k == 71 && level == 76) {
+  } else if (k == kind_man && level == level_frog_1) {
     copy_text(npc.name, "Blostok the farmer");
-  } else if (k != 126 && listed(townsfolk_kinds, k)) {
+  } else if (k != kind_lucina && listed(townsfolk_kinds, k)) {
     name_townsperson(npc, k, level);
   } else {
     copy_text(npc.name, creature_template(k).Name);
@@ -229,7 +231,7 @@ void vary_floor_tiles() {
 
 void name_level_npcs() {
   for (LevelNpc &npc : level_npcs)
-    if (npc.template_ != 0) name_npc(npc, current_level);
+    if (npc.template_ != kind_no_person) name_npc(npc, current_level);
 }
 
 void resolve_level_item_placeholders() {
@@ -240,7 +242,7 @@ void resolve_level_item_placeholders() {
 void give_floor_items_to_npcs() {
   for (int i = 0; i < level_npc_capacity; ++i) {
     const LevelNpc &npc = level_npcs[i];
-    if (npc.template_ == 0) continue;
+    if (npc.template_ == kind_no_person) continue;
     for (int g = 0; g < ground_item_capacity; ++g) {
       Item &item = ground_items[g];
       if (item.name[0] == 0 || item.x != npc.x || item.y != npc.y) continue;

@@ -4,6 +4,7 @@
 
 #include "base/mode_words.h"
 #include "base/utilities.h"
+#include "bestiary/creature_kinds.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"
@@ -16,13 +17,18 @@
 #include "spells/spell_table.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
+#include "world/battle_kinds.h"
 #include "world/level_npcs.h"
+#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/magic_entry.h"
 #include "world/mercenaries.h"
 #include "world/party_panel.h"
+#include "world/quest_variables.h"
 #include "world/story_state.h"
+#include "world/world_maps.h"
 
 GameClock game_clock = {};
 int32_t resting_flag = 0;
@@ -36,7 +42,7 @@ void say_about(const char *pattern, const char *name) {
   add_message(format_buffer);
 }
 
-void clear_message_window() { draw_text_wrapped("", 129, 0, 14, 373, text_mode_message_window); }
+void clear_message_window() { draw_text_wrapped("", colour_text, 0, 14, 373, text_mode_message_window); }
 
 // The end of a lasting effect whose timer ran out.
 void end_effect(int c, int slot) {
@@ -113,7 +119,7 @@ int run_minute(int &changed) {
       ch.take_damage(poison_damage(ch.status[STATUS_POISONED]));
       changed = 1;
       if (ch.hit_points < 1) {
-        ch.death_cause = 5001;
+        ch.death_cause = DEATH_POISON;
         ch.kill_character();
         ch.drop_character_belongings();
         ch.status[STATUS_POISONED] = 0;
@@ -169,7 +175,7 @@ int run_hour(int &changed) {
       say_about("%s has starved to death! (space)", ch.name);
       show_messages();
       wait_key(1);
-      ch.death_cause = 5002;
+      ch.death_cause = DEATH_STARVATION;
       ch.kill_character();
       ch.drop_character_belongings();
       if (game_over_flag == 1) return 1;
@@ -177,10 +183,10 @@ int run_hour(int &changed) {
     }
   }
 
-  if (quest_vars[55] > 0 && current_level == 108) {
-    --quest_vars[55];
-    if (quest_vars[55] == 0) quest_vars[54] = 2;
-    if (quest_vars[55] == 20) {
+  if (quest_vars[quest_phantom_hours] > 0 && current_level == level_royal_wine_cellar) {
+    --quest_vars[quest_phantom_hours];
+    if (quest_vars[quest_phantom_hours] == 0) quest_vars[quest_phantom] = 2;
+    if (quest_vars[quest_phantom_hours] == 20) {
       if (resting_flag == 1) {
         add_message(
             "Suddenly you have strange feeling that somebody - or something - is watching you and you "
@@ -196,7 +202,7 @@ int run_hour(int &changed) {
       // Kept on the map, or Kal-Rah could never walk in near the north-west edges.
       int x = party_x - 10 < 0 ? 0 : party_x - 10;
       int y = party_y - 10 < 0 ? 0 : party_y - 10;
-      int slot = spawn_level_creature(41, 434, x, y, NPC_COMING_TO_TALK);
+      int slot = spawn_level_creature(battle_kind_group, kind_kal_rah, x, y, NPC_COMING_TO_TALK);
       if (slot != -1) {
         level_npcs[slot].talk_variant = 45;
         level_npcs[slot].aware = 1;
@@ -220,7 +226,7 @@ int turn_calendar() {
 }
 
 void run_new_year() {
-  draw_text_wrapped("Happy new year! (space)", 129, 0, 14, 373, text_mode_message_window);
+  draw_text_wrapped("Happy new year! (space)", colour_text, 0, 14, 373, text_mode_message_window);
   wait_space_or_enter();
   clear_message_window();
   for (int c = 0; c < 8; ++c)
@@ -261,15 +267,15 @@ void advance_time(int seconds) {
     changed = 1;
   }
   for (int y = 0; y < new_years; ++y) run_new_year();
-  if (current_level == 32) level_map[cell_index(6, 33)] = game_clock.hour == 0 ? 1073 : 997;
+  if (current_level == level_anhsirk_map) level_map[cell_index(6, 33)] = game_clock.hour == 0 ? 1073 : 997;
   if (changed == 1) draw_party_panel(0);
 }
 
 void pay_mercenary_wages() {
   daily_roll_a = random(4);
   daily_roll_b = random(4);
-  if (quest_vars[24] > 1) --quest_vars[24];
-  if (battle_flag == 0 && (current_level == 0 || current_level == 32 || current_level == 33))
+  if (quest_vars[quest_genthar_plate] > 1) --quest_vars[quest_genthar_plate];
+  if (battle_flag == 0 && is_world_map_level(current_level))
     remove_ground_item(random(ground_item_capacity));
   for (int c = 0; c < 8; ++c) {
     if (characters[c].dead != 0) continue;

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/context_modes.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
+#include "bestiary/creature_kinds.h"
 #include "items/ground_items.h"
 #include "items/item_names.h"
 #include "items/item_operations.h"
@@ -14,22 +16,25 @@
 #include "platform/device.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
 #include "world/game_clock.h"
 #include "world/level_files.h"
 #include "world/level_filling.h"
 #include "world/level_npcs.h"
+#include "world/level_numbers.h"
 #include "world/level_people_turn.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
 #include "world/map_view.h"
+#include "world/quest_variables.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"
 
 namespace {
 
-int quiet_change() { return context_mode == 666 || new_game_setup == 1; }
+int quiet_change() { return context_mode == context_quiet_level_change || new_game_setup == 1; }
 
 void report_level_problem(const char *what, int level) {
   char path[64];
@@ -168,31 +173,31 @@ int change_level(int target) {
   if (is_town_decay_level(target) && rounds > 0) decay_town_items(rounds);
 
   draw_progress_bar(48);
-  if (target == 57 && (quest_vars[25] == 3 || quest_vars[25] == 4)) {
-    quest_vars[28] = 1;
+  if (target == level_halftown && (quest_vars[quest_mayor_of_cadar] == 3 || quest_vars[quest_mayor_of_cadar] == 4)) {
+    quest_vars[quest_halfling_guards] = 1;
     set_guard_hostility(0);
   }
-  if (target == 40 && quest_vars[51] == 1) {
-    int witch = find_creature_of_type(214);
-    if (witch >= 0) level_npcs[witch].template_ = 0;
+  if (target == level_corn && quest_vars[quest_scotia_dead] == 1) {
+    int witch = find_creature_of_type(kind_scotia);
+    if (witch >= 0) level_npcs[witch].template_ = kind_no_person;
   }
 
   refresh_ground_item_icons();
   draw_progress_bar(50);
   if (!quiet_change()) {
     redraw_screen(0);
-    draw_text_wrapped("", 129, 0, 14, 373, text_mode_message_window);
+    draw_text_wrapped("", colour_text, 0, 14, 373, text_mode_message_window);
   }
   return 0;
 }
 
 void draw_progress_bar(int step) {
-  if (new_game_setup != 0 || context_mode == 666) return;
+  if (new_game_setup != 0 || context_mode == context_quiet_level_change) return;
   BITMAP *s = platform::screen_bitmap();
   if (!s) return;
   acquire_bitmap(s);
-  rectfill(s, 210, 170, 430, 190, 31);
-  rect(s, 210, 170, 430, 190, 34);
-  rectfill(s, 211, 171, 211 + (434 * step) / 100, 189, 24);
+  rectfill(s, 210, 170, 430, 190, colour_progress_frame);
+  rect(s, 210, 170, 430, 190, colour_progress_outline);
+  rectfill(s, 211, 171, 211 + (434 * step) / 100, 189, colour_progress_fill);
   release_bitmap(s);
 }

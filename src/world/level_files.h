@@ -12,8 +12,7 @@ constexpr long level_map_file_size = 172836;
 constexpr long level_state_file_size = 601454;
 constexpr long light_map_file_size = 37636;
 
-// The slot of the running game; names the level files (Part of the
-// saved-game registry; the world keeps the variable until that lands).
+// The saved-game slot of the running game; it names the level files.
 extern int32_t saved_game_slot;
 
 // "Saved/Level%d.g%d" / "Saved/Saved%d.g%d" for the level and saved_game_slot.

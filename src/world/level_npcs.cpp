@@ -5,14 +5,19 @@
 #include <cstring>
 
 #include "base/utilities.h"
+#include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
 #include "characters/party_position.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
 #include "world/battle_entry.h"
+#include "world/level_numbers.h"
 #include "world/level_people_turn.h"
 #include "world/level_state.h"
+#include "world/level_table.h"
+#include "world/quest_variables.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"
@@ -24,7 +29,7 @@ int32_t current_npc = 0;
 
 namespace {
 
-constexpr int guard_kinds[] = {9, 48, 348};
+constexpr int guard_kinds[] = {kind_guard, kind_halfling_guard, kind_dwarven_guard};
 
 int is_guard_kind(int kind) {
   for (int g : guard_kinds)
@@ -32,7 +37,7 @@ int is_guard_kind(int kind) {
   return 0;
 }
 
-int live(const LevelNpc &n) { return n.template_ != 0; }
+int live(const LevelNpc &n) { return n.template_ != kind_no_person; }
 
 int in_sight(const LevelNpc &n) {
   return cell_in_bounds(n.x, n.y) && visible_cells[cell_index(n.x, n.y)] != 0;
@@ -40,7 +45,7 @@ int in_sight(const LevelNpc &n) {
 
 int checked_kind(int kind) { return (kind < 0 || kind >= creature_template_count) ? 0 : kind; }
 
-int alarm_level() { return (current_level >= 0 && current_level < 500) ? current_level : -1; }
+int alarm_level() { return (current_level >= 0 && current_level < level_table_size) ? current_level : -1; }
 
 // Neighbours in the order the placement rules test them; the last that
 // passes wins.
@@ -50,7 +55,7 @@ constexpr int neighbour_dy[8] = {0, 0, -1, 1, -1, -1, 1, 1};
 }  // namespace
 
 int spawn_level_creature(int battle_kind, int template_kind, int x, int y, int state) {
-  int slot = find_creature_of_type(0);
+  int slot = find_creature_of_type(kind_no_person);
   if (slot < 0) return -1;
   init_npc_from_template(slot, template_kind);
   LevelNpc &n = level_npcs[slot];
@@ -75,7 +80,7 @@ void init_npc_from_template(int slot, int template_kind) {
 }
 
 void place_follower(const LevelNpc &record, int x, int y) {
-  int slot = find_creature_of_type(0);
+  int slot = find_creature_of_type(kind_no_person);
   if (slot < 0) return;
   level_npcs[slot] = record;
   level_npcs[slot].x = x;
@@ -88,10 +93,10 @@ void collect_followers() {
   for (LevelNpc &n : level_npcs) {
     if (!live(n) || (n.state != NPC_FOLLOWING && n.state != NPC_COMING_TO_TALK)) continue;
     int near = std::abs(n.x - party_x) <= 1 && std::abs(n.y - party_y) <= 1;
-    if (!near && current_level != 0) continue;
+    if (!near && current_level != level_tamvorisk_map) continue;
     if (follower_count >= follower_capacity) break;
     followers[follower_count++] = n;
-    n.template_ = 0;
+    n.template_ = kind_no_person;
   }
 }
 
@@ -219,7 +224,7 @@ void attack_at(int x, int y) {
       break;
     }
   if (slot < 0) {
-    draw_text_wrapped("There is nobody to attack.", 129, 0, 14, 373, text_mode_message_window);
+    draw_text_wrapped("There is nobody to attack.", colour_text, 0, 14, 373, text_mode_message_window);
     return;
   }
   LevelNpc &n = level_npcs[slot];
@@ -235,9 +240,9 @@ void attack_at(int x, int y) {
         "I'm under attack! Help me! (space)", "Guards! Help me! (space)",
         "You bastards! Somebody help me! (space)", "Hey! Somebody help me! (space)"};
     const char *line;
-    if (kind == 16)
+    if (kind == kind_ahrkua)
       line = "Hey! What are you doing? (space)";
-    else if (kind == 9 || kind == 68 || kind == 114)
+    else if (kind == kind_guard || kind == kind_marghot || kind == kind_vanril)
       line = "You fools! (space)";
     else
       line = cries[random(4)];
@@ -245,8 +250,8 @@ void attack_at(int x, int y) {
     show_messages();
     wait_key(1);
     if (creature_in_sight_except(slot) == 1) set_guard_hostility(0);
-    if (current_level == 64) set_guard_hostility(0);
-    if (current_level == 4) set_guard_hostility(0);
+    if (current_level == level_gitala) set_guard_hostility(0);
+    if (current_level == level_buglurji) set_guard_hostility(0);
   }
   work_item_list = item_lists[slot];
   battle_entry.run_battle(n.battle_kind, side, slot);
@@ -270,7 +275,7 @@ void set_guard_hostility(int mode) {
   }
   for (LevelNpc &n : level_npcs) {
     if (is_guard_kind(n.template_)) n.state = guard_state;
-    if (n.template_ == 36 || n.template_ == 320) {
+    if (n.template_ == kind_pako || n.template_ == kind_hekla) {
       n.state = NPC_HOSTILE;
       n.aware = 1;
     }
@@ -282,15 +287,15 @@ void calm_town_guards() {
   if (level < 0 || level_alarm[level] != 2) return;
   level_alarm[level] = 0;
   for (LevelNpc &n : level_npcs) {
-    if (is_guard_kind(n.template_) || n.template_ == 36) n.state = NPC_PEACEFUL;
-    if (n.template_ == 320) {
+    if (is_guard_kind(n.template_) || n.template_ == kind_pako) n.state = NPC_PEACEFUL;
+    if (n.template_ == kind_hekla) {
       n.state = NPC_PEACEFUL;
       n.aware = 1;
     }
   }
 }
 
-int current_isle_map() { return quest_vars[56]; }
+int current_isle_map() { return quest_vars[quest_isle_map_level]; }
 
 int enemy_side_of(int x, int y) {
   if (x != party_x && y != party_y) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "bestiary/creature_kinds.h"
 #include "items/item_level.h"
 #include "world/battle_groups.h"
 #include "world/fresh_level.h"
@@ -69,7 +70,7 @@ void clear_names_and_cell(Item &item) {
 // Charges and flags of cleared items stay: the next load overwrites them.
 void clear_level_state() {
   for (int i = 0; i < level_npc_capacity; ++i) {
-    level_npcs[i].template_ = 0;
+    level_npcs[i].template_ = kind_no_person;
     item_lists[i].count = 0;
     for (Item &item : item_lists[i].items) clear_names_and_cell(item);
   }

@@ -2,8 +2,10 @@
 
 #include <allegro.h>
 
+#include "base/context_modes.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
+#include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
@@ -13,12 +15,15 @@
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "world/battle_entry.h"
 #include "world/exploration_view_state.h"
+#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/party_panel.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"
+#include "world/world_maps.h"
 
 namespace {
 
@@ -44,7 +49,7 @@ void put_item_in_cell(const GroundItemIcon &icon) {
   int right = 0, bottom = 0;
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x)
-      if (getpixel(graphics_sheet, sx + x, sy + y) > 0) {
+      if (getpixel(graphics_sheet, sx + x, sy + y) > colour_transparent) {
         if (x > right) right = x;
         if (y > bottom) bottom = y;
       }
@@ -53,7 +58,7 @@ void put_item_in_cell(const GroundItemIcon &icon) {
   put(icon.sheet_x, icon.sheet_y, 32 - dx, 32 - dy, dx, dy);
 }
 
-int is_world_map() { return current_level == 0; }
+int is_world_map() { return current_level == level_tamvorisk_map; }
 
 int in_list(int b, const int *list, int count) {
   for (int i = 0; i < count; ++i)
@@ -118,7 +123,7 @@ void draw_object(int b, int x, int y) {
     return;
   }
   if (b == 688) {
-    if (current_level != 33) put(2362, 1096, 44, 40, -6, -6);
+    if (current_level != level_ralos_map) put(2362, 1096, 44, 40, -6, -6);
     return;
   }
   if (b == 414) {
@@ -138,9 +143,9 @@ void draw_object(int b, int x, int y) {
       put(1758, 1134, 38, 34, -4, -2);
     else if (is_world_map() && x == 51 && y == 46)
       put(1816, 1136, 52, 40, -5, -4);
-    else if (current_level == 32 && x < 50)
+    else if (current_level == level_anhsirk_map && x < 50)
       put(1698, 1131, 39, 37, -4, -3);
-    else if (current_level == 32 && x > 50 && !(x == 56 && y == 75))
+    else if (current_level == level_anhsirk_map && x > 50 && !(x == 56 && y == 75))
       put(1758, 1134, 38, 34, -4, -2);
     else
       put(192, 0, 32, 32, 0, 0);
@@ -208,7 +213,7 @@ void draw_party() {
   if (shown < 0 || shown > 8) shown = 0;
   const Character &member = characters[shown];
   if (party_sprite_bitmap) {
-    clear_to_color(party_sprite_bitmap, 0);
+    clear_to_color(party_sprite_bitmap, colour_transparent);
     blit(graphics_sheet, party_sprite_bitmap, sheet_pixel_of_half(member.portrait_x),
          sheet_pixel_of_half(member.portrait_y), 0, 0, 32, 32);
     if (party_facing_west == 1)
@@ -240,12 +245,12 @@ void draw_map_view(int) {
     // Wide: a free slot keeps whatever its coordinates last held.
     int64_t dx = int64_t{n.x} - px + 5;
     int64_t dy = int64_t{n.y} - py + 5;
-    if (n.template_ == 0 || dx < 0 || dx > 11 || dy < 0 || dy > 11) continue;
-    if (n.template_ != 90 && (!cell_in_bounds(n.x, n.y) || visible_cells[cell_index(n.x, n.y)] == 0)) continue;
+    if (n.template_ == kind_no_person || dx < 0 || dx > 11 || dy < 0 || dy > 11) continue;
+    if (n.template_ != kind_mimic && (!cell_in_bounds(n.x, n.y) || visible_cells[cell_index(n.x, n.y)] == 0)) continue;
     people[dx][dy] = i;
   }
 
-  clear_to_color(view, 0);
+  clear_to_color(view, colour_black);
 
   for (view_row = 0; view_row <= 10; ++view_row)
     for (view_column = 0; view_column <= 10; ++view_column) {
@@ -267,7 +272,7 @@ void draw_map_view(int) {
       }
   };
 
-  if (current_level == 32)
+  if (current_level == level_anhsirk_map)
     each_in_bounds_cell([](int, int, int b) {
       if (b == 995) put(2488, 712, 48, 48, -8, -8);
     });
@@ -291,7 +296,7 @@ void draw_map_view(int) {
       int b = cell_block(x, y);
       for (const LevelDecoration &d : row_decorations)
         if (d.block == b && d.level == current_level) put(d.sx, d.sy, d.w, d.h, d.dx, d.dy);
-      if (b == 83 && current_level != 0) put_overlay(b);
+      if (b == 83 && current_level != level_tamvorisk_map) put_overlay(b);
     }
   }
 
@@ -312,14 +317,13 @@ void draw_map_view(int) {
         if (item.x != x || item.y != y || icons[i].sheet_x == -1) continue;
         put_item_in_cell(icons[i]);
       }
-      if (current_level != 0 && current_level != 32 && current_level != 33 &&
-          people[view_column][view_row] >= 0)
+      if (!is_world_map_level(current_level) && people[view_column][view_row] >= 0)
         draw_person(people[view_column][view_row]);
     }
     if (view_row == 5) draw_party();
   }
 
-  if (current_level == 67)
+  if (current_level == level_galatako)
     each_in_bounds_cell([](int, int, int b) {
       if (b == 634 || b == 635) put_overlay(b);
     });
@@ -332,7 +336,7 @@ void draw_map_view(int) {
       int explored = inside && explored_cells[cell_index(x, y)] != 0;
       int seen = inside && visible_cells[cell_index(x, y)] != 0;
       int exit_cell = inside && cell_block(x, y) == 17;
-      if (current_level == 76) {
+      if (current_level == level_frog_1) {
         if (inside && !seen) put(2122, 602, 44, 44, -6, -6);
         if (!inside || !explored || exit_cell) put(2490, 458, 44, 44, -6, -6);
       } else {
@@ -349,7 +353,7 @@ void draw_map_view(int) {
       if (blocks[b].kind == BLOCK_DOOR_SECRET) put(1120, 256, 32, 32, 0, 0);
     });
 
-  BITMAP *target = context_mode == 32 ? back_buffer : platform::screen_bitmap();
+  BITMAP *target = context_mode == context_compose_in_back_buffer ? back_buffer : platform::screen_bitmap();
   if (target) blit(view, target, 0, 0, 10, 10, 352, 352);
 }
 
@@ -361,7 +365,7 @@ void redraw_screen(int skip_panel) {
   }
   if (!back_buffer) return;
   int remembered = context_mode;
-  context_mode = 32;
+  context_mode = context_compose_in_back_buffer;
   BITMAP *frame = media_bitmap(is_one_character_game() ? 68 : 66);
   if (frame) blit(frame, back_buffer, 0, 0, 0, 0, 640, 480);
   draw_map_view(0);

@@ -3,7 +3,8 @@
 #pragma once
 
 // Draws the view into map_view_bitmap and puts it at (10,10) of the screen
-// (of back_buffer while context_mode is 32). The argument is not used.
+// (of back_buffer under context_compose_in_back_buffer). The argument is not
+// used.
 void draw_map_view(int unused);
 // Frame, map view and (unless skip_panel) the party panel, composed in
 // back_buffer and shown; in a battle the battle screen instead.

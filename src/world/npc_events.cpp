@@ -3,6 +3,7 @@
 #include "world/npc_events.h"
 
 #include "base/utilities.h"
+#include "bestiary/creature_kinds.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "items/ground_items.h"
@@ -12,9 +13,12 @@
 #include "ui/text_drawing.h"
 #include "world/conversation.h"
 #include "world/level_npcs.h"
+#include "world/level_numbers.h"
 #include "world/level_state.h"
+#include "world/level_table.h"
 #include "world/map_view.h"
 #include "world/npc_turn.h"
+#include "world/quest_variables.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
 
@@ -29,7 +33,7 @@ void show_and_wait() {
 }
 
 void remove_npc(int slot) {
-  level_npcs[slot].template_ = 0;
+  level_npcs[slot].template_ = kind_no_person;
   npc_goals[slot].mode = 0;
 }
 
@@ -39,9 +43,11 @@ void set_goal(int slot, int x, int y) {
   npc_goals[slot].y = static_cast<int16_t>(y);
 }
 
-int alarm_of_level() { return (current_level >= 0 && current_level < 500) ? level_alarm[current_level] : 0; }
+int alarm_of_level() {
+  return (current_level >= 0 && current_level < level_table_size) ? level_alarm[current_level] : 0;
+}
 void set_alarm_of_level(int value) {
-  if (current_level >= 0 && current_level < 500) level_alarm[current_level] = static_cast<uint16_t>(value);
+  if (current_level >= 0 && current_level < level_table_size) level_alarm[current_level] = static_cast<uint16_t>(value);
 }
 
 // The guards' arrest: 666 is the party paying.
@@ -81,7 +87,7 @@ int npc_conversation(int slot, const char *talk_name, int node) {
 void npc_sight_events(int slot) {
   LevelNpc &n = level_npcs[slot];
   switch (n.template_) {
-    case 486:
+    case kind_alex:
       if (cell_block(47, 69) == 367) {
         int r = random(10);
         if (r <= 3) {
@@ -90,39 +96,39 @@ void npc_sight_events(int slot) {
         }
       }
       break;
-    case 123:
-      if (quest_vars[21] == 0) {
+    case kind_baron_upstairs:
+      if (quest_vars[quest_baron_shouted] == 0) {
         npc_speak(slot, 0, "What the hell are you doing here? (space)");
         show_and_wait();
-        quest_vars[21] = 666;
+        quest_vars[quest_baron_shouted] = 666;
       }
       break;
-    case 214:
-      if (quest_vars[22] == 0) {
+    case kind_scotia:
+      if (quest_vars[quest_scotia_greeted] == 0) {
         npc_speak(slot, 1, "Hello, friends. Come here. (space)");
         show_and_wait();
-        quest_vars[22] = 666;
+        quest_vars[quest_scotia_greeted] = 666;
       }
       break;
-    case 150:
-      if (quest_vars[60] == 0 && current_level == 69) {
+    case kind_soulless_warlock:
+      if (quest_vars[quest_vosker_noises] == 0 && current_level == level_sewers) {
         add_message("Those creatures must be causing the awful noises Vosker talked about. (space)");
         show_and_wait();
-        quest_vars[60] = 1;
+        quest_vars[quest_vosker_noises] = 1;
       }
       break;
-    case 370:
-      if (quest_vars[40] == 0) {
+    case kind_worm_man_chief:
+      if (quest_vars[quest_worm_chief_shouted] == 0) {
         npc_speak(slot, 0, "You are not the first desperate adventurers I have to burn! (space)");
         show_and_wait();
-        quest_vars[40] = 666;
+        quest_vars[quest_worm_chief_shouted] = 666;
       }
       break;
-    case 23:
-      if (quest_vars[27] == 0 && current_level == 66) {
+    case kind_bandit:
+      if (quest_vars[quest_bandit_alarm] == 0 && current_level == level_bandit_camp) {
         add_message("The bandits shout: We are under attack! (space)");
         show_and_wait();
-        quest_vars[27] = 1;
+        quest_vars[quest_bandit_alarm] = 1;
         set_goal(slot, 38, 39);
       }
       break;
@@ -132,7 +138,7 @@ void npc_sight_events(int slot) {
 
 void npc_person_events(int slot) {
   LevelNpc &n = level_npcs[slot];
-  if (n.template_ == 36 && n.state == NPC_HOSTILE && distance_to_creature(slot) > 4) {
+  if (n.template_ == kind_pako && n.state == NPC_HOSTILE && distance_to_creature(slot) > 4) {
     move_creature_to_free_neighbour(slot, party_x, party_y);
     draw_map_view(0);
     add_message("Suddenly Pako the elder appears!");
@@ -141,7 +147,7 @@ void npc_person_events(int slot) {
     show_messages();
     n.aware = 1;
     wait_key(1);
-  } else if (n.template_ == 71 && n.state == NPC_FOLLOWING && n.y > 77 && n.x < 29) {
+  } else if (n.template_ == kind_man && n.state == NPC_FOLLOWING && n.y > 77 && n.x < 29) {
     n.state = NPC_PEACEFUL;
     npc_speak(slot, 1, "Thank you! I leave now! Here's your reward!");
     add_message("Blostok the farmer drops 1200 coins.");
@@ -155,76 +161,76 @@ void npc_person_events(int slot) {
 void npc_arrival_conversations(int slot) {
   LevelNpc &n = level_npcs[slot];
   const int kind = n.template_;
-  if ((kind == 9 || kind == 48) && alarm_of_level() == 2) {
+  if ((kind == kind_guard || kind == kind_halfling_guard) && alarm_of_level() == 2) {
     int r = npc_conversation(slot, "Thievery", 1);
     // Paying redraws inside the arrest; a refusal goes straight on.
     arrest(slot, r);
     return;
   }
-  if (kind == 71 && current_level == 76) {
+  if (kind == kind_man && current_level == level_frog_1) {
     int r = npc_conversation(slot, "Blostok", 1);
     n.state = r == 666 ? NPC_FOLLOWING : NPC_PEACEFUL;
     redraw_screen(0);
     return;
   }
-  if (kind == 434) {
+  if (kind == kind_kal_rah) {
     npc_conversation(slot, "Kal-Rah", 1);
     n.state = NPC_HOSTILE;
     return;
   }
-  if (current_level == 107) {
-    if (quest_vars[52] == 0) {
+  if (current_level == level_krolh) {
+    if (quest_vars[quest_krolh_guards] == 0) {
       int r = npc_conversation(slot, "KrolhGuard", 1);
       if (r == 667) {
         n.state = NPC_HOSTILE;
       } else if (r == 668) {
         n.state = NPC_PEACEFUL;
-        quest_vars[52] = 1;
-        quest_vars[53] = 15;
+        quest_vars[quest_krolh_guards] = 1;
+        quest_vars[quest_krolh_countdown] = 15;
       } else if (r == 666) {
         n.state = NPC_PEACEFUL;
-        quest_vars[52] = 2;
+        quest_vars[quest_krolh_guards] = 2;
       } else {
         return;
       }
     } else {
-      quest_vars[53] = 15;
+      quest_vars[quest_krolh_countdown] = 15;
       npc_conversation(slot, "KrolhGuard", 60);
       n.state = NPC_PEACEFUL;
     }
     redraw_screen(0);
     return;
   }
-  if (kind == 85) {
-    if (quest_vars[17] == 0 || quest_vars[17] == 1) {
+  if (kind == kind_thoi) {
+    if (quest_vars[quest_lost_brother] == 0 || quest_vars[quest_lost_brother] == 1) {
       npc_conversation(slot, "Thoi", 1);
-      quest_vars[17] = 2;
+      quest_vars[quest_lost_brother] = 2;
       n.state = NPC_FOLLOWING;
       redraw_screen(0);
     }
     return;
   }
-  if (kind == 470) {
+  if (kind == kind_tikku) {
     npc_conversation(slot, "Tikku", 1);
     n.state = NPC_HOSTILE;
     redraw_screen(0);
     return;
   }
-  if (kind == 21 && quest_vars[33] == 0) {
-    quest_vars[33] = 1;
+  if (kind == kind_dwarf && quest_vars[quest_dwarf_greeting] == 0) {
+    quest_vars[quest_dwarf_greeting] = 1;
     npc_conversation(slot, "DwarfGreeter", 1);
     n.state = NPC_PEACEFUL;
     redraw_screen(0);
     return;
   }
-  if (kind == 6 && quest_vars[34] == 5) {
+  if (kind == kind_child && quest_vars[quest_scotia_the_witch] == 5) {
     npc_conversation(slot, "BuskaTheChild", 1);
     n.state = NPC_PEACEFUL;
     redraw_screen(0);
     return;
   }
-  if (kind == 101 && quest_vars[38] == 0) {
-    quest_vars[38] = 1;
+  if (kind == kind_caveman_warrior && quest_vars[quest_cavemen_greeting] == 0) {
+    quest_vars[quest_cavemen_greeting] = 1;
     int r = npc_conversation(slot, "Cavemen", 1);
     if (r == 666) n.state = NPC_PEACEFUL;
     if (r == 667) n.state = NPC_HOSTILE;
@@ -235,22 +241,22 @@ void npc_arrival_conversations(int slot) {
 int npc_hostile_arrival(int slot) {
   LevelNpc &n = level_npcs[slot];
   const int kind = n.template_;
-  if (kind == 42 && current_level == 37) {
+  if (kind == kind_cult_leader && current_level == level_cultup) {
     npc_conversation(slot, "CultApoc", 1);
-  } else if (kind == 275) {
+  } else if (kind == kind_werdeth) {
     npc_conversation(slot, "Werdeth", 1);
-  } else if (kind == 48 && quest_vars[28] == 1) {
+  } else if (kind == kind_halfling_guard && quest_vars[quest_halfling_guards] == 1) {
     npc_conversation(slot, "HobbitGuard", 20);
-    quest_vars[28] = 2;
-  } else if (kind == 214 && quest_vars[23] == 1 && current_level == 40) {
+    quest_vars[quest_halfling_guards] = 2;
+  } else if (kind == kind_scotia && quest_vars[quest_scotia_trap] == 1 && current_level == level_corn) {
     npc_conversation(slot, "Scotia", 70);
     remove_npc(slot);
     redraw_screen(0);
     add_message("Scotia the witch suddenly disappears.");
     return 0;
-  } else if (kind == 214 && quest_vars[35] == 1 && current_level == 73) {
+  } else if (kind == kind_scotia && quest_vars[quest_scotia_farewell] == 1 && current_level == level_mine_4) {
     npc_conversation(slot, "Scotia", 80);
-  } else if (kind == 23 && current_level == 21 && n.talk_variant == 1) {
+  } else if (kind == kind_bandit && current_level == level_cultapoc && n.talk_variant == 1) {
     npc_conversation(slot, "Bandits2", 1);
   }
   return npc_battle(slot);
@@ -259,7 +265,7 @@ int npc_hostile_arrival(int slot) {
 int npc_goal_leaving(int slot) {
   const LevelNpc &n = level_npcs[slot];
   const NpcGoal &g = npc_goals[slot];
-  if ((g.x == 22 && g.y == -1 && n.template_ == 227) || (g.x == 10 && g.y == 96 && n.template_ == 71)) {
+  if ((g.x == 22 && g.y == -1 && n.template_ == kind_captive) || (g.x == 10 && g.y == 96 && n.template_ == kind_man)) {
     remove_npc(slot);
     return 1;
   }
@@ -273,14 +279,15 @@ int npc_goal_arrival(int slot) {
     int x, y, kind, next_x, next_y;  // next_x -1000: removed
   };
   static const GoalRule rules[] = {
-      {10, 39, 122, 12, 37}, {12, 37, 122, -1000, 0}, {10, 95, 71, 10, 96},
-      {22, 5, 227, 22, 0},   {22, 0, 227, 22, -1},    {38, 39, 23, 24, 23},
+      {10, 39, kind_baron_tanthalas, 12, 37}, {12, 37, kind_baron_tanthalas, -1000, 0},
+      {10, 95, kind_man, 10, 96},             {22, 5, kind_captive, 22, 0},
+      {22, 0, kind_captive, 22, -1},          {38, 39, kind_bandit, 24, 23},
   };
   for (const GoalRule &r : rules) {
     if (r.x != gx || r.y != gy || r.kind != kind) continue;
     if (r.next_x == -1000) {
       remove_npc(slot);
-      quest_vars[19] = 2;
+      quest_vars[quest_baron_tanthalas] = 2;
     } else {
       set_goal(slot, r.next_x, r.next_y);
     }

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "base/utilities.h"
+#include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
@@ -14,10 +15,12 @@
 #include "world/battle_entry.h"
 #include "world/game_clock.h"
 #include "world/level_npcs.h"
+#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/npc_events.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"
+#include "world/world_maps.h"
 
 namespace {
 
@@ -37,7 +40,7 @@ int next_to_party(const LevelNpc &n) {
   return dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
 }
 
-int live(const LevelNpc &n) { return n.template_ != 0; }
+int live(const LevelNpc &n) { return n.template_ != kind_no_person; }
 
 // Cells a wandering person of a kind may not step onto; level 0 = any level.
 struct BarredCell {
@@ -102,7 +105,7 @@ void wander(int slot) {
   int ny = n.y + step_offsets[r][1];
   if (creature_can_enter(nx, ny, n.template_) != 1) return;
   if (barred_for_wanderer(nx, ny, n.template_)) return;
-  if (n.template_ == 388 && ny > 14) return;
+  if (n.template_ == kind_calma && ny > 14) return;
   int b = cell_block(nx, ny);
   if (b == 2 || b == 37) return;
   n.x = nx;
@@ -144,7 +147,8 @@ int creature_can_enter(int x, int y, int kind) {
   const int b = cell_block(x, y);
   const int L = current_level;
 
-  if (walker && blocks[b].kind == BLOCK_DOOR_CLOSED && (state == 1 || state == 3 || state == 4)) {
+  if (walker && blocks[b].kind == BLOCK_DOOR_CLOSED &&
+      (state == NPC_HOSTILE || state == NPC_FOLLOWING || state == NPC_COMING_TO_TALK)) {
     level_map[cell_index(x, y)] = static_cast<uint32_t>(b + 1);
     return 2;
   }
@@ -153,23 +157,23 @@ int creature_can_enter(int x, int y, int kind) {
     if (live(n) && n.x == x && n.y == y) return 0;
 
   int allowed;
-  if (walker && state == 0 && block_in(b, {0, 162, 1426})) {
+  if (walker && state == NPC_PEACEFUL && block_in(b, {0, 162, 1426})) {
     allowed = !level_in(L, {1, 4, 30, 31, 34, 57, 64, 67, 107}) || goal;
-  } else if (walker && state == 0 && b == 609) {
-    allowed = L != 30 || goal;
-  } else if (walker && state == 0 && block_in(b, {33, 1425})) {
-    allowed = L != 72 || goal;
-  } else if (walker && state == 0 && block_in(b, {175, 176, 239})) {
+  } else if (walker && state == NPC_PEACEFUL && b == 609) {
+    allowed = L != level_dukhada || goal;
+  } else if (walker && state == NPC_PEACEFUL && block_in(b, {33, 1425})) {
+    allowed = L != level_mine_3 || goal;
+  } else if (walker && state == NPC_PEACEFUL && block_in(b, {175, 176, 239})) {
     allowed = 0;
   } else {
     allowed = blocks[b].impassable != 1;
   }
   if (level_in(L, {0, 1, 4, 30, 31, 32, 33, 34, 57, 64, 67}) && (b == 14 || b == 18)) allowed = 0;
-  if ((L == 6 || L == 35) && blocks[b].kind == BLOCK_DOOR_OPEN) allowed = 0;
-  if (kind == 23 && x == 7 && y >= 8 && y <= 10) allowed = 0;
-  if (kind == 18 && block_in(b, {230, 231, 239})) allowed = 0;
-  if (block_in(b, {378, 379, 399, 904, 905}) && !(L == 42 || (L >= 98 && L <= 106))) allowed = 0;
-  if (kind != -1 && L != 116 && is_swimmer(kind)) {
+  if ((L == level_buglurup || L == level_odreup) && blocks[b].kind == BLOCK_DOOR_OPEN) allowed = 0;
+  if (kind == kind_bandit && x == 7 && y >= 8 && y <= 10) allowed = 0;
+  if (kind == kind_wild_dog && block_in(b, {230, 231, 239})) allowed = 0;
+  if (block_in(b, {378, 379, 399, 904, 905}) && !(L == level_hell_1 || (L >= level_finale_1 && L <= level_finale_9))) allowed = 0;
+  if (kind != -1 && L != level_odd_4 && is_swimmer(kind)) {
     if (block_in(b, {914, 915, 918, 919, 922, 925, 926}))
       allowed = 1;
     else if (b != 14)
@@ -258,7 +262,7 @@ void npc_speak(int slot, int manner, const char *text) {
 }
 
 void level_npcs_turn() {
-  if (current_level == 0 || current_level == 32 || current_level == 33) return;
+  if (is_world_map_level(current_level)) return;
   const int town = is_schedule_town(current_level);
   for (int i = 0; i < level_npc_capacity; ++i) {
     current_npc = i;
@@ -281,27 +285,27 @@ void level_npcs_turn() {
       continue;
     }
 
-    if (n.template_ == 136 && n.state == 2 && next_to_party(n)) {
+    if (n.template_ == kind_cursed_scarecrow && n.state == NPC_WAITING && next_to_party(n)) {
       if (npc_battle(i)) return;
     }
-    if (live(n) && n.state == 5 && next_to_party(n)) {
+    if (live(n) && n.state == NPC_HOSTILE_STATIONARY && next_to_party(n)) {
       if (npc_battle(i)) return;
       continue;
     }
-    if (!live(n) || n.aware != 1 || n.state == 2) continue;
+    if (!live(n) || n.aware != 1 || n.state == NPC_WAITING) continue;
 
-    if (n.state == 1 || n.state == 3 || n.state == 4) {
+    if (n.state == NPC_HOSTILE || n.state == NPC_FOLLOWING || n.state == NPC_COMING_TO_TALK) {
       if (next_to_party(n)) {
-        if (n.state == 4) npc_arrival_conversations(i);
-        if (live(n) && n.state == 1 && next_to_party(n)) {
+        if (n.state == NPC_COMING_TO_TALK) npc_arrival_conversations(i);
+        if (live(n) && n.state == NPC_HOSTILE && next_to_party(n)) {
           if (npc_hostile_arrival(i)) return;
         }
-      } else if (n.state == 1 && random(7) == 1) {
+      } else if (n.state == NPC_HOSTILE && random(7) == 1) {
         random_step(i);
       } else {
         npc_approach(i, party_x, party_y);
       }
     }
-    if (live(n) && n.state == 0) wander(i);
+    if (live(n) && n.state == NPC_PEACEFUL) wander(i);
   }
 }

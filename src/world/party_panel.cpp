@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/context_modes.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "characters/character.h"
@@ -17,6 +18,7 @@
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "world/exploration_view_state.h"
 #include "world/game_clock.h"
 #include "world/map_view.h"
@@ -139,13 +141,13 @@ void draw_letters(int m) {
   int x = 17 + 61 * column_of(m);
   int y = row_of(m) == 0 ? 72 : 158;
   if (c.dead == 1) {
-    text_at("D", x, y, 86);
+    text_at("D", x, y, colour_accent);
     return;
   }
   int shown = 0;
   if (c.race != RACE_GOLEM) {
     static const char *const letters[] = {nullptr, "S", "S", "H"};
-    static const int colours[] = {0, 172, 32, 32};
+    static const int colours[] = {0, colour_heading, colour_warning, colour_warning};
     static const int advances[] = {0, 7, 7, 9};
     int h = hunger_state(c);
     if (h) {
@@ -167,25 +169,25 @@ void draw_member_block(int s) {
   const Character &c = characters[s];
   char line[64];
   if (panel_view == 0) {
-    text_at(c.name, 14, 223, 129);
-    if (c.race >= 0 && c.race < 9) text_at(race_table[c.race].name, 14, 239, 129);
-    if (c.class_index >= 0 && c.class_index < 9) text_at(class_names[c.class_index], 14, 255, 129);
+    text_at(c.name, 14, 223, colour_text);
+    if (c.race >= 0 && c.race < 9) text_at(race_table[c.race].name, 14, 239, colour_text);
+    if (c.class_index >= 0 && c.class_index < 9) text_at(class_names[c.class_index], 14, 255, colour_text);
     std::snprintf(line, sizeof line, "Level: %d", c.level);
-    text_at(line, 14, 271, 129);
+    text_at(line, 14, 271, colour_text);
     std::snprintf(line, sizeof line, "HP:  %d/%d", c.hit_points, c.max_hit_points);
-    text_at(line, 14, 287, 129);
+    text_at(line, 14, 287, colour_text);
     std::snprintf(line, sizeof line, "MP:  %d/%d", c.magic_points, c.max_magic_points);
-    text_at(line, 14, 303, 129);
+    text_at(line, 14, 303, colour_text);
     return;
   }
   int y = 223;
   if (c.dead == 1) {
-    text_at("Dead", 14, y, 86);
+    text_at("Dead", 14, y, colour_accent);
     return;
   }
   if (c.race != RACE_GOLEM) {
     static const char *const words[] = {nullptr, "Satiated", "Starving", "Hungry"};
-    static const int colours[] = {0, 172, 32, 32};
+    static const int colours[] = {0, colour_heading, colour_warning, colour_warning};
     int h = hunger_state(c);
     if (h) {
       text_at(words[h], 14, y, colours[h]);
@@ -213,12 +215,12 @@ void draw_member_bars(int m, int) {
   auto bar_end = [&](double length) { return x + static_cast<int>(length < 268.0 ? length : 268.0); };
   if (c.hit_points > 0 && c.max_hit_points > 0) {
     double length = static_cast<double>(c.hit_points) / c.max_hit_points * 44.0;
-    int colour = length < 7 ? 32 : (length < 15 ? 70 : 99);
+    int colour = length < 7 ? colour_warning : (length < 15 ? colour_health_bar_wounded : colour_health_bar);
     rectfill(party_panel_bitmap, x, hp_top, bar_end(length), hp_top + 3, colour);
   }
   if (spellcaster_flags[m] == 1 && c.dead == 0 && c.max_magic_points > 0) {
     double length = static_cast<double>(c.magic_points) / c.max_magic_points * 44.0;
-    if (length > 0) rectfill(party_panel_bitmap, x, mp_top, bar_end(length), mp_top + 3, 146);
+    if (length > 0) rectfill(party_panel_bitmap, x, mp_top, bar_end(length), mp_top + 3, colour_magic_bar);
   }
 }
 
@@ -256,26 +258,26 @@ void draw_party_panel(int to_back_buffer) {
     else
       rect(party_panel_bitmap, 11 + 61 * k, 92, 71 + 61 * k, 178, colour);
   };
-  if (choosing_member == 1) frame(swapping_member, 86);
-  frame(s, choosing_member == 1 ? 144 : 86);
+  if (choosing_member == 1) frame(swapping_member, colour_accent);
+  frame(s, choosing_member == 1 ? colour_highlight_bar : colour_accent);
   for (int m = 0; m < 8; ++m)
     if (!is_empty_party_slot(m)) draw_letters(m);
   if (s >= 0 && s <= 7 && !is_empty_party_slot(s)) draw_member_block(s);
 
   char line[32];
   std::snprintf(line, sizeof line, "%02d:%02d:%02d", game_clock.hour, game_clock.minute, game_clock.second);
-  text_at(line, 142, 223, 129);
-  text_at("Day:", 142, 239, 129);
-  text_at("Year:", 142, 255, 129);
-  text_at("Gold:", 142, 271, 129);
+  text_at(line, 142, 223, colour_text);
+  text_at("Day:", 142, 239, colour_text);
+  text_at("Year:", 142, 255, colour_text);
+  text_at("Gold:", 142, 271, colour_text);
   std::snprintf(line, sizeof line, "%d", game_clock.day);
-  text_at(line, 188, 239, 129);
+  text_at(line, 188, 239, colour_text);
   std::snprintf(line, sizeof line, "%d", game_clock.year);
-  text_at(line, 188, 255, 129);
+  text_at(line, 188, 255, colour_text);
   std::snprintf(line, sizeof line, "%d", party_gold);
-  text_at(line, 188, 271, 129);
+  text_at(line, 188, 271, colour_text);
 
-  BITMAP *target = (context_mode == 32 || to_back_buffer == 1) ? back_buffer : platform::screen_bitmap();
+  BITMAP *target = (context_mode == context_compose_in_back_buffer || to_back_buffer == 1) ? back_buffer : platform::screen_bitmap();
   if (target) blit(party_panel_bitmap, target, 0, 0, 366, 10, 268, 346);
   font = remembered;
 }

@@ -7,12 +7,14 @@
 #include <cstring>
 
 #include "base/utilities.h"
+#include "bestiary/creature_kinds.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "items/ground_items.h"
 #include "items/item_names.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
 #include "world/battle_entry.h"
 #include "world/doors_containers.h"
@@ -21,18 +23,20 @@
 #include "world/game_clock.h"
 #include "world/level_change.h"
 #include "world/level_npcs.h"
+#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
+#include "world/quest_variables.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
 #include "world/world_encounters.h"
+#include "world/world_maps.h"
 
 int32_t party_facing_west = 1;
 
 namespace {
 
 constexpr int exit_block = 17;
-constexpr int mimic_kind = 90;
 
 const char *const leave_area = "Do you wish to leave this area? (y/N)";
 const char *const leave_cave = "Do you wish to leave this cave? (y/N)";
@@ -126,9 +130,7 @@ const PlaceText place_texts[] = {
     {22, 85, "A village is located here."},
 };
 
-bool is_world_map(int level) { return level == 0 || level == 32 || level == 33; }
-
-void clear_window() { draw_text_wrapped(empty_string, 129, 0, 14, 373, text_mode_message_window); }
+void clear_window() { draw_text_wrapped(empty_string, colour_text, 0, 14, 373, text_mode_message_window); }
 
 // The Block id of a cell that may lie in the spare row or column 96.
 int block_at(int x, int y) {
@@ -254,15 +256,15 @@ const char *terrain_text(int b, int x, int y) {
       if (p.x == x && p.y == y) return p.text;
     return "Odrewold, a town is located here.";
   }
-  if (b == 2) return level == 0 ? "Forest." : "A beatiful spruce.";
-  if (b == 688) return level == 33 ? "Forest." : "A beatiful spruce.";
-  if (b == 130 && level == 32) return "Jungle.";
-  if (b == 116) return level == 0 ? "Meadow." : "Beautiful flowers.";
-  if (b == 37) return level == 0 ? "Forest." : "A beatiful oak.";
+  if (b == 2) return level == level_tamvorisk_map ? "Forest." : "A beatiful spruce.";
+  if (b == 688) return level == level_ralos_map ? "Forest." : "A beatiful spruce.";
+  if (b == 130 && level == level_anhsirk_map) return "Jungle.";
+  if (b == 116) return level == level_tamvorisk_map ? "Meadow." : "Beautiful flowers.";
+  if (b == 37) return level == level_tamvorisk_map ? "Forest." : "A beatiful oak.";
   if (b == 14 || b == 200) return "Water.";
   if (b == 51) {
-    if (quest_vars[10] == 0) return "Forest.";
-    if (quest_vars[10] == 1 && x == 4 && y == 2) return "An ancient dwarven temple.";
+    if (quest_vars[quest_dwarven_temple_found] == 0) return "Forest.";
+    if (quest_vars[quest_dwarven_temple_found] == 1 && x == 4 && y == 2) return "An ancient dwarven temple.";
     return "";
   }
   if (b == 100) return "";
@@ -271,15 +273,15 @@ const char *terrain_text(int b, int x, int y) {
 }
 
 int travel_seconds(int level, int b) {
-  if (level == 0) {
-    if (blocks[b].kind == 10) return 1080 + random(10);
+  if (level == level_tamvorisk_map) {
+    if (blocks[b].kind == BLOCK_WORLD_TERRAIN) return 1080 + random(10);
     if (b == 2 || b == 37 || b == 414) return 1800 + random(10);
     if (b == 61) return 2160 + random(10);
     if (b == 62) return 2520 + random(10);
     return 1080 + random(10);
   }
-  if (level == 32) return (b == 2 || b == 37 || b == 414) ? 1200 + random(10) : 600 + random(10);
-  if (level == 33) return 600 + random(10);
+  if (level == level_anhsirk_map) return (b == 2 || b == 37 || b == 414) ? 1200 + random(10) : 600 + random(10);
+  if (level == level_ralos_map) return 600 + random(10);
   return 0;
 }
 
@@ -290,7 +292,7 @@ void move_party(int x, int y) {
     leave_level(x, y);
     return;
   }
-  if (current_level == 114 && y > 89 && x < 20) y = 86;
+  if (current_level == level_odd_alku && y > 89 && x < 20) y = 86;
   if (bump_cell(x, y, 0) != 0) return;
   party_x = x;
   party_y = y;
@@ -310,39 +312,39 @@ void move_party(int x, int y) {
   }
   read_cell_notes();
   if (blocks[cell_block(party_x, party_y)].container == 0) tell_lying_items();
-  if (is_world_map(current_level)) advance_time(travel_seconds(current_level, b));
-  if (current_level == 0 && party_x == 70 && party_y == 16 && quest_vars[25] == 0) {
-    world_encounter(5000);
+  if (is_world_map_level(current_level)) advance_time(travel_seconds(current_level, b));
+  if (current_level == level_tamvorisk_map && party_x == 70 && party_y == 16 && quest_vars[quest_mayor_of_cadar] == 0) {
+    world_encounter(encounter_strange_man);
     return;
   }
-  if (!is_world_map(current_level)) return;
+  if (!is_world_map_level(current_level)) return;
   bool met = false;
   for (int i = 0; i < level_npc_capacity; ++i) {
     const LevelNpc &n = level_npcs[i];
-    if (n.state == 3 || n.state == 4 || n.template_ == 0) continue;
+    if (n.state == NPC_FOLLOWING || n.state == NPC_COMING_TO_TALK || n.template_ == kind_no_person) continue;
     if (n.x - party_x > 1 || party_x - n.x > 1 || n.y - party_y > 1 || party_y - n.y > 1) continue;
     if (random(100) >= 20) continue;
     world_encounter_slot = i;
-    world_encounter(1050);
+    world_encounter(encounter_level_person);
     world_encounter_slot = 0;
     met = true;
     if (game_over_flag == 1) return;
   }
-  if (!met) world_encounter(0);
+  if (!met) world_encounter(encounter_random);
 }
 
 int bump_cell(int x, int y, int probe) {
   int result = 0;
-  if (!is_world_map(current_level)) {
+  if (!is_world_map_level(current_level)) {
     for (int i = 0; i < level_npc_capacity; ++i) {
       LevelNpc &n = level_npcs[i];
-      if (n.x != x || n.y != y || n.template_ == 0) continue;
-      if (n.state == 3 || n.state == 4) {
+      if (n.x != x || n.y != y || n.template_ == kind_no_person) continue;
+      if (n.state == NPC_FOLLOWING || n.state == NPC_COMING_TO_TALK) {
         n.x = party_x;
         n.y = party_y;
         party_x = x;
         party_y = y;
-      } else if (n.state == 0 || n.state == 2) {
+      } else if (n.state == NPC_PEACEFUL || n.state == NPC_WAITING) {
         char line[80];
         if (n.group_size > 1)
           copy_text(line, "Many creatures are on your way!");
@@ -356,11 +358,11 @@ int bump_cell(int x, int y, int probe) {
   }
   int mimic = -1;
   for (int i = 0; i < level_npc_capacity; ++i)
-    if (level_npcs[i].x == x && level_npcs[i].y == y && level_npcs[i].template_ == mimic_kind) mimic = i;
+    if (level_npcs[i].x == x && level_npcs[i].y == y && level_npcs[i].template_ == kind_mimic) mimic = i;
   if (x < 0 || y < 0 || x > 96 || y > 96) return 1;
   const int b = block_at(x, y);
-  if (current_level == 0 && (b == 2 || b == 83 || b == 37)) return 0;
-  if (current_level == 33 && (b == 688 || b == 610)) return 0;
+  if (current_level == level_tamvorisk_map && (b == 2 || b == 83 || b == 37)) return 0;
+  if (current_level == level_ralos_map && (b == 688 || b == 610)) return 0;
   if (b == 14) {
     static const int water_levels[] = {0, 1, 4, 30, 31, 32, 33, 34, 57, 64, 67};
     for (int l : water_levels)
@@ -405,10 +407,10 @@ int bump_cell(int x, int y, int probe) {
     }
     default: break;
   }
-  if (blocks[b].kind == 1 || blocks[b].kind == 3) {
+  if (blocks[b].kind == BLOCK_DOOR_CLOSED || blocks[b].kind == BLOCK_DOOR_LOCKED) {
     if (probe == 1) return 1;
     if (b == 461 || b == 463) return result;
-    draw_text_wrapped("Do you want to open the door? (Y/n)", 129, 0, 14, 373, text_mode_message_window);
+    draw_text_wrapped("Do you want to open the door? (Y/n)", colour_text, 0, 14, 373, text_mode_message_window);
     if (wait_key(0) == 'n') {
       clear_window();
       return 1;

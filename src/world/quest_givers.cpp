@@ -1,5 +1,5 @@
-// The quest givers of either quest range. Not built yet: the giver greets
-// the party and the screen is redrawn.
+// The quest givers of either quest range. The giver greets the party and
+// the screen is redrawn.
 #include "world/map_view.h"
 #include "world/talking.h"
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/config.h"
+#include "base/context_modes.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "bestiary/creature_template.h"
@@ -27,6 +28,7 @@
 #include "ui/keys.h"
 #include "ui/media_access.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 #include "world/game_clock.h"
@@ -339,18 +341,18 @@ int write_thumbnail() {
   temp_name_of(path, temp, sizeof temp);
   BITMAP *thumb = create_bitmap(64, 64);
   if (!thumb) return -1;
-  clear_to_color(thumb, 0);
+  clear_to_color(thumb, colour_black);
   if (back_buffer) {
     grab_screen();
     stretch_blit(back_buffer, thumb, 122, 122, 128, 128, 0, 0, 64, 64);
   }
   // The first save of a new game has nothing worth showing yet.
-  if (context_mode == 555) clear_to_color(thumb, 0);
+  if (context_mode == context_first_save) clear_to_color(thumb, colour_black);
   RGB *palette = media ? media_palette(thumbnail_palette_entry) : nullptr;
-  PALETTE plain;
+  PALETTE shown;
   if (!palette) {
-    get_palette(plain);
-    palette = plain;
+    platform::current_palette(shown);
+    palette = shown;
   }
   int r = save_pcx(temp, thumb, palette);
   destroy_bitmap(thumb);
@@ -546,7 +548,7 @@ void save_game() {
   }
   if (!loud) return;
   redraw_screen(0);
-  draw_text_wrapped("Saved.", 129, 0, 14, 373, text_mode_message_window);
+  draw_text_wrapped("Saved.", colour_text, 0, 14, 373, text_mode_message_window);
 }
 
 int read_saved_game() {
@@ -596,7 +598,7 @@ int read_saved_game() {
 void load_game() {
   if (back_buffer) {
     draw_backdrop(0);
-    textout_ex(back_buffer, font, "Please wait while loading...", 1, 1, 129, -1);
+    textout_ex(back_buffer, font, "Please wait while loading...", 1, 1, colour_text, -1);
     BITMAP *s = platform::screen_bitmap();
     if (s) blit(back_buffer, s, 0, 0, 0, 0, back_buffer->w, back_buffer->h);
   }

@@ -11,7 +11,7 @@ constexpr long saved_game_size = 1838278;
 constexpr long saved_game_size_without_homes = 1837478;
 constexpr long saved_party_block_size = 17828;
 
-// Saves the current game into slot saved_game_slot. context_mode 555 (the
+// Saves the current game into slot saved_game_slot. context_first_save (the
 // first save of a new game) blanks the thumbnail; new_game_setup 1 keeps it
 // silent. Says "Saved." only when every file was written whole; otherwise
 // says why and leaves the previous save as it was.

@@ -16,6 +16,7 @@
 #include "ui/keys.h"
 #include "ui/media_check.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "world/level_files.h"
 #include "world/world_links.h"
@@ -228,20 +229,20 @@ void Game::draw_saved_game_list(int selected) {
   if (!back_buffer) return;
   FONT *f = small_font ? small_font : font;
   draw_backdrop(0);
-  textout_ex(back_buffer, f, "Choose saved game to load:", 2, 2, 172, -1);
-  textout_ex(back_buffer, f, "Press ENTER to continue selected game", 2, 430, 129, -1);
-  textout_ex(back_buffer, f, "Press ESC to cancel", 2, 446, 129, -1);
-  textout_ex(back_buffer, f, "Press DEL to delete saved game", 2, 462, 129, -1);
+  textout_ex(back_buffer, f, "Choose saved game to load:", 2, 2, colour_heading, -1);
+  textout_ex(back_buffer, f, "Press ENTER to continue selected game", 2, 430, colour_text, -1);
+  textout_ex(back_buffer, f, "Press ESC to cancel", 2, 446, colour_text, -1);
+  textout_ex(back_buffer, f, "Press DEL to delete saved game", 2, 462, colour_text, -1);
   char line[64];
   for (int i = 0; i < saved_game_slot_count; ++i) {
     int x0 = i < 6 ? 0 : 320;
     int y = 20 + 64 * (i % 6);
-    if (i == selected) rectfill(back_buffer, x0, y, x0 + 320, y + 63, 144);
+    if (i == selected) rectfill(back_buffer, x0, y, x0 + 320, y + 63, colour_highlight_bar);
     if (!slot_is_used(i)) {
-      textout_ex(back_buffer, f, saved_game_names[i], x0 + 5, y, 27, -1);
+      textout_ex(back_buffer, f, saved_game_names[i], x0 + 5, y, colour_dimmed, -1);
       continue;
     }
-    int colour = i == selected ? 71 : 129;
+    int colour = i == selected ? colour_highlighted_text : colour_text;
     if (saved_game_thumbnails[i]) blit(saved_game_thumbnails[i], back_buffer, 0, 0, x0, y, 64, 64);
     textout_ex(back_buffer, f, saved_game_names[i], x0 + 80, y, colour, -1);
     std::snprintf(line, sizeof line, "Average character level: %d", saved_game_info[i].level);

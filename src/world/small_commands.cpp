@@ -20,6 +20,7 @@
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 #include "world/exploration_view_state.h"
@@ -39,7 +40,7 @@ void show_back_buffer() {
   if (BITMAP *shown = platform::screen_bitmap()) blit(back_buffer, shown, 0, 0, 0, 0, 640, 480);
 }
 
-void show_now(const char *text) { draw_text_wrapped(text, 129, 0, 14, 373, text_mode_message_window); }
+void show_now(const char *text) { draw_text_wrapped(text, colour_text, 0, 14, 373, text_mode_message_window); }
 
 bool party_game() { return std::strcmp(characters[1].name, "#NOTHING") != 0; }
 
@@ -61,16 +62,16 @@ const char *world_map_place_text(int x, int y) {
 }
 
 void show_world_map(int x, int y) {
-  clear_to_color(back_buffer, 0);
+  clear_to_color(back_buffer, colour_black);
   for (int cx = 0; cx < 96; ++cx)
     for (int cy = 0; cy < 96; ++cy) {
-      int colour = explored_cells[cell_index(cx, cy)] == 1 ? blocks[cell_block(cx, cy)].map_colour : 0;
+      int colour = explored_cells[cell_index(cx, cy)] == 1 ? blocks[cell_block(cx, cy)].map_colour : colour_black;
       rectfill(back_buffer, 120 + 4 * cx, 6 + 4 * cy, 123 + 4 * cx, 9 + 4 * cy, colour);
     }
-  rectfill(back_buffer, 4 * party_x + 118, 4 * party_y + 4, 4 * party_x + 124, 4 * party_y + 10, 215);
+  rectfill(back_buffer, 4 * party_x + 118, 4 * party_y + 4, 4 * party_x + 124, 4 * party_y + 10, colour_party_mark);
   if (x != -1) {
-    circle(back_buffer, 4 * x + 120, 4 * y + 6, 14, 215);
-    if (const char *text = world_map_place_text(x, y)) textout_ex(back_buffer, font, text, 2, 444, 86, -1);
+    circle(back_buffer, 4 * x + 120, 4 * y + 6, 14, colour_party_mark);
+    if (const char *text = world_map_place_text(x, y)) textout_ex(back_buffer, font, text, 2, 444, colour_accent, -1);
   }
   show_back_buffer();
   if (y != -2) wait_new_key_press();
@@ -127,14 +128,15 @@ void combat_tactic_dialog() {
     if (graphics_sheet)
       masked_blit(graphics_sheet, back_buffer, sheet_pixel_of_half(c.portrait_x), sheet_pixel_of_half(c.portrait_y),
                   0, 0, 32, 32);
-    textout_ex(back_buffer, font, c.name, 40, 8, 172, -1);
-    textprintf_ex(back_buffer, font, 2, 40, 129, -1, "Current attack skill: %d", attack);
-    textprintf_ex(back_buffer, font, 2, 58, 129, -1, "Current defence bonus: %d", clamp_to_int(int64_t{defence} + t));
-    textprintf_ex(back_buffer, font, 2, 94, 129, -1, "Combat tactic: %+d to DB, %+d to attack skill", t, -3 * t);
+    textout_ex(back_buffer, font, c.name, 40, 8, colour_heading, -1);
+    textprintf_ex(back_buffer, font, 2, 40, colour_text, -1, "Current attack skill: %d", attack);
+    textprintf_ex(back_buffer, font, 2, 58, colour_text, -1, "Current defence bonus: %d", clamp_to_int(int64_t{defence} + t));
+    textprintf_ex(back_buffer, font, 2, 94, colour_text, -1, "Combat tactic: %+d to DB, %+d to attack skill", t,
+                  -3 * t);
     const char *stance = t < -5 ? "(Berserk)" : t < 0 ? "(Aggressive)" : t == 0 ? "(Normal)" : "(Defensive)";
-    textout_ex(back_buffer, font, stance, 2, 116, 129, -1);
-    textout_ex(back_buffer, font, "UP arrow: more defensive, DOWN arrow: more aggressive", 2, 442, 129, -1);
-    textout_ex(back_buffer, font, "ENTER: accept, ESC: cancel", 2, 460, 129, -1);
+    textout_ex(back_buffer, font, stance, 2, 116, colour_text, -1);
+    textout_ex(back_buffer, font, "UP arrow: more defensive, DOWN arrow: more aggressive", 2, 442, colour_text, -1);
+    textout_ex(back_buffer, font, "ENTER: accept, ESC: cancel", 2, 460, colour_text, -1);
     show_back_buffer();
     int k = read_key();
     if (k == key_code_enter) {
@@ -180,10 +182,10 @@ void swap_positions() {
 
 void wish(int member) {
   draw_backdrop(0);
-  textout_ex(back_buffer, font, "What do you wish for?", 1, 1, 172, -1);
+  textout_ex(back_buffer, font, "What do you wish for?", 1, 1, colour_heading, -1);
   show_back_buffer();
   // A cancelled entry makes no item (it would be named by the cancel text).
-  if (input_text(1, 20, 129, 60, 1) == 1) add_item(member, make_item(text_line_buffer, text_line_buffer, 0));
+  if (input_text(1, 20, colour_text, 60, 1) == 1) add_item(member, make_item(text_line_buffer, text_line_buffer, 0));
   std::snprintf(format_buffer, sizeof format_buffer, "%s's backpack feels heavier.", characters[member].name);
   redraw_screen(0);
   say(format_buffer);

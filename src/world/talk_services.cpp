@@ -1,6 +1,5 @@
 // The town services: shops, smiths, taverns, healers, the bank, trainers,
-// dealers and boats. Not built yet: the person greets the party and the
-// screen is redrawn.
+// dealers and boats. The person greets the party and the screen is redrawn.
 #include "world/map_view.h"
 #include "world/talking.h"
 

@@ -6,9 +6,11 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "base/context_modes.h"
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
+#include "bestiary/creature_kinds.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
@@ -18,6 +20,7 @@
 #include "world/exploration_turn.h"
 #include "world/level_change.h"
 #include "world/level_npcs.h"
+#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
 #include "world/small_commands.h"
@@ -39,8 +42,8 @@ int in_ranges(int kind, std::initializer_list<KindRange> ranges) {
 }
 
 Family family_of(int kind) {
-  if (kind == 71 && current_level == 76) return STATE_CHANGERS;
-  if (kind == 101) return STATE_CHANGERS;
+  if (kind == kind_man && current_level == level_frog_1) return STATE_CHANGERS;
+  if (kind == kind_caveman_warrior) return STATE_CHANGERS;
   if (in_ranges(kind, {{0, 6}, {43, 47}, {55, 55}, {62, 64}, {69, 75}, {78, 79}, {108, 108},
                        {299, 304}, {391, 399}, {489, 489}}))
     return TOWNSFOLK;
@@ -53,7 +56,7 @@ Family family_of(int kind) {
                        {345, 346}, {350, 351}, {355, 355}, {375, 379}, {381, 387}, {390, 390},
                        {431, 433}, {450, 450}, {452, 452}, {491, 491}, {500, 500}, {506, 506}}))
     return SERVICES;
-  if (kind == 7 || kind == 343) return ARENA;
+  if (kind == kind_levror || kind == kind_xatato) return ARENA;
   if (in_ranges(kind, {{8, 8}, {30, 30}, {34, 35}, {40, 40}, {82, 82}, {85, 85}, {114, 114}, {120, 120},
                        {122, 123}, {194, 194}, {214, 214}, {296, 296}, {317, 317}, {51, 51}, {322, 322},
                        {325, 326}, {336, 336}, {349, 349}, {371, 371}, {374, 374}, {380, 380},
@@ -82,15 +85,15 @@ int talk_to_townsfolk(int slot) {
   random_talk_variant = level_npcs[slot].talk_variant;
   const char *name = nullptr;
   switch (current_level) {
-    case 1: case 35: name = "Citizen"; break;
-    case 4: case 6: name = "Citizen2"; break;
-    case 57: name = "Citizen3"; break;
-    case 64: name = "GitalaVillager"; break;
-    case 67: case 68: case 107: name = "GalatakoCitizen"; break;
-    case 34: name = "GlomwonCitizen"; break;
-    case 30: name = "DukhadaCitizen"; break;
-    case 31: name = "AnhsirkTownCitizen"; break;
-    case 25: case 50: case 78: say_shocked(); return 1;
+    case level_odrewold: case level_odreup: name = "Citizen"; break;
+    case level_buglurji: case level_buglurup: name = "Citizen2"; break;
+    case level_halftown: name = "Citizen3"; break;
+    case level_gitala: name = "GitalaVillager"; break;
+    case level_galatako: case level_galatako_2: case level_krolh: name = "GalatakoCitizen"; break;
+    case level_fort_glomwon: name = "GlomwonCitizen"; break;
+    case level_dukhada: name = "DukhadaCitizen"; break;
+    case level_anhsirk_town: name = "AnhsirkTownCitizen"; break;
+    case level_trolls_1: case level_slug_3: case level_frog_3: say_shocked(); return 1;
     default: return 0;
   }
   run_for(slot, name);
@@ -99,7 +102,7 @@ int talk_to_townsfolk(int slot) {
 
 int talk_to_dwarf(int slot) {
   // Off the mines the dwarves have no talk of their own, but they answer.
-  if (current_level != 72) {
+  if (current_level != level_mine_3) {
     greet_party(slot);
     return 1;
   }
@@ -121,38 +124,38 @@ constexpr ChatRow chat_rows[] = {
 
 int talk_to_chatter(int slot, int kind) {
   switch (kind) {
-    case 9:
-      if (current_level == 39) {
+    case kind_guard:
+      if (current_level == level_odredown) {
         talk_only("DownGuards", slot);
       } else {
-        if (current_level != 1) conversation_node = 40;
+        if (current_level != level_odrewold) conversation_node = 40;
         talk_only("Guard", slot);
       }
       return 1;
-    case 100:
-      if (current_level == 50) {
+    case kind_fairy:
+      if (current_level == level_slug_3) {
         say_shocked();
       } else {
         default_answer(slot);
       }
       return 1;
-    case 126:
-      if (current_level == 50) {
+    case kind_lucina:
+      if (current_level == level_slug_3) {
         say_shocked();
         return 1;
       }
       talk_only("Lucina", slot);
       return 1;
-    case 227:
-      if (current_level == 1) {
+    case kind_captive:
+      if (current_level == level_odrewold) {
         talk_only("Prisoner", slot);
-      } else if (current_level == 64) {
+      } else if (current_level == level_gitala) {
         talk_only("GitalaSlave", slot);
       } else {
         say_shocked();
       }
       return 1;
-    case 275:
+    case kind_werdeth:
       run_for(slot, "Werdeth");
       return 1;
     default: break;
@@ -168,7 +171,7 @@ int talk_to_chatter(int slot, int kind) {
 // Returns 1 when the command ends without the common ending.
 int talk_to_state_changer(int slot, int kind) {
   LevelNpc &n = level_npcs[slot];
-  if (kind == 71) {
+  if (kind == kind_man) {
     if (npc_goals[slot].mode == 1) {
       conversation_node = 50;
       run_for(slot, "Blostok");
@@ -212,7 +215,7 @@ void talk_only(const char *talk_name, int slot) {
 int npc_next_to_party(int slot) { return creatures_adjacent(party_as_npc, slot); }
 
 void reveal_place_on_map(int world_level, int cx, int cy, int tile, int home_level) {
-  context_mode = 666;
+  context_mode = context_quiet_level_change;
   change_level(world_level);
   if (tile >= 0 && cell_in_bounds(cx, cy)) level_map[cell_index(cx, cy)] = static_cast<uint32_t>(tile);
   const int dx[] = {0, -1, 1, 0, 0}, dy[] = {0, 0, 0, -1, 1};
@@ -223,7 +226,7 @@ void reveal_place_on_map(int world_level, int cx, int cy, int tile, int home_lev
   show_world_map(cx, cy);
   game.set_party_position(kept_x, kept_y);
   change_level(home_level);
-  context_mode = 0;
+  context_mode = context_none;
 }
 
 int take_item_from_members(const char *text) {
@@ -242,7 +245,7 @@ int take_item_from_members(const char *text) {
 void talk_to_npc(int x, int y) {
   int slot = -1;
   for (int i = 0; i < level_npc_capacity; ++i)
-    if (level_npcs[i].x == x && level_npcs[i].y == y && level_npcs[i].template_ != 0) slot = i;
+    if (level_npcs[i].x == x && level_npcs[i].y == y && level_npcs[i].template_ != kind_no_person) slot = i;
   if (slot < 0) {
     add_message("There is nobody to talk with.");
     return;

@@ -17,7 +17,7 @@ int take_item_from_members(const char *text);
 int npc_next_to_party(int slot);
 
 // Handlers of other families, entered with conversation_node 1 and the
-// speaker set; each ends with the common ending of its own Part.
+// speaker set; each ends the talk itself (talk_to_npc adds no redraw).
 // Shops, smiths, taverns, healers, the bank, trainers, dealers, boats.
 void talk_to_service(int slot, int kind);
 // The two arena lords.

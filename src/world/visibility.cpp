@@ -8,9 +8,11 @@
 #include "ui/message_window.h"
 #include "world/game_clock.h"
 #include "world/level_files.h"
+#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
 #include "world/tile_table.h"
+#include "world/world_maps.h"
 
 uint16_t visible_cells[level_grid_cells];
 int32_t level_light_map[level_grid_cells];
@@ -100,9 +102,11 @@ int get_light_level(int level) {
   int day = is_daytime();
   if (day && cell_in_bounds(party_x, party_y) && level_light_map[cell_index(party_x, party_y)] == daylight_cell)
     return 1;
-  if (level == 76) return 2;
-  if (level == 24 || (level >= 98 && level <= 106) || (level >= 114 && level <= 117)) return 1;
-  if (level == 0 || level == 32) {
+  if (level == level_frog_1) return 2;
+  if (level == level_medusa || (level >= level_finale_1 && level <= level_finale_9) ||
+      (level >= level_odd_alku && level <= level_odd_5))
+    return 1;
+  if (level == level_tamvorisk_map || level == level_anhsirk_map) {
     int b = cell_block(party_x, party_y);
     if (b == 61 || b == 96) return 2;
   }
@@ -136,8 +140,7 @@ void update_visibility() {
   for (int x = px - 1; x <= px + 1; ++x)
     for (int y = py - 1; y <= py + 1; ++y) mark_one(x, y);
 
-  if ((current_level == 0 || current_level == 32 || current_level == 33) &&
-      (game_clock.hour > 18 || game_clock.hour < 6))
+  if (is_world_map_level(current_level) && (game_clock.hour > 18 || game_clock.hour < 6))
     return;
 
   int light = get_light_level(current_level);

@@ -1,7 +1,13 @@
-// Meetings on the world maps: 0 the random encounter, 1050 a level person
-// met (its slot in world_encounter_slot), 5000 the strange man.
+// Meetings on the world maps: the random encounter, a level person met (its
+// slot in world_encounter_slot), and the strange man.
 #pragma once
 #include <cstdint>
+
+enum WorldEncounter : int {
+  encounter_random = 0,
+  encounter_level_person = 1050,
+  encounter_strange_man = 5000,
+};
 
 // The slot of the level person met on a world map.
 extern int32_t world_encounter_slot;

@@ -14,6 +14,7 @@
 #include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
+#include "ui/palette_colours.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ TEST_F(UpgradeTest, BrowseChangesMembersAndDraws) {
   int lit = 0;
   for (int y = 66; y < 82; y++)
     for (int x = 2; x < 150; x++)
-      if (getpixel(shown, x, y) == 129) lit++;
+      if (getpixel(shown, x, y) == colour_text) lit++;
   EXPECT_GT(lit, 10);
   // A one-character game ignores the keys 2 to 8.
   std::strcpy(characters[1].name, "#NOTHING");

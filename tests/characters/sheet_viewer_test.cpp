@@ -11,6 +11,7 @@
 #include "characters/character_sheet.h"
 #include "platform/device.h"
 #include "ui/frame_state.h"
+#include "ui/palette_colours.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ class Sheet : public test::CharacterTest {
     draw_character_sheet();
     int n = 0;
     for (int y = 290; y < 306; ++y)
-      for (int x = 320; x < 480; ++x) n += getpixel(back_buffer, x, y) == 129;
+      for (int x = 320; x < 480; ++x) n += getpixel(back_buffer, x, y) == colour_text;
     return n;
   }
 };

@@ -22,6 +22,7 @@ struct BadSource {
   const char *text;
   const char *step;
   const char *expected;  // "file:line:" part of the message
+  bool after_palette = false;  // the text follows the real palette's lines
 };
 
 
@@ -46,11 +47,18 @@ TEST(Builder, RejectsBadSourcesWithFileAndLine) {
       {"Block number out of range", "tiles/blocks.txt", "1500: name=\"x\"\n", "blocks", "blocks.txt:1:"},
       {"unknown field", "tiles/blocks.txt", "1: colur=3\n", "blocks", "blocks.txt:1:"},
       {"unclosed text", "tiles/blocks.txt", "1: name=\"Water.\n", "blocks", "blocks.txt:1:"},
+      {"level name after other lines", "levels/a.lvl", "level 1\nfill 0\nname odrewold\n", "levels", "a.lvl:3:"},
+      {"level name not lower_snake_case", "levels/a.lvl", "level 1\nname Odrewold\n", "levels", "a.lvl:2:"},
+      {"name in a fixture", "levels/fixtures/a.lvl", "fixture a\nname dark\n", "levels", "a.lvl:2:"},
+      {"colour name not lower_snake_case", "palette/game.pal", "name Ink 5\n", "sheets", "game.pal:", true},
+      {"colour named twice", "palette/game.pal", "name ink 5\nname ink 6\n", "sheets", "game.pal:", true},
+      {"colour index past 255", "palette/game.pal", "name ink 250 256\n", "sheets", "game.pal:", true},
   };
   for (const BadSource &c : cases) {
     test::TempDir dir;
     const std::string content = fixture_with_palette(dir.path());
-    write_text(content + "/" + c.file, c.text);
+    const std::string path = content + "/" + c.file;
+    write_text(path, (c.after_palette ? test::read_file(path) : std::string()) + c.text);
     const auto r = run_builder(content, dir.path() + "/out", c.step);
     EXPECT_NE(r.status, 0) << c.what;
     EXPECT_NE(r.output.find(c.expected), std::string::npos) << c.what << ": " << r.output;

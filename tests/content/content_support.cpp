@@ -7,9 +7,9 @@
 
 namespace content_test {
 
-BuildResult run_builder(const std::string &content_dir, const std::string &out_dir, const std::string &only) {
-  std::string cmd = std::string("'") + TAMV_BINARY_DIR + "/tamv_build' '" + content_dir + "' '" + out_dir + "'";
-  if (!only.empty()) cmd += " --only " + only;
+namespace {
+
+BuildResult run_command(std::string cmd) {
   cmd += " 2>&1";
   BuildResult r;
   FILE *p = popen(cmd.c_str(), "r");
@@ -19,6 +19,20 @@ BuildResult run_builder(const std::string &content_dir, const std::string &out_d
   const int raw = pclose(p);
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   return r;
+}
+
+}  // namespace
+
+BuildResult run_builder(const std::string &content_dir, const std::string &out_dir, const std::string &only) {
+  std::string cmd = std::string("'") + TAMV_BINARY_DIR + "/tamv_build' '" + content_dir + "' '" + out_dir + "'";
+  if (!only.empty()) cmd += " --only " + only;
+  return run_command(cmd);
+}
+
+BuildResult run_name_generator(const std::string &script, const std::string &source_variable,
+                               const std::string &source, const std::string &header) {
+  return run_command(std::string("'") + TAMV_CMAKE_COMMAND + "' '-D" + source_variable + "=" + source +
+                     "' '-DHEADER=" + header + "' -P '" + TAMV_SOURCE_DIR + "/tools/names/" + script + "'");
 }
 
 void write_text(const std::string &path, const std::string &text) {

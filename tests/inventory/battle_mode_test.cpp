@@ -5,6 +5,7 @@
 #include "inventory/inventory_drawing.h"
 #include "inventory_fixture.h"
 #include "spells/spell_table.h"
+#include "ui/palette_colours.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ TEST_F(BattleMode, TheScreenShowsThePointsAndNoTransferStrip) {
   for (int y = 114; y < 170; y++)
     for (int x = 384; x < 640; x++) strip += getpixel(back_buffer, x, y) != 0;
   for (int y = 8; y < 20; y++)
-    for (int x = 560; x < 640; x++) corner += getpixel(back_buffer, x, y) == 172;
+    for (int x = 560; x < 640; x++) corner += getpixel(back_buffer, x, y) == colour_heading;
   EXPECT_EQ(strip, 0);
   EXPECT_GT(corner, 0);
   battle_flag = 0;

@@ -8,6 +8,7 @@
 #include "inventory/item_prices.h"
 #include "inventory_fixture.h"
 #include "spells/spell_table.h"
+#include "ui/palette_colours.h"
 #include "world/level_state.h"
 #include "world/tile_table.h"
 
@@ -52,7 +53,7 @@ class Drawing : public test::InventoryTest {
 TEST_F(Drawing, ScrollBarOnlyForMoreThanFifteenRows) {
   rows(15);
   draw_list(0);
-  EXPECT_EQ(at(370, 240), 144);  // the bar runs to x 376
+  EXPECT_EQ(at(370, 240), colour_highlight_bar);  // the bar runs to x 376
   give(0, "Potion of test 15");
   draw_list(0);
   EXPECT_EQ(at(370, 220), thumb_colour);
@@ -67,26 +68,26 @@ TEST_F(Drawing, CursorBarColourFollowsTheRow) {
   Item sword = named("Sword");
   mark_broken(sword);
   add_item(0, sword);
-  EXPECT_EQ(bar_at_row0(), 32);
+  EXPECT_EQ(bar_at_row0(), colour_warning);
   fresh(0);
   Item key = named("Key of the Sun");
   mark_broken(key);
   add_item(0, key);
-  EXPECT_EQ(bar_at_row0(), 100);
+  EXPECT_EQ(bar_at_row0(), colour_sky_key_bar);
   fresh(0);
   add_item(0, make_item("Sword", "Strange sword", 0));
-  EXPECT_EQ(bar_at_row0(), 57);
+  EXPECT_EQ(bar_at_row0(), colour_unidentified);
 
   fresh(0);
   give(0, "Crown");
   const int price = item_base_price(named("Crown"));
   valuable_item_price = price;
-  EXPECT_EQ(bar_at_row0(), 144);
+  EXPECT_EQ(bar_at_row0(), colour_highlight_bar);
   valuable_item_price = price - 1;
-  EXPECT_EQ(bar_at_row0(), 122);
+  EXPECT_EQ(bar_at_row0(), colour_special);
   // An empty list keeps nothing of the one before.
   fresh(0);
-  EXPECT_EQ(bar_at_row0(), 144);
+  EXPECT_EQ(bar_at_row0(), colour_highlight_bar);
 }
 
 TEST_F(Drawing, ListTitleByRecordAndMode) {
@@ -126,7 +127,7 @@ TEST_F(Drawing, ListTitleByRecordAndMode) {
     for (int y = 216; y < 232; y++)
       for (int x = 0; x < 360; x++) drawn.push_back(at(x, y));
     clear_bitmap(back_buffer);
-    textout_ex(back_buffer, font, c.title, 2, 216, 129, -1);
+    textout_ex(back_buffer, font, c.title, 2, 216, colour_text, -1);
     std::vector<int> expected;
     for (int y = 216; y < 232; y++)
       for (int x = 0; x < 360; x++) expected.push_back(at(x, y));

@@ -5,6 +5,7 @@
 #include "platform/device_script.h"
 #include "toolkit_fixture.h"
 #include "ui/keys.h"
+#include "ui/palette_colours.h"
 
 using platform::script_key;
 using platform::script_text;
@@ -109,7 +110,7 @@ TEST_F(AskDirection, GivesKeypadDigitsAndMinusOneOnEsc) {
   enter();
   press(KEY_HOME);
   EXPECT_EQ(ask_direction("Which direction? (Open)"), 7);
-  EXPECT_GT(count_colour(screen(), 14, 373, 633, 380, 129), 0);  // the prompt in the window
+  EXPECT_GT(count_colour(screen(), 14, 373, 633, 380, colour_text), 0);  // the prompt in the window
 
   const int scancodes[] = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_PGUP, KEY_END, KEY_PGDN, KEY_9_PAD};
   const int digits[] = {8, 2, 4, 6, 9, 1, 3, 9};
@@ -172,9 +173,11 @@ TEST_F(InputText, DrawsTheTextAndCursorOnTheScreenStrip) {
   press(KEY_ESC, 27);
   EXPECT_EQ(input_text(40, 200, 129, 20, 0), 0);
   // The last strip drawn shows "ab" (16 pixels) and the 5x3 cursor after it.
-  EXPECT_GT(count_colour(screen(), 40, 200, 55, 207, 129), 0);
-  EXPECT_EQ(count_colour(screen(), 56, 214, 60, 216, 129), 15);
-  EXPECT_EQ(count_colour(screen(), 56, 213, 60, 213, 129) + count_colour(screen(), 61, 214, 61, 216, 129), 0);
+  EXPECT_GT(count_colour(screen(), 40, 200, 55, 207, colour_text), 0);
+  EXPECT_EQ(count_colour(screen(), 56, 214, 60, 216, colour_text), 15);
+  EXPECT_EQ(count_colour(screen(), 56, 213, 60, 213, colour_text) +
+                count_colour(screen(), 61, 214, 61, 216, colour_text),
+            0);
   EXPECT_EQ(getpixel(screen(), 39, 200), 5);  // outside the strip nothing moved
   EXPECT_EQ(count_colour(back_buffer, 0, 0, 639, 479, 5), 640 * 480);  // grabbed the screen first
 }
@@ -202,7 +205,7 @@ TEST_F(InputText, EscDuringPartyCreationAsksFirst) {
     EXPECT_EQ(input_text(10, 100, 129, 20, 0), 1);
     EXPECT_STREQ(text_line_buffer, "abc");
     // While it asked, the entry's text and cursor were gone.
-    EXPECT_EQ(count_colour(platform::script().snapshot, 0, 100, 639, 139, 129), 0);
+    EXPECT_EQ(count_colour(platform::script().snapshot, 0, 100, 639, 139, colour_text), 0);
     // The box is gone again: nothing of it is left on the screen.
     EXPECT_EQ(count_colour(screen(), 200, 160, 439, 200, toolkit_test::box_top_colour), 0);
     EXPECT_EQ(count_colour(screen(), 200, 164, 439, 200, toolkit_test::box_row_colour), 0);

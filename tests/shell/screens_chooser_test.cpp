@@ -6,6 +6,7 @@
 #include "toolkit_fixture.h"
 #include "ui/list_chooser.h"
 #include "ui/list_chooser_panels.h"
+#include "ui/palette_colours.h"
 
 using platform::script_key;
 using toolkit_test::ToolkitScreen;
@@ -60,9 +61,9 @@ TEST_F(ListChooser, BarEndsThreeColumnsPastTheWidestEntryThatRaisedIt) {
     clear_bitmap(back_buffer);
     enter();
     choose_from_list(list, 2, 64, 120);
-    EXPECT_EQ(getpixel(screen(), 59, 64), 144) << list;
+    EXPECT_EQ(getpixel(screen(), 59, 64), colour_highlight_bar) << list;
     EXPECT_EQ(getpixel(screen(), 60, 64), 0) << list;
-    EXPECT_EQ(getpixel(screen(), 59, 79), 144) << list;
+    EXPECT_EQ(getpixel(screen(), 59, 79), colour_highlight_bar) << list;
     EXPECT_EQ(getpixel(screen(), 59, 80), 0) << list;
   }
   clear_bitmap(back_buffer);
@@ -70,11 +71,11 @@ TEST_F(ListChooser, BarEndsThreeColumnsPastTheWidestEntryThatRaisedIt) {
   enter();
   choose_from_list("a|aaaa|", 2, 64, 120);
   // Highlight on the second row; "a" is 8 pixels wide (end 11), "aaaa" 32 (end 35).
-  EXPECT_EQ(getpixel(screen(), 35, 80), 144);
+  EXPECT_EQ(getpixel(screen(), 35, 80), colour_highlight_bar);
   EXPECT_EQ(getpixel(screen(), 36, 80), 0);
-  EXPECT_GT(count_colour(screen(), 2, 80, 35, 95, 71), 0);  // the highlighted entry
-  EXPECT_EQ(count_colour(screen(), 2, 80, 35, 95, 129), 0);
-  EXPECT_GT(count_colour(screen(), 2, 64, 35, 79, 129), 0);
+  EXPECT_GT(count_colour(screen(), 2, 80, 35, 95, colour_highlighted_text), 0);  // the highlighted entry
+  EXPECT_EQ(count_colour(screen(), 2, 80, 35, 95, colour_text), 0);
+  EXPECT_GT(count_colour(screen(), 2, 64, 35, 79, colour_text), 0);
 }
 
 TEST_F(ListChooser, RestoresTheCallersPictureOnEveryRedraw) {
@@ -92,16 +93,16 @@ TEST_F(ListChooser, RaceListShowsTheRacePanel) {
   enter();
   EXPECT_EQ(choose_from_list(race_list_text, 2, 68, 5000), 5);
   EXPECT_EQ(getpixel(screen(), 494, 84), 179);  // the race picture
-  EXPECT_GT(count_colour(screen(), 280, 50, 330, 57, 129), 0);   // "Fairy"
-  EXPECT_GT(count_colour(screen(), 400, 86, 420, 93, 129), 0);   // "+0" on the Constitution row
-  EXPECT_GT(count_colour(screen(), 280, 230, 639, 237, 129), 0);  // limitations
+  EXPECT_GT(count_colour(screen(), 280, 50, 330, 57, colour_text), 0);  // "Fairy"
+  EXPECT_GT(count_colour(screen(), 400, 86, 420, 93, colour_text), 0);  // "+0" on the Constitution row
+  EXPECT_GT(count_colour(screen(), 280, 230, 639, 237, colour_text), 0);  // limitations
   EXPECT_STREQ(race_panels[5].modifiers[1], "+0");
   EXPECT_STREQ(race_panels[1].modifiers[3], "0");
 
   clear_bitmap(back_buffer);
   enter();
   choose_from_list("Human|Dwarf|", 2, 68, 5000);  // not the race list
-  EXPECT_EQ(count_colour(screen(), 280, 40, 639, 479, 129), 0);
+  EXPECT_EQ(count_colour(screen(), 280, 40, 639, 479, colour_text), 0);
 }
 
 TEST_F(ListChooser, ClassPanelFollowsTheEntrysName) {
@@ -109,13 +110,13 @@ TEST_F(ListChooser, ClassPanelFollowsTheEntrysName) {
   enter();
   EXPECT_EQ(choose_from_list("Thief|Mage|Cook|", 2, 64, chooser_class_list_kind), 1);
   EXPECT_EQ(getpixel(screen(), 280, 86), 111);                   // the class picture
-  EXPECT_GT(count_colour(screen(), 280, 158, 639, 173, 129), 0);  // the description
+  EXPECT_GT(count_colour(screen(), 280, 158, 639, 173, colour_text), 0);  // the description
   clear_bitmap(back_buffer);
   down();
   down();
   enter();
   EXPECT_EQ(choose_from_list("Thief|Mage|Cook|", 2, 64, chooser_class_list_kind), 2);
-  EXPECT_EQ(count_colour(screen(), 280, 40, 639, 479, 129), 0);  // "Cook" is no class
+  EXPECT_EQ(count_colour(screen(), 280, 40, 639, 479, colour_text), 0);  // "Cook" is no class
   EXPECT_EQ(getpixel(screen(), 280, 86), 0);
 }
 

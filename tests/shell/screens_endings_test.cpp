@@ -8,7 +8,9 @@
 #include "front/endings.h"
 #include "platform/device_script.h"
 #include "toolkit_fixture.h"
+#include "ui/palette_colours.h"
 #include "world/game_clock.h"
+#include "world/quest_variables.h"
 #include "world/story_state.h"
 
 using platform::script_key;
@@ -37,11 +39,11 @@ TEST_F(Endings, CreditsWaitForANewPress) {
   platform::script().held[KEY_ENTER] = 1;
   script_key(KEY_ENTER, 13);
   EXPECT_THROW(show_credits(), platform::ScriptExhausted);
-  EXPECT_GT(count_colour(screen(), 2, 2, 100, 9, 172), 0);    // "Credits"
-  EXPECT_GT(count_colour(screen(), 2, 74, 300, 81, 24), 0);   // the name under "Programming : "
-  EXPECT_GT(count_colour(screen(), 320, 110, 639, 117, 24), 0);  // the third story name line
-  EXPECT_EQ(count_colour(screen(), 320, 128, 639, 135, 24), 0);  // and no fourth
-  EXPECT_GT(count_colour(screen(), 2, 458, 200, 465, 24), 0);  // "Press any key"
+  EXPECT_GT(count_colour(screen(), 2, 2, 100, 9, colour_heading), 0);  // "Credits"
+  EXPECT_GT(count_colour(screen(), 2, 74, 300, 81, colour_label), 0);  // the name under "Programming : "
+  EXPECT_GT(count_colour(screen(), 320, 110, 639, 117, colour_label), 0);  // the third story name line
+  EXPECT_EQ(count_colour(screen(), 320, 128, 639, 135, colour_label), 0);  // and no fourth
+  EXPECT_GT(count_colour(screen(), 2, 458, 200, 465, colour_label), 0);  // "Press any key"
   EXPECT_EQ(platform::script().palette_sets.size(), 1u);
 
   script_key(KEY_ENTER, 13);
@@ -68,9 +70,9 @@ TEST_F(Endings, GameOverPageNamesEveryCause) {
   // kill line starts at 35 and takes two lines (35, 51); members from 87.
   for (int i = 0; i < 8; ++i) {
     int y = 87 + 18 * i;
-    EXPECT_GT(count_colour(back_buffer, 1, y, 639, y + 7, 129), 0) << i;
+    EXPECT_GT(count_colour(back_buffer, 1, y, 639, y + 7, colour_text), 0) << i;
   }
-  EXPECT_EQ(count_colour(back_buffer, 0, 87 + 18 * 8, 639, 479, 129), 0);
+  EXPECT_EQ(count_colour(back_buffer, 0, 87 + 18 * 8, 639, 479, colour_text), 0);
   EXPECT_EQ(count_colour(back_buffer, 300, 300, 639, 479, 57), 340 * 180);  // the picture stretched
 }
 
@@ -96,8 +98,8 @@ TEST_F(Endings, GameOverPageTexts) {
     // format_buffer keeps the last line written: the only member's.
     EXPECT_EQ(std::string(format_buffer), c.line);
     // One member line only, at 87, in a one-character game.
-    EXPECT_GT(count_colour(back_buffer, 1, 87, 639, 94, 129), 0);
-    EXPECT_EQ(count_colour(back_buffer, 0, 95, 639, 479, 129), 0);
+    EXPECT_GT(count_colour(back_buffer, 1, 87, 639, 94, colour_text), 0);
+    EXPECT_EQ(count_colour(back_buffer, 0, 95, 639, 479, colour_text), 0);
   }
 }
 
@@ -123,16 +125,16 @@ TEST_F(Endings, VictoryEndingWaitsThenRecordsTheWin) {
   ASSERT_FALSE(platform::script().waits.empty());
   EXPECT_EQ(platform::script().waits.front(), 1500);
   EXPECT_EQ(font, before);
-  EXPECT_EQ(quest_vars[59], 1);
-  EXPECT_EQ(quest_vars[50], 3);
+  EXPECT_EQ(quest_vars[quest_game_won], 1);
+  EXPECT_EQ(quest_vars[quest_final_boss], 3);
   EXPECT_EQ(game_over_flag, 1);
   set_config_file("tamv.cfg");
   EXPECT_EQ(get_config_int("Main", "AhZovaDied", 0), 1);
   EXPECT_EQ(get_config_int("Main", "GraphicsMode", 0), 1);
   // The last page: white text centred over the background; then the screen
   // is cleared for the title menu.
-  EXPECT_GT(count_colour(back_buffer, 0, 1, 639, 8, 255), 0);
-  EXPECT_EQ(count_colour(back_buffer, 0, 1, 15, 8, 255), 0);
+  EXPECT_GT(count_colour(back_buffer, 0, 1, 639, 8, colour_victory_text), 0);
+  EXPECT_EQ(count_colour(back_buffer, 0, 1, 15, 8, colour_victory_text), 0);
   EXPECT_EQ(getpixel(back_buffer, 0, 470), 55);
   EXPECT_EQ(count_colour(screen(), 0, 0, 639, 479, 0), 640 * 480);
 

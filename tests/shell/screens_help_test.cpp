@@ -8,6 +8,7 @@
 #include "platform/device_script.h"
 #include "toolkit_fixture.h"
 #include "ui/help_viewer.h"
+#include "ui/palette_colours.h"
 
 using platform::script_key;
 using toolkit_test::ToolkitScreen;
@@ -64,8 +65,8 @@ class HelpViewer : public ToolkitScreen {
   }
   // Whether a line of text (8 rows of glyphs) starts at y, and whether the
   // rows between two places hold any text.
-  bool line_at(int y) { return count_colour(help_page_bitmap, 0, y, 399, y + 7, 129) > 0; }
-  bool text_between(int y1, int y2) { return count_colour(help_page_bitmap, 0, y1, 399, y2, 129) > 0; }
+  bool line_at(int y) { return count_colour(help_page_bitmap, 0, y, 399, y + 7, colour_text) > 0; }
+  bool text_between(int y1, int y2) { return count_colour(help_page_bitmap, 0, y1, 399, y2, colour_text) > 0; }
   void key(int scancode) { script_key(scancode, 0); }
   void esc() { script_key(KEY_ESC, 27); }
 
@@ -82,10 +83,10 @@ TEST_F(HelpViewer, OpensAtTheAskedTopicAndChangesTopicWithinTheList) {
   EXPECT_EQ(help_topics.current_topic, 7);
   EXPECT_EQ(help_page_bitmap, nullptr);
   // The eighth title's bar: rows 116..131 from x 0 to 230.
-  EXPECT_EQ(getpixel(screen(), 0, 116), 144);
-  EXPECT_EQ(getpixel(screen(), 230, 131), 144);
-  EXPECT_NE(getpixel(screen(), 0, 115), 144);
-  EXPECT_GT(count_colour(screen(), 8, 116, 230, 131, 71), 0);
+  EXPECT_EQ(getpixel(screen(), 0, 116), colour_highlight_bar);
+  EXPECT_EQ(getpixel(screen(), 230, 131), colour_highlight_bar);
+  EXPECT_NE(getpixel(screen(), 0, 115), colour_highlight_bar);
+  EXPECT_GT(count_colour(screen(), 8, 116, 230, 131, colour_highlighted_text), 0);
 
   key(KEY_LEFT);
   key(KEY_RIGHT);
@@ -124,13 +125,13 @@ TEST_F(HelpViewer, EveryOpeningAndTopicChangeStartsAtTheTop) {
   show_help(0);
   EXPECT_EQ(help_topics.help_scroll, 192);
   // The window shows the page from row 192: "Line 10" (row 200) at y 12.
-  EXPECT_EQ(count_colour(screen(), 240, 4, 639, 11, 129), 0);
-  EXPECT_GT(count_colour(screen(), 240, 12, 639, 19, 129), 0);
+  EXPECT_EQ(count_colour(screen(), 240, 4, 639, 11, colour_text), 0);
+  EXPECT_GT(count_colour(screen(), 240, 12, 639, 19, colour_text), 0);
 
   esc();
   show_help(0);  // a new opening shows the top again
   EXPECT_EQ(help_topics.help_scroll, 0);
-  EXPECT_GT(count_colour(screen(), 240, 4, 639, 11, 129), 0);
+  EXPECT_GT(count_colour(screen(), 240, 4, 639, 11, colour_text), 0);
 
   key(KEY_PGDN);
   key(KEY_RIGHT);  // on any topic change the page starts at its top
@@ -157,13 +158,13 @@ TEST_F(HelpViewer, ScrollingStopsWhereThePageEnds) {
   esc();
   show_help(0);
   EXPECT_EQ(help_topics.help_scroll, 800 - 476);
-  EXPECT_GT(count_colour(screen(), 240, 480 - 20, 639, 479, 129), 0);  // "Line 39" at the bottom
+  EXPECT_GT(count_colour(screen(), 240, 480 - 20, 639, 479, colour_text), 0);  // "Line 39" at the bottom
 
   key(KEY_DOWN);  // a short topic does not scroll at all
   esc();
   show_help(1);
   EXPECT_EQ(help_topics.help_scroll, 0);
-  EXPECT_GT(count_colour(screen(), 240, 4, 639, 11, 129), 0);
+  EXPECT_GT(count_colour(screen(), 240, 4, 639, 11, colour_text), 0);
 }
 
 TEST_F(HelpViewer, ParagraphsStackTwentyPixelsBelowTheirLastLine) {
@@ -183,7 +184,7 @@ TEST_F(HelpViewer, AContinuationJoinsItsParagraphAfterOneBlank) {
   compose("ParaCount = 1\nPara0 = " + std::string(45, 'a') + "\nPara0-2 = bb\n");
   // 45 glyphs and the blank fit 390 pixels (48 glyphs); "bb" goes on the same line.
   EXPECT_FALSE(text_between(8, 400));
-  EXPECT_GT(count_colour(help_page_bitmap, 2 + 46 * 8, 0, 2 + 48 * 8 - 1, 7, 129), 0);
+  EXPECT_GT(count_colour(help_page_bitmap, 2 + 46 * 8, 0, 2 + 48 * 8 - 1, 7, colour_text), 0);
 }
 
 TEST_F(HelpViewer, PictureParagraphsAreCopiedOpaque) {
@@ -233,13 +234,13 @@ TEST_F(HelpViewer, AMissingFileOrTopicGivesAnEmptyPage) {
   esc();
   show_help(0);
   EXPECT_EQ(help_topics.topic_count, 0);
-  EXPECT_EQ(count_colour(screen(), 0, 0, 239, 330, 144), 0);
+  EXPECT_EQ(count_colour(screen(), 0, 0, 239, 330, colour_highlight_bar), 0);
 
   write_file("help.tam", ten_topics());
   esc();
   show_help(15);
-  EXPECT_EQ(count_colour(screen(), 0, 0, 639, 479, 144), 0);  // no highlighted title
-  EXPECT_EQ(count_colour(screen(), 240, 4, 639, 479, 129), 0);
+  EXPECT_EQ(count_colour(screen(), 0, 0, 639, 479, colour_highlight_bar), 0);  // no highlighted title
+  EXPECT_EQ(count_colour(screen(), 240, 4, 639, 479, colour_text), 0);
 
   write_file("help.tam", "[Contents]\nTopicCount = 40\n");
   esc();
@@ -256,7 +257,7 @@ TEST_F(HelpViewer, ADamagedFileIsRefusedWithTheBoxNamingIt) {
   EXPECT_TRUE(platform::script().keys.empty()) << "the box waits for its key";
   EXPECT_EQ(help_topics.topic_count, 0);  // never read
   EXPECT_EQ(help_page_bitmap, nullptr);
-  EXPECT_GT(count_colour(screen(), 200, 160, 440, 300, 129), 0);  // the box's text
+  EXPECT_GT(count_colour(screen(), 200, 160, 440, 300, colour_text), 0);  // the box's text
 }
 
 TEST_F(HelpViewer, TheGamesHelpFileHasEveryTopicTheGameOpens) {

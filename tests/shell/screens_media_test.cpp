@@ -15,6 +15,7 @@
 #include "ui/media_access.h"
 #include "ui/message_window.h"
 #include "ui/options_screen.h"
+#include "ui/palette_colours.h"
 
 using platform::script_key;
 using toolkit_test::ToolkitScreen;
@@ -43,7 +44,7 @@ class BuiltMedia : public ToolkitScreen {
     if (sheet_) destroy_bitmap(sheet_);
     ToolkitScreen::TearDown();
   }
-  int text_pixels(BITMAP *b) { return count_colour(b, 0, 0, 639, 479, 129); }
+  int text_pixels(BITMAP *b) { return count_colour(b, 0, 0, 639, 479, colour_text); }
 
   DATAFILE *data_ = nullptr;
   BITMAP *sheet_ = nullptr;
@@ -60,17 +61,17 @@ TEST_F(BuiltMedia, EntriesTheToolkitPicksHaveTheirKinds) {
 
 TEST_F(BuiltMedia, ScreensDrawTheirTexts) {
   message_box("The door is locked.");
-  EXPECT_GT(count_colour(screen(), 200, 166, 439, 183, 129), 0);
+  EXPECT_GT(count_colour(screen(), 200, 166, 439, 183, colour_text), 0);
 
   add_message("You find nothing interesting there.");
   show_messages();
-  EXPECT_GT(count_colour(screen(), 14, 373, 633, 389, 129), 0);
+  EXPECT_GT(count_colour(screen(), 14, 373, 633, 389, colour_text), 0);
 
   clear_bitmap(back_buffer);
   for (int i = 0; i < 2; ++i) script_key(KEY_DOWN, 0);
   script_key(KEY_ENTER, 13);
   EXPECT_EQ(choose_from_list(race_list_text, 2, 68, 5000), 2);
-  EXPECT_GT(count_colour(screen(), 280, 230, 639, 479, 129), 0);
+  EXPECT_GT(count_colour(screen(), 280, 230, 639, 479, colour_text), 0);
 
   Game kept = game;
   game.Volume = 100;
@@ -84,9 +85,9 @@ TEST_F(BuiltMedia, ScreensDrawTheirTexts) {
   std::ofstream("help.tam", std::ios::binary) << source.rdbuf();
   script_key(KEY_ESC, 27);
   show_help(0);
-  EXPECT_GT(count_colour(screen(), 240, 4, 639, 479, 129), 0);
+  EXPECT_GT(count_colour(screen(), 240, 4, 639, 479, colour_text), 0);
 
   script_key(KEY_SPACE, ' ');
   show_credits();
-  EXPECT_GT(count_colour(screen(), 2, 56, 300, 70, 129), 0);
+  EXPECT_GT(count_colour(screen(), 2, 56, 300, 70, colour_text), 0);
 }

@@ -10,6 +10,7 @@
 #include "platform/device_script.h"
 #include "toolkit_fixture.h"
 #include "ui/options_screen.h"
+#include "ui/palette_colours.h"
 
 using platform::script_key;
 using toolkit_test::ToolkitScreen;
@@ -154,22 +155,23 @@ TEST_F(OptionsScreen, DrawsTheSelectedRowsBarAndTheVolumeBar) {
   options_row = 2;
   draw_options_screen();
   // The selection bar: rows 100..121, the whole width.
-  EXPECT_EQ(count_colour(screen(), 0, 100, 469, 121, 144) + count_colour(screen(), 0, 100, 469, 121, 71),
+  EXPECT_EQ(count_colour(screen(), 0, 100, 469, 121, colour_highlight_bar) +
+                count_colour(screen(), 0, 100, 469, 121, colour_highlighted_text),
             470 * 22);
-  EXPECT_NE(getpixel(screen(), 0, 99), 144);
-  EXPECT_NE(getpixel(screen(), 0, 122), 144);
-  EXPECT_GT(count_colour(screen(), 2, 100, 300, 121, 71), 0);  // the selected label
-  EXPECT_GT(count_colour(screen(), 2, 56, 300, 77, 129), 0);   // another label
+  EXPECT_NE(getpixel(screen(), 0, 99), colour_highlight_bar);
+  EXPECT_NE(getpixel(screen(), 0, 122), colour_highlight_bar);
+  EXPECT_GT(count_colour(screen(), 2, 100, 300, 121, colour_highlighted_text), 0);  // the selected label
+  EXPECT_GT(count_colour(screen(), 2, 56, 300, 77, colour_text), 0);  // another label
   // The volume bar: outline 470..570 x 78..99, fill 471..569 at full volume.
   EXPECT_EQ(getpixel(screen(), 470, 78), 0);
   EXPECT_EQ(getpixel(screen(), 570, 99), 0);
-  EXPECT_EQ(count_colour(screen(), 471, 79, 569, 98, 71), 99 * 20);
+  EXPECT_EQ(count_colour(screen(), 471, 79, 569, 98, colour_highlighted_text), 99 * 20);
 
   game.Volume = 128;  // 128 * 98 / 255 = 49
   draw_options_screen();
-  EXPECT_EQ(count_colour(screen(), 471, 79, 569, 79, 71), 50);
-  EXPECT_EQ(getpixel(screen(), 521, 79), 144);
+  EXPECT_EQ(count_colour(screen(), 471, 79, 569, 79, colour_highlighted_text), 50);
+  EXPECT_EQ(getpixel(screen(), 521, 79), colour_highlight_bar);
   game.Volume = 0;
   draw_options_screen();
-  EXPECT_EQ(count_colour(screen(), 471, 79, 569, 98, 71), 0);
+  EXPECT_EQ(count_colour(screen(), 471, 79, 569, 98, colour_highlighted_text), 0);
 }

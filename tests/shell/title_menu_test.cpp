@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "../world/world_fixture.h"
+#include "base/context_modes.h"
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
@@ -21,6 +22,7 @@
 #include "world/level_files.h"
 #include "world/level_npcs.h"
 #include "world/mercenaries.h"
+#include "world/quest_variables.h"
 #include "world/saved_games.h"
 
 using namespace world_test;
@@ -44,7 +46,7 @@ class Title : public WorldTest {
     game.init_spell_table();
     dir_.link_game_file("items.dos");
     game.init_item_tables();
-    context_mode = 0;
+    context_mode = context_none;
     title_selection = 0;
     std::FILE *f = std::fopen("tamv.cfg", "w");
     std::fputs("[Main]\n", f);
@@ -95,7 +97,7 @@ TEST_F(Title, ANewWorldStartsClean) {
   copy_text(hired_mercenaries[2].Name, "Borin");
   level_visited[40] = 1;
   level_alarm[1] = 2;
-  quest_vars[5] = 3;
+  quest_vars[quest_goblin_leader] = 3;
   quest_vars[99] = 1;
   quest_vars[100] = 7;
   for (int round = 0; round < 2; ++round) {
@@ -119,7 +121,7 @@ TEST_F(Title, ANewWorldStartsClean) {
     EXPECT_STREQ(hired_mercenaries[2].Name, "");
     EXPECT_EQ(level_visited[40], 0);
     EXPECT_EQ(level_alarm[1], 0);
-    EXPECT_EQ(quest_vars[5], 0);
+    EXPECT_EQ(quest_vars[quest_goblin_leader], 0);
     EXPECT_EQ(quest_vars[99], 0);
     EXPECT_EQ(quest_vars[100], 7);
     const CreatureTemplate &g = creature_templates[354];

@@ -6,6 +6,7 @@
 #include "base/utilities.h"
 #include "toolkit_fixture.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 
@@ -59,13 +60,13 @@ TEST_F(WrappedText, BarBreaksLinesAndIsDrawnAsABlank) {
 
   // "ab " then "cd": the first line's third glyph is a blank, not a bar.
   EXPECT_EQ(draw_text_wrapped("ab|cd", 129, 1, 10, 100, 1), 116);
-  EXPECT_GT(count_colour(back_buffer, 10, 100, 25, 107, 129), 0);
-  EXPECT_EQ(count_colour(back_buffer, 26, 100, 40, 107, 129), 0);
-  EXPECT_GT(count_colour(back_buffer, 10, 116, 25, 123, 129), 0);
+  EXPECT_GT(count_colour(back_buffer, 10, 100, 25, 107, colour_text), 0);
+  EXPECT_EQ(count_colour(back_buffer, 26, 100, 40, 107, colour_text), 0);
+  EXPECT_GT(count_colour(back_buffer, 10, 116, 25, 123, colour_text), 0);
   // A leading bar is a glyph.
   clear_bitmap(back_buffer);
   draw_text_wrapped("|", 129, 1, 10, 100, 1);
-  EXPECT_GT(count_colour(back_buffer, 10, 100, 17, 107, 129), 0);
+  EXPECT_GT(count_colour(back_buffer, 10, 100, 17, 107, colour_text), 0);
 }
 
 TEST_F(WrappedText, TwoLinesReturnTheLastLinesY) {
@@ -96,22 +97,24 @@ TEST_F(WrappedText, ATextStopsAtFortyNineLinesAndAtItsCapacity) {
 
 TEST_F(WrappedText, ModesDrawIntoTheirOwnTargets) {
   draw_text_wrapped("abc", 129, 1, 4, 40, 1);
-  EXPECT_GT(count_colour(back_buffer, 4, 40, 27, 47, 129), 0);
+  EXPECT_GT(count_colour(back_buffer, 4, 40, 27, 47, colour_text), 0);
 
   draw_text_wrapped("abc", 129, 1, 0, 40, 8);  // centred on 320 in clean_view_bitmap
-  EXPECT_GT(count_colour(clean_view_bitmap, 308, 40, 331, 47, 129), 0);
-  EXPECT_EQ(count_colour(clean_view_bitmap, 0, 40, 307, 47, 129), 0);
+  EXPECT_GT(count_colour(clean_view_bitmap, 308, 40, 331, 47, colour_text), 0);
+  EXPECT_EQ(count_colour(clean_view_bitmap, 0, 40, 307, 47, colour_text), 0);
 
   draw_text_wrapped("ab ", 129, 1, 0, 200, 6);  // the screen, centred on 323
-  EXPECT_GT(count_colour(screen(), 311, 200, 334, 207, 129), 0);
-  EXPECT_EQ(count_colour(screen(), 0, 200, 310, 207, 129) + count_colour(screen(), 335, 200, 639, 207, 129), 0);
+  EXPECT_GT(count_colour(screen(), 311, 200, 334, 207, colour_text), 0);
+  EXPECT_EQ(count_colour(screen(), 0, 200, 310, 207, colour_text) +
+                count_colour(screen(), 335, 200, 639, 207, colour_text),
+            0);
 
   clear_bitmap(back_buffer);
   clear_bitmap(clean_view_bitmap);
   clear_bitmap(screen());
   for (int mode : {7, 5, 99}) draw_text_wrapped("abc def", 129, 1, 10, 10, mode);
   for (BITMAP *b : {back_buffer, clean_view_bitmap, screen(), message_panel_bitmap})
-    EXPECT_EQ(count_colour(b, 0, 0, 639, 479, 129), 0);
+    EXPECT_EQ(count_colour(b, 0, 0, 639, 479, colour_text), 0);
 }
 
 TEST_F(WrappedText, MessageWindowRestoresItsFrameUnlessKept) {
@@ -123,10 +126,10 @@ TEST_F(WrappedText, MessageWindowRestoresItsFrameUnlessKept) {
 
   draw_text_wrapped("first", 129, 0, 14, 373, 0);
   draw_text_wrapped("second", 129, 1, 14, 389, 0);
-  EXPECT_GT(count_colour(screen(), 14, 373, 60, 380, 129), 0);  // kept
-  EXPECT_GT(count_colour(screen(), 14, 389, 60, 396, 129), 0);
+  EXPECT_GT(count_colour(screen(), 14, 373, 60, 380, colour_text), 0);  // kept
+  EXPECT_GT(count_colour(screen(), 14, 389, 60, 396, colour_text), 0);
   draw_text_wrapped("third", 129, 0, 14, 389, 0);
-  EXPECT_EQ(count_colour(screen(), 14, 373, 60, 380, 129), 0);  // cleared
+  EXPECT_EQ(count_colour(screen(), 14, 373, 60, 380, colour_text), 0);  // cleared
 
   one_character_party();
   draw_text_wrapped("", 129, 0, 14, 373, 0);
@@ -140,11 +143,11 @@ TEST_F(MessageWindow, MessagesCollectAndShowTogether) {
   EXPECT_STREQ(message_buffer, "You find nothing interesting there. ");
   say("Ouch.");
   EXPECT_STREQ(message_buffer, "You find nothing interesting there. Ouch. ");
-  EXPECT_EQ(count_colour(screen(), 0, 0, 639, 479, 129), 0);  // nothing drawn yet
+  EXPECT_EQ(count_colour(screen(), 0, 0, 639, 479, colour_text), 0);  // nothing drawn yet
 
   show_messages();
   EXPECT_STREQ(message_buffer, "");
-  EXPECT_GT(count_colour(screen(), 14, 373, 633, 380, 129), 0);
+  EXPECT_GT(count_colour(screen(), 14, 373, 633, 380, colour_text), 0);
 }
 
 TEST_F(MessageWindow, TheBufferIsCutRatherThanOverrun) {
@@ -181,7 +184,7 @@ TEST_F(MessageWindow, MessageBoxHasOneSheetRowPerTextLine) {
     EXPECT_EQ(count_colour(screen(), 200, c.bottom - 5, 439, c.bottom, toolkit_test::box_bottom_colour), 240 * 6);
     EXPECT_EQ(count_colour(screen(), 0, c.bottom + 1, 639, 479, 0), 640 * (479 - c.bottom));
     EXPECT_EQ(count_colour(screen(), 199, 160, 199, c.bottom, 0), c.bottom - 159);
-    EXPECT_GT(count_colour(screen(), 200, 166, 439, 173, 129), 0);
+    EXPECT_GT(count_colour(screen(), 200, 166, 439, 173, colour_text), 0);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/context_modes.h"
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "base/scramble.h"
@@ -47,13 +48,13 @@ class OdrewoldTalk : public ::testing::Test {
     std::memset(level_visited, 0, sizeof level_visited);
     std::memset(level_last_visit_day, 0, sizeof level_last_visit_day);
     game_clock = {12, 0, 0, 1, 0, 753};
-    context_mode = 666;
+    context_mode = context_quiet_level_change;
     clear_level_state();
     current_level = 7;
     party_x = 36;
     party_y = 27;
     ASSERT_EQ(change_level(1), 0);
-    context_mode = 0;
+    context_mode = context_none;
   }
   // Puts the party next to the first person of a kind the test wants and
   // returns the slot, or -1.

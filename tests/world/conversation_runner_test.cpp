@@ -15,6 +15,7 @@
 #include "support/headless.h"
 #include "ui/frame_state.h"
 #include "world/conversation.h"
+#include "world/quest_variables.h"
 #include "world/story_state.h"
 
 using platform::script_key;
@@ -78,7 +79,7 @@ TEST_F(ConversationTest, ADamagedTalkFileEndsTheTalkWithItsBox) {
   script_key(KEY_SPACE, ' ');
   EXPECT_EQ(run("Odd", 1), -2);
   EXPECT_TRUE(platform::script().keys.empty()) << "the box waits for its key";
-  EXPECT_EQ(quest_vars[32], 0);  // no node was shown
+  EXPECT_EQ(quest_vars[quest_bank_account], 0);  // no node was shown
 }
 
 TEST_F(ConversationTest, AnswersJumpAndHandBackTheirCodes) {
@@ -151,7 +152,7 @@ TEST_F(ConversationTest, RedirectShowsOtherTextAndTagButKeepsOwnAnswers) {
   enter();
   EXPECT_EQ(run("Redir", 1), 667);
   EXPECT_STREQ(conversation_answers[0], "Mine.");
-  EXPECT_EQ(quest_vars[43], 2);
+  EXPECT_EQ(quest_vars[quest_remu_gift], 2);
   EXPECT_EQ(remove_item_from_party("Remu's painting", 0), 0);
 }
 
@@ -160,12 +161,12 @@ TEST_F(ConversationTest, RedirectShowsOtherTextAndTagButKeepsOwnAnswers) {
 TEST_F(ConversationTest, NodeNumbersAtTheEndsOfThirtyTwoBitsFormTheirKeys) {
   for (const char *redirect : {"2147483647", "-2147483648", "50"}) {
     SCOPED_TRACE(redirect);
-    quest_vars[32] = 0;
+    quest_vars[quest_bank_account] = 0;
     write_talk("Edge", std::string("[Edge]\nUseOtherConv1=") + redirect + "\nTag" + redirect + "=1\nLine" +
                            redirect + "=Far_words.\nAChoice1=Bye.\nGoto1=-2\n");
     enter();
     EXPECT_EQ(run("Edge", 1), -2);
-    EXPECT_EQ(quest_vars[32], 1);  // the text, and its tag, of the node redirected to
+    EXPECT_EQ(quest_vars[quest_bank_account], 1);  // the text, and its tag, of the node redirected to
   }
   write_talk("Top",
              "[Top]\n"

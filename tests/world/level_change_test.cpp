@@ -12,6 +12,7 @@
 #include "world/level_npcs.h"
 #include "world/level_table.h"
 #include "world/map_view.h"
+#include "world/quest_variables.h"
 #include "stairs_levels.h"
 #include "world_fixture.h"
 
@@ -298,10 +299,10 @@ TEST_F(LevelChange, DecayRoundsFollowTheCoinTosses) {
 
 TEST_F(LevelChange, StoryCasesOnArrival) {
   install_level("town.al2", "halftown.al2");
-  quest_vars[25] = 3;
+  quest_vars[quest_mayor_of_cadar] = 3;
   level_alarm[57] = 0;
   ASSERT_EQ(change_level(57), 0);
-  EXPECT_EQ(quest_vars[28], 1);
+  EXPECT_EQ(quest_vars[quest_halfling_guards], 1);
   EXPECT_EQ(level_alarm[57], 1);
   EXPECT_EQ(level_npcs[0].state, 1);  // the guard turned hostile
 }

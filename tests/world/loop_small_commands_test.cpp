@@ -12,6 +12,7 @@
 #include "platform/device.h"
 #include "spells/spell_state.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
 #include "world/exploration_view_state.h"
 #include "world/small_commands.h"
 #include "world_fixture.h"
@@ -117,8 +118,8 @@ TEST_F(Small, SwappingShowsTheMemberWhoSwaps) {
   BITMAP *asked = platform::script().snapshot;
   ASSERT_NE(asked, nullptr);
   // The frames' top-left corners on the screen: the panel lies at (366, 10).
-  EXPECT_EQ(getpixel(asked, 366 + 11 + 61 * 2, 10 + 7), 86);  // member 3, who swaps
-  EXPECT_EQ(getpixel(asked, 366 + 11, 10 + 7), 144);          // member 1 under the cursor
+  EXPECT_EQ(getpixel(asked, 366 + 11 + 61 * 2, 10 + 7), colour_accent);  // member 3, who swaps
+  EXPECT_EQ(getpixel(asked, 366 + 11, 10 + 7), colour_highlight_bar);  // member 1 under the cursor
   EXPECT_EQ(swapping_member, -1);
 }
 
@@ -182,7 +183,7 @@ TEST_F(Small, TheMapMarksThePartyAndPointsOutPlaces) {
   show_world_map(-1, -2);
   EXPECT_EQ(getpixel(back_buffer, 120 + 40, 6 + 40), 40);
   EXPECT_EQ(getpixel(back_buffer, 120 + 44, 6 + 40), 0);
-  EXPECT_EQ(getpixel(back_buffer, 4 * 20 + 121, 4 * 30 + 7), 215);
+  EXPECT_EQ(getpixel(back_buffer, 4 * 20 + 121, 4 * 30 + 7), colour_party_mark);
   script_key(KEY_SPACE, ' ');
   show_world_map(27, 40);
   EXPECT_STREQ(world_map_place_text(27, 13), " - Well, this little village right here is called Buglurji.");

@@ -7,6 +7,7 @@
 #include "bestiary/creature_template.h"
 #include "items/item_fixture.h"
 #include "ui/frame_state.h"
+#include "ui/palette_colours.h"
 #include "world/mercenaries.h"
 
 namespace {
@@ -143,14 +144,14 @@ TEST_F(Mercenaries, TheScreenMarksTheSelectionOrSaysThereIsNone) {
   clear_to_color(back_buffer, 0);
   mercenary_selection = 0;
   draw_mercenary_screen();
-  EXPECT_NE(getpixel(back_buffer, 230, 62), 144);
+  EXPECT_NE(getpixel(back_buffer, 230, 62), colour_highlight_bar);
   offer(0, "A");
   offer(1, "B");
   mercenary_templates[1].Damage = 25;
   mercenary_selection = 1;
   draw_mercenary_screen();
-  EXPECT_EQ(getpixel(back_buffer, 230, 58 + 18 + 5), 144);
-  EXPECT_NE(getpixel(back_buffer, 230, 58 + 5), 144);
+  EXPECT_EQ(getpixel(back_buffer, 230, 58 + 18 + 5), colour_highlight_bar);
+  EXPECT_NE(getpixel(back_buffer, 230, 58 + 5), colour_highlight_bar);
   destroy_bitmap(back_buffer);
   back_buffer = keep;
 }

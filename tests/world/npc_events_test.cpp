@@ -6,6 +6,7 @@
 #include "items/ground_items.h"
 #include "world/npc_events.h"
 #include "world/npc_turn.h"
+#include "world/quest_variables.h"
 #include "world/talk_fixture.h"
 
 namespace {
@@ -17,7 +18,7 @@ TEST_F(TalkTest, TheBaronSpeaksOnlyTheFirstTimeHeIsSeen) {
   visible_cells[cell_index(45, 40)] = 1;
   space();
   npc_sight_events(0);
-  EXPECT_EQ(quest_vars[21], 666);
+  EXPECT_EQ(quest_vars[quest_baron_shouted], 666);
   message_buffer[0] = '\0';
   npc_sight_events(0);  // no key is waited for a second time
   EXPECT_STREQ(message_buffer, "");
@@ -28,7 +29,7 @@ TEST_F(TalkTest, ABanditOnLevel66RaisesTheAlarmAndRunsToItsPost) {
   person(0, 23, 30, 30, NPC_PEACEFUL);
   space();
   npc_sight_events(0);
-  EXPECT_EQ(quest_vars[27], 1);
+  EXPECT_EQ(quest_vars[quest_bandit_alarm], 1);
   EXPECT_EQ(npc_goals[0].mode, 1);
   EXPECT_EQ(npc_goals[0].x, 38);
   EXPECT_EQ(npc_goals[0].y, 39);
@@ -98,7 +99,7 @@ TEST_F(TalkTest, TheFarmerPaysAtSafetyAndWalksOffTheMap) {
 
 TEST_F(TalkTest, ScotiaVanishesOnLevel40InsteadOfFighting) {
   current_level = 40;
-  quest_vars[23] = 1;
+  quest_vars[quest_scotia_trap] = 1;
   write_talk("Scotia", 70, -2);
   person(0, 214, 41, 41, NPC_HOSTILE);
   work_item_list.count = 0;
@@ -107,7 +108,7 @@ TEST_F(TalkTest, ScotiaVanishesOnLevel40InsteadOfFighting) {
   EXPECT_EQ(npc_hostile_arrival(0), 0);
   EXPECT_EQ(level_npcs[0].template_, 0);
   EXPECT_EQ(work_item_list.count, 0);
-  EXPECT_EQ(quest_vars[32], 1);  // node 70 was shown
+  EXPECT_EQ(quest_vars[quest_bank_account], 1);  // node 70 was shown
 }
 
 TEST_F(TalkTest, KrolhsGuardsGreetOnceThenFromNode60) {
@@ -116,18 +117,18 @@ TEST_F(TalkTest, KrolhsGuardsGreetOnceThenFromNode60) {
   person(0, 300, 41, 40, NPC_COMING_TO_TALK);
   enter();
   npc_arrival_conversations(0);
-  EXPECT_EQ(quest_vars[52], 1);
-  EXPECT_EQ(quest_vars[53], 15);
+  EXPECT_EQ(quest_vars[quest_krolh_guards], 1);
+  EXPECT_EQ(quest_vars[quest_krolh_countdown], 15);
   EXPECT_EQ(level_npcs[0].state, NPC_PEACEFUL);
 
   write_talk("KrolhGuard", 60, -2);
-  quest_vars[32] = 0;
-  quest_vars[53] = 0;
+  quest_vars[quest_bank_account] = 0;
+  quest_vars[quest_krolh_countdown] = 0;
   level_npcs[0].state = NPC_COMING_TO_TALK;
   enter();
   npc_arrival_conversations(0);
-  EXPECT_EQ(quest_vars[32], 1);
-  EXPECT_EQ(quest_vars[53], 15);
+  EXPECT_EQ(quest_vars[quest_bank_account], 1);
+  EXPECT_EQ(quest_vars[quest_krolh_countdown], 15);
   EXPECT_EQ(level_npcs[0].state, NPC_PEACEFUL);
 }
 
@@ -140,7 +141,7 @@ TEST_F(TalkTest, BaronTanthalasWalksHisTwoGoalsAndLeaves) {
   creature_step_toward(0);  // (11, 38)
   creature_step_toward(0);  // (12, 37)
   EXPECT_EQ(level_npcs[0].template_, 0);
-  EXPECT_EQ(quest_vars[19], 2);
+  EXPECT_EQ(quest_vars[quest_baron_tanthalas], 2);
 }
 
 }  // namespace

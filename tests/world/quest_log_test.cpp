@@ -3,8 +3,10 @@
 
 #include <cstring>
 
+#include "ui/palette_colours.h"
 #include "world/level_npcs.h"
 #include "world/quest_log.h"
+#include "world/quest_variables.h"
 #include "world_fixture.h"
 
 using namespace world_test;
@@ -35,7 +37,7 @@ class QuestLog : public WorldTest {
     show_quest_log();
     int n = 0;
     for (int y = y0; y <= y1; ++y)
-      for (int x = 0; x < 640; ++x) n += getpixel(back_buffer, x, y) == 172;
+      for (int x = 0; x < 640; ++x) n += getpixel(back_buffer, x, y) == colour_heading;
     return n;
   }
   BITMAP *kept_sheet_ = nullptr;
@@ -46,15 +48,15 @@ TEST_F(QuestLog, OnlyQuestsUnderWayAreListed) {
   EXPECT_GT(heading_pixels(8, 16), 0);  // "Current Quests"
   EXPECT_EQ(heading_pixels(42, 460), 0);
   for (int value : {3, 4}) {
-    quest_vars[5] = value;
+    quest_vars[quest_goblin_leader] = value;
     EXPECT_GT(heading_pixels(42, 52), 0) << value;
   }
-  quest_vars[5] = 6;
+  quest_vars[quest_goblin_leader] = 6;
   EXPECT_EQ(heading_pixels(42, 460), 0);
-  quest_vars[41] = 2;
-  quest_vars[42] = 9;
+  quest_vars[quest_mushroom_men] = 2;
+  quest_vars[quest_mushroom_groups_defeated] = 9;
   EXPECT_EQ(heading_pixels(42, 460), 0);
-  quest_vars[41] = 0;
+  quest_vars[quest_mushroom_men] = 0;
   EXPECT_GT(heading_pixels(42, 52), 0);
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/context_modes.h"
 #include "base/mode_words.h"
 #include "bestiary/creature_template.h"
 #include "characters/character_sheet.h"
@@ -20,6 +21,7 @@
 #include "inventory/shops.h"
 #include "items/item_names.h"
 #include "items/item_types.h"
+#include "platform/device.h"
 #include "spells/spell_state.h"
 #include "stairs_levels.h"
 #include "ui/frame_state.h"
@@ -248,7 +250,7 @@ TEST_F(SaveGame, AVisitedLevelWhoseCopyIsLostIsBuiltAgainFromItsMap) {
 
 TEST_F(SaveGame, TheSaveCommandSaysSavedWhenEverythingWasWritten) {
   new_game_setup = 0;
-  context_mode = 0;
+  context_mode = context_none;
   save_game();
   EXPECT_TRUE(test::file_exists("Saved/Savegame.g0"));
   EXPECT_EQ(platform::script().keys.size(), 0u);  // nothing waited for a key
@@ -574,16 +576,27 @@ TEST_F(SaveGame, TheThumbnailShowsTheMapViewExceptOnTheFirstSave) {
   BITMAP *keep = back_buffer;
   back_buffer = create_bitmap(640, 480);
   clear_to_color(screen_now, 7);
-  for (int mode : {0, 555}) {
+  // Without media the thumbnail takes the palette the screen shows, as the
+  // seam last set it.
+  PALETTE kept_palette, shown;
+  platform::current_palette(kept_palette);
+  std::memcpy(shown, kept_palette, sizeof shown);
+  shown[7] = {40, 12, 3, 0};
+  platform::set_palette_now(shown);
+  for (int mode : {context_none, context_first_save}) {
     context_mode = mode;
     ASSERT_EQ(write_saved_game(), 0);
     PALETTE pal;
     BITMAP *thumb = load_pcx("Saved/Saved0.pcx", pal);
     ASSERT_NE(thumb, nullptr);
     EXPECT_EQ(thumb->w, 64);
-    EXPECT_EQ(getpixel(thumb, 10, 50), mode == 555 ? 0 : 7);
+    EXPECT_EQ(getpixel(thumb, 10, 50), mode == context_first_save ? 0 : 7);
+    EXPECT_EQ(pal[7].r, 40);
+    EXPECT_EQ(pal[7].g, 12);
+    EXPECT_EQ(pal[7].b, 3);
     destroy_bitmap(thumb);
   }
+  platform::set_palette_now(kept_palette);
   destroy_bitmap(back_buffer);
   back_buffer = keep;
 }

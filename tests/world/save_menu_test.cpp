@@ -11,6 +11,7 @@
 #include "base/game.h"
 #include "support/headless.h"
 #include "ui/frame_state.h"
+#include "ui/palette_colours.h"
 #include "world/level_files.h"
 #include "world/saved_games.h"
 
@@ -168,12 +169,12 @@ TEST_F(LoadMenu, TheListShowsTheBarThumbnailsAndTexts) {
   script_key(KEY_RIGHT, 0);
   script_key(KEY_ESC, 27);
   game.choose_saved_game();  // leaves the last drawing: slot 6 selected
-  EXPECT_EQ(getpixel(back_buffer, 320 + 300, 20 + 50), 144);  // the bar of slot 6
+  EXPECT_EQ(getpixel(back_buffer, 320 + 300, 20 + 50), colour_highlight_bar);  // the bar of slot 6
   EXPECT_EQ(getpixel(back_buffer, 320 + 10, 20 + 10), 6);     // no picture: the slot's colour
   clear_to_color(back_buffer, 1);
   game.draw_saved_game_list(6);
-  EXPECT_EQ(getpixel(back_buffer, 320 + 300, 20 + 50), 144);
-  EXPECT_NE(getpixel(back_buffer, 300, 20 + 50), 144);
+  EXPECT_EQ(getpixel(back_buffer, 320 + 300, 20 + 50), colour_highlight_bar);
+  EXPECT_NE(getpixel(back_buffer, 300, 20 + 50), colour_highlight_bar);
   destroy_bitmap(back_buffer);
   back_buffer = keep;
 }

@@ -10,6 +10,7 @@
 #include "world/enter_places.h"
 #include "world/level_change.h"
 #include "world/level_npcs.h"
+#include "world/quest_variables.h"
 #include "world_fixture.h"
 
 using namespace world_test;
@@ -140,17 +141,17 @@ TEST_F(Stairs, TheTownGateOpensFromFiveToNineteen) {
   for (Case c : {Case{4, 0}, Case{20, 0}, Case{5, 1}, Case{19, 1}}) {
     SCOPED_TRACE(c.hour);
     stand(0, 2, 1);
-    quest_vars[0] = 0;
+    quest_vars[quest_odrewold_entered] = 0;
     game_clock.hour = c.hour;
     message_buffer[0] = 0;
     enter_command();
     if (c.opens) {
       expect_at(1, 22, 0);
-      EXPECT_EQ(quest_vars[0], 1);
+      EXPECT_EQ(quest_vars[quest_odrewold_entered], 1);
     } else {
       expect_at(0, 2, 1);
       EXPECT_NE(std::strstr(message_buffer, "The gates are closed."), nullptr);
-      EXPECT_EQ(quest_vars[0], 0);
+      EXPECT_EQ(quest_vars[quest_odrewold_entered], 0);
     }
   }
 }
@@ -161,7 +162,7 @@ TEST_F(Stairs, AFailedConditionFallsThroughToTheBlockUnderTheParty) {
   stand(0, 40, 43);
   enter_command();
   expect_at(0, 40, 43);
-  quest_vars[37] = 1;
+  quest_vars[quest_elven_orb] = 1;
   enter_command();
   expect_at(74, 18, 39);
 
@@ -198,13 +199,13 @@ TEST_F(Stairs, TheWordOfEntranceIsFoundAnywhereInTheEntry) {
 TEST_F(Stairs, ArrivalEventsRunOnce) {
   DrawnLevel().cell(6, 6, up_kind).write(4);
   DrawnLevel().write(6);
-  quest_vars[19] = 2;
-  quest_vars[25] = 4;
+  quest_vars[quest_baron_tanthalas] = 2;
+  quest_vars[quest_mayor_of_cadar] = 4;
   stand(4, 6, 6);
   go_up_stairs();
   expect_at(6, 6, 6);
-  EXPECT_EQ(quest_vars[19], 3);
-  EXPECT_EQ(quest_vars[25], 5);
+  EXPECT_EQ(quest_vars[quest_baron_tanthalas], 3);
+  EXPECT_EQ(quest_vars[quest_mayor_of_cadar], 5);
   const int kinds[] = {123, 125, 126, 127, 124};
   for (int k : kinds) EXPECT_GE(find_creature_of_type(k), 0) << k;
   EXPECT_EQ(level_npcs[find_creature_of_type(124)].state, NPC_WAITING);
@@ -216,12 +217,12 @@ TEST_F(Stairs, ArrivalEventsRunOnce) {
   // Buska comes to the gate of Galatako by day once the witch is done.
   DrawnLevel().write(0);
   DrawnLevel().write(67);
-  quest_vars[34] = 4;
+  quest_vars[quest_scotia_the_witch] = 4;
   game_clock.hour = 12;
   stand(0, 51, 46);
   enter_command();
   expect_at(67, 0, 49);
-  EXPECT_EQ(quest_vars[34], 5);
+  EXPECT_EQ(quest_vars[quest_scotia_the_witch], 5);
   int buska = find_creature_of_type(6);
   ASSERT_GE(buska, 0);
   EXPECT_STREQ(level_npcs[buska].name, "Buska the child");

@@ -17,6 +17,7 @@
 #include "world/level_change.h"
 #include "world/level_npcs.h"
 #include "world/party_step.h"
+#include "world/quest_variables.h"
 #include "world_fixture.h"
 
 using namespace world_test;
@@ -287,7 +288,7 @@ TEST_F(Step, TerrainTexts) {
   EXPECT_STREQ(terrain_text(2, 1, 1), "A beatiful spruce.");
   EXPECT_STREQ(terrain_text(37, 1, 1), "A beatiful oak.");
   EXPECT_STREQ(terrain_text(14, 1, 1), "Water.");
-  quest_vars[10] = 1;
+  quest_vars[quest_dwarven_temple_found] = 1;
   EXPECT_STREQ(terrain_text(51, 4, 2), "An ancient dwarven temple.");
   EXPECT_STREQ(terrain_text(51, 5, 2), "");
 }

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "characters/backpack.h"
+#include "ui/palette_colours.h"
 #include "world/conversation.h"
+#include "world/quest_variables.h"
 #include "world/talk_fixture.h"
 #include "world/talking.h"
 
@@ -37,7 +39,7 @@ TEST_F(TalkTest, AHostilePersonOnlyRoarsAndTheWorldMovesOn) {
 int shown_pixels() {
   int lit = 0;
   for (int y = 0; y < message_panel_bitmap->h; ++y)
-    for (int x = 0; x < message_panel_bitmap->w; ++x) lit += getpixel(message_panel_bitmap, x, y) == 129;
+    for (int x = 0; x < message_panel_bitmap->w; ++x) lit += getpixel(message_panel_bitmap, x, y) == colour_text;
   return lit;
 }
 
@@ -72,10 +74,10 @@ TEST_F(TalkTest, TownsfolkTalkByLevel) {
   };
   for (const Case &c : cases) {
     current_level = c.level;
-    quest_vars[32] = 0;
+    quest_vars[quest_bank_account] = 0;
     if (c.ran) enter();
     talk_to_npc(41, 40);
-    EXPECT_EQ(quest_vars[32], c.ran) << c.level;
+    EXPECT_EQ(quest_vars[quest_bank_account], c.ran) << c.level;
     EXPECT_TRUE(platform::script().keys.empty());
   }
   EXPECT_EQ(random_talk_variant, 7);
@@ -119,12 +121,12 @@ TEST_F(TalkTest, GuardsAwayFromOdrewoldStartAtNode40) {
   current_level = 4;
   enter();
   talk_to_npc(41, 40);
-  EXPECT_EQ(quest_vars[32], 1);
-  quest_vars[32] = 0;
+  EXPECT_EQ(quest_vars[quest_bank_account], 1);
+  quest_vars[quest_bank_account] = 0;
   current_level = 1;  // in Odrewold from node 1: the tag of node 40 stays off
   enter();
   talk_to_npc(41, 40);
-  EXPECT_EQ(quest_vars[32], 0);
+  EXPECT_EQ(quest_vars[quest_bank_account], 0);
 }
 
 TEST_F(TalkTest, BlostokFollowsOnlyOnTheRightAnswer) {
@@ -143,10 +145,10 @@ TEST_F(TalkTest, BlostokFollowsOnlyOnTheRightAnswer) {
 
   write_talk("Blostok", 50, 666);
   npc_goals[0] = {1, 10, 95};
-  quest_vars[32] = 0;
+  quest_vars[quest_bank_account] = 0;
   enter();
   talk_to_npc(41, 40);
-  EXPECT_EQ(quest_vars[32], 1);
+  EXPECT_EQ(quest_vars[quest_bank_account], 1);
   EXPECT_EQ(b.state, NPC_PEACEFUL);
 }
 

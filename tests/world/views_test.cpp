@@ -3,11 +3,13 @@
 
 #include <cstring>
 
+#include "base/context_modes.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "characters/party_state.h"
 #include "items/ground_items.h"
 #include "spells/spell_table.h"
+#include "ui/palette_colours.h"
 #include "world/exploration_view_state.h"
 #include "world/level_change.h"
 #include "world/map_view.h"
@@ -181,48 +183,48 @@ TEST_F(Views, PanelBarsFrameAndLetters) {
   std::strcpy(characters[2].name, "Cy");  // dead, not empty
   characters[2].dead = 1;
   draw_party_panel(1);
-  EXPECT_EQ(panel(19, 53), 99);
-  EXPECT_EQ(panel(63, 56), 99);  // 45 pixels at full health
-  EXPECT_NE(panel(64, 53), 99);
-  EXPECT_EQ(panel(80, 53), 32);
-  EXPECT_EQ(panel(84, 53), 32);
-  EXPECT_NE(panel(85, 53), 32);
-  EXPECT_EQ(panel(11, 7), 86);  // frame of the shown member
+  EXPECT_EQ(panel(19, 53), colour_health_bar);
+  EXPECT_EQ(panel(63, 56), colour_health_bar);  // 45 pixels at full health
+  EXPECT_NE(panel(64, 53), colour_health_bar);
+  EXPECT_EQ(panel(80, 53), colour_warning);
+  EXPECT_EQ(panel(84, 53), colour_warning);
+  EXPECT_NE(panel(85, 53), colour_warning);
+  EXPECT_EQ(panel(11, 7), colour_accent);  // frame of the shown member
   EXPECT_TRUE(panel_has(17 + 61, 72, 12, 8, 215));     // Bless
-  EXPECT_TRUE(panel_has(17 + 122, 72, 8, 8, 86));      // the dead member's D
-  EXPECT_FALSE(panel_has(19, 63, 45, 4, 146));         // no spells, no magic bar
-  EXPECT_TRUE(panel_has(142, 223, 64, 8, 129));        // the clock
+  EXPECT_TRUE(panel_has(17 + 122, 72, 8, 8, colour_accent));  // the dead member's D
+  EXPECT_FALSE(panel_has(19, 63, 45, 4, colour_magic_bar));  // no spells, no magic bar
+  EXPECT_TRUE(panel_has(142, 223, 64, 8, colour_text));  // the clock
   choosing_member = 1;
   chosen_member = 1;
   draw_party_panel(1);
-  EXPECT_EQ(panel(11 + 61, 7), 144);
+  EXPECT_EQ(panel(11 + 61, 7), colour_highlight_bar);
   choosing_member = 0;
 }
 
 TEST_F(Views, AHungryGolemShowsNoHungerLetter) {
   characters[0].hunger = 20.0;
   draw_party_panel(1);
-  EXPECT_TRUE(panel_has(17, 72, 10, 8, 32));
+  EXPECT_TRUE(panel_has(17, 72, 10, 8, colour_warning));
   characters[0].race = RACE_GOLEM;
   draw_party_panel(1);
-  EXPECT_FALSE(panel_has(17, 72, 10, 8, 32));
+  EXPECT_FALSE(panel_has(17, 72, 10, 8, colour_warning));
 }
 
 TEST_F(Views, TheProgressBarGrowsInsideItsFrame) {
   platform::set_graphics_mode(1);
   BITMAP *s = platform::screen_bitmap();
   ASSERT_NE(s, nullptr);
-  context_mode = 0;
+  context_mode = context_none;
   new_game_setup = 0;
   draw_progress_bar(0);
-  EXPECT_EQ(getpixel(s, 210, 170), 34);
-  EXPECT_EQ(getpixel(s, 211, 180), 24);
-  EXPECT_EQ(getpixel(s, 212, 180), 31);
+  EXPECT_EQ(getpixel(s, 210, 170), colour_progress_outline);
+  EXPECT_EQ(getpixel(s, 211, 180), colour_progress_fill);
+  EXPECT_EQ(getpixel(s, 212, 180), colour_progress_frame);
   draw_progress_bar(50);
-  EXPECT_EQ(getpixel(s, 428, 180), 24);
-  EXPECT_EQ(getpixel(s, 429, 180), 31);
+  EXPECT_EQ(getpixel(s, 428, 180), colour_progress_fill);
+  EXPECT_EQ(getpixel(s, 429, 180), colour_progress_frame);
   clear_to_color(s, 0);
-  context_mode = 666;  // a quiet change draws nothing
+  context_mode = context_quiet_level_change;  // a quiet change draws nothing
   draw_progress_bar(50);
   EXPECT_EQ(getpixel(s, 300, 180), 0);
 }

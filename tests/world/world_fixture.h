@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/context_modes.h"
 #include "base/mode_words.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
@@ -96,10 +97,10 @@ class WorldTest : public ::testing::Test {
     game_clock = {12, 0, 0, 1, 0, 753};
     resting_flag = 0;
     current_level = 0;
-    context_mode = 666;
+    context_mode = context_quiet_level_change;
     std::filesystem::create_directories("Levels");
   }
-  void TearDown() override { context_mode = 0; }
+  void TearDown() override { context_mode = context_none; }
 
   // A memory screen, the working bitmaps and a blank sheet, for tests that
   // run the screens of the exploration loop.

@@ -17,6 +17,7 @@
 #include "builder.h"
 #include "levels_generate.h"
 #include "source_text.h"
+#include "world/battle_kinds.h"
 #include "world/level_files.h"
 #include "world/level_records.h"
 #include "world/level_table.h"
@@ -197,7 +198,7 @@ bool read_npc(Source &s, LevelImage &img, const std::vector<std::string> &w) {
   n.template_ = kind;
   n.x = x;
   n.y = y;
-  n.battle_kind = 41;
+  n.battle_kind = battle_kind_group;
   int v;
   if (o.count("talk") && !number(s, o["talk"], n.talk_variant, -100000, 100000, "talk")) return false;
   if (o.count("state") && !number(s, o["state"], n.state, 0, 5, "state")) return false;
@@ -386,7 +387,7 @@ bool write_packed(const std::string &path, const void *data, long size) {
 }
 
 bool compile_level(const BuildContext &ctx, const std::string &relative, std::set<int> &levels_done,
-                   std::set<std::string> &lights_done) {
+                   std::set<std::string> &lights_done, std::set<std::string> &names_done) {
   static Source s;
   static LevelImage img;
   s = Source();
@@ -402,6 +403,7 @@ bool compile_level(const BuildContext &ctx, const std::string &relative, std::se
   std::string out_path;
   bool fixture = relative.rfind("fixtures/", 0) == 0;
   bool head = false;
+  bool after_head = false;  // the line right after `level N`, where a name may stand
   std::vector<std::string> w;
   for (std::size_t i = 0; i < s.lines.size(); ++i) {
     s.line = static_cast<int>(i + 1);
@@ -425,10 +427,20 @@ bool compile_level(const BuildContext &ctx, const std::string &relative, std::se
                            fixture ? "a fixture source starts with 'fixture NAME'" : "a level source starts with 'level N'");
       }
       head = true;
+      after_head = !fixture;
       continue;
     }
+    const bool may_name = after_head;
+    after_head = false;
     int x, y, b, x2, y2;
-    if (d == "legend") {
+    if (d == "name") {
+      // The build writes the name into the code's level numbers; here it is only checked.
+      if (!may_name || w.size() != 2) return build_error(s.file, s.line, "'name NAME' follows the 'level N' line");
+      if (!is_code_name(w[1]))
+        return build_error(s.file, s.line, "'%s' is not a lower_snake_case name", w[1].c_str());
+      if (!names_done.insert(w[1]).second)
+        return build_error(s.file, s.line, "the level name %s is given by another source too", w[1].c_str());
+    } else if (d == "legend") {
       if (!read_legend_line(s, raw)) return false;
     } else if (d == "legend_file" && w.size() == 2) {
       if (!read_legend_file(s, ctx.content("levels/" + w[1]))) return false;
@@ -498,10 +510,10 @@ bool compile_level(const BuildContext &ctx, const std::string &relative, std::se
 
 bool build_levels(const BuildContext &ctx) {
   std::set<int> levels_done;
-  std::set<std::string> lights_done;
+  std::set<std::string> lights_done, names_done;
   if (!std::filesystem::is_directory(ctx.content("levels"))) return true;
   for (const std::string &relative : list_files(ctx.content("levels"), ".lvl"))
-    if (!compile_level(ctx, relative, levels_done, lights_done)) return false;
+    if (!compile_level(ctx, relative, levels_done, lights_done, names_done)) return false;
   return true;
 }
 

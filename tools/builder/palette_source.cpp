@@ -28,6 +28,7 @@ bool load_master_palette(const BuildContext &ctx) {
   std::vector<std::string> lines;
   if (!read_source_lines(path, lines)) return build_error(path, 0, "cannot open the master palette");
   int next = 0;
+  std::map<std::string, int> names;
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const int line = static_cast<int>(n) + 1;
     auto w = split_words(strip_comment(lines[n]));
@@ -38,6 +39,16 @@ bool load_master_palette(const BuildContext &ctx) {
         return build_error(path, line, "expected: ramp NAME FIRST LAST with 1 <= FIRST <= LAST <= 255");
       if (ramps().count(w[1])) return build_error(path, line, "ramp %s named twice", w[1].c_str());
       ramps()[w[1]] = {a, b};
+      continue;
+    }
+    // The build writes the names into a header for the code; here they are only checked.
+    if (w[0] == "name") {
+      int a, b;
+      if ((w.size() != 3 && w.size() != 4) || !parse_int(w[2], a) || !parse_int(w[w.size() - 1], b) || a < 0 ||
+          b > 255 || a > b)
+        return build_error(path, line, "expected: name NAME INDEX or name NAME FIRST LAST, indices 0..255");
+      if (!is_code_name(w[1])) return build_error(path, line, "'%s' is not a lower_snake_case name", w[1].c_str());
+      if (!names.emplace(w[1], line).second) return build_error(path, line, "name %s given twice", w[1].c_str());
       continue;
     }
     int r, g, b;

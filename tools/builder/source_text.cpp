@@ -75,6 +75,13 @@ std::vector<std::string> list_files(const std::string &dir, const std::string &s
   return out;
 }
 
+bool is_code_name(const std::string &word) {
+  if (word.empty() || word[0] < 'a' || word[0] > 'z') return false;
+  for (char c : word)
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  return true;
+}
+
 bool write_file_bytes(const std::string &path, const std::vector<unsigned char> &bytes) {
   namespace fs = std::filesystem;
   std::error_code ec;

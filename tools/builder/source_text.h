@@ -17,6 +17,10 @@ std::string strip_comment(const std::string &line);
 // Parses a whole decimal integer (optional sign); false when it is not one.
 bool parse_int(const std::string &word, int &value);
 
+// A name the build turns into a constant of the code: lower_snake_case,
+// starting with a letter.
+bool is_code_name(const std::string &word);
+
 // Every regular file under dir (recursively) whose name ends in suffix
 // ("" for all), as paths relative to dir with '/' separators, sorted.
 std::vector<std::string> list_files(const std::string &dir, const std::string &suffix);

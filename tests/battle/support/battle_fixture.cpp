@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/battle_switches.h"
+#include "base/context_modes.h"
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
@@ -292,7 +293,7 @@ void BattleTest::SetUp() {
   game.SoundsOn = 0;  // the sound table draws from random while sounds are on
   game.MessageSpeed = 1000;
   game.EnemyTurnSpeed = 100;
-  context_mode = 0;
+  context_mode = context_none;
   game_over_flag = 0;
   message_buffer[0] = '\0';
 }

@@ -1,0 +1,82 @@
+// The names the build writes for the code from content/: the palette's
+// colours and the level numbers, their headers and their errors.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content_support.h"
+#include "support/headless.h"
+
+using content_test::run_name_generator;
+using content_test::write_text;
+
+namespace {
+
+std::string real_palette() { return test::read_file(std::string(TAMV_SOURCE_DIR) + "/content/palette/game.pal"); }
+
+int line_count(const std::string &text) {
+  int n = 0;
+  for (char c : text) n += c == '\n';
+  return n;
+}
+
+bool holds(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
+
+TEST(Names, ThePaletteGivesRampsAndNamedColoursWithTheirComments) {
+  test::TempDir dir;
+  write_text(dir.path() + "/game.pal", real_palette() + "name ink 5   # what letters are written in\nname sparks 40 44\n");
+  const std::string header = dir.path() + "/out/ui/palette_colours.h";
+  const auto r = run_name_generator("palette_names.cmake", "PALETTE", dir.path() + "/game.pal", header);
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::string text = test::read_file(header);
+  EXPECT_TRUE(holds(text, "constexpr int ramp_grey_first = 128;\nconstexpr int ramp_grey_last = 143;\n"));
+  EXPECT_TRUE(holds(text, "// What letters are written in\nconstexpr int colour_ink = 5;\n"));
+  EXPECT_TRUE(holds(text, "constexpr int colour_sparks_first = 40;\nconstexpr int colour_sparks_last = 44;\n"));
+}
+
+TEST(Names, TheLevelsNamedRightAfterTheirHeadGetTheirNumbers) {
+  test::TempDir dir;
+  const std::string levels = dir.path() + "/levels";
+  write_text(levels + "/odrewold.lvl", "# a town\n\nlevel 1\n\nname odrewold   # the first town\nfill 8\n");
+  write_text(levels + "/isles/ralos.lvl", "level 33\nname ralos_map\n");
+  write_text(levels + "/late.lvl", "level 7\nfill 0\nname too_late\n");  // the builder refuses it
+  write_text(levels + "/fixtures/dark.lvl", "fixture dark\nname fixture_name\n");
+  const std::string header = dir.path() + "/out/world/level_numbers.h";
+  const auto r = run_name_generator("level_names.cmake", "LEVELS", levels, header);
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::string text = test::read_file(header);
+  EXPECT_TRUE(holds(text, "constexpr int level_odrewold = 1;  // odrewold\n"));
+  EXPECT_TRUE(holds(text, "constexpr int level_ralos_map = 33;  // ralos\n"));
+  EXPECT_FALSE(holds(text, "too_late"));
+  EXPECT_FALSE(holds(text, "fixture_name"));
+}
+
+TEST(Names, BadNamesStopTheGeneratorsWithFileAndLine) {
+  const int palette_lines = line_count(real_palette());
+  struct Bad {
+    const char *what;
+    const char *file;  // game.pal gets the real palette first
+    const char *text;
+    std::string expected;
+  };
+  const Bad cases[] = {
+      {"colour named twice", "game.pal", "name ink 5\nname ink 6\n", ":" + std::to_string(palette_lines + 2) + ":"},
+      {"colour index past 255", "game.pal", "name ink 256\n", ":" + std::to_string(palette_lines + 1) + ":"},
+      {"colour name not lower_snake_case", "game.pal", "name Ink 5\n", ":" + std::to_string(palette_lines + 1) + ":"},
+      {"level name given twice", "levels/b.lvl", "level 2\nname odrewold\n", "b.lvl:2:"},
+      {"level name not lower_snake_case", "levels/c.lvl", "level 2\nname Odre-wold\n", "c.lvl:2:"},
+  };
+  for (const Bad &c : cases) {
+    test::TempDir dir;
+    const std::string file = dir.path() + "/" + c.file;
+    const bool palette = std::string(c.file) == "game.pal";
+    write_text(file, (palette ? real_palette() : std::string()) + c.text);
+    if (!palette) write_text(dir.path() + "/levels/a.lvl", "level 1\nname odrewold\n");
+    const auto r = palette ? run_name_generator("palette_names.cmake", "PALETTE", file, dir.path() + "/h.h")
+                           : run_name_generator("level_names.cmake", "LEVELS", dir.path() + "/levels", dir.path() + "/h.h");
+    EXPECT_NE(r.status, 0) << c.what;
+    EXPECT_TRUE(holds(r.output, c.expected)) << c.what << ": " << r.output;
+  }
+}
+
+}  // namespace

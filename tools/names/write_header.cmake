@@ -1,0 +1,35 @@
+# Shared by the name generators (run as cmake -P scripts before the layers
+# compile; they never link the game).
+cmake_minimum_required(VERSION 3.20)
+
+# Writes a header only when its text changed, so a content edit that leaves
+# the names alone recompiles nothing.
+function(write_header_if_changed path text)
+  get_filename_component(dir "${path}" DIRECTORY)
+  file(MAKE_DIRECTORY "${dir}")
+  file(WRITE "${path}.new" "${text}")
+  configure_file("${path}.new" "${path}" COPYONLY)
+  file(REMOVE "${path}.new")
+endfunction()
+
+# The lines of a source as a list, one element per line (blank lines kept, so
+# an element's position is its line number less one). Characters that would
+# break a CMake list are replaced: ';' by ',' and brackets by parentheses;
+# the generators read only words and comments, where that does not matter.
+function(read_source_lines file out)
+  file(READ "${file}" text)
+  string(REPLACE "\r" "" text "${text}")
+  string(REPLACE ";" "," text "${text}")
+  string(REPLACE "[" "(" text "${text}")
+  string(REPLACE "]" ")" text "${text}")
+  string(REPLACE "\\" "/" text "${text}")
+  string(REPLACE "\n" ";" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# A name the code can use after a prefix: lower_snake_case, starting with a letter.
+function(check_name file line name)
+  if(NOT name MATCHES "^[a-z][a-z0-9_]*$")
+    message(FATAL_ERROR "${file}:${line}: '${name}' is not a lower_snake_case name")
+  endif()
+endfunction()
