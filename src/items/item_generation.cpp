@@ -268,6 +268,12 @@ Item equipment_item(int code, int mode, int k, int lowest, int highest) {
 }
 }  // namespace
 
+int generation_highest_tier(int code) {
+  for (const CodeRow &row : code_rows)
+    if (row.code == code) return row.highest;
+  return item_level.get_level_tier(code);
+}
+
 Item generate_random_item(int code, int kind) {
   if (code == GEN_JUNK) return junk();
   int lowest = 0, highest = 0, mode = MODE_ANY;

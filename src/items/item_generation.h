@@ -30,6 +30,9 @@ void count_generation_fallback();
 
 // An item of the kind (-1 any) and strength the code asks for, an artefact, or junk.
 Item generate_random_item(int code, int kind);
+// The highest tier the code makes as a rule (the rare upgrades aside); for a
+// level number the level's own tier.
+int generation_highest_tier(int code);
 
 Item random_ring_or_amulet(int lowest, int highest);
 Item random_potion(int lowest, int highest);

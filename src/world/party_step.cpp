@@ -16,7 +16,6 @@
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
-#include "world/battle_entry.h"
 #include "world/doors_containers.h"
 #include "world/exploration_turn.h"
 #include "world/exploration_view_state.h"
@@ -220,14 +219,6 @@ void tell_lying_items() {
   add_message(line);
 }
 
-// The keypad digit of the direction from the party to (x, y).
-int side_towards(int x, int y) {
-  int dx = x > party_x ? 1 : x < party_x ? -1 : 0;
-  int dy = y > party_y ? 1 : y < party_y ? -1 : 0;
-  static const int digits[3][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}};
-  return digits[dy + 1][dx + 1];
-}
-
 }  // namespace
 
 const LevelExit *find_level_exit(int level, int tx, int ty) {
@@ -369,15 +360,7 @@ int bump_cell(int x, int y, int probe) {
       if (current_level == l) return 1;
   }
   if (mimic != -1) {
-    LevelNpc &m = level_npcs[mimic];
-    m.portrait_y = clamp_to_int(int64_t{m.portrait_y} + 16);  // the cell may come from a level file
-    draw_map_view(0);
-    copy_text(format_buffer, "Oh! That's a mimic! (space)");
-    add_message(format_buffer);
-    show_messages();
-    wait_key(1);
-    work_item_list = item_lists[mimic];
-    battle_entry.run_battle(m.battle_kind, side_towards(m.x, m.y), mimic);
+    spring_mimic(mimic, 0);
     return 1;
   }
   switch (b) {

@@ -9,10 +9,24 @@
 #include "base/scramble.h"
 #include "content_support.h"
 #include "support/headless.h"
+#include "world/level_files.h"
+#include "world/level_records.h"
+#include "world/level_table.h"
 
 using content_test::fixture_with_palette;
 using content_test::run_builder;
 using content_test::write_text;
+
+namespace {
+// A level map file as it lies unpacked.
+struct LevelImageBytes {
+  uint32_t map[97 * 97];
+  Item items[600];
+  CellNote notes[200];
+  LevelNpc npcs[100];
+};
+static_assert(sizeof(LevelImageBytes) == 172836);
+}  // namespace
 
 namespace {
 
@@ -47,6 +61,8 @@ TEST(Builder, RejectsBadSourcesWithFileAndLine) {
       {"Block number out of range", "tiles/blocks.txt", "1500: name=\"x\"\n", "blocks", "blocks.txt:1:"},
       {"unknown field", "tiles/blocks.txt", "1: colur=3\n", "blocks", "blocks.txt:1:"},
       {"unclosed text", "tiles/blocks.txt", "1: name=\"Water.\n", "blocks", "blocks.txt:1:"},
+      {"a tier for an item that is no placeholder", "levels/a.lvl",
+       "level 13\nfill 0\nitem 1 1 \"Long sword\" charges=tier\n", "levels", "a.lvl:3:"},
       {"level name after other lines", "levels/a.lvl", "level 1\nfill 0\nname odrewold\n", "levels", "a.lvl:3:"},
       {"level name not lower_snake_case", "levels/a.lvl", "level 1\nname Odrewold\n", "levels", "a.lvl:2:"},
       {"name in a fixture", "levels/fixtures/a.lvl", "fixture a\nname dark\n", "levels", "a.lvl:2:"},
@@ -108,6 +124,31 @@ TEST(Builder, ScrambledFilesKeepTheirPathAndTurnBack) {
   for (char c : stored) back += static_cast<char>(unscramble_byte(static_cast<unsigned char>(c)));
   EXPECT_EQ(back, text);
   EXPECT_NE(stored, text);
+}
+
+// charges=tier sizes a placeholder for the level it lies on: gold by the
+// tier itself, generated things by the first band that reaches the tier.
+TEST(Builder, PlaceholdersSizedByTheLevelsTier) {
+  test::headless();
+  struct Case {
+    int level;  // its tier: 1, 5, 17
+    int money, other;
+  };
+  const Case cases[] = {{2, 1, 1}, {13, 5, 4}, {104, 17, 8}};
+  for (const Case &c : cases) {
+    test::TempDir dir;
+    const std::string content = fixture_with_palette(dir.path());
+    write_text(content + "/levels/a.lvl", "level " + std::to_string(c.level) +
+                                              "\nfill 0\nitem 1 1 \"MONEY\" charges=tier\n"
+                                              "item 1 1 \"randomscroll\" charges=tier\nitem 1 1 \"herb\" charges=3\n");
+    ASSERT_EQ(run_builder(content, dir.path() + "/out", "levels").status, 0) << c.level;
+    static LevelImageBytes image;
+    const std::string path = dir.path() + "/out/Levels/" + level_map_name(c.level) + ".al2";
+    ASSERT_EQ(read_packed_exactly(path.c_str(), &image, sizeof image), 0) << path;
+    EXPECT_EQ(image.items[0].charges, c.money) << c.level;
+    EXPECT_EQ(image.items[1].charges, c.other) << c.level;
+    EXPECT_EQ(image.items[2].charges, 3);
+  }
 }
 
 TEST(Builder, SameSourcesGiveTheSameBytes) {

@@ -10,9 +10,9 @@
 #include "base/context_modes.h"
 #include "base/game.h"
 #include "base/mode_words.h"
-#include "base/scramble.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
+#include "support/built_tiles.h"
 #include "support/headless.h"
 #include "world/conversation.h"
 #include "world/game_clock.h"
@@ -36,13 +36,7 @@ class OdrewoldTalk : public ::testing::Test {
   void SetUp() override {
     test::headless();
     dir_.link_all_game_files();
-    FILE *in = std::fopen("blocks.pak", "rb");
-    ASSERT_TRUE(in);
-    FILE *out = std::fopen("blocks.tmp", "wb");
-    for (int c; (c = std::fgetc(in)) != EOF;) std::fputc(unscramble_byte(static_cast<unsigned char>(c)), out);
-    std::fclose(in);
-    std::fclose(out);
-    ASSERT_EQ(read_tile_table("blocks.dos", "blocks.tmp"), 0);
+    ASSERT_EQ(test::read_built_tile_table(), 0);
     game.init_creature_templates();
     std::memset(quest_vars, 0, sizeof quest_vars);
     std::memset(level_visited, 0, sizeof level_visited);

@@ -85,7 +85,23 @@ int scancode_of(const std::string &name) {
 void script_named(const std::string &name) {
   if (name == "y") platform::script_key(KEY_Y, 'y');
   else if (name == "E") platform::script_key(KEY_E, 'E');
+  else if (name == "e") platform::script_key(KEY_E, 'e');
+  else if (name == "space") platform::script_key(KEY_SPACE, ' ');
   else platform::script_key(scancode_of(name), 0);
+}
+
+// The real game draws its dice from the clock, so a step on the world map
+// may meet a group the headless walk did not meet. After every step 'e'
+// evades a meeting (or, with none, asks the party to eat: nobody is hungry),
+// and a space passes a turn (or answers "You fail to get away!").
+std::vector<std::string> with_meetings_evaded(const std::vector<std::string> &steps) {
+  std::vector<std::string> keys;
+  for (const std::string &k : steps) {
+    keys.push_back(k);
+    keys.push_back("e");
+    keys.push_back("space");
+  }
+  return keys;
 }
 
 // Plays the walk headless to its end and keeps the map view drawn then; the
@@ -149,7 +165,7 @@ TEST(RealWindow, ThePartyWalksOutOfOdrewoldAndIntoTwoPlaces) {
   platform::script_key(KEY_Y, 'y');
   game.exploration_loop();
   ASSERT_EQ(current_level, 0) << "the gate did not lead onto the world map";
-  std::vector<std::string> on_world = path_to(4, 2);
+  std::vector<std::string> on_world = with_meetings_evaded(path_to(4, 2));
   ASSERT_FALSE(on_world.empty()) << "no way from (" << party_x << "," << party_y << ") to (4,2)";
   // Start again from the save and play the whole walk.
   saved_game_slot = 0;
@@ -172,7 +188,7 @@ TEST(RealWindow, ThePartyWalksOutOfOdrewoldAndIntoTwoPlaces) {
   game.exploration_loop();
   ASSERT_EQ(current_level, 0);
   window_test::save_into_slot(1, "Walk");
-  to_goblins.keys = path_to(5, 1);
+  to_goblins.keys = with_meetings_evaded(path_to(5, 1));
   ASSERT_FALSE(to_goblins.keys.empty());
   to_goblins.keys.push_back("E");
   saved_game_slot = 1;

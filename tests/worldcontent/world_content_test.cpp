@@ -3,14 +3,21 @@
 // cells the rules test hold what they must, and the people are valid.
 #include <gtest/gtest.h>
 
+#include <strings.h>
+
+#include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "base/game.h"
 #include "bestiary/creature_template.h"
+#include "base/utilities.h"
 #include "items/ground_items.h"
+#include "items/item_generation.h"
+#include "world/fresh_level.h"
 #include "support/headless.h"
 #include "world/level_files.h"
 #include "world/level_records.h"
@@ -278,6 +285,178 @@ TEST_F(WorldContent, TilePicturesOverlapNoCreatureOrItemPicture) {
     if (px >= 1408 && px < 2368 && py < 224) EXPECT_FALSE(overlaps(px, py)) << "Block " << b;
     if (ox >= 1408 && ox < 2368 && oy < 224) EXPECT_FALSE(overlaps(ox, oy)) << "Block " << b << " overlay";
   }
+}
+
+// --- Doors, chests, coffins and the things on them ---------------------
+
+// The Block a state moves to when it is opened, closed, unlocked or found,
+// and the kind it must have there.
+struct StateStep {
+  int kind, step, next_kind;
+};
+const StateStep state_steps[] = {{1, 1, 2}, {2, -1, 1}, {3, 2, 1}, {4, 2, 1}, {7, 2, 8},
+                                 {8, 1, 9}, {9, -1, 8}, {11, 1, 12}, {12, -1, 11}};
+
+bool is_container_kind(int kind) { return kind == 7 || kind == 8 || kind == 9 || kind == 11 || kind == 12; }
+
+bool placeholder(const char *name) {
+  return strcasecmp(name, "MONEY") == 0 || strncasecmp(name, "RANDOM", 6) == 0;
+}
+
+// The selector charges=tier writes for a placeholder of a level of that tier.
+int tier_selector(const char *name, int tier) {
+  if (strcasecmp(name, "MONEY") == 0) return tier;
+  for (int band = GEN_BAND_FIRST; band <= GEN_BAND_LAST; ++band)
+    if (generation_highest_tier(band) >= tier) return band - GEN_BAND_FIRST + 1;
+  return GEN_BAND_LAST - GEN_BAND_FIRST + 1;
+}
+
+// Parts of the level that cannot reach each other, counted with the
+// containers as walls or as floor (doors count as passable).
+int parts(const LevelImage &l, bool containers_block) {
+  std::vector<char> seen(96 * 96, 0);
+  auto open = [&](int x, int y) {
+    if (x < 0 || y < 0 || x > 95 || y > 95) return false;
+    const BlockFileRecord &r = tile_records()[l.at(x, y)];
+    if (is_container_kind(r.kind)) return !containers_block;
+    return r.impassable == 0 || (r.kind >= 1 && r.kind <= 4);
+  };
+  int count = 0;
+  for (int sx = 0; sx < 96; ++sx)
+    for (int sy = 0; sy < 96; ++sy) {
+      if (seen[sx * 96 + sy] || !open(sx, sy)) continue;
+      ++count;
+      std::vector<std::pair<int, int>> stack{{sx, sy}};
+      seen[sx * 96 + sy] = 1;
+      while (!stack.empty()) {
+        auto [x, y] = stack.back();
+        stack.pop_back();
+        for (int dx = -1; dx <= 1; ++dx)
+          for (int dy = -1; dy <= 1; ++dy) {
+            int nx = x + dx, ny = y + dy;
+            if (!open(nx, ny) || seen[nx * 96 + ny]) continue;
+            seen[nx * 96 + ny] = 1;
+            stack.push_back({nx, ny});
+          }
+      }
+    }
+  return count;
+}
+
+TEST_F(WorldContent, EveryDoorChestAndCoffinMovesToABlockOfItsNextState) {
+  for (int n = 0; n <= 127; ++n) {
+    if (!level(n)) continue;
+    for (int x = 0; x < 96; ++x)
+      for (int y = 0; y < 96; ++y) {
+        const int b = static_cast<int>(level(n)->at(x, y));
+        const BlockFileRecord &r = tile_records()[b];
+        for (const StateStep &s : state_steps) {
+          if (r.kind != s.kind) continue;
+          const int next = b + s.step;
+          ASSERT_TRUE(next >= 0 && next < block_count) << "level " << n << " Block " << b;
+          EXPECT_EQ(tile_records()[next].kind, s.next_kind) << "level " << n << " Block " << b;
+        }
+        if (is_container_kind(r.kind)) EXPECT_EQ(r.container, 1) << "Block " << b;
+        if (r.kind == 1 || r.kind == 3 || r.kind == 4) EXPECT_EQ(r.impassable, 1) << "Block " << b;
+      }
+  }
+}
+
+TEST_F(WorldContent, TreasureFitsTheLevelsTierAndNoContainerCutsALevelApart) {
+  for (int n = 0; n <= 127; ++n) {
+    const LevelImage *l = level(n);
+    if (!l) continue;
+    const int tier = get_level_tier(n);
+    auto mimic_on = [&](int x, int y) {
+      for (const LevelNpc &p : l->npcs)
+        if (p.template_ == kind_mimic && p.x == x && p.y == y) return true;
+      return false;
+    };
+    for (const Item &item : l->items) {
+      if (!item.name[0]) continue;
+      const int kind = tile_records()[l->at(item.x, item.y)].kind;
+      if (!is_container_kind(kind) && !mimic_on(item.x, item.y)) continue;
+      if (!placeholder(item.name)) continue;
+      // Bones and a few coins in the coffins are junk on purpose.
+      if ((kind == 11 || kind == 12) && item.charges == 0) continue;
+      EXPECT_EQ(item.charges, tier_selector(item.name, tier)) << "level " << n << " " << item.name << " at "
+                                                              << item.x << "," << item.y;
+    }
+    for (int x = 0; x < 96; ++x)
+      for (int y = 0; y < 96; ++y) {
+        const int kind = tile_records()[l->at(x, y)].kind;
+        if (kind != 7 && kind != 8) continue;
+        bool holds = false;
+        for (const Item &item : l->items) holds |= item.name[0] && item.x == x && item.y == y;
+        EXPECT_TRUE(holds) << "an empty chest on level " << n << " at " << x << "," << y;
+      }
+    for (const LevelNpc &p : l->npcs) {
+      if (p.template_ != kind_mimic) continue;
+      EXPECT_EQ(tile_records()[l->at(p.x, p.y)].kind, 8) << "a mimic off a chest on level " << n;
+      EXPECT_EQ(p.state, 2) << "a mimic waits on level " << n;
+    }
+    EXPECT_EQ(parts(*l, true), parts(*l, false)) << "a container cuts level " << n << " apart";
+  }
+}
+
+TEST_F(WorldContent, TheWorldHoldsEveryKindOfLockAndItsKeys) {
+  std::map<std::string, int> found;
+  for (int n = 0; n <= 127; ++n) {
+    const LevelImage *l = level(n);
+    if (!l) continue;
+    for (int x = 0; x < 96; ++x)
+      for (int y = 0; y < 96; ++y) {
+        const int b = static_cast<int>(l->at(x, y));
+        const BlockFileRecord &r = tile_records()[b];
+        const int ox = r.overlay_x_half * 2, oy = r.overlay_y_half * 2;
+        if (r.kind == 3) ++found[ox == 1824 && oy == 448 ? "iron-bound door" : ox == 1600 && oy == 320 ? "oak door"
+                                                                                               : "locked door"];
+        if (r.kind == 4) ++found["secret door"];
+        if (r.kind == 7) ++found["locked chest"];
+        if (r.kind == 11) ++found["coffin"];
+        if (b == 77 || b == 681 || b == 683 || b == 685 || b == 746) ++found["hidden trap"];
+        if (b >= 526 && b <= 528) ++found["giant egg"];
+        // A door whose picture all but refuses kicks and picks has a lock
+        // tag, and its key lies on the same level (or is carried there).
+        if (r.kind == 3 && ox == 1824 && oy == 448) {
+          int tag = -1;
+          for (const CellNote &note : l->notes)
+            if (note.x == x && note.y == y && std::strncmp(note.text, "#locktag", 8) == 0) tag = std::atoi(note.text + 8);
+          EXPECT_GT(tag, 0) << "level " << n << " " << x << "," << y;
+          bool key = false;
+          for (const Item &item : l->items) key |= contains_nocase(item.name, "key") && item.charges == tag;
+          EXPECT_TRUE(key) << "no key for the door of level " << n << " at " << x << "," << y;
+        }
+      }
+    for (const LevelNpc &p : l->npcs) found["mimic"] += p.template_ == kind_mimic;
+  }
+  for (const char *what : {"locked door", "oak door", "iron-bound door", "secret door", "locked chest", "coffin",
+                           "hidden trap", "giant egg", "mimic"})
+    EXPECT_GE(found[what], 1) << what;
+  // The cellar of King Krolh opens with the key found in his castle.
+  ASSERT_NE(level(107), nullptr);
+  EXPECT_EQ(tile_records()[level(107)->at(37, 14)].kind, 3);
+  bool cellar_key = false;
+  for (const Item &item : level(107)->items) cellar_key |= std::strcmp(item.name, "Royal wine cellar's key") == 0 &&
+                                                           item.charges == 432;
+  EXPECT_TRUE(cellar_key);
+}
+
+TEST_F(WorldContent, BanditsWhoTalkWaitByTheRoads) {
+  int talking = 0;
+  for (int n : {0, 32, 33}) {
+    for (const LevelNpc &p : level(n)->npcs) {
+      if (p.template_ == 0) continue;
+      EXPECT_TRUE(enterable(n, p.x, p.y)) << n;
+      if (p.template_ != 23 || p.talk_variant != 1) continue;
+      ++talking;
+      bool road = false;
+      for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) road |= tile_records()[level(n)->at(p.x + dx, p.y + dy)].kind == 10;
+      EXPECT_TRUE(road) << n;
+    }
+  }
+  EXPECT_GE(talking, 2);
 }
 
 }  // namespace

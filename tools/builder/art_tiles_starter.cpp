@@ -108,6 +108,26 @@ void door(BITMAP *s, int ox, bool open) {
   rect(s, x0 - 1, row + 3, x1 + 1, row + 31, ramp_colour("grey", 12));
 }
 
+// The leaf of a stout door, drawn masked over a wall: heavy oak with iron
+// bands, or a door all of iron with rivets. What lies outside it stays 0.
+void stout_door(BITMAP *s, int ox, int oy, bool iron) {
+  rectfill(s, ox, oy, ox + 31, oy + 31, 0);
+  const int x0 = ox + 6, x1 = ox + 25;
+  for (int y = 4; y < 32; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      const bool seam = (x - x0) % 5 == 4;
+      if (iron) put_shade(s, x, oy + y, "grey", seam ? 200 : 120 + (hash_noise(x, y, 63) >> 4));
+      else put_shade(s, x, oy + y, "brown", seam ? 230 : 120 + (hash_noise(x, y, 62) >> 4));
+    }
+  for (int band : {8, 17, 26}) {
+    rectfill(s, x0, oy + band, x1, oy + band + 1, ramp_colour("grey", iron ? 12 : 9));
+    if (iron)
+      for (int x = x0 + 2; x < x1; x += 4) putpixel(s, x, oy + band, ramp_colour("grey", 3));
+  }
+  circle(s, x1 - 5, oy + 21, 2, ramp_colour(iron ? "grey" : "gold", iron ? 4 : 3));
+  rect(s, x0 - 1, oy + 3, x1 + 1, oy + 31, ramp_colour("grey", 13));
+}
+
 void chest(BITMAP *s, int ox, bool open) {
   const int x0 = ox + 5, x1 = ox + 26, y0 = row + 13, y1 = row + 28;
   for (int y = y0; y <= y1; ++y)
@@ -250,6 +270,8 @@ void paint_starter_tiles(BITMAP *s) {
   stone_wall(s, 160);
   door(s, 320, false);
   door(s, 352, true);
+  stout_door(s, 1600, 320, false);  // Blocks 112 and 114
+  stout_door(s, 1824, 448, true);   // Blocks 117 and 119
   chest(s, 384, false);
   chest(s, 416, true);
   stairs(s, 448, true);

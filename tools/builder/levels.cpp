@@ -4,6 +4,7 @@
 #include <allegro.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -15,9 +16,11 @@
 #include "base/game.h"
 #include "bestiary/creature_template.h"
 #include "builder.h"
+#include "items/item_generation.h"
 #include "levels_generate.h"
 #include "source_text.h"
 #include "world/battle_kinds.h"
+#include "world/fresh_level.h"
 #include "world/level_files.h"
 #include "world/level_records.h"
 #include "world/level_table.h"
@@ -42,6 +45,7 @@ struct Source {
   LevelGrid grid;
   int32_t light[97 * 97];
   int item_count = 0, note_count = 0, npc_count = 0;
+  int tier = 1;  // of the level's random items; fixtures count as tier 1
   std::string light_name;
   bool lit_any = false;
 };
@@ -252,6 +256,38 @@ bool read_npc(Source &s, LevelImage &img, const std::vector<std::string> &w) {
   return true;
 }
 
+bool same_word(const std::string &a, const char *b) {
+  if (a.size() != std::strlen(b)) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+// charges=tier: the size selector that fits the level's tier. Gold grows
+// with the tier itself; every generated kind takes the first band of the
+// item generator whose highest tier reaches the level's.
+bool tier_selector(Source &s, const std::string &word, int &selector) {
+  if (same_word(word, "MONEY")) {
+    selector = s.tier;
+    return true;
+  }
+  static const char *const generated[] = {"RANDOM",      "RANDOMWEAPON", "RANDOMARMOUR",  "RANDOMARMOR",
+                                          "RANDOMRING",  "RANDOMAMULET", "RANDOMSHIELD",  "RANDOMHELM",
+                                          "RANDOMBOOK",  "RANDOMSPELLBOOK", "RANDOMWAND", "RANDOMGEM",
+                                          "RANDOMSCROLL", "RANDOMPOTION"};
+  for (const char *g : generated) {
+    if (!same_word(word, g)) continue;
+    selector = GEN_BAND_LAST - GEN_BAND_FIRST + 1;
+    for (int band = GEN_BAND_FIRST; band <= GEN_BAND_LAST; ++band)
+      if (generation_highest_tier(band) >= s.tier) {
+        selector = band - GEN_BAND_FIRST + 1;
+        break;
+      }
+    return true;
+  }
+  return build_error(s.file, s.line, "charges=tier is for MONEY and the RANDOM words, not '%s'", word.c_str());
+}
+
 bool read_item(Source &s, LevelImage &img, const std::vector<std::string> &w) {
   if (w.size() < 4) return build_error(s.file, s.line, "item needs X Y \"name\"");
   if (s.item_count >= ground_capacity) return build_error(s.file, s.line, "more than 600 items");
@@ -270,7 +306,11 @@ bool read_item(Source &s, LevelImage &img, const std::vector<std::string> &w) {
   it.y = y;
   int v = 0;
   if (o.count("charges")) {
-    if (!number(s, o["charges"], v, -32768, 32767, "charges")) return false;
+    if (o["charges"] == "tier") {
+      if (!tier_selector(s, w[3], v)) return false;
+    } else if (!number(s, o["charges"], v, -32768, 32767, "charges")) {
+      return false;
+    }
     it.charges = v;
   }
   if (o.count("flags")) {
@@ -420,6 +460,7 @@ bool compile_level(const BuildContext &ctx, const std::string &relative, std::se
         if (!levels_done.insert(level).second)
           return build_error(s.file, s.line, "level %d is compiled from another source too", level);
         out_path = ctx.out(std::string("Levels/") + name + ".al2");
+        s.tier = get_level_tier(level);
       } else if (d == "fixture" && w.size() == 2 && fixture) {
         out_path = ctx.out("fixtures/" + w[1] + ".al2");
       } else {
