@@ -39,6 +39,17 @@ constexpr int redraw_bound = 64;
 
 int lightning_colour() { return lightning_colours[effect_random(4)]; }
 
+// The first n particles still living die; how many did.
+int kill_first_living(std::vector<char> &alive, int n) {
+  int killed = 0;
+  for (size_t i = 0; i < alive.size() && killed < n; ++i)
+    if (alive[i]) {
+      alive[i] = 0;
+      ++killed;
+    }
+  return killed;
+}
+
 // Middle of a square in view pixels.
 int square_middle_x(int x) { return (x - battle_camera.x) * square_pixels + 16; }
 int square_middle_y(int y) { return (y - battle_camera.y) * square_pixels + 16; }
@@ -174,13 +185,7 @@ void animate_ball_explosion(int x, int y, int kind) {
   int living = count;
   for (int frame = 1; living > 0; ++frame) {
     restore_all();
-    if (frame >= dying_from)
-      for (int i = 0, killed = 0; i < count && killed < dying_per_frame; ++i)
-        if (alive[i]) {
-          alive[i] = 0;
-          ++killed;
-          --living;
-        }
+    if (frame >= dying_from) living -= kill_first_living(alive, dying_per_frame);
     for (int i = 0; i < count; ++i) {
       if (!alive[i]) continue;
       Particle &p = sparks[i];
@@ -503,13 +508,7 @@ void animate_inferno(int x, int y, int spell) {
         flames[i].colour = effect_random(4);
         ++turned;
       }
-    if (frame >= dying_from)
-      for (int i = 0, killed = 0; i < count && killed < dying_per_frame; ++i)
-        if (alive[i]) {
-          alive[i] = 0;
-          ++killed;
-          --living;
-        }
+    if (frame >= dying_from) living -= kill_first_living(alive, dying_per_frame);
     for (int i = 0; i < count; ++i) {
       if (!alive[i]) continue;
       Particle &p = flames[i];
