@@ -84,9 +84,10 @@ class EffectView : public BattleTest {
     pictures = std::make_unique<battle_test::GamePictures>();
     ASSERT_NE(graphics_sheet, nullptr) << "the built game's sheet";
     install_battle_view();
-    // The frames are watched against a plain screen: the battle screen
-    // itself is drawn by the screen's own view and tested there.
+    // The frames are watched against a plain screen: the battle screen and
+    // its message panel are drawn by the screen's own view and tested there.
     battle_view.draw_screen = [] {};
+    battle_view.draw_battle_message_panel = [](int) {};
     battle_camera = {0, 0};
     active_creature = 0;
     effect_frame_delay = effect_frame_ms;
