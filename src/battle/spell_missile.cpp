@@ -194,8 +194,12 @@ int animate_spell_missile(int kind, double x1, double y1, double x2, double y2) 
       centre_battle_camera(truncate_to_int(x2) / battle_square_pixels, truncate_to_int(y2) / battle_square_pixels);
       battle_view.renew_flight_picture();
     }
-    for (int i = 0; i + 1 < trail_length; ++i) frame.trail[i] = frame.trail[i + 1];
-    frame.trail[trail_length - 1] = {frame.head_x, frame.head_y};
+    // The trail remembers only the steps drawn inside the view's rows.
+    const int view_row = truncate_to_int(frame.head_y) - battle_camera.y * battle_square_pixels;
+    if (0 < view_row && view_row < battle_view_rows) {
+      for (int i = 0; i + 1 < trail_length; ++i) frame.trail[i] = frame.trail[i + 1];
+      frame.trail[trail_length - 1] = {frame.head_x, frame.head_y};
+    }
     battle_view.draw_spell_missile_step(frame);
     if (x2 - 1 < frame.head_x && frame.head_x < x2 + 32 && y2 - 1 < frame.head_y && frame.head_y < y2 + 32) {
       game.play_sound(sound_hit);
