@@ -150,7 +150,6 @@ void renew_flight_picture() {
   int top, left, bottom, right;
   get_clip_rect(back_buffer, &left, &top, &right, &bottom);
   clip_back_buffer(0);
-  battle_view.draw_screen();
   take_clean_picture();
   set_clip_rect(back_buffer, left, top, right, bottom);
 }

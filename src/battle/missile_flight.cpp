@@ -118,6 +118,7 @@ int fly(double x1, double y1, double x2, double y2, int kind, bool way_back) {
       if (!camera_moved && head_near_view_edge(head_x, head_y)) {
         camera_moved = true;
         centre_battle_camera(truncate_to_int(x2) / battle_square_pixels, truncate_to_int(y2) / battle_square_pixels);
+        draw_battle_screen();
         battle_view.renew_flight_picture();
       }
       battle_view.draw_missile_step(head_x, head_y, trail[trail_length - 2].x, trail[trail_length - 2].y);

@@ -192,6 +192,7 @@ int animate_spell_missile(int kind, double x1, double y1, double x2, double y2) 
     if (!camera_moved && head_near_view_edge(frame.head_x, frame.head_y)) {
       camera_moved = true;
       centre_battle_camera(truncate_to_int(x2) / battle_square_pixels, truncate_to_int(y2) / battle_square_pixels);
+      draw_battle_screen();
       battle_view.renew_flight_picture();
     }
     // The trail remembers only the steps drawn inside the view's rows.

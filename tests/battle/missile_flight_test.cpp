@@ -13,6 +13,8 @@
 #include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
+#include "battle/battle_screen.h"
+#include "battle/battle_view.h"
 #include "battle/battlefield_objects.h"
 #include "battle/flight_recorder.h"
 #include "battle/sight_light.h"
@@ -83,6 +85,21 @@ TEST_F(MissileFlight, TheCameraMovesOnceAFlightEvenWhenTheHeadNearsTheEdgeAgain)
   EXPECT_EQ(flight_record().renewed, 1);
   EXPECT_EQ(battle_camera.x, 0);
   EXPECT_EQ(battle_camera.y, camera_max_y);
+}
+
+TEST_F(MissileFlight, TheViewTakenAgainAfterTheCameraMovedShowsOnlyWhatTheViewerSees) {
+  // A wall across the field hides the squares south of it from the member
+  // at (5, 5); they come into view only when the camera follows the arrow.
+  for (int x = 0; x < 20; ++x) set_tile(x, 20, battle_test::wall_tile);
+  rebuild_sight_grid();
+  battle_camera = {0, 24};
+  static int light_seen;
+  light_seen = -1;
+  battle_view.renew_flight_picture = [] { light_seen = light_at(battle_light_map, 15, 50); };
+  draw_battle_screen();
+  ASSERT_EQ(light_at(battle_light_map, 15, 50), light_bright) << "out of view, not yet cut by sight";
+  EXPECT_EQ(animate_missile(px(3), px(30), px(3), px(53), flight_missile), 0);
+  EXPECT_EQ(light_seen, light_none);
 }
 
 TEST_F(MissileFlight, WhatStopsAFlightAndWhereAProbeRecordsIt) {
