@@ -17,6 +17,7 @@
 #include "battle/battle_sounds.h"
 #include "battle/battle_view.h"
 #include "battle/missile_flight.h"
+#include "battle/sight_light.h"
 #include "battle/spawning.h"
 #include "battle/spell_missile.h"
 #include "battle/target_cursor.h"
@@ -25,34 +26,16 @@
 #include "platform/device.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
-#include "ui/frame_state.h"
 #include "ui/media_access.h"
 
 namespace {
 
-constexpr int grass_tile = 0;
+constexpr int bare_ground_tile = 0;
 constexpr int goblin_archer = 15, orc_mage = 106, bear = 20;
-constexpr int empty_panel = 67;
 
-int place(int x, int y, int side, int kind) {
-  int slot = alloc_creature_slot();
+int place(int slot, int x, int y, int side, int kind) {
   spawn_creature(slot, x, y, side, kind, spawn_joining);
   return slot;
-}
-
-// The field as the battle screen would show it; the battle screen's own
-// drawing then goes over it.
-void show_field() {
-  BITMAP *shown = platform::screen_bitmap();
-  for (int y = 0; y < 12; ++y)
-    for (int x = 0; x < 20; ++x) blit(graphics_sheet, shown, 0, 0, x * 32, y * 32, 32, 32);
-  if (BITMAP *panel = media_bitmap(empty_panel)) blit(panel, shown, 0, 0, 0, 384, 640, 96);
-  for (int i = 0; i < battle_creature_count; ++i) {
-    const BattleCreature &c = battle_creatures[i];
-    if (c.dead) continue;
-    masked_blit(graphics_sheet, shown, 2 * c.sprite_cell_x, 2 * c.sprite_cell_y, c.x * 32, c.y * 32, 32, 32);
-  }
-  draw_battle_screen();
 }
 
 }  // namespace
@@ -65,21 +48,30 @@ int main(int argc, char **argv) {
   const int step_ms = argc > 1 ? std::atoi(argv[1]) : 80;
 
   reset_battle_state();
+  battle_flag = 1;
+  battle_view.prepare_battle_pictures();
   for (int x = 0; x < battle_built_side; ++x)
-    for (int y = 0; y < battle_built_side; ++y) battle_grid[battle_square_index(x, y)] = grass_tile;
+    for (int y = 0; y < battle_built_side; ++y) battle_grid[battle_square_index(x, y)] = bare_ground_tile;
+  for (uint32_t &seen : battle_visible_cells) seen = 1;
+  battle_light_level = battle_lit;
+  rebuild_sight_grid();
+  battle_view.render_battle_background();
   battle_creature_count = party_body_count;
   for (int i = 0; i < party_body_count; ++i) battle_creatures[i].dead = 1;
-  battle_flag = 1;
   battle_camera = {0, 0};
-  const int archer = place(3, 6, side_party, goblin_archer);
-  const int mage = place(3, 9, side_party, orc_mage);
-  place(14, 6, side_enemy, bear);
-  place(14, 9, side_enemy, bear);
+  // The archer and the mage stand in the party's first two places, so the
+  // screen shows what they see.
+  const int archer = place(0, 3, 6, side_party, goblin_archer);
+  const int mage = place(1, 3, 9, side_party, orc_mage);
+  place(alloc_creature_slot(), 14, 6, side_enemy, bear);
+  place(alloc_creature_slot(), 14, 9, side_enemy, bear);
   missile_step_delay = step_ms;
   effect_frame_delay = step_ms;
   mana_usage = 1;
   if (RGB *palette = media_palette(sheet_palette_entry)) platform::set_palette_now(palette);
-  show_field();
+  active_creature = archer;
+  battle_panel_mode = panel_empty;
+  draw_battle_screen();
   platform::print("Flight ready.\n");
 
   for (;;) {
