@@ -73,6 +73,8 @@ class MonsterTurn : public battle_test::CommandTest {
     monster_take_turn();
     feed_random(nullptr, 0);
   }
+  // A body the blasts and breaths cannot kill, so the battle goes on.
+  static void sturdy(int body) { battle_creatures[body].hit_points = battle_creatures[body].max_hit_points = 5000; }
   static int count_shown(const std::string &text) {
     const auto &m = recorded_messages();
     return static_cast<int>(std::count(m.begin(), m.end(), text));
@@ -201,7 +203,7 @@ TEST_F(MonsterTurn, TheBasilisksGazeDoesNothingToWhatCannotTurnToStone) {
 
 TEST_F(MonsterTurn, TheGreenDragonBreathesAndFightsOnTheHellsnakesBreathEndsItsTurn) {
   int dragon = put_creature(10, 10, side_enemy, 257);
-  put_party_body(0, 12, 12);
+  sturdy(put_party_body(0, 12, 12));
   const int dragon_y = battle_creatures[dragon].y;
   feed({40, 0});  // melee this turn, and the breath
   take_turn(dragon);
@@ -210,7 +212,7 @@ TEST_F(MonsterTurn, TheGreenDragonBreathesAndFightsOnTheHellsnakesBreathEndsItsT
   battle_creatures[dragon].dead = 1;
 
   int snake = put_creature(10, 20, side_enemy, 154);
-  put_party_body(1, 13, 20);
+  sturdy(put_party_body(1, 13, 20));
   feed({0});
   take_turn(snake);
   EXPECT_TRUE(battle_test::message_shown("The hellsnake breathes!"));
@@ -237,7 +239,7 @@ TEST_F(MonsterTurn, AGiantUsesItsRangedActOncePerBattleAndOnlyFromFourToSeven) {
 
 TEST_F(MonsterTurn, ASphereNextToAnEnemyExplodesAndDiesAndTheSporeLeavesItsClouds) {
   int sphere = put_creature(10, 10, side_enemy, 417);
-  put_party_body(0, 11, 10);
+  sturdy(put_party_body(0, 11, 10));
   mana_usage = 1;
   take_turn(sphere);
   EXPECT_EQ(battle_creatures[sphere].dead, 1);
@@ -245,7 +247,7 @@ TEST_F(MonsterTurn, ASphereNextToAnEnemyExplodesAndDiesAndTheSporeLeavesItsCloud
   victory_flag = 0;  // its death left no enemy
 
   int spore = put_creature(30, 30, side_enemy, 498);
-  put_party_body(1, 31, 30);
+  sturdy(put_party_body(1, 31, 30));
   take_turn(spore);
   EXPECT_EQ(battle_creatures[spore].dead, 1);
   EXPECT_TRUE(battle_test::message_shown("Poison spore explodes!"));
@@ -258,6 +260,18 @@ TEST_F(MonsterTurn, ASphereNextToAnEnemyExplodesAndDiesAndTheSporeLeavesItsCloud
     }
   EXPECT_GT(clouds, 0);
   EXPECT_GT(far_clouds, 0) << "the spore's cloud reaches three squares";
+}
+
+TEST_F(MonsterTurn, ASphereWhoseBlastEndsTheBattleStopsThereWithTheUsageBack) {
+  int sphere = put_creature(10, 10, side_enemy, 417);
+  int body = put_party_body(0, 11, 10);
+  battle_creatures[body].hit_points = 1;
+  mana_usage = 1;
+  take_turn(sphere);
+  ASSERT_EQ(battle_creatures[body].dead, 1);
+  EXPECT_EQ(game_over_flag, game_is_over);
+  EXPECT_EQ(mana_usage, 1) << "the explosion's usage does not carry into the next cast";
+  EXPECT_EQ(battle_creatures[sphere].dead, 0) << "the decided battle returns before the sphere's own death";
 }
 
 TEST_F(MonsterTurn, ASpectralCreatureJumpsAwayAfterItsBlowAndStaysWhenNoSquareWillDo) {
