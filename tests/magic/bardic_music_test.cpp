@@ -195,13 +195,13 @@ TEST_F(Performance, ARandomEnemyIsPresentAndHostile) {
 TEST_F(Performance, CharmGetsItsTriesAgainstTheVictimsResistance) {
   // Roll 60 + 150 = 210: the tier of three tries; option 0 is Charm.
   battle_creatures[bear].resistances[HARM_MAGIC] = 100;
-  perform(200, "Lute", 60, {150, 3, 0, bear, 10, 20, 30, 4, 4});
+  perform(300, "Lute", 60, {150, 3, 0, bear, 10, 20, 30, 4, 4});
   EXPECT_EQ(battle_creatures[bear].side, side_enemy) << "every try resisted";
   EXPECT_EQ(bard().experience, (4 + 18) + (4 + 18)) << "three resistance rolls, then the awards";
 
   battle_creatures[bear].resistances[HARM_MAGIC] = 0;
   bard().experience = 0;
-  perform(200, "Lute", 60, {150, 3, 0, bear, 0, 50, 2, 4, 4});
+  perform(300, "Lute", 60, {150, 3, 0, bear, 0, 50, 2, 4, 4});
   EXPECT_EQ(battle_creatures[bear].side, side_party_ally) << "the second try took hold";
   EXPECT_EQ(bard().experience, (4 + 18) + (4 + 18));
 }

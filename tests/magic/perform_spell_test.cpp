@@ -2,13 +2,16 @@
 // says, and the exploration turn every cast takes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "base/context_modes.h"
 #include "base/mode_words.h"
 #include "battle/battle_context_modes.h"
+#include "battle/battle_run_state.h"
 #include "battle/support/arena_battle.h"
+#include "battle/support/battle_views.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/skills.h"
@@ -219,6 +222,62 @@ TEST_F(PerformSpell, TheItemSpellsOpenTheirItemChoiceOnTheFirstRow) {
     EXPECT_EQ(inventory_mode, c.mode);
     EXPECT_EQ(list_cursor, 0);
   }
+  inventory_mode = kept_mode;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace party_magic_test;
+
+class PerformSpellInBattle : public PartyMagicTest {
+ protected:
+  void SetUp() override {
+    PartyMagicTest::SetUp();
+    battle_test::party_on_plain_field(2, 10, 10);
+    active_creature = current_character = 0;
+  }
+  // 1 when the spell went to the battle spells, which flash the caster first.
+  static bool dispatched(int spell) {
+    battle_test::recorded_view_calls().clear();
+    perform_spell(current_character, spell);
+    const auto &calls = battle_test::recorded_view_calls();
+    return std::find(calls.begin(), calls.end(), "draw_screen") != calls.end();
+  }
+  battle_test::GamePictures screens_;
+};
+
+TEST_F(PerformSpellInBattle, TheBattleSpellsTakeOverSaveForAFew) {
+  struct Case {
+    const char *what;
+    int spell, drinker;
+    bool dispatched;
+  } cases[] = {
+      {"a battle spell", SPELL_FIREBALL, -1, true},
+      {"a spell of both", SPELL_HASTE, -1, true},
+      {"a potion of both", SPELL_HASTE, 1, true},
+      {"a battle spell a potion carries", SPELL_LIGHTNING, 1, true},
+      {"a summoning from a potion", SPELL_SUMMON_UNDEAD, 1, true},
+      {"a battle spell no potion carries", SPELL_FIREBALL, 1, false},
+      {"Resurrect does nothing in battle", SPELL_RESURRECT, -1, false},
+      {"Slime Breath does nothing anywhere", SPELL_SLIME_BREATH, -1, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    spell_auto_target = c.drinker;
+    EXPECT_EQ(dispatched(c.spell), c.dispatched);
+    EXPECT_FALSE(turn_passed()) << "no exploration turn in battle";
+  }
+  spell_auto_target = -1;
+  EXPECT_EQ(messages(), "");
+}
+
+TEST_F(PerformSpellInBattle, TheItemSpellsOpenTheirChoiceInBattleToo) {
+  const int32_t kept_mode = inventory_mode;
+  type("\x1b");
+  perform_spell(current_character, SPELL_IDENTIFY);
+  EXPECT_EQ(inventory_mode, inventory_identify_spell);
   inventory_mode = kept_mode;
 }
 

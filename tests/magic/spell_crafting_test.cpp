@@ -164,7 +164,7 @@ TEST_F(Crafting, ScribingUsesTheLastEmptyScrollForAScrollOfTheChosenSpell) {
   give(2, "Empty scroll");
   item_add_flag(reader().backpack[2], FLAG_ENCHANTED);
   type("\r");  // the one known spell, battle spell as it is
-  feed({99});
+  feed({0});
   create_scroll();
   const Item &made = reader().backpack[2];
   EXPECT_STREQ(made.name, "Scroll of slow monster");
