@@ -11,6 +11,9 @@ enum ContextMode : int {
   context_eat_command = 24,
   // redraw_screen composes the map view and the party panel in back_buffer.
   context_compose_in_back_buffer = 32,
+  // The spell of a potion, scroll or wand (and the effect of a blow): the
+  // durations of its lasting effects start from 90.
+  context_item_effect = 45,
   // The first save of a new game: the thumbnail is blank.
   context_first_save = 555,
   // A level change with no waiting box, progress bar or redraw (Gate Travel's

@@ -5,7 +5,6 @@
 
 #include "base/context_modes.h"
 
-constexpr int context_item_effect = 45;        // durations of an item's or a blow's effect start from 90
 constexpr int context_look_cursor = 67;
 constexpr int context_fire_cursor = 68;
 constexpr int context_throw_cursor = 69;

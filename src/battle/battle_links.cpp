@@ -83,6 +83,12 @@ void install_battle_inventory() {
   battle_inventory.throw_item = throw_item;
   battle_inventory.in_gladiator_arena = in_gladiator_arena;
   battle_inventory.centre_battle_camera = centre_battle_camera;
+  battle_inventory.set_frenzy_rounds = [](int i, int rounds) {
+    if (record(i)) record(i)->frenzy_rounds = static_cast<int16_t>(rounds);
+  };
+  battle_inventory.stop_bleeding = [](int i) {
+    if (record(i)) record(i)->bleeding = 0;
+  };
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ extern int32_t battle_light_level;
 
 // The value of a square of a light map; 0 outside the map.
 int light_at(const uint8_t *map, int x, int y);
+// A filled disc of that value on a light map, covering the squares the
+// library's circlefill covers; clipped to the map.
+void fill_light_disc(uint8_t *map, int x, int y, int radius, uint8_t value);
 
 void rebuild_sight_grid();
 int battle_line_of_sight(int x0, int y0, int x1, int y1);

@@ -82,6 +82,7 @@ constexpr int kind_iceman_king = 412;
 constexpr int kind_air_magus = 425;
 constexpr int kind_fire_magus = 426;
 constexpr int kind_lord_of_hell = 430;       // Ze'Ziri the lord of Hell
+constexpr int kind_greg = 433;               // Greg the artificer
 constexpr int kind_kal_rah = 434;            // who comes to the party in the royal wine cellar
 constexpr int kind_ball_lightning = 435;
 constexpr int kind_tikku = 470;

@@ -16,7 +16,6 @@
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "front/endings.h"
-#include "inventory/shop_restock.h"
 #include "inventory/shops.h"
 #include "items/ground_items.h"
 #include "items/item_names.h"
@@ -149,7 +148,7 @@ void init_new_world() {
   for (int m = 0; m < 8; ++m)
     for (Item &item : characters[m].backpack) item = Item{};
   clear_artefact_found();
-  for (int i = 0; i < 14; ++i) restock_shops();
+  for (int i = 0; i < 14; ++i) restock_shops_and_mercenary();
   create_gladiator();
   clear_identified_item_names();
 }

@@ -12,5 +12,9 @@ struct BattleInventoryLinks {
   void (*throw_item)(int slot);
   int (*in_gladiator_arena)();
   void (*centre_battle_camera)(int x, int y);
+  // A potion of rage: the rounds the creature's frenzy lasts.
+  void (*set_frenzy_rounds)(int creature, int rounds);
+  // A bandage: the creature bleeds no more.
+  void (*stop_bleeding)(int creature);
 };
 extern BattleInventoryLinks battle_inventory;

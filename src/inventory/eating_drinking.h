@@ -1,5 +1,6 @@
 // Eating food, herbs and mushrooms, and drinking bottles, potions and
-// elixirs, for current_character.
+// elixirs, for current_character. Items are known by their true names; the
+// first rule that matches, in a fixed order, applies.
 #pragma once
 
 #include "items/item.h"
@@ -9,3 +10,6 @@
 void eat_item(Item &item, int with_messages);
 // Drinks the item in that backpack slot of current_character.
 void drink_potion(int slot);
+// The lasting gains of an elixir (of strength, mana, heavens...); the last
+// one's message is left in format_buffer ("" when no word applied).
+void apply_elixir(Item elixir);

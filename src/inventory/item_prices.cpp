@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <strings.h>
 
-#include "base/game.h"
 #include "base/utilities.h"
 #include "characters/character.h"
 #include "characters/skills.h"
+#include "inventory/spell_items.h"
 #include "inventory/trade_state.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
@@ -100,14 +100,6 @@ const int enchantment_values[21] = {0,   2,   4,   8,    16,   32,   64,   128, 
 
 bool is_spell_kind(int k) { return k == SLOT_BOOK || k == SLOT_SCROLL || k == SLOT_WAND || k == SLOT_POTION; }
 
-int signed_item_level(const SpellRecord &s) { return (int16_t)s.item_level; }
-int signed_scroll_level(const SpellRecord &s) { return (int16_t)s.scroll_level; }
-
-int spell_count_used() {
-  int n = game.spell_count;
-  if (n < 0) return 0;
-  return n > spell_table_size ? spell_table_size : n;
-}
 }  // namespace
 
 int item_price(const char *name, int charges) {
@@ -149,12 +141,12 @@ int item_price(const char *name, int charges) {
   if (has_word(name, "of booze")) B *= 2;
 
   if (is_spell_kind(k)) {
-    int found = -1, n = spell_count_used();
+    int found = -1, n = spells_in_table();
     for (int i = 0; i < n; i++)
       if (spell_table[i].item_suffix[0] && has_word(name, spell_table[i].item_suffix)) found = i;
     if (found >= 0) {
-      double I = signed_item_level(spell_table[found]);
-      double S = signed_scroll_level(spell_table[found]);
+      double I = spell_item_level(spell_table[found]);
+      double S = spell_scroll_level(spell_table[found]);
       if (k == SLOT_SCROLL) {
         B = B * (S * S * S + 1);
       } else if (k == SLOT_WAND) {
@@ -254,12 +246,12 @@ int item_base_price(const Item &item) {
 
 int wand_recharge_cost(const Item &item) {
   int spell = spell_of_item(item);
-  int I = spell >= 0 ? signed_item_level(spell_table[spell]) : 0;
+  int I = spell >= 0 ? spell_item_level(spell_table[spell]) : 0;
   return 8 * (14 - I) * (I * I * I + 1);
 }
 
 int spell_of_item(const Item &item) {
-  int n = spell_count_used();
+  int n = spells_in_table();
   auto suffix_equal = [](const char *suffix, const char *text) {
     return strcasecmp(suffix, text) == 0;
   };

@@ -10,7 +10,6 @@
 #include "characters/combat_values.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
-#include "inventory/shop_restock.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
 #include "spells/spell_state.h"
@@ -282,7 +281,7 @@ void pay_mercenary_wages() {
     characters[c].experience = clamp_to_int(int64_t{characters[c].experience} + 1);
     characters[c].check_level_up();
   }
-  restock_shops();
+  restock_shops_and_mercenary();
   for (CreatureTemplate &m : hired_mercenaries) {
     if (m.Name[0] == 0) continue;
     std::snprintf(format_buffer, sizeof format_buffer,

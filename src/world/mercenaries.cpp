@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/utilities.h"
+#include "inventory/shop_restock.h"
 #include "items/item_generation.h"
 #include "platform/device.h"
 #include "ui/frame_state.h"
@@ -88,6 +89,11 @@ CreatureTemplate generate_mercenary() {
 }
 
 void replace_random_mercenary() { mercenary_templates[random(mercenary_offer_count)] = generate_mercenary(); }
+
+void restock_shops_and_mercenary() {
+  restock_shops();
+  replace_random_mercenary();
+}
 
 void dismiss_hired_mercenary(int slot) {
   if (slot < 0 || slot >= hired_mercenary_capacity) return;

@@ -17,6 +17,9 @@ extern int32_t mercenary_selection;
 CreatureTemplate generate_mercenary();
 // Replaces offer random(5) with a new mercenary (the daily restock).
 void replace_random_mercenary();
+// The shops' restock and then one offer renewed: what every game day and
+// each of the fourteen rounds of a new world run.
+void restock_shops_and_mercenary();
 // The hire screen; returns on ESC.
 void hire_mercenaries();
 void draw_mercenary_screen();

@@ -38,6 +38,9 @@ enum QuestVariable : int {
   quest_icemen = 44,
   quest_cannibals = 45,
   quest_idol_of_ra = 46,
+  quest_key_of_the_sun = 47,      // 1 once the key lies in its hole (the moon's and the stars' follow)
+  quest_key_of_the_moon = 48,
+  quest_key_of_the_stars = 49,
   quest_final_boss = 50,          // 1 armed, 2 appeared, 3 fallen
   quest_scotia_dead = 51,         // 1 once Scotia the witch died
   quest_krolh_guards = 52,        // how Krolh's guards met the party; 3 once one follows it

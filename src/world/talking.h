@@ -20,6 +20,8 @@ int npc_next_to_party(int slot);
 // speaker set; each ends the talk itself (talk_to_npc adds no redraw).
 // Shops, smiths, taverns, healers, the bank, trainers, dealers, boats.
 void talk_to_service(int slot, int kind);
+// The wand-recharging service of the inventory screen.
+void open_recharge_service();
 // The two arena lords.
 void talk_to_arena_lord(int slot, int kind);
 // The quest givers of either quest range.

@@ -2,6 +2,7 @@
 // report, knock-back, the hands of a party member and the second pass of
 // two weapons; on exact values with fed draws.
 #include "battle/melee_resolution.h"
+#include "battle/sight_light.h"
 
 #include <gtest/gtest.h>
 
@@ -206,7 +207,9 @@ TEST_F(MeleeBlow, TheTermsOfTheRollToHit) {
       c.set(battle_creatures[wolf], battle_creatures[bear]);
       Draws draws(d100(80 - c.term - short_by) + std::vector<int>{50, 0, 0, 3, 50});
       resolve_melee_attack(wolf, bear, blow_ordinary);
-      EXPECT_EQ(messages()[0], short_by ? "Wolf misses the bear." : "Wolf hits the bear!");
+      // An invisible bear is "something" to the party's eyes.
+      const std::string bear_seen = is_creature_hidden(bear) ? "something" : "the bear";
+      EXPECT_EQ(messages()[0], short_by ? "Wolf misses " + bear_seen + "." : "Wolf hits " + bear_seen + "!");
     }
   }
 }

@@ -15,6 +15,7 @@
 #include "battle/support/battle_fixture.h"
 #include "battle/support/battle_views.h"
 #include "characters/character.h"
+#include "platform/device_script.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "world/level_state.h"
@@ -75,7 +76,8 @@ TEST_F(Summons, AnAirMagusAlwaysCallsAnAirElemental) {
 }
 
 TEST_F(Summons, ACancelledSquareMakesNothingAndEndsTheTurn) {
-  // The party's summoner picks the square; the cursor is cancelled.
+  // The party's summoner picks the square; the cursor is cancelled with ESC.
+  platform::script_key(KEY_ESC, 27);
   battle_creatures[0].action_points = 5;
   active_creature = 0;
   int before = battle_creature_count;

@@ -41,12 +41,14 @@ TEST(TileTable, RecordsReadBackFieldForField) {
   struct Expected {
     int block, colour, pic_x, pic_y, over_x, over_y, sight, battle, missiles, kind, impassable, container, top;
   };
-  // Water, a closed door, a closed chest, stairs down, and an unlisted Block.
+  // Water, a closed door, a closed chest, stairs down, and an unlisted Block
+  // (on the battlefield the door is a stone floor, the chest and the stairs
+  // stand on flagstones: Blocks of their own).
   const Expected cases[] = {
       {14, 100, 64, 0, 2496, 1184, 1, 14, 1, 0, 0, 0, 0},
-      {40, 136, 320, 0, 2496, 1184, 0, 40, 0, 1, 1, 0, 0},
-      {46, 133, 128, 0, 384, 0, 1, 46, 1, 8, 1, 1, 0},
-      {55, 133, 448, 0, 2496, 1184, 1, 55, 1, 5, 0, 0, 0},
+      {40, 136, 320, 0, 2496, 1184, 0, 8, 0, 1, 1, 0, 0},
+      {46, 133, 128, 0, 384, 0, 1, 452, 1, 8, 1, 1, 0},
+      {55, 133, 448, 0, 2496, 1184, 1, 406, 1, 5, 0, 0, 0},
       {1234, 0, 2496, 1184, 2496, 1184, 1, 0, 1, 0, 0, 0, 0},
   };
   for (const Expected &e : cases) {

@@ -2,6 +2,7 @@
 // his square only, and what each action costs of his action points.
 #include "battle/battle_creatures.h"
 #include "battle/battle_run_state.h"
+#include "battle_turn.h"
 #include "inventory/inventory_drawing.h"
 #include "inventory_fixture.h"
 #include "spells/spell_table.h"
@@ -16,36 +17,18 @@ class BattleMode : public test::InventoryTest {
  protected:
   void SetUp() override {
     InventoryTest::SetUp();
-    kept_count = battle_creature_count;
-    kept_active = active_creature;
-    for (int i = 0; i < 3; i++) kept_bodies[i] = battle_creatures[i];
-    for (Item &item : battle_ground_items) clear_item(item);
-    battle_flag = 1;
-    battle_creature_count = 8;
-    active_creature = 2;
-    current_character = 2;
-    transfer_target = 2;
-    BattleCreature &body = battle_creatures[2];
-    std::memset(body.effects, 0, sizeof body.effects);
-    body.x = 20;
-    body.y = 30;
-    inventory_ground_x = 20;
-    inventory_ground_y = 30;
-    points(5);
+    turn.begin(5);
   }
   void TearDown() override {
-    battle_creature_count = kept_count;
-    active_creature = kept_active;
-    for (int i = 0; i < 3; i++) battle_creatures[i] = kept_bodies[i];
+    turn.end();
     InventoryTest::TearDown();
   }
-  static void points(int n) { battle_creatures[2].action_points = (int16_t)n; }
-  static int points_left() { return battle_creatures[2].action_points; }
+  static void points(int n) { test::BattleTurn::points(n); }
+  static int points_left() { return test::BattleTurn::points_left(); }
   Character &cara() { return characters[2]; }
 
  private:
-  int kept_count = 0, kept_active = 0;
-  BattleCreature kept_bodies[3];
+  test::BattleTurn turn;
 };
 
 TEST_F(BattleMode, OnlyTheActingMemberAndTheGroundOfHisSquare) {

@@ -10,6 +10,7 @@
 #include "world/saved_games.h"
 
 #include <allegro.h>
+#include <gtest/gtest.h>
 #include <filesystem>
 
 #include <csignal>
@@ -237,6 +238,114 @@ int GameWindow::wait_exit(int seconds) {
     sleep_ms(100);
   }
   return -1;
+}
+
+namespace {
+
+// The headless game's key for an X key name.
+void script_x_key(const std::string &name) {
+  struct Named {
+    const char *name;
+    int scancode, character;
+  } keys[] = {{"Tab", KEY_TAB, 9},    {"space", KEY_SPACE, ' '}, {"Return", KEY_ENTER, 13}, {"End", KEY_END, 0},
+              {"Right", KEY_RIGHT, 0}, {"Left", KEY_LEFT, 0},    {"Up", KEY_UP, 0},         {"Down", KEY_DOWN, 0}};
+  for (const Named &k : keys)
+    if (name == k.name) {
+      platform::script_key(k.scancode, k.character);
+      return;
+    }
+  platform::script_key(0, name.size() == 1 ? name[0] : 0);
+}
+
+int match_percent(const ScreenStep &step, const Screenshot &s) {
+  int close = 0, total = 0;
+  for (int y = 0; y < 480; y += 2)
+    for (int x = 0; x < 640; x += 2) {
+      const int c = step.screen[y * 640 + x] & 255;
+      const Rgb &p = s.at(x, y);
+      ++total;
+      close += std::abs(p.r - step.palette[3 * c] * 255 / 63) <= 12 &&
+               std::abs(p.g - step.palette[3 * c + 1] * 255 / 63) <= 12 &&
+               std::abs(p.b - step.palette[3 * c + 2] * 255 / 63) <= 12;
+    }
+  return close * 100 / total;
+}
+
+}  // namespace
+
+void play_steps_headless(std::vector<ScreenStep> &steps, size_t upto) {
+  saved_game_slot = 0;
+  load_game();
+  platform::reset_script();
+  int typed = 0;
+  for (size_t s = 0; s <= upto; ++s)
+    for (const std::string &k : steps[s].keys) {
+      script_x_key(k);
+      ++typed;
+    }
+  platform::script().snapshot_at_read = typed;
+  platform::script_key(KEY_Q, 'q');  // a key the screen ignores, so the picture is kept
+  try {
+    game.exploration_loop();
+  } catch (const platform::ScriptExhausted &) {
+  }
+  BITMAP *shown = platform::script().snapshot;
+  ScreenStep &out = steps[upto];
+  out.screen.assign(640 * 480, -1);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) out.screen[y * 640 + x] = shown ? getpixel(shown, x, y) : -1;
+  out.palette.clear();
+  for (int c = 0; c < 256; ++c) {
+    const RGB &rgb = platform::script().palette[c];
+    out.palette.insert(out.palette.end(), {rgb.r, rgb.g, rgb.b});
+  }
+}
+
+int differing(const ScreenStep &a, const ScreenStep &b) {
+  int n = 0;
+  for (size_t i = 0; i < a.screen.size(); ++i) n += a.screen[i] != b.screen[i];
+  return n;
+}
+
+void expect_play_in_window(const std::string &dir, const std::vector<ScreenStep> &steps, const std::string &name,
+                           int key_ms) {
+  try {
+    game.shutdown_game();
+  } catch (const platform::ProcessExit &) {
+  }
+  GameWindow win(dir);
+  ASSERT_TRUE(win.started()) << win.error();
+  ASSERT_TRUE(win.pass_splash()) << win.output();
+  win.load_saved_game(0, true);
+  for (size_t s = 0; s < steps.size(); ++s) {
+    SCOPED_TRACE(steps[s].what);
+    for (const std::string &k : steps[s].keys) {
+      win.key(k);
+      usleep(key_ms * 1000);
+    }
+    usleep(2 * key_ms * 1000);
+    Screenshot shot;
+    std::string png = std::string(TAMV_BINARY_DIR) + "/" + name + "_" + std::to_string(s) + ".png";
+    ASSERT_TRUE(win.screenshot(shot, png)) << win.error();
+    EXPECT_GE(match_percent(steps[s], shot), 95) << "the screen differs; see " << png;
+  }
+  win.key("Escape");
+  usleep(800 * 1000);
+  win.key("ctrl+q");
+  usleep(600 * 1000);
+  win.key("y");
+  usleep(900 * 1000);
+  // The title menu keeps Load game chosen: up past New game to Quit.
+  win.key("Up");
+  usleep(300 * 1000);
+  int code = -1;
+  for (int attempt = 0; attempt < 3 && code == -1; ++attempt) {
+    win.key("Up");
+    usleep(300 * 1000);
+    win.key("Return");
+    code = win.wait_exit(5);
+  }
+  EXPECT_EQ(code, 0) << win.output();
 }
 
 }  // namespace window_test

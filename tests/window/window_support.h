@@ -65,4 +65,27 @@ void new_game_headless(const char *party_name);
 // Saves the live game into the slot, with a registry entry of that name.
 void save_into_slot(int slot, const char *party_name);
 
+// One step of a play that the real window must show as the headless game
+// showed it: the X key names typed after the previous step's keys, and the
+// headless screen (palette indices) with its palette (r, g, b of 0..63).
+struct ScreenStep {
+  const char *what;
+  std::vector<std::string> keys;
+  std::vector<int> screen;
+  std::vector<int> palette;
+};
+// Loads the game of slot 0, types the keys of steps 0..upto into the
+// headless game and keeps in steps[upto] the screen as it stood when the
+// game waited for the next key; the game's state is left as the keys made it.
+void play_steps_headless(std::vector<ScreenStep> &steps, size_t upto);
+// How many pixels differ between the screens of two steps.
+int differing(const ScreenStep &a, const ScreenStep &b);
+// Ends the headless game and starts the real one in the directory; loads
+// the game of slot 0 and gives it each step's keys: after each step its
+// screenshot (saved as <name>_<step>.png in the build directory) is expected
+// to match the headless screen. Then ESC leaves the step's screen, and the
+// game is quit from the title menu with exit code 0.
+void expect_play_in_window(const std::string &dir, const std::vector<ScreenStep> &steps, const std::string &name,
+                           int key_ms);
+
 }  // namespace window_test

@@ -5,6 +5,7 @@
 
 #include "base/utilities.h"
 #include "bestiary/creature_template.h"
+#include "inventory/shops.h"
 #include "items/item_fixture.h"
 #include "ui/frame_state.h"
 #include "ui/palette_colours.h"
@@ -118,6 +119,23 @@ TEST_F(Mercenaries, TenHiredLeaveTheOffersAlone) {
   hire_mercenaries();
   EXPECT_STREQ(mercenary_templates[0].Name, "Ann the mercenary");
   EXPECT_EQ(hired_mercenaries[hired_mercenary_limit].Name[0], 0);
+}
+
+TEST_F(Mercenaries, EachRestockOfTheShopsRenewsOneOffer) {
+  static Item kept[shop_stock_capacity];
+  std::memcpy(kept, shop_stock, sizeof kept);
+  for (Item &item : shop_stock) clear_item(item);
+  init_shops();
+  for (int i = 0; i < 5; ++i) offer(i, "Old");
+  restock_shops_and_mercenary();
+  int renewed = 0;
+  for (int i = 0; i < 5; ++i) renewed += std::strcmp(mercenary_templates[i].Name, "Old") != 0;
+  EXPECT_EQ(renewed, 1);
+  int stocked = 0;
+  for (int row = 0; row < shop_count; ++row)
+    for (int slot = 0; slot < shop_slots; ++slot) stocked += shop_stock[shop_slots * row + slot].name[0] != 0;
+  EXPECT_EQ(stocked, shop_count - 1) << "one ware in every row but the one never restocked";
+  std::memcpy(shop_stock, kept, sizeof kept);
 }
 
 TEST_F(Mercenaries, TheDailyReplacementAndADeathTouchOneSlotOnly) {

@@ -105,7 +105,7 @@ TEST_F(TalkTest, PeopleWithoutTheirOwnTalkYetGreetTheParty) {
   struct Case {
     int kind;
     const char *who;
-  } cases[] = {{8, "Grakhal the mayor"}, {114, "Rolan"}, {10, "Rolf the shopkeeper"}, {7, "Levror the arena lord"}};
+  } cases[] = {{8, "Grakhal the mayor"}, {114, "Rolan"}, {12, "Doug the tavern owner"}, {7, "Levror the arena lord"}};
   for (const Case &c : cases) {
     std::strcpy(person(0, c.kind, 41, 40, NPC_PEACEFUL).name, c.who);
     message_buffer[0] = '\0';

@@ -250,6 +250,25 @@ TEST_F(WorldContent, PeopleAreValidAndWorldSlotsStayFree) {
   }
 }
 
+// Every keeper of a shop, and Greg the artificer, stands in a town on a cell
+// the party can reach to talk with him.
+TEST_F(WorldContent, EveryShopkeeperStandsInATown) {
+  const int keepers[] = {10,  11,  13,  320, 24,  30,  51,  36,  39,  40,  323, 321, 334, 325, 341, 327, 328,
+                         333, 340, 335, 324, 350, 355, 376, 378, 384, 450, 386, 390, 431, 432, 500, 506, 433};
+  for (int kind : keepers) {
+    int found = 0;
+    for (int n = 0; n <= 127; ++n) {
+      if (!level(n) || world_map(n)) continue;
+      for (const LevelNpc &p : level(n)->npcs)
+        if (p.template_ == kind) {
+          ++found;
+          EXPECT_TRUE(enterable(n, p.x, p.y)) << "kind " << kind << " on level " << n;
+        }
+    }
+    EXPECT_GE(found, 1) << "no person of kind " << kind << " stands on any level";
+  }
+}
+
 TEST_F(WorldContent, LightMapsExistWhereTheTableNamesThem) {
   for (int n = 0; n <= 127; ++n) {
     const char *light = level_light_path(n);

@@ -191,6 +191,10 @@ void start_plain_battle(int tile) {
           static_cast<uint16_t>(x < battle_built_side && y < battle_built_side ? tile : 0);
   for (uint32_t &seen : battle_visible_cells) seen = 1;
   for (uint32_t &passes : sight_grid) passes = 1;
+  // Lit and with bright light maps, so that sight alone decides who is seen.
+  battle_light_level = battle_lit;
+  std::memset(battle_light_map, light_bright, sizeof battle_light_map);
+  std::memset(enemy_light_map, light_bright, sizeof enemy_light_map);
   for (Item &item : battle_ground_items) clear_item(item);
   battle_flag = 1;
   battle_creature_count = party_body_count;

@@ -1,0 +1,3 @@
+#include "inventory/item_world.h"
+
+ItemWorld item_world;
