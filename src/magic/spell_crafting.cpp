@@ -16,10 +16,10 @@
 #include "magic/casting_skill.h"
 #include "magic/magic_state.h"
 #include "magic/party_targets.h"
-#include "magic/spell_menu.h"
 #include "spells/spell_table.h"
 #include "ui/message_window.h"
 #include "world/exploration_turn.h"
+#include "world/magic_entry.h"
 #include "world/map_view.h"
 #include "world/party_panel.h"
 
@@ -102,13 +102,14 @@ const Craft brewing = {"Empty potion", "You need an empty potion!", spell_menu_p
                        "Potion", "%s succesfully created the potion.", "%s failed to create the potion."};
 
 // The spell the member chose in the menu of the craft's mode (its cost
-// already taken), -1 for none. The menu shows its list view meanwhile.
+// already taken), -1 for none. The menu shows its list view meanwhile; it
+// is the one the exploration loop opens.
 int choose_spell_to_store(const Craft &craft) {
   spell_menu_mode = craft.menu_mode;
   spell_scroll_choice = -1;
   const int32_t kept_view = game.SpellView;
   game.SpellView = 0;
-  spell_menu();
+  magic_entry.spell_menu();
   game.SpellView = kept_view;
   return spell_scroll_choice;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/support/battle_fixture.h"
+#include "world/magic_entry.h"
 
 namespace party_magic_test {
 
@@ -21,6 +22,9 @@ class PartyMagicTest : public battle_test::BattleTest {
  protected:
   void SetUp() override;
   void TearDown() override;
+
+ private:
+  MagicEntry kept_entry_{};
 };
 
 // The member's effective skill is exactly this (whatever its attributes add).
@@ -37,5 +41,16 @@ bool said(const std::string &text);
 void type(const char *keys);
 // A minute has passed on the clock since the fixture set it.
 bool turn_passed();
+
+// The menu scribing and brewing open, in place of the spell menu until the
+// test ends: ENTER takes the first spell current_character knows that the
+// mode offers (a potion's only where its flag allows) and its cost; any
+// other key chooses nothing. Each opening notes its mode and view.
+struct MenuOpening {
+  int32_t mode;
+  int32_t view;
+};
+void choose_in_menu_by_enter();
+const std::vector<MenuOpening> &menu_openings();
 
 }  // namespace party_magic_test

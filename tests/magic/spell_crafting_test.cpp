@@ -124,6 +124,13 @@ class Crafting : public PartyMagicTest {
     PartyMagicTest::SetUp();
     game.SpellView = 1;
     reader().magic_points = reader().max_magic_points = 100;
+    choose_in_menu_by_enter();
+  }
+  // The menu was opened once, in this mode and in the list view.
+  static void menu_opened_once_for(int32_t mode) {
+    ASSERT_EQ(menu_openings().size(), 1u);
+    EXPECT_EQ(menu_openings()[0].mode, mode);
+    EXPECT_EQ(menu_openings()[0].view, 0);
   }
   battle_test::GamePictures screens_;
 };
@@ -152,6 +159,7 @@ TEST_F(Crafting, WithoutAnEmptyItemNothingOpens) {
   create_scroll();
   create_potion();
   EXPECT_EQ(messages(), "You need an empty scroll! You need an empty potion! ");
+  EXPECT_TRUE(menu_openings().empty());
   EXPECT_FALSE(turn_passed());
 }
 
@@ -166,6 +174,7 @@ TEST_F(Crafting, ScribingUsesTheLastEmptyScrollForAScrollOfTheChosenSpell) {
   type("\r");  // the one known spell, battle spell as it is
   feed({0});
   create_scroll();
+  menu_opened_once_for(spell_menu_scroll);
   const Item &made = reader().backpack[2];
   EXPECT_STREQ(made.name, "Scroll of slow monster");
   EXPECT_STREQ(made.shown_name, "Scroll of slow monster");
@@ -191,6 +200,7 @@ TEST_F(Crafting, AFailureCostsTheEmptyItemAndThePoints) {
   type("\r");
   feed({chance});
   create_potion();
+  menu_opened_once_for(spell_menu_potion);
   EXPECT_STREQ(reader().backpack[0].name, "Rope");
   EXPECT_EQ(reader().backpack[1].name[0], '\0');
   EXPECT_EQ(reader().magic_points, 100 - spell_table[position_of(SPELL_FIRE_SHIELD)].mp_cost);
