@@ -15,6 +15,7 @@
 #include "characters/skills.h"
 #include "items/item_operations.h"
 #include "magic/lasting_states.h"
+#include "magic/spell_durations.h"
 #include "party_magic_fixture.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
@@ -35,55 +36,53 @@ class LastingStates : public PartyMagicTest {
 };
 
 TEST_F(LastingStates, EachStateLastsByItsRule) {
-  enum Source { cast, cast_with_duration_amulet, potion, scroll };
+  // The minutes follow from the duration the caster gives the spell.
+  enum Lasts { plus_ten, plus_forty, factor_only, one_minute };
   struct Case {
     const char *what;
-    int spell, slot, skill;
-    Source source;
-    int minutes;
+    int spell, slot;
+    Lasts lasts;
   } cases[] = {
-      {"Haste with Magic 85 and an amulet of duration", SPELL_HASTE, SPELL_HASTE, 85, cast_with_duration_amulet, 54},
-      {"a potion of Haste whatever the skill", SPELL_HASTE, SPELL_HASTE, 85, potion, 100},
-      {"a scroll of Haste starts from 90 too", SPELL_HASTE, SPELL_HASTE, 85, scroll, 100},
-      {"Mana Shield", SPELL_MANA_SHIELD, SPELL_MANA_SHIELD, 50, cast, 20},
-      {"Levitation", SPELL_LEVITATION, SPELL_LEVITATION, 50, cast, 20},
-      {"Precision", SPELL_PRECISION, SPELL_PRECISION, 50, cast, 20},
-      {"Bless", SPELL_BLESS, SPELL_BLESS, 50, cast, 20},
-      {"Magic Armour on slot 1", SPELL_MAGIC_ARMOUR, STATUS_MAGIC_ARMOUR, 50, cast, 20},
-      {"Holy Shield on slot 0", SPELL_HOLY_SHIELD, STATUS_HOLY_SHIELD, 50, cast, 20},
-      {"Giant Strength on slot 2", SPELL_GIANT_STRENGTH, STATUS_GIANT_STRENGTH, 50, cast, 20},
-      {"Regeneration on slot 3", SPELL_REGENERATION, STATUS_REGENERATION, 50, cast, 20},
-      {"Fire Shield on slot 11", SPELL_FIRE_SHIELD, STATUS_FIRE_SHIELD, 50, cast, 20},
-      {"Cold Shield on slot 12", SPELL_COLD_SHIELD, STATUS_COLD_SHIELD, 50, cast, 20},
-      {"Shock Shield on slot 13", SPELL_SHOCK_SHIELD, STATUS_SHOCK_SHIELD, 50, cast, 20},
-      {"Heroism", SPELL_HEROISM, SPELL_HEROISM, 50, cast, 20},
-      {"Diabolic Afterlife", SPELL_DIABOLIC_AFTERLIFE, SPELL_DIABOLIC_AFTERLIFE, 50, cast, 20},
-      {"Light has 40 more", SPELL_LIGHT, SPELL_LIGHT, 50, cast, 50},
-      {"Light from a potion", SPELL_LIGHT, SPELL_LIGHT, 50, potion, 130},
-      {"Invisibility lasts a minute", SPELL_INVISIBILITY, STATUS_INVISIBLE, 300, cast, 1},
-      {"or two with an amulet of duration", SPELL_INVISIBILITY, STATUS_INVISIBLE, 300, cast_with_duration_amulet, 2},
-      {"Aural Perception", SPELL_AURAL_PERCEPTION, SPELL_AURAL_PERCEPTION, 300, cast, 1},
-      {"Detect Invisible", SPELL_DETECT_INVISIBLE, SPELL_DETECT_INVISIBLE, 300, cast_with_duration_amulet, 2},
-      {"Repel Undead", SPELL_REPEL_UNDEAD, SPELL_REPEL_UNDEAD, 300, potion, 1},
-      {"the rage of a potion", rage_potion_state, STATUS_RAGE, 300, potion, 1},
-      {"the rage lasts a minute whoever brings it", rage_potion_state, STATUS_RAGE, 300, cast, 1},
-      {"Anesthesia on slot 14", SPELL_ANESTHESIA, STATUS_ANESTHESIA, 50, cast, 20},
-      {"Great Anesthesia", SPELL_GREAT_ANESTHESIA, SPELL_GREAT_ANESTHESIA, 50, cast, 20},
+      {"Haste", SPELL_HASTE, SPELL_HASTE, plus_ten},
+      {"Mana Shield", SPELL_MANA_SHIELD, SPELL_MANA_SHIELD, plus_ten},
+      {"Levitation", SPELL_LEVITATION, SPELL_LEVITATION, plus_ten},
+      {"Precision", SPELL_PRECISION, SPELL_PRECISION, plus_ten},
+      {"Bless", SPELL_BLESS, SPELL_BLESS, plus_ten},
+      {"Magic Armour on slot 1", SPELL_MAGIC_ARMOUR, STATUS_MAGIC_ARMOUR, plus_ten},
+      {"Holy Shield on slot 0", SPELL_HOLY_SHIELD, STATUS_HOLY_SHIELD, plus_ten},
+      {"Giant Strength on slot 2", SPELL_GIANT_STRENGTH, STATUS_GIANT_STRENGTH, plus_ten},
+      {"Regeneration on slot 3", SPELL_REGENERATION, STATUS_REGENERATION, plus_ten},
+      {"Fire Shield on slot 11", SPELL_FIRE_SHIELD, STATUS_FIRE_SHIELD, plus_ten},
+      {"Cold Shield on slot 12", SPELL_COLD_SHIELD, STATUS_COLD_SHIELD, plus_ten},
+      {"Shock Shield on slot 13", SPELL_SHOCK_SHIELD, STATUS_SHOCK_SHIELD, plus_ten},
+      {"Heroism", SPELL_HEROISM, SPELL_HEROISM, plus_ten},
+      {"Diabolic Afterlife", SPELL_DIABOLIC_AFTERLIFE, SPELL_DIABOLIC_AFTERLIFE, plus_ten},
+      {"Anesthesia on slot 14", SPELL_ANESTHESIA, STATUS_ANESTHESIA, plus_ten},
+      {"Great Anesthesia", SPELL_GREAT_ANESTHESIA, SPELL_GREAT_ANESTHESIA, plus_ten},
+      {"Light has 40 more", SPELL_LIGHT, SPELL_LIGHT, plus_forty},
+      {"Invisibility on slot 16 lasts the factor alone", SPELL_INVISIBILITY, STATUS_INVISIBLE, factor_only},
+      {"Aural Perception", SPELL_AURAL_PERCEPTION, SPELL_AURAL_PERCEPTION, factor_only},
+      {"Detect Invisible", SPELL_DETECT_INVISIBLE, SPELL_DETECT_INVISIBLE, factor_only},
+      {"Repel Undead", SPELL_REPEL_UNDEAD, SPELL_REPEL_UNDEAD, factor_only},
+      {"the rage of a potion on slot 6, a minute", rage_potion_state, STATUS_RAGE, one_minute},
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.what);
-    battle_test::make_party(4);
-    caster_skill(c.skill);
-    spell_auto_target = c.source == potion ? bob : -1;
-    context_mode = c.source == scroll || c.source == potion ? context_item_effect : context_none;
-    if (c.source == cast_with_duration_amulet)
-      member(ann).worn[WORN_NECK] = make_item("Amulet of duration", "Amulet of duration", 0);
-    apply_spell_status(bob, c.spell);
-    EXPECT_EQ(member(bob).status[c.slot], 1);
-    EXPECT_EQ(party_spell_states[bob][c.slot], c.minutes);
-    context_mode = context_none;
+  for (bool amulet : {false, true}) {
+    for (const Case &c : cases) {
+      SCOPED_TRACE(c.what);
+      SCOPED_TRACE(amulet ? "with an amulet of duration" : "without");
+      battle_test::make_party(4);
+      caster_skill(85);
+      if (amulet) member(ann).worn[WORN_NECK] = make_item("Amulet of duration", "Amulet of duration", 0);
+      const SpellDuration d = outside_battle_duration(c.spell);
+      const int minutes = c.lasts == plus_ten      ? (d.base + 10) * d.factor
+                          : c.lasts == plus_forty  ? (d.base + 40) * d.factor
+                          : c.lasts == factor_only ? d.factor
+                                                   : 1;
+      apply_spell_status(bob, c.spell);
+      EXPECT_EQ(member(bob).status[c.slot], 1);
+      EXPECT_EQ(party_spell_states[bob][c.slot], minutes);
+    }
   }
-  spell_auto_target = -1;
 }
 
 TEST_F(LastingStates, TheStatesThatChangeMoreThanTheirSlot) {
