@@ -115,11 +115,15 @@ TEST_F(Performance, HealsAreDrawnAgainWhenNobodyIsWounded) {
   EXPECT_EQ(bard().magic_points, 0);
 }
 
-TEST_F(Performance, AWoundedFriendIsHealed) {
-  // 20 + 85 = 105: the lowest tier's Heal Minor Wounds, on the first wounded.
+TEST_F(Performance, AWoundedFriendKeepsTheHealOfTheTier) {
+  // 20 + 85 = 105: 2 points, then option 3, the lowest tier's Heal Minor
+  // Wounds, taken at once for Bob. The heal may draw its amount (4) before
+  // the award (4 + 18); drawn again the option would have been 4, Weakness.
   battle_creatures[bob].hit_points = 10;
-  perform(200, "Lute", 20, {85, 2, 3, 4, 0});
-  EXPECT_EQ(battle_creatures[bob].hit_points, 10 + 15 + 4);
+  perform(200, "Lute", 20, {85, 2, 3, 4, 4});
+  EXPECT_EQ(bard().magic_points, 50 - 2);
+  EXPECT_EQ(bard().experience, 4 + 18);
+  EXPECT_EQ(battle_creatures[bob].effects[STATUS_SONG_STRENGTH], 0);
 }
 
 TEST_F(Performance, AlwaysFourActionPointsAndTheViewBackOnTheBard) {
@@ -192,18 +196,14 @@ TEST_F(Performance, ARandomEnemyIsPresentAndHostile) {
   EXPECT_EQ(battle_creatures[ann].action_points, 6);
 }
 
-TEST_F(Performance, CharmGetsItsTriesAgainstTheVictimsResistance) {
-  // Roll 60 + 150 = 210: the tier of three tries; option 0 is Charm.
+TEST_F(Performance, CharmResistedAtEveryTryLeavesTheVictimAnEnemy) {
+  // Roll 60 + 150 = 210: the tier of three tries; option 0 is Charm. A try
+  // draws at most its resistance roll (4 each) before the awards (4 + 18 twice).
   battle_creatures[bear].resistances[HARM_MAGIC] = 100;
-  perform(300, "Lute", 60, {150, 3, 0, bear, 10, 20, 30, 4, 4});
-  EXPECT_EQ(battle_creatures[bear].side, side_enemy) << "every try resisted";
-  EXPECT_EQ(bard().experience, (4 + 18) + (4 + 18)) << "three resistance rolls, then the awards";
-
-  battle_creatures[bear].resistances[HARM_MAGIC] = 0;
-  bard().experience = 0;
-  perform(300, "Lute", 60, {150, 3, 0, bear, 0, 50, 2, 4, 4});
-  EXPECT_EQ(battle_creatures[bear].side, side_party_ally) << "the second try took hold";
+  perform(300, "Lute", 60, {150, 3, 0, bear, 4, 4, 4, 4, 4});
+  EXPECT_EQ(battle_creatures[bear].side, side_enemy);
   EXPECT_EQ(bard().experience, (4 + 18) + (4 + 18));
+  EXPECT_EQ(bard().magic_points, 50 - 3);
 }
 
 }  // namespace

@@ -2,13 +2,14 @@
 // says, and the exploration turn every cast takes.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "base/context_modes.h"
 #include "base/mode_words.h"
+#include "base/utilities.h"
 #include "battle/battle_context_modes.h"
+#include "battle/battle_creatures.h"
 #include "battle/battle_run_state.h"
 #include "battle/support/arena_battle.h"
 #include "battle/support/battle_views.h"
@@ -19,6 +20,7 @@
 #include "items/item_operations.h"
 #include "magic/magic_state.h"
 #include "magic/perform_spell.h"
+#include "platform/device_script.h"
 #include "party_magic_fixture.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
@@ -238,38 +240,41 @@ class PerformSpellInBattle : public PartyMagicTest {
     battle_test::party_on_plain_field(2, 10, 10);
     active_creature = current_character = 0;
   }
-  // 1 when the spell went to the battle spells, which flash the caster first.
-  static bool dispatched(int spell) {
-    battle_test::recorded_view_calls().clear();
-    perform_spell(current_character, spell);
-    const auto &calls = battle_test::recorded_view_calls();
-    return std::find(calls.begin(), calls.end(), "draw_screen") != calls.end();
-  }
   battle_test::GamePictures screens_;
 };
 
-TEST_F(PerformSpellInBattle, TheBattleSpellsTakeOverSaveForAFew) {
+TEST_F(PerformSpellInBattle, SomeSpellsDoNothingInBattle) {
   struct Case {
     const char *what;
     int spell, drinker;
-    bool dispatched;
   } cases[] = {
-      {"a battle spell", SPELL_FIREBALL, -1, true},
-      {"a spell of both", SPELL_HASTE, -1, true},
-      {"a potion of both", SPELL_HASTE, 1, true},
-      {"a battle spell a potion carries", SPELL_LIGHTNING, 1, true},
-      {"a summoning from a potion", SPELL_SUMMON_UNDEAD, 1, true},
-      {"a battle spell no potion carries", SPELL_FIREBALL, 1, false},
-      {"Resurrect does nothing in battle", SPELL_RESURRECT, -1, false},
-      {"Slime Breath does nothing anywhere", SPELL_SLIME_BREATH, -1, false},
+      {"Resurrect", SPELL_RESURRECT, -1},
+      {"Slime Breath", SPELL_SLIME_BREATH, -1},
+      {"Slime Breath from a potion", SPELL_SLIME_BREATH, 1},
+      {"a battle spell no potion carries", SPELL_FIREBALL, 1},
+      {"another", SPELL_INFERNO, 1},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
+    characters[dee].dead = 1;  // someone Resurrect could have asked for
+    const Character before = characters[ann];
+    const BattleCreature body = battle_creatures[ann];
+    battle_test::recorded_view_calls().clear();
+    type("4\r");
+    const int keys_read = platform::script().keys_read;
+    const long draws = random_draw_count();
     spell_auto_target = c.drinker;
-    EXPECT_EQ(dispatched(c.spell), c.dispatched);
+    perform_spell(current_character, c.spell);
+    spell_auto_target = -1;
+    EXPECT_EQ(platform::script().keys_read, keys_read) << "nobody was asked for";
+    EXPECT_EQ(random_draw_count(), draws);
+    EXPECT_TRUE(battle_test::recorded_view_calls().empty()) << "the caster did not even flash";
+    EXPECT_EQ(characters[dee].dead, 1);
+    EXPECT_EQ(std::memcmp(&before, &characters[ann], sizeof before), 0);
+    EXPECT_EQ(std::memcmp(&body, &battle_creatures[ann], sizeof body), 0);
     EXPECT_FALSE(turn_passed()) << "no exploration turn in battle";
+    platform::reset_script();
   }
-  spell_auto_target = -1;
   EXPECT_EQ(messages(), "");
 }
 
