@@ -25,6 +25,7 @@
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "ui/message_window.h"
+#include "world/game_clock.h"
 
 namespace {
 
@@ -70,6 +71,53 @@ TEST_F(PerformSpell, ASingleTargetIsChosenAmongTheLivingAndESCEndsTheSpell) {
   EXPECT_EQ(messages(), "");
   for (int m = 0; m < 4; ++m) EXPECT_EQ(member(m).status[SPELL_BLESS], 0);
   EXPECT_TRUE(turn_passed()) << "the cast took its turn all the same";
+}
+
+TEST_F(PerformSpell, EachLastingSpellSetsItsStateAndSaysSo) {
+  struct Case {
+    int spell, slot;
+    const char *said;
+  } cases[] = {
+      {SPELL_HOLY_SHIELD, STATUS_HOLY_SHIELD, "Bob feels shielded. "},
+      {SPELL_MAGIC_ARMOUR, STATUS_MAGIC_ARMOUR, "Bob feels armoured. "},
+      {SPELL_LEVITATION, SPELL_LEVITATION, "Bob starts to levitate. "},
+      {SPELL_GIANT_STRENGTH, STATUS_GIANT_STRENGTH, "Bob feels stronger. "},
+      {SPELL_HEROISM, SPELL_HEROISM, "Bob feels heroic. "},
+      {SPELL_HASTE, SPELL_HASTE, "Bob feels very quick. "},
+      {SPELL_ANESTHESIA, STATUS_ANESTHESIA, "Bob feels tougher. "},
+      {SPELL_GREAT_ANESTHESIA, SPELL_GREAT_ANESTHESIA, "Bob feels a lot tougher. "},
+      {SPELL_FIRE_SHIELD, STATUS_FIRE_SHIELD, "Bob feels more resistant against fire. "},
+      {SPELL_BLESS, SPELL_BLESS, "Bob is blessed. "},
+      {SPELL_COLD_SHIELD, STATUS_COLD_SHIELD, "Bob feels more resistant against cold. "},
+      {SPELL_SHOCK_SHIELD, STATUS_SHOCK_SHIELD, "Bob feels more resistant against shock. "},
+      {SPELL_DIABOLIC_AFTERLIFE, SPELL_DIABOLIC_AFTERLIFE, "Bob is cursed. "},
+      {SPELL_REGENERATION, STATUS_REGENERATION, "Bob is regenerating! "},
+      {SPELL_PRECISION, SPELL_PRECISION, "Bob feels precise! "},
+      {SPELL_MANA_SHIELD, SPELL_MANA_SHIELD, "Bob is mana shielded! "},
+      {SPELL_INVISIBILITY, STATUS_INVISIBLE, "Bob becomes invisible. "},
+      {SPELL_REPEL_UNDEAD, SPELL_REPEL_UNDEAD, "Bob is surrounded by a holy aura. "},
+      {SPELL_AURAL_PERCEPTION, SPELL_AURAL_PERCEPTION, ""},
+      {SPELL_DETECT_INVISIBLE, SPELL_DETECT_INVISIBLE, ""},
+  };
+  // Each cast from the start of a minute: the clock would end the states of one minute.
+  const GameClock start = game_clock;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.said);
+    game_clock = start;
+    message_buffer[0] = '\0';
+    type("2\r");
+    cast(c.spell);
+    EXPECT_EQ(member(bob).status[c.slot], 1) << c.spell;
+    EXPECT_GT(party_spell_states[bob][c.slot], 0) << c.spell;
+    EXPECT_EQ(messages(), c.said);
+  }
+  // Cure Disease takes the disease off and says so.
+  member(bob).status[STATUS_DISEASED] = 1;
+  message_buffer[0] = '\0';
+  type("2\r");
+  cast(SPELL_CURE_DISEASE);
+  EXPECT_EQ(member(bob).status[STATUS_DISEASED], 0);
+  EXPECT_EQ(messages(), "Bob is cured. ");
 }
 
 TEST_F(PerformSpell, APartyCastReachesTheMembersItTookHoldOnEachWithItsMessage) {
