@@ -117,13 +117,16 @@ TEST_F(Performance, HealsAreDrawnAgainWhenNobodyIsWounded) {
 
 TEST_F(Performance, AWoundedFriendKeepsTheHealOfTheTier) {
   // 20 + 85 = 105: 2 points, then option 3, the lowest tier's Heal Minor
-  // Wounds, taken at once for Bob. The heal may draw its amount (4) before
-  // the award (4 + 18); drawn again the option would have been 4, Weakness.
+  // Wounds, taken at once for Bob: its usage of 1 x (15 + 4), then the award
+  // (4 + 18); drawn again the option would have been 4, Weakness.
   battle_creatures[bob].hit_points = 10;
   perform(200, "Lute", 20, {85, 2, 3, 4, 4});
+  EXPECT_EQ(battle_creatures[bob].hit_points, 10 + 19);
+  EXPECT_TRUE(message_shown("Member 1 is being healed."));
   EXPECT_EQ(bard().magic_points, 50 - 2);
   EXPECT_EQ(bard().experience, 4 + 18);
   EXPECT_EQ(battle_creatures[bob].effects[STATUS_SONG_STRENGTH], 0);
+  EXPECT_EQ(mana_usage, 3) << "the bard's own usage back";
 }
 
 TEST_F(Performance, AlwaysFourActionPointsAndTheViewBackOnTheBard) {
@@ -194,6 +197,20 @@ TEST_F(Performance, ARandomEnemyIsPresentAndHostile) {
   EXPECT_EQ(try_effect_on_target(SPELL_CHARM, -1, 6), 0);
   perform(200, "Lute", 20, {85, 2, 1, 1});  // the lowest tier's Fear
   EXPECT_EQ(battle_creatures[ann].action_points, 6);
+}
+
+TEST_F(Performance, CharmTriesAgainUntilItTakesHold) {
+  // Roll 60 + 150 = 210: the tier of three tries; option 0 is Charm at a
+  // usage of 2. The first resistance roll (10) is within the bear's 50, the
+  // second (80) is not: 2 x (5 + 2) rounds, and the bear joins the bard.
+  battle_creatures[bear].resistances[HARM_MAGIC] = 50;
+  perform(300, "Lute", 60, {150, 3, 0, bear, 10, 80, 2, 4, 4});
+  EXPECT_EQ(battle_creatures[bear].side, side_party_ally);
+  EXPECT_EQ(battle_creatures[bear].effects[SPELL_CHARM], 14);
+  EXPECT_TRUE(message_shown("Bear is charmed!"));
+  EXPECT_FALSE(message_shown("Bear resists the spell!")) << "music keeps the resistance quiet";
+  EXPECT_EQ(bard().experience, (4 + 18) + (4 + 18));
+  EXPECT_EQ(bard().magic_points, 50 - 3);
 }
 
 TEST_F(Performance, CharmResistedAtEveryTryLeavesTheVictimAnEnemy) {
