@@ -85,6 +85,43 @@ TEST_F(LastingStates, EachStateLastsByItsRule) {
   }
 }
 
+TEST_F(LastingStates, TheMinutesOfACastAPotionAndAScroll) {
+  enum Source { cast, cast_with_duration_amulet, potion, scroll };
+  struct Case {
+    const char *what;
+    int spell, slot, skill;
+    Source source;
+    int minutes;
+  } cases[] = {
+      {"Haste with Magic 85 and an amulet of duration", SPELL_HASTE, SPELL_HASTE, 85, cast_with_duration_amulet, 54},
+      {"a potion of Haste whatever the skill", SPELL_HASTE, SPELL_HASTE, 85, potion, 100},
+      {"a scroll of Haste starts from 90 too", SPELL_HASTE, SPELL_HASTE, 85, scroll, 100},
+      {"Mana Shield by a fifth of Magic 50", SPELL_MANA_SHIELD, SPELL_MANA_SHIELD, 50, cast, 20},
+      {"Holy Shield by a fifth of Prayer 50", SPELL_HOLY_SHIELD, STATUS_HOLY_SHIELD, 50, cast, 20},
+      {"Light has 40 more", SPELL_LIGHT, SPELL_LIGHT, 50, cast, 50},
+      {"Light from a potion", SPELL_LIGHT, SPELL_LIGHT, 50, potion, 130},
+      {"Invisibility lasts a minute", SPELL_INVISIBILITY, STATUS_INVISIBLE, 300, cast, 1},
+      {"or two with an amulet of duration", SPELL_INVISIBILITY, STATUS_INVISIBLE, 300, cast_with_duration_amulet, 2},
+      {"Repel Undead from a potion", SPELL_REPEL_UNDEAD, SPELL_REPEL_UNDEAD, 300, potion, 1},
+      {"the rage of a potion", rage_potion_state, STATUS_RAGE, 300, potion, 1},
+      {"the rage lasts a minute whoever brings it", rage_potion_state, STATUS_RAGE, 300, cast_with_duration_amulet, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    battle_test::make_party(4);
+    caster_skill(c.skill);
+    spell_auto_target = c.source == potion ? bob : -1;
+    context_mode = c.source == scroll || c.source == potion ? context_item_effect : context_none;
+    if (c.source == cast_with_duration_amulet)
+      member(ann).worn[WORN_NECK] = make_item("Amulet of duration", "Amulet of duration", 0);
+    apply_spell_status(bob, c.spell);
+    EXPECT_EQ(member(bob).status[c.slot], 1);
+    EXPECT_EQ(party_spell_states[bob][c.slot], c.minutes);
+  }
+  context_mode = context_none;
+  spell_auto_target = -1;
+}
+
 TEST_F(LastingStates, TheStatesThatChangeMoreThanTheirSlot) {
   caster_skill(50);
   // The afterlife raises the body on the party's side.
