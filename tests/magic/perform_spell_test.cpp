@@ -2,9 +2,11 @@
 // says, and the exploration turn every cast takes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "base/battle_switches.h"
 #include "base/context_modes.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
@@ -288,8 +290,43 @@ class PerformSpellInBattle : public PartyMagicTest {
     battle_test::party_on_plain_field(2, 10, 10);
     active_creature = current_character = 0;
   }
+  // 1 when the spell went to the battle spells, which flash the caster first.
+  static bool dispatched(int spell) {
+    battle_test::recorded_view_calls().clear();
+    perform_spell(current_character, spell);
+    const auto &calls = battle_test::recorded_view_calls();
+    return std::find(calls.begin(), calls.end(), "draw_screen") != calls.end();
+  }
   battle_test::GamePictures screens_;
 };
+
+TEST_F(PerformSpellInBattle, TheBattleSpellsTakeOverSaveForAFew) {
+  struct Case {
+    const char *what;
+    int spell, drinker;
+    bool dispatched;
+  } cases[] = {
+      {"a battle spell", SPELL_FIREBALL, -1, true},
+      {"a spell of both", SPELL_HASTE, -1, true},
+      {"a potion of both", SPELL_HASTE, 1, true},
+      {"a battle spell a potion carries", SPELL_LIGHTNING, 1, true},
+      {"a summoning from a potion", SPELL_SUMMON_UNDEAD, 1, true},
+      {"a battle spell no potion carries", SPELL_FIREBALL, 1, false},
+      {"Resurrect does nothing in battle", SPELL_RESURRECT, -1, false},
+      {"Slime Breath does nothing anywhere", SPELL_SLIME_BREATH, -1, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    battle_panel_mode = panel_keep;
+    spell_auto_target = c.drinker;
+    EXPECT_EQ(dispatched(c.spell), c.dispatched);
+    EXPECT_EQ(active_creature, 0) << "the flash gives the turn back to the caster";
+    EXPECT_EQ(battle_panel_mode, panel_keep) << "and the panel as it was";
+    EXPECT_FALSE(turn_passed()) << "no exploration turn in battle";
+  }
+  spell_auto_target = -1;
+  battle_panel_mode = panel_creature_status;
+}
 
 TEST_F(PerformSpellInBattle, SomeSpellsDoNothingInBattle) {
   struct Case {
