@@ -1,7 +1,8 @@
 // A scripted game of the party's magic: a member reads a spell book from
 // the inventory, scribes a scroll and brews a potion of the spell (S and
-// A), casts it by reading the scroll and drinks the potion; then in a
-// battle the bard plays his lute from the inventory.
+// A, in the spell menu), reads the scroll, drinks the potion and casts the
+// spell from the menu (m); then in a battle the bard plays his lute from
+// the inventory.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -35,7 +36,6 @@ class MagicPlay : public PartyMagicTest {
   void SetUp() override {
     PartyMagicTest::SetUp();
     seed_random(22);
-    choose_in_menu_by_enter();
     // Ann the mage: every chance of hers is 100 for the spells of the book.
     for (int skill : {SKILL_MAGIC, SKILL_PRAYER, SKILL_SCRIBING, SKILL_ALCHEMY}) set_skill(ann, skill, 400);
     ann_().magic_points = ann_().max_magic_points = 60;
@@ -69,7 +69,7 @@ TEST_F(MagicPlay, AMageLearnsScribesBrewsAndReadsAndABardPlaysInBattle) {
   EXPECT_EQ(ann_().knows_spell(SPELL_FIRE_SHIELD), 1);
   EXPECT_STREQ(ann_().backpack[0].name, "Empty scroll");
 
-  // S: the one spell she knows, scribed.
+  // S: the spell menu offers the one spell she knows; ENTER scribes it.
   EXPECT_EQ(command('S', "\r"), "Ann succesfully created the scroll. ");
   EXPECT_STREQ(ann_().backpack[0].name, "Scroll of fire shield");
   EXPECT_EQ(ann_().magic_points, 60 - cost);
@@ -82,15 +82,21 @@ TEST_F(MagicPlay, AMageLearnsScribesBrewsAndReadsAndABardPlaysInBattle) {
   // The scroll, read: it asks whom (Bob), and is used up.
   EXPECT_EQ(command('i', "r2\r"), "Bob feels more resistant against fire. ");
   EXPECT_EQ(characters[bob].status[STATUS_FIRE_SHIELD], 1);
-  EXPECT_GT(party_spell_states[bob][STATUS_FIRE_SHIELD], 0);
+  EXPECT_EQ(party_spell_states[bob][STATUS_FIRE_SHIELD], 90 + 10) << "an item's base";
   EXPECT_EQ(ann_().magic_points, 60 - 2 * cost) << "a scroll costs no points";
   EXPECT_STREQ(ann_().backpack[0].name, "Potion of fire shield");
 
   // The potion, drunk: the drinker without a question.
   EXPECT_EQ(command('i', "D"), "Ann feels more resistant against fire. ");
   EXPECT_EQ(ann_().status[STATUS_FIRE_SHIELD], 1);
-  EXPECT_GT(party_spell_states[ann][STATUS_FIRE_SHIELD], 0);
+  EXPECT_EQ(party_spell_states[ann][STATUS_FIRE_SHIELD], 90 + 10);
   EXPECT_EQ(ann_().backpack[0].name[0], '\0');
+
+  // m: the spell menu, the spell cast on Cid.
+  EXPECT_EQ(command('m', "\r3\r"), "Cid feels more resistant against fire. ");
+  EXPECT_EQ(characters[cid].status[STATUS_FIRE_SHIELD], 1);
+  EXPECT_EQ(party_spell_states[cid][STATUS_FIRE_SHIELD], 400 / 5 + 10) << "by a fifth of her Magic";
+  EXPECT_EQ(ann_().magic_points, 60 - 3 * cost);
 
   // A battle: Bob's turn, his lute from the inventory.
   battle_test::start_plain_battle();
