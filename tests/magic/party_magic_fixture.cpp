@@ -43,7 +43,7 @@ void menu_chosen_by_enter() {
 }  // namespace
 
 void PartyMagicTest::SetUp() {
-  BattleTest::SetUp();
+  MagicTest::SetUp();
   battle_test::make_party(4);
   const char *names[] = {"Ann", "Bob", "Cid", "Dee"};
   for (int m = 0; m < 4; ++m) std::strcpy(characters[m].name, names[m]);
@@ -66,7 +66,7 @@ void PartyMagicTest::TearDown() {
   magic_entry = kept_entry_;
   feed_random(nullptr, 0);
   platform::reset_script();
-  BattleTest::TearDown();
+  MagicTest::TearDown();
 }
 
 void set_skill(int member, int skill, int value) {
@@ -76,21 +76,6 @@ void set_skill(int member, int skill, int value) {
   base = value - c.get_skill(skill);
   EXPECT_EQ(c.get_skill(skill), value) << "skill " << skill;
 }
-
-int position_of(int spell_id) {
-  int position = find_spell_index(spell_id);
-  EXPECT_GE(position, 0) << "spell " << spell_id;
-  return position;
-}
-
-void feed(const std::vector<int> &draws) {
-  // The generator reads the list as it goes: it is kept here meanwhile.
-  static std::vector<int> kept;
-  kept = draws;
-  feed_random(kept.data(), static_cast<int>(kept.size()));
-}
-
-void feed(std::initializer_list<int> draws) { feed(std::vector<int>(draws)); }
 
 std::string messages() { return message_buffer; }
 bool said(const std::string &text) { return messages().find(text) != std::string::npos; }

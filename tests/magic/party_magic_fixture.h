@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/support/battle_fixture.h"
+#include "magic/support/magic_fixture.h"
 #include "world/magic_entry.h"
 
 namespace party_magic_test {
@@ -18,7 +18,7 @@ namespace party_magic_test {
 // Ann, Bob, Cid and Dee, living, 30 of 30 hit points; slots 4..7 empty.
 constexpr int ann = 0, bob = 1, cid = 2, dee = 3;
 
-class PartyMagicTest : public battle_test::BattleTest {
+class PartyMagicTest : public magic_test::MagicTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -29,11 +29,10 @@ class PartyMagicTest : public battle_test::BattleTest {
 
 // The member's effective skill is exactly this (whatever its attributes add).
 void set_skill(int member, int skill, int value);
-// The table position of the spell with that identifier.
-int position_of(int spell_id);
-// The next raw draws of `random`, in the order the rules make them.
-void feed(const std::vector<int> &draws);
-void feed(std::initializer_list<int> draws);
+// The table position of a spell, and the next raw draws of `random`: the
+// magic suite's own.
+using magic_test::feed;
+using magic_test::position_of;
 // The message window's collected text.
 std::string messages();
 bool said(const std::string &text);
