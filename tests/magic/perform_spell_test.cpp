@@ -290,10 +290,13 @@ class PerformSpellInBattle : public PartyMagicTest {
     battle_test::party_on_plain_field(2, 10, 10);
     active_creature = current_character = 0;
   }
-  // 1 when the spell went to the battle spells, which flash the caster first.
-  static bool dispatched(int spell) {
+  // True when the spell went to the battle spells, which flash the caster
+  // first. A cursor they open is given ESC, which spends the spell there.
+  static bool dispatched(int spell, bool opens_cursor) {
     battle_test::recorded_view_calls().clear();
+    if (opens_cursor) platform::script_key(KEY_ESC, 27);
     perform_spell(current_character, spell);
+    EXPECT_TRUE(platform::script().keys.empty()) << "a cursor opened just where expected";
     const auto &calls = battle_test::recorded_view_calls();
     return std::find(calls.begin(), calls.end(), "draw_screen") != calls.end();
   }
@@ -304,24 +307,25 @@ TEST_F(PerformSpellInBattle, TheBattleSpellsTakeOverSaveForAFew) {
   struct Case {
     const char *what;
     int spell, drinker;
-    bool dispatched;
+    bool opens_cursor, dispatched;
   } cases[] = {
-      {"a battle spell", SPELL_FIREBALL, -1, true},
-      {"a spell of both", SPELL_HASTE, -1, true},
-      {"a potion of both", SPELL_HASTE, 1, true},
-      {"a battle spell a potion carries", SPELL_LIGHTNING, 1, true},
-      {"a summoning from a potion", SPELL_SUMMON_UNDEAD, 1, true},
-      {"a battle spell no potion carries", SPELL_FIREBALL, 1, false},
-      {"Resurrect does nothing in battle", SPELL_RESURRECT, -1, false},
-      {"Slime Breath does nothing anywhere", SPELL_SLIME_BREATH, -1, false},
+      {"a battle spell", SPELL_FIREBALL, -1, true, true},
+      {"a spell of both", SPELL_HASTE, -1, true, true},
+      {"a potion of both, on the drinker", SPELL_HASTE, 1, false, true},
+      {"a battle spell a potion carries", SPELL_LIGHTNING, 1, true, true},
+      {"a summoning from a potion, at its square", SPELL_SUMMON_UNDEAD, 1, true, true},
+      {"a battle spell no potion carries", SPELL_FIREBALL, 1, false, false},
+      {"Resurrect does nothing in battle", SPELL_RESURRECT, -1, false, false},
+      {"Slime Breath does nothing anywhere", SPELL_SLIME_BREATH, -1, false, false},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     battle_panel_mode = panel_keep;
     spell_auto_target = c.drinker;
-    EXPECT_EQ(dispatched(c.spell), c.dispatched);
+    EXPECT_EQ(dispatched(c.spell, c.opens_cursor), c.dispatched);
     EXPECT_EQ(active_creature, 0) << "the flash gives the turn back to the caster";
-    EXPECT_EQ(battle_panel_mode, panel_keep) << "and the panel as it was";
+    // The battle spells end on the creature's status; otherwise the panel stays.
+    EXPECT_EQ(battle_panel_mode, c.dispatched ? panel_creature_status : panel_keep);
     EXPECT_FALSE(turn_passed()) << "no exploration turn in battle";
   }
   spell_auto_target = -1;
