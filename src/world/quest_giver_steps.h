@@ -17,9 +17,6 @@ void open_giver_service(int mode);
 int kind_next_to_party(int kind);
 // Frees every slot of a person of the kind.
 void remove_people_of_kind(int kind);
-// "Lotus flower" items (exact true name) in the first 60 backpack slots of
-// members 0..7.
-int lotus_flowers_carried();
 
 // Handlers of the givers whose talks do more than follow their quest
 // variables; each returns after its own ending.

@@ -32,6 +32,7 @@
 #include "world/game_clock.h"
 #include "world/party_panel.h"
 #include "world/quest_giver_steps.h"
+#include "world/quest_log.h"
 #include "world/quest_variables.h"
 #include "world/rest_hunt_eat.h"
 #include "world/small_commands.h"
@@ -104,14 +105,6 @@ void remove_people_of_kind(int kind) {
     if (level_npcs[i].template_ == kind) level_npcs[i].template_ = kind_no_person;
 }
 
-int lotus_flowers_carried() {
-  int count = 0;
-  for (int m = 0; m < 8; ++m)
-    for (int s = 0; s < lotus_slots; ++s)
-      if (std::strcmp(characters[m].backpack[s].name, lotus_flower) == 0) ++count;
-  return count;
-}
-
 void talk_to_loran(int slot) {
   constexpr int shop_row = 5, asks = 667, opens_shop = 666;
   int result = 0;
@@ -121,7 +114,7 @@ void talk_to_loran(int slot) {
       quest_vars[quest_lotus_flowers] = 1;
       result = 0;
     }
-  } else if (quest_vars[quest_lotus_flowers] == 1 && lotus_flowers_carried() >= 5) {
+  } else if (quest_vars[quest_lotus_flowers] == 1 && count_lotus_flowers() >= 5) {
     result = giver_talk(slot, "Loran2", 40);
     if (result == asks) {
       int taken = 0;

@@ -1,0 +1,127 @@
+// The whole road of the story on the built world: from a new game through
+// the cannibals and the Idol of Ra to the dark castle, the keys of the
+// portal, the levels of Hell and the last fight, to the victory ending.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "base/game.h"
+#include "characters/character.h"
+#include "characters/party_state.h"
+#include "inventory/reading_using.h"
+#include "items/ground_items.h"
+#include "story/story_play.h"
+#include "world/level_npcs.h"
+#include "world/quest_variables.h"
+#include "world/story_state.h"
+#include "world/tile_table.h"
+
+namespace {
+
+using story_test::any_key;
+
+class Walkthrough : public story_test::StoryPlay {
+ protected:
+  // Puts the key of the party into the hole next to which the party stands.
+  void put_key(const char *key, int hole_block) {
+    int hx = 0, hy = 0;
+    ASSERT_TRUE(find_block(hole_block, hx, hy)) << hole_block;
+    int x = 0, y = 0;
+    ASSERT_TRUE(free_neighbour(hx, hy, x, y));
+    game.set_party_position(x, y);
+    int slot = -1;
+    for (int s = 0; s < 200; ++s)
+      if (std::strcmp(characters[0].backpack[s].name, key) == 0) slot = s;
+    ASSERT_GE(slot, 0) << key;
+    static const int scancodes[3][3] = {{KEY_7_PAD, KEY_8_PAD, KEY_9_PAD}, {KEY_4_PAD, 0, KEY_6_PAD},
+                                        {KEY_1_PAD, KEY_2_PAD, KEY_3_PAD}};
+    platform::reset_script();
+    platform::script_key(scancodes[hy - y + 1][hx - x + 1], 0);
+    use_item(characters[0].backpack[slot], slot);
+    platform::reset_script();
+  }
+  void down_the_stairs() {
+    int x = 0, y = 0;
+    bool found = false;
+    for (int cx = 0; cx < 96 && !found; ++cx)
+      for (int cy = 0; cy < 96 && !found; ++cy)
+        if (blocks[block(cx, cy)].kind == BLOCK_STAIRS_DOWN) {
+          x = cx;
+          y = cy;
+          found = true;
+        }
+    ASSERT_TRUE(found) << "no stairs down on level " << current_level;
+    game.set_party_position(x, y);
+    command('E');
+  }
+};
+
+TEST_F(Walkthrough, FromANewGameToTheFallOfTheLordOfHell) {
+  for (int n = 0; n < 100; ++n) ASSERT_EQ(quest_vars[n], 0) << n;
+  EXPECT_EQ(current_level, 1);
+
+  // Anhsirk Town: the mayor's cannibals first, then the elder's idol.
+  go(31, 40, 25);
+  talk_to(389, {{0}});
+  EXPECT_EQ(quest_vars[quest_cannibals], 1);
+  go(118, 40, 40);
+  fight(266);
+  EXPECT_EQ(quest_vars[quest_cannibals], 2);
+  go(31, 40, 25);
+  const int gold = party_gold;
+  talk_to(389, {{0}});
+  EXPECT_EQ(quest_vars[quest_cannibals], 3);
+  EXPECT_EQ(party_gold, gold + 10000);
+  talk_to(388, {{0}});
+  EXPECT_EQ(quest_vars[quest_idol_of_ra], 1);
+
+  // The idol lies in the eastern pyramid.
+  go(89, 10, 76);
+  ASSERT_TRUE(take("Idol of Ra"));
+  go(31, 40, 25);
+  talk_to(388, {{0}, any_key, {0}});
+  EXPECT_EQ(quest_vars[quest_idol_of_ra], 2);
+  EXPECT_EQ(carried("Idol of Ra"), 0);
+  EXPECT_EQ(carried("The Devotee's Amulet"), 1);
+  EXPECT_EQ(carried("Wand of create food"), 1);
+
+  // The three keys of the portal.
+  go(96, 40, 40);
+  ASSERT_TRUE(take("Key of the sun"));
+  go(92, 40, 40);
+  ASSERT_TRUE(take("Key of the moon"));
+  go(125, 40, 40);
+  ASSERT_TRUE(take("Key of the stars"));
+
+  // The dark castle, where Calma showed it; the keys open the portal.
+  go(32, 56, 75);
+  EXPECT_EQ(block(56, 75), 1) << "Calma's mark on the map of Anhsirk";
+  command('E', {'y'});
+  ASSERT_EQ(current_level, 94);
+  put_key("Key of the sun", 941);
+  put_key("Key of the moon", 942);
+  put_key("Key of the stars", 943);
+  EXPECT_EQ(quest_vars[quest_key_of_the_sun], 1);
+  EXPECT_EQ(quest_vars[quest_key_of_the_moon], 1);
+  EXPECT_EQ(quest_vars[quest_key_of_the_stars], 1);
+  EXPECT_EQ(block(47, 47), 983) << "the portal";
+
+  // Through the portal and down the nine levels of Hell.
+  game.set_party_position(47, 47);
+  command('E', {'y'});
+  ASSERT_EQ(current_level, 98);
+  for (int level = 99; level <= 106; ++level) {
+    down_the_stairs();
+    ASSERT_EQ(current_level, level);
+  }
+
+  // The last fight: the lord of Hell comes when his guard has fallen.
+  fight(466);
+  ASSERT_FALSE(fought_.empty());
+  EXPECT_EQ(fought_.back(), 466);
+  EXPECT_EQ(quest_vars[quest_game_won], 1);
+  EXPECT_EQ(quest_vars[quest_final_boss], 3);
+}
+
+}  // namespace
