@@ -29,6 +29,8 @@
 #include "world/game_clock.h"
 #include "world/level_change.h"
 #include "world/level_npcs.h"
+#include "world/quest_log.h"
+#include "ui/palette_colours.h"
 #include "world/quest_variables.h"
 #include "world/story_state.h"
 #include "base/utilities.h"
@@ -71,6 +73,7 @@ void StoryPlay::SetUp() {
   game.init_item_tables();
   platform::set_graphics_mode(1);
   if (!back_buffer || !map_view_bitmap || !clean_view_bitmap) create_working_bitmaps();
+  if (!graphics_sheet) graphics_sheet = create_bitmap(2560, 1216);
   kept_battle_ = battle_entry.run_battle;
   battle_entry.run_battle = &won_battle;
   battles_seen = &fought_;
@@ -117,6 +120,62 @@ void StoryPlay::go(int level, int x, int y) {
   context_mode = context_none;
   game.set_party_position(x, y);
   update_visibility();
+}
+
+void StoryPlay::go_with_followers(int level, int x, int y) {
+  collect_followers();
+  go(level, x, y);
+  place_followers();
+}
+
+void StoryPlay::step(int dx, int dy, std::initializer_list<int> keys) {
+  static const int codes[3][3] = {{key_code_north_west, key_code_north, key_code_north_east},
+                                  {key_code_west, 0, key_code_east},
+                                  {key_code_south_west, key_code_south, key_code_south_east}};
+  command(codes[dy + 1][dx + 1], keys);
+}
+
+void StoryPlay::turns(int n, std::initializer_list<int> keys) {
+  for (int i = 0; i < n && game_over_flag == 0; ++i) command(' ', keys);
+}
+
+bool StoryPlay::walk_to(int tx, int ty) {
+  for (int leg = 0; leg < 400; ++leg) {
+    if (party_x == tx && party_y == ty) return true;
+    // The way from the target back to the party, over free cells.
+    std::vector<int> from(96 * 96, -1);
+    std::vector<int> todo{tx * 96 + ty};
+    from[tx * 96 + ty] = tx * 96 + ty;
+    for (size_t i = 0; i < todo.size(); ++i) {
+      const int cx = todo[i] / 96, cy = todo[i] % 96;
+      for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+          const int nx = cx + dx, ny = cy + dy;
+          if ((!dx && !dy) || !cell_in_bounds(nx, ny) || from[nx * 96 + ny] >= 0) continue;
+          const int b = cell_block(nx, ny);
+          const bool party = nx == party_x && ny == party_y;
+          if (!party && (blocks[b].impassable || b == 17 || creature_at(nx, ny))) continue;
+          from[nx * 96 + ny] = cx * 96 + cy;
+          todo.push_back(nx * 96 + ny);
+        }
+    }
+    const int next = from[party_x * 96 + party_y];
+    if (next < 0) return false;
+    step(next / 96 - party_x, next % 96 - party_y, {' ', ' ', ' '});
+    if (game_over_flag) return false;
+  }
+  return party_x == tx && party_y == ty;
+}
+
+bool StoryPlay::logged() {
+  platform::reset_script();
+  platform::script_key(KEY_SPACE, ' ');
+  show_quest_log();
+  platform::reset_script();
+  for (int y = 42; y <= 460; ++y)
+    for (int x = 0; x < 640; ++x)
+      if (getpixel(back_buffer, x, y) == colour_heading) return true;
+  return false;
 }
 
 bool StoryPlay::free_neighbour(int x, int y, int &nx, int &ny) const {
@@ -211,10 +270,23 @@ bool StoryPlay::take(const char *name) {
 
 void StoryPlay::command(int code, std::initializer_list<int> keys) {
   platform::reset_script();
-  for (int k : keys) platform::script_key(k == 13 ? KEY_ENTER : 0, k);
+  script_keys(keys);
   message_buffer[0] = '\0';
   run_exploration_command(code);
   platform::reset_script();
+}
+
+void StoryPlay::command_toward(int code, int dx, int dy, std::initializer_list<int> keys) {
+  platform::reset_script();
+  script_direction(dx, dy);
+  script_keys(keys);
+  message_buffer[0] = '\0';
+  run_exploration_command(code);
+  platform::reset_script();
+}
+
+void StoryPlay::script_keys(std::initializer_list<int> keys) {
+  for (int k : keys) platform::script_key(k == 13 ? KEY_ENTER : k == 27 ? KEY_ESC : k == 32 ? KEY_SPACE : 0, k);
 }
 
 bool StoryPlay::find_block(int b, int &x, int &y) const {

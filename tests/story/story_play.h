@@ -36,6 +36,17 @@ class StoryPlay : public ::testing::Test {
   // The walk from one place to another: the level changes as the road
   // would change it and the party stands on the cell.
   void go(int level, int x, int y);
+  // The same with the people who follow the party.
+  void go_with_followers(int level, int x, int y);
+  // The party walks there step by step through the exploration loop, the
+  // shortest way over cells it may enter; false when it did not get there.
+  bool walk_to(int x, int y);
+  // One step of the party through the exploration loop.
+  void step(int dx, int dy, std::initializer_list<int> keys = {});
+  // Exploration turns of the loop (the space bar), each with the keys given.
+  void turns(int n, std::initializer_list<int> keys = {});
+  // Some quest of the quest log is shown.
+  bool logged();
   // The party stands next to the first person of the kind on the level;
   // returns the person's slot (-1 when there is none).
   int stand_by(int kind);
@@ -48,11 +59,14 @@ class StoryPlay : public ::testing::Test {
   bool take(const char *name);
   // A command of the loop with the keys it reads first.
   void command(int code, std::initializer_list<int> keys = {});
+  // A command aimed at the party's neighbour (dx, dy), then the keys.
+  void command_toward(int code, int dx, int dy, std::initializer_list<int> keys = {});
   // The first cell of the level holding the Block, in column order.
   bool find_block(int block, int &x, int &y) const;
   // A free cell next to (x, y) the party may stand on.
   bool free_neighbour(int x, int y, int &nx, int &ny) const;
   int carried(const char *name) const;
+  void script_direction(int dx, int dy);
   int block(int x, int y) const { return static_cast<int>(level_map[cell_index(x, y)]); }
 
   // Battles fought since the game began, by the kind of their group.
@@ -61,7 +75,7 @@ class StoryPlay : public ::testing::Test {
  private:
   test::TempDir dir_;
   void (*kept_battle_)(int, int, int) = nullptr;
-  void script_direction(int dx, int dy);
+  void script_keys(std::initializer_list<int> keys);
   void script_says(std::initializer_list<Say> says);
 };
 
