@@ -1,6 +1,5 @@
 // What the quest givers' handlers share: running a giver's conversation from
-// a node, gifts, the shop and the item services a giver opens, and the
-// people of a kind on the level. Used by quest_givers.cpp and
+// a node, gifts, and the people of a kind on the level. Used by quest_givers.cpp and
 // quest_giver_stories.cpp only.
 #pragma once
 
@@ -8,10 +7,6 @@
 int giver_talk(int slot, const char *talk_name, int node);
 // The item goes to the current character's backpack; lost when it is full.
 void give_gift(const char *true_name, const char *shown_name, int charges);
-// The shop of the row with the person in the slot as its keeper.
-void open_giver_shop(int slot, int row);
-// The inventory screen in the item service's mode (identify, repair).
-void open_giver_service(int mode);
 // 1 when the last person of the kind on the level, in slot order, stands
 // next to the party; 0 when none does or there is none.
 int kind_next_to_party(int kind);

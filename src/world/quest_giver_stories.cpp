@@ -4,15 +4,13 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "base/game.h"
+#include "base/utilities.h"
 #include "bestiary/creature_kinds.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/party_state.h"
-#include "base/game.h"
-#include "base/utilities.h"
 #include "inventory/inventory_screen.h"
-#include "inventory/shop_visit.h"
-#include "inventory/trade_state.h"
 #include "items/item_generation.h"
 #include "items/item_operations.h"
 #include "ui/keys.h"
@@ -27,17 +25,15 @@
 #include "world/level_npcs.h"
 #include "world/level_people_turn.h"
 #include "world/level_state.h"
-#include "world/magic_entry.h"
-#include "world/map_view.h"
 #include "world/game_clock.h"
-#include "world/party_panel.h"
+#include "world/map_view.h"
 #include "world/quest_giver_steps.h"
 #include "world/quest_log.h"
 #include "world/quest_variables.h"
 #include "world/rest_hunt_eat.h"
-#include "world/small_commands.h"
 #include "world/story_state.h"
 #include "world/talking.h"
+#include "world/town_services.h"
 
 namespace {
 
@@ -51,47 +47,10 @@ void show_and_wait_key() {
 
 void say_now(const char *text) { draw_text_wrapped(text, colour_text, 0, 14, 373, text_mode_message_window); }
 
-// The high priest's temple: healing and raising the dead, at the temples'
-// prices.
+// The high priest's temple asks the temples' prices.
 constexpr int temple_healing_price = 20, temple_raising_price = 500;
 
-void heal_at_temple() {
-  redraw_screen(0);
-  if (party_gold <= temple_healing_price) {
-    say_now("Not enough money.");
-    return;
-  }
-  party_gold -= temple_healing_price;
-  add_message("Your party is being healed.");
-  heal_party_fully();
-}
-
-void raise_at_temple() {
-  if (party_gold <= temple_raising_price) {
-    redraw_screen(0);
-    add_message("Not enough money.");
-    return;
-  }
-  redraw_screen(1);
-  say_now("Resurrect whom?");
-  const int m = choose_party_member(2);
-  if (m >= 0 && !is_empty_party_slot(m)) {
-    magic_entry.resurrect_character(m);
-    if (characters[m].dead == 0) party_gold -= temple_raising_price;
-  }
-  draw_party_panel(0);
-  say_now("");
-}
-
 }  // namespace
-
-void open_giver_shop(int slot, int row) {
-  const LevelNpc &person = level_npcs[slot];
-  service_code = person.template_;
-  enter_shop(row, person.name, person.portrait_x, person.portrait_y);
-}
-
-void open_giver_service(int mode) { inventory_screen(mode, 1); }
 
 int kind_next_to_party(int kind) {
   int next = 0;
@@ -139,7 +98,7 @@ void talk_to_loran(int slot) {
   } else {
     result = giver_talk(slot, "Loran", 1);
   }
-  if (result == opens_shop) open_giver_shop(slot, shop_row);
+  if (result == opens_shop) open_shop_of(slot, shop_row);
   redraw_screen(0);
 }
 
@@ -155,8 +114,8 @@ void talk_to_genthar(int slot) {
   }
   const int result = giver_talk(slot, "Genthar", node);
   if (result == 667) quest_vars[quest_genthar_plate] = 9;
-  if (result == 666) open_giver_shop(slot, shop_row);
-  if (result == 668) open_giver_service(inventory_repair_for_gold);
+  if (result == 666) open_shop_of(slot, shop_row);
+  if (result == 668) open_item_service(inventory_repair_for_gold);
   redraw_screen(0);
 }
 
@@ -277,9 +236,9 @@ void talk_to_vosker(int slot) {
     result = giver_talk(slot, "Vosker", 60);
   }
   switch (result) {
-    case 666: open_giver_service(inventory_identify_for_gold); break;
-    case 667: heal_at_temple(); return;
-    case 668: raise_at_temple(); return;
+    case 666: open_item_service(inventory_identify_for_gold); break;
+    case 667: heal_party_for_gold(temple_healing_price); return;
+    case 668: resurrect_for_gold(temple_raising_price); return;
     default: break;
   }
   redraw_screen(0);
@@ -309,7 +268,7 @@ void talk_to_venla(int slot) {
     result = giver_talk(slot, "Venla", node);
   }
   if (result == 667) open_recharge_service();
-  if (result == 666) open_giver_shop(slot, shop_row);
+  if (result == 666) open_shop_of(slot, shop_row);
   redraw_screen(0);
 }
 
@@ -380,7 +339,7 @@ void talk_to_calma(int slot) {
     idol = 2;
   }
   switch (giver_talk(slot, "Calma", node)) {
-    case 666: open_giver_service(inventory_identify_for_gold); break;
+    case 666: open_item_service(inventory_identify_for_gold); break;
     case 667: idol = 1; break;
     case 668:
       reveal_place_on_map(32, 56, 75, 1, 31);

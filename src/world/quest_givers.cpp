@@ -18,6 +18,7 @@
 #include "world/quest_variables.h"
 #include "world/story_state.h"
 #include "world/talking.h"
+#include "world/town_services.h"
 
 namespace {
 
@@ -239,7 +240,7 @@ int apply(const Effect &e, int slot, const char *talk) {
       for (int k = 0; k < e.a; ++k) add_item(current_character, generate_random_item(e.b, e.c));
       break;
     case op_reveal: reveal_place_on_map(e.a, e.b, e.c, e.d, e.e); break;
-    case op_shop: open_giver_shop(slot, e.a); break;
+    case op_shop: open_shop_of(slot, e.a); break;
     case op_talk_from: giver_talk(slot, talk, e.a); break;
     case op_state: level_npcs[slot].state = e.a; break;
     case op_transform: transform_creatures(e.a, e.b, e.c); break;

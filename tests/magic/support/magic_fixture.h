@@ -1,23 +1,23 @@
 // The magic suite's fixture: the spell table as start-up builds it and the
-// magic's own values from their reset, put back after every test.
+// game's state, the magic's own values with it, fresh before and after
+// every test.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "base/game.h"
 #include "magic/magic_state.h"
+#include "support/fresh_game.h"
 #include "support/headless.h"
 
 namespace magic_test {
 
-class MagicTest : public ::testing::Test {
+class MagicTest : public test::FreshGame {
  protected:
   void SetUp() override {
-    test::headless();
+    FreshGame::SetUp();
     game.init_spell_table();
-    reset_magic_state();
   }
-  void TearDown() override { reset_magic_state(); }
 };
 
 }  // namespace magic_test
