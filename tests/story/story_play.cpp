@@ -210,8 +210,12 @@ void StoryPlay::script_direction(int dx, int dy) {
 
 void StoryPlay::script_says(std::initializer_list<Say> says) {
   for (const Say &s : says) {
+    if (s.scan) {
+      platform::script_key(s.scan, 0);
+      continue;
+    }
     if (s.key) {
-      platform::script_key(s.key == 27 ? KEY_ESC : 0, s.key);
+      platform::script_key(s.key == 27 ? KEY_ESC : s.key == 13 ? KEY_ENTER : 0, s.key);
       continue;
     }
     for (int i = 0; i < s.answer; ++i) platform::script_key(KEY_DOWN, 0);

@@ -24,9 +24,12 @@ namespace story_test {
 // first), or press a key that a screen waits for.
 struct Say {
   int answer;
-  int key = 0;  // when not 0: this key instead of an answer
+  int key = 0;   // when not 0: this typed key instead of an answer
+  int scan = 0;  // when not 0: this key without a character (an arrow)
 };
 constexpr Say any_key{0, 27};
+constexpr Say arrow_down{0, 0, KEY_DOWN};
+constexpr Say enter_key{0, 13};
 
 class StoryPlay : public ::testing::Test {
  protected:

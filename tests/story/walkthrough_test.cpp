@@ -20,6 +20,8 @@
 namespace {
 
 using story_test::any_key;
+using story_test::arrow_down;
+using story_test::enter_key;
 
 class Walkthrough : public story_test::StoryPlay {
  protected:
@@ -61,8 +63,22 @@ TEST_F(Walkthrough, FromANewGameToTheFallOfTheLordOfHell) {
   for (int n = 0; n < 100; ++n) ASSERT_EQ(quest_vars[n], 0) << n;
   EXPECT_EQ(current_level, 1);
 
+  // Odrewold's goblin leader pays for the voyage.
+  talk_to(8, {{0}});
+  go(20, 40, 40);
+  fight(19);
+  go(1, 36, 27);
+  talk_to(8, {{0}});
+  EXPECT_EQ(quest_vars[quest_goblin_leader], 6);
+  ASSERT_GT(party_gold, 1300);
+
+  // Ghumak sails from Buglurji to Anhsirk Town.
+  go(4, 38, 21);
+  talk_to(89, {{0}, arrow_down, arrow_down, enter_key});
+  ASSERT_EQ(current_level, 31);
+  EXPECT_EQ(quest_vars[quest_isle_map_level], 32);
+
   // Anhsirk Town: the mayor's cannibals first, then the elder's idol.
-  go(31, 40, 25);
   talk_to(389, {{0}});
   EXPECT_EQ(quest_vars[quest_cannibals], 1);
   go(118, 40, 40);
