@@ -183,18 +183,7 @@ TEST_F(Quests, CharleneAndTheBaron) {
   EXPECT_EQ(quest_vars[quest_baron_tanthalas], 2) << "the baron walked off";
   // Upstairs he is found with his four women.
   go(4, 10, 10);
-  int sx = 0, sy = 0;
-  bool stairs = false;
-  for (int cx = 0; cx < 96 && !stairs; ++cx)
-    for (int cy = 0; cy < 96 && !stairs; ++cy)
-      if (blocks[block(cx, cy)].kind == BLOCK_STAIRS_UP) {
-        sx = cx;
-        sy = cy;
-        stairs = true;
-      }
-  ASSERT_TRUE(stairs);
-  game.set_party_position(sx, sy);
-  command('E');
+  ASSERT_TRUE(take_stairs(BLOCK_STAIRS_UP));
   ASSERT_EQ(current_level, 6);
   EXPECT_EQ(quest_vars[quest_baron_tanthalas], 3);
   ASSERT_GE(find_creature_of_type(123), 0);
@@ -328,15 +317,20 @@ TEST_F(Quests, ThePhantomOfTheRoyalWineCellar) {
   EXPECT_EQ(quest_vars[quest_phantom], 1);
   EXPECT_EQ(quest_vars[quest_phantom_hours], 24);
   EXPECT_TRUE(logged());
-  go(108, 40, 40);
+  // Down the stairs behind the cellar door, which the key opens.
+  game.set_party_position(37, 15);
+  ASSERT_TRUE(use_toward("Royal wine cellar's key", 0, -1));
+  for (int k = 0; k < 4 && party_y != 13; ++k) step(0, -1, {'y'});  // the door opens, then through
+  EXPECT_EQ(party_y, 13);
+  command('E');
+  ASSERT_EQ(current_level, 108);
   // The hours count down in the cellar; something comes at the twentieth.
-  for (int hour = 0; hour < 30 && quest_vars[quest_phantom] == 1; ++hour) {
-    platform::reset_script();
-    for (int k = 0; k < 4; ++k) platform::script_key(KEY_SPACE, ' ');
-    advance_time(3600);
-    platform::reset_script();
-    turns(2, {13, ' ', ' '});
-  }
+  platform::reset_script();
+  for (int k = 0; k < 8; ++k) platform::script_key(KEY_SPACE, ' ');
+  advance_time(4 * 3600);
+  platform::reset_script();
+  EXPECT_EQ(quest_vars[quest_phantom_hours], 20);
+  for (int t = 0; t < 20 && quest_vars[quest_phantom] == 1; ++t) turns(1, {13, ' ', ' '});
   EXPECT_EQ(quest_vars[quest_phantom], 2);
   ASSERT_FALSE(fought_.empty());
   EXPECT_EQ(fought_.back(), 434) << "Kal-Rah came, and fell";

@@ -16,6 +16,7 @@
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "front/title_menu.h"
+#include "inventory/reading_using.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
 #include "platform/device.h"
@@ -291,6 +292,33 @@ void StoryPlay::command_toward(int code, int dx, int dy, std::initializer_list<i
 
 void StoryPlay::script_keys(std::initializer_list<int> keys) {
   for (int k : keys) platform::script_key(k == 13 ? KEY_ENTER : k == 27 ? KEY_ESC : k == 32 ? KEY_SPACE : 0, k);
+}
+
+bool StoryPlay::use_toward(const char *name, int dx, int dy) {
+  for (int m = 0; m < 8; ++m)
+    for (int s = 0; s < 200; ++s) {
+      Item &item = characters[m].backpack[s];
+      if (std::strcmp(item.name, name) != 0) continue;
+      current_character = m;
+      platform::reset_script();
+      script_direction(dx, dy);
+      use_item(item, s);
+      platform::reset_script();
+      current_character = 0;
+      return true;
+    }
+  return false;
+}
+
+bool StoryPlay::take_stairs(int kind) {
+  for (int cx = 0; cx < 96; ++cx)
+    for (int cy = 0; cy < 96; ++cy)
+      if (blocks[block(cx, cy)].kind == kind) {
+        game.set_party_position(cx, cy);
+        command('E');
+        return true;
+      }
+  return false;
 }
 
 bool StoryPlay::find_block(int b, int &x, int &y) const {

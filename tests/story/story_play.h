@@ -64,6 +64,12 @@ class StoryPlay : public ::testing::Test {
   void command(int code, std::initializer_list<int> keys = {});
   // A command aimed at the party's neighbour (dx, dy), then the keys.
   void command_toward(int code, int dx, int dy, std::initializer_list<int> keys = {});
+  // The first member carrying the item uses it toward the neighbour (dx, dy)
+  // (a key in a lock or a hole); false when nobody carries it.
+  bool use_toward(const char *name, int dx, int dy);
+  // Stands on the first stairs of the kind (BLOCK_STAIRS_DOWN or _UP) and
+  // takes them; false when the level has none.
+  bool take_stairs(int kind);
   // The first cell of the level holding the Block, in column order.
   bool find_block(int block, int &x, int &y) const;
   // A free cell next to (x, y) the party may stand on.

@@ -32,30 +32,7 @@ class Walkthrough : public story_test::StoryPlay {
     int x = 0, y = 0;
     ASSERT_TRUE(free_neighbour(hx, hy, x, y));
     game.set_party_position(x, y);
-    int slot = -1;
-    for (int s = 0; s < 200; ++s)
-      if (std::strcmp(characters[0].backpack[s].name, key) == 0) slot = s;
-    ASSERT_GE(slot, 0) << key;
-    static const int scancodes[3][3] = {{KEY_7_PAD, KEY_8_PAD, KEY_9_PAD}, {KEY_4_PAD, 0, KEY_6_PAD},
-                                        {KEY_1_PAD, KEY_2_PAD, KEY_3_PAD}};
-    platform::reset_script();
-    platform::script_key(scancodes[hy - y + 1][hx - x + 1], 0);
-    use_item(characters[0].backpack[slot], slot);
-    platform::reset_script();
-  }
-  void down_the_stairs() {
-    int x = 0, y = 0;
-    bool found = false;
-    for (int cx = 0; cx < 96 && !found; ++cx)
-      for (int cy = 0; cy < 96 && !found; ++cy)
-        if (blocks[block(cx, cy)].kind == BLOCK_STAIRS_DOWN) {
-          x = cx;
-          y = cy;
-          found = true;
-        }
-    ASSERT_TRUE(found) << "no stairs down on level " << current_level;
-    game.set_party_position(x, y);
-    command('E');
+    ASSERT_TRUE(use_toward(key, hx - x, hy - y)) << key;
   }
 };
 
@@ -128,7 +105,7 @@ TEST_F(Walkthrough, FromANewGameToTheFallOfTheLordOfHell) {
   command('E', {'y'});
   ASSERT_EQ(current_level, 98);
   for (int level = 99; level <= 106; ++level) {
-    down_the_stairs();
+    ASSERT_TRUE(take_stairs(BLOCK_STAIRS_DOWN)) << "no stairs down on level " << current_level;
     ASSERT_EQ(current_level, level);
   }
 
