@@ -67,7 +67,7 @@ void won_battle(int battle_kind, int enemy_side, int group) {
 }  // namespace
 
 void StoryPlay::SetUp() {
-  test::headless();
+  FreshGame::SetUp();
   dir_.link_all_game_files();
   ASSERT_EQ(test::read_built_tile_table(), 0);
   game.init_creature_templates();
@@ -113,6 +113,7 @@ void StoryPlay::TearDown() {
   context_mode = context_none;
   current_character = 0;
   game_over_flag = 0;
+  FreshGame::TearDown();
 }
 
 void StoryPlay::go(int level, int x, int y) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fresh_game.h"
 #include "support/headless.h"
 #include "world/level_state.h"
 
@@ -31,7 +32,7 @@ constexpr Say any_key{0, 27};
 constexpr Say arrow_down{0, 0, KEY_DOWN};
 constexpr Say enter_key{0, 13};
 
-class StoryPlay : public ::testing::Test {
+class StoryPlay : public test::FreshGame {
  protected:
   void SetUp() override;
   void TearDown() override;
