@@ -207,6 +207,14 @@ TEST_F(Quests, FrederiksRevengeOnTheMayorOfCadar) {
   talk_to(296, {{0}});
   EXPECT_EQ(quest_vars[quest_mayor_of_cadar], 4);
   EXPECT_FALSE(logged());
+  // His reward lies upstairs: four rings.
+  ASSERT_TRUE(take_stairs(BLOCK_STAIRS_UP));
+  ASSERT_EQ(current_level, 6);
+  EXPECT_EQ(quest_vars[quest_mayor_of_cadar], 5);
+  int rings = 0;
+  for (const char *ring : {"+1 Ring of quickness", "+2 Ring of strength", "Ring of mana", "Ring of resistance"})
+    rings += on_ground(ring);
+  EXPECT_EQ(rings, 4);
 }
 
 TEST_F(Quests, GitalasBanditCampAndAlisasRing) {
