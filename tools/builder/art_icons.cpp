@@ -76,17 +76,26 @@ void paint_cursor(BITMAP *b, int arg) {
   }
 }
 
-// F1..F8 markers of the spell menu: 10 x 5 each, one every 6 rows; the
-// number of dots tells the key.
+// F1..F8 markers of the spell menu: 10 x 5 each, one every 6 rows, the
+// key's name in dark letters of 3 x 5 on a gold tag.
 void paint_fkey_markers(BITMAP *b, int) {
+  static const char *const glyphs[9][5] = {
+      {"###", "#..", "##.", "#..", "#.."},  // F
+      {".#.", "##.", ".#.", ".#.", "###"},  {"###", "..#", "###", "#..", "###"},
+      {"###", "..#", ".##", "..#", "###"},  {"#.#", "#.#", "###", "..#", "..#"},
+      {"###", "#..", "###", "..#", "###"},  {"###", "#..", "###", "#.#", "###"},
+      {"###", "..#", ".#.", ".#.", ".#."},  {"###", "#.#", "###", "#.#", "###"},
+  };
   for (int k = 0; k < 8; ++k) {
     const int y = 6 * k;
-    rectfill(b, 0, y, 9, y + 4, ramp_colour("gold", 9));
-    rectfill(b, 1, y + 1, 8, y + 3, ramp_colour("gold", 2));
-    const int dots = k + 1;
-    for (int d = 0; d < dots && d < 4; ++d) putpixel(b, 2 + d * 2, y + 2, ramp_colour("night", 0));
-    if (dots > 4)
-      for (int d = 0; d < dots - 4; ++d) putpixel(b, 2 + d * 2, y + 3, ramp_colour("red", 4));
+    rectfill(b, 0, y, 9, y + 4, ramp_colour("gold", 2));
+    vline(b, 0, y, y + 4, ramp_colour("gold", 8));
+    vline(b, 9, y, y + 4, ramp_colour("gold", 8));
+    for (int row = 0; row < 5; ++row)
+      for (int col = 0; col < 3; ++col) {
+        if (glyphs[0][row][col] == '#') putpixel(b, 1 + col, y + row, ramp_colour("night", 0));
+        if (glyphs[k + 1][row][col] == '#') putpixel(b, 5 + col, y + row, ramp_colour("night", 0));
+      }
   }
 }
 
