@@ -254,6 +254,7 @@ bool prepare_battlefield() {
   party_y = cells[cells.size() / 2].second;
   reset_battle_state();
   battle_flag = 1;
+  seed_random(20261219);  // the same field every run
   generate_battle_map();
   rebuild_sight_grid();
   for (uint32_t &seen : battle_visible_cells) seen = 1;

@@ -12,6 +12,10 @@
 #include <cmath>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "battle/battle_creatures.h"
 #include "battle/battle_queries.h"
 #include "battle/battle_run_state.h"
@@ -40,9 +44,45 @@ constexpr int enemy_light = 4;  // the level that draws on enemy_light_map
 
 // ---- rays -----------------------------------------------------------------
 
-int sight_passes(int x, int y) {
-  if (x < 0 || y < 0 || x >= battle_built_side || y >= battle_built_side) return 0;
-  return sight_grid[battle_square_index(x, y)] != 0;
+// The square of a point, as the rays have always found it.
+int square_of(double p) { return static_cast<int>(p) / square_pixels; }
+
+// The rays' points from (px, py) on, one step at a time: the target square
+// reached, 1; a square that stops sight or lies off the built squares, 0.
+int step_ray(double px, double py, double step_x, double step_y, int steps, int target_x, int target_y) {
+  for (int i = 0; i < steps; ++i) {
+    px += step_x;
+    py += step_y;
+    int qx = square_of(px), qy = square_of(py);
+    if (qx == target_x && qy == target_y) return 1;
+    if (static_cast<unsigned>(qx) >= unsigned{battle_built_side} || static_cast<unsigned>(qy) >= unsigned{battle_built_side} ||
+        sight_grid[battle_square_index(qx, qy)] == 0)
+      return 0;
+  }
+  return 0;
+}
+
+// step_ray for a ray whose points all lie on the built squares, where the
+// square of a point is its pixel shifted: the same answers, fewer tests.
+int step_ray_inside(double px, double py, double step_x, double step_y, int steps, int target_x, int target_y) {
+  const int target = battle_square_index(target_x, target_y);
+  for (int i = 0; i < steps; ++i) {
+    px += step_x;
+    py += step_y;
+    const int square = battle_square_index(static_cast<int>(px) >> 5, static_cast<int>(py) >> 5);
+    if (square == target) return 1;
+    if (sight_grid[square] == 0) return 0;
+  }
+  return 0;
+}
+static_assert(square_pixels == 1 << 5);
+
+// Every point of the ray from p over steps of d, the last included, lies
+// in 0 .. the built squares' far edge: the sums move one way, so the ends
+// bound them (with room for their rounding).
+int ray_stays_inside(double p, double d, int steps) {
+  const double last = p + d * steps, margin = 1e-6, far_edge = battle_built_side * square_pixels;
+  return std::min(p, last) >= margin && std::max(p, last) < far_edge - margin;
 }
 
 // One ray in background pixels from (px, py) towards (tx, ty), s pixels a
@@ -55,21 +95,39 @@ int ray_arrives(double px, double py, double tx, double ty, int target_x, int ta
   // The target point lies inside the target square, so a ray that is not
   // stopped arrives within its length; the bound only guards the loop.
   int steps = static_cast<int>(length / s) + 3;
-  for (int i = 0; i < steps; ++i) {
-    px += step_x;
-    py += step_y;
-    int qx = static_cast<int>(px) / square_pixels, qy = static_cast<int>(py) / square_pixels;
-    if (qx == target_x && qy == target_y) return 1;
-    if (!sight_passes(qx, qy)) return 0;
-  }
-  return 0;
+  if (ray_stays_inside(px, step_x, steps) && ray_stays_inside(py, step_y, steps))
+    return step_ray_inside(px, py, step_x, step_y, steps, target_x, target_y);
+  return step_ray(px, py, step_x, step_y, steps, target_x, target_y);
 }
 
 int centre(int square) { return square * square_pixels + square_pixels / 2; }
 
+// 1 when every square from (x0, y0) to (x1, y1), corners included, lets sight through.
+int clear_box(int x0, int y0, int x1, int y1) {
+  const int top = std::min(y0, y1), rows = std::abs(y1 - y0) + 1;
+  for (int x = std::min(x0, x1), right = std::max(x0, x1); x <= right; ++x) {
+    const uint32_t *column = &sight_grid[battle_square_index(x, top)];
+    int y = 0;
+#ifdef __SSE2__
+    const __m128i stops = _mm_setzero_si128();
+    for (; y + 4 <= rows; y += 4)
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(column + y)), stops)))
+        return 0;
+#endif
+    for (; y < rows; ++y)
+      if (column[y] == 0) return 0;
+  }
+  return 1;
+}
+
 int five_rays(int x0, int y0, int x1, int y1) {
   if (x0 == x1 && y0 == y1) return 1;
   if (!on_battlefield(x0, y0) || !on_battlefield(x1, y1)) return 0;
+  // With nothing in the way from one square to the other, the ray to the
+  // target's centre arrives: its points keep 16 pixels inside the squares'
+  // box and one of them, at most 10.3 pixels apart, falls within 16 pixels
+  // of that centre, inside the target square.
+  if (clear_box(x0, y0, x1, y1)) return 1;
   const double s = 10;
   const double ox = centre(x0), oy = centre(y0);
   const int left = x1 * square_pixels, top = y1 * square_pixels;
