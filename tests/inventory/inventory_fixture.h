@@ -26,6 +26,7 @@
 #include "items/item_names.h"
 #include "items/item_types.h"
 #include "platform/device.h"
+#include "support/message_box_check.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
@@ -132,19 +133,7 @@ class InventoryTest : public ItemTest {
   }
 
   // 1 when the screen kept by run() shows the message box with that text.
-  bool box_shows(const char *text) {
-    BITMAP *kept = platform::script().snapshot;
-    BITMAP *scr = platform::screen_bitmap();
-    if (!kept || !scr) return false;
-    clear_bitmap(scr);
-    int last = draw_text_wrapped(text, 129, 1, 320, 169, text_mode_box_measure);
-    int rows = (last + 18 - 160) / 18;
-    message_box(text);
-    for (int y = 160; y < 170 + 18 * rows; y++)
-      for (int x = 200; x < 440; x++)
-        if (getpixel(kept, x, y) != getpixel(scr, x, y)) return false;
-    return true;
-  }
+  bool box_shows(const char *text) { return test::shows_message_box(platform::script().snapshot, text); }
 
   // A plain member again, under the fixture's name.
   static Character &fresh(int member) {
