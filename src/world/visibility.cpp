@@ -87,9 +87,31 @@ struct RayStep {
   int cell;                    // entry step of the cell
   int8_t s1x, s1y, s2x, s2y;   // offsets of the side cells from the cell
 };
+// The offsets every cell of a ray, side cells included, stays within.
+struct RayReach {
+  int min_dx = 0, max_dx = 0, min_dy = 0, max_dy = 0;
+};
 struct Rays {
   RayStep straight[8][ray_length], slope[8][ray_length];
+  RayReach straight_reach[8], slope_reach[8];
 };
+
+RayReach reach_of(const RayStep (&ray)[ray_length]) {
+  RayReach r;
+  for (const RayStep &s : ray)
+    for (int k = 0; k < 3; ++k) {
+      const int dx = s.dx + (k == 1 ? s.s1x : k == 2 ? s.s2x : 0), dy = s.dy + (k == 1 ? s.s1y : k == 2 ? s.s2y : 0);
+      r.min_dx = std::min(r.min_dx, dx), r.max_dx = std::max(r.max_dx, dx);
+      r.min_dy = std::min(r.min_dy, dy), r.max_dy = std::max(r.max_dy, dy);
+    }
+  return r;
+}
+
+// Every cell of the ray lies inside 0..95 (so the half-slope rays' half
+// cells stay positive too, where truncation is the floor).
+int ray_inside(const RayReach &r, int px, int py) {
+  return px + r.min_dx >= 0 && px + r.max_dx <= 95 && py + r.min_dy >= 0 && py + r.max_dy <= 95;
+}
 
 RayStep step_to(int dx, int dy, int direction) {
   const SideCells &s = side_cells[direction];
@@ -108,6 +130,10 @@ Rays find_rays() {
     for (int k = 0; k < ray_length; ++k)
       all.slope[r][k] = step_to((2 * far + ray.start_x2 + (k + 1) * ray.step_x2) / 2 - far,
                                 (2 * far + ray.start_y2 + (k + 1) * ray.step_y2) / 2 - far, ray.direction);
+  }
+  for (int r = 0; r < 8; ++r) {
+    all.straight_reach[r] = reach_of(all.straight[r]);
+    all.slope_reach[r] = reach_of(all.slope[r]);
   }
   return all;
 }
@@ -161,29 +187,28 @@ struct Sight {
     }
   }
 
-  // A straight ray marks its cell, then goes on through it while lit; a
-  // half-slope ray stops unseen at a cell that does not let sight through.
-  void cast(int lit) const {
-    for (const auto &ray : rays.straight)
-      for (const RayStep &s : ray) {
-        const int x = px + s.dx, y = py + s.dy;
-        mark_step(s, x, y);
-        if (!lit || !(checked ? cell_transparent(x, y) : entry_transparent(at + s.cell))) break;
+  // A straight ray marks its cell, then goes on through it while lit.
+  void straight(int r, int lit) const {
+    for (const RayStep &s : rays.straight[r]) {
+      const int x = px + s.dx, y = py + s.dy;
+      mark_step(s, x, y);
+      if (!lit || !(checked ? cell_transparent(x, y) : entry_transparent(at + s.cell))) break;
+    }
+  }
+  // A half-slope ray stops unseen at a cell that does not let sight through.
+  void slope(int r) const {
+    for (int k = 0; k < ray_length; ++k) {
+      const RayStep &s = rays.slope[r][k];
+      int x = px + s.dx, y = py + s.dy;
+      if (checked) {
+        // Near the west and north edges the position's truncation toward zero counts.
+        const SlopeRay &ray = slope_rays[r];
+        x = (2 * px + ray.start_x2 + (k + 1) * ray.step_x2) / 2;
+        y = (2 * py + ray.start_y2 + (k + 1) * ray.step_y2) / 2;
       }
-    if (!lit) return;  // a half-slope ray marks nothing in the dark
-    for (int r = 0; r < 8; ++r)
-      for (int k = 0; k < ray_length; ++k) {
-        const RayStep &s = rays.slope[r][k];
-        int x = px + s.dx, y = py + s.dy;
-        if (checked) {
-          // Near the west and north edges the position's truncation toward zero counts.
-          const SlopeRay &ray = slope_rays[r];
-          x = (2 * px + ray.start_x2 + (k + 1) * ray.step_x2) / 2;
-          y = (2 * py + ray.start_y2 + (k + 1) * ray.step_y2) / 2;
-        }
-        if (!(checked ? cell_transparent(x, y) : entry_transparent(at + s.cell))) break;
-        mark_step(s, x, y);
-      }
+      if (!(checked ? cell_transparent(x, y) : entry_transparent(at + s.cell))) break;
+      mark_step(s, x, y);
+    }
   }
 };
 
@@ -265,16 +290,25 @@ void update_visibility() {
   int light = get_light_level(current_level);
   int lit = light == 1 ? 1 : (light == 0 ? party_has_light_spell() : 0);
 
-  // Away from the edges nothing the rays reach needs its cell tested.
+  // Away from the edges nothing the rays reach needs its cell tested; near
+  // them, only the rays that reach an edge do.
+  const Sight<false> inner{px, py, cell_index(px, py)};
+  const Sight<true> edge{px, py, cell_index(px, py)};
   if (px >= sight_reach && px <= 95 - sight_reach && py >= sight_reach && py <= 95 - sight_reach) {
-    const Sight<false> sight{px, py, cell_index(px, py)};
-    sight.near_cross();
-    sight.cast(lit);
-  } else {
-    const Sight<true> sight{px, py, cell_index(px, py)};
-    sight.near_cross();
-    sight.cast(lit);
+    inner.near_cross();
+    for (int r = 0; r < 8; ++r) inner.straight(r, lit);
+    if (!lit) return;  // a half-slope ray marks nothing in the dark
+    for (int r = 0; r < 8; ++r) inner.slope(r);
+    return;
   }
+  edge.near_cross();
+  for (int r = 0; r < 8; ++r)
+    if (ray_inside(rays.straight_reach[r], px, py)) inner.straight(r, lit);
+    else edge.straight(r, lit);
+  if (!lit) return;
+  for (int r = 0; r < 8; ++r)
+    if (ray_inside(rays.slope_reach[r], px, py)) inner.slope(r);
+    else edge.slope(r);
 }
 
 int load_level_light_map() {
