@@ -195,6 +195,31 @@ struct Sight {
       if (!lit || !(checked ? cell_transparent(x, y) : entry_transparent(at + s.cell))) break;
     }
   }
+  // The same two rays in the light away from the edges, without a branch on
+  // the map: every step's cells are or-ed with whether the ray still goes on
+  // there, which leaves a cell it does not reach as it was.
+  static void mark_if(int i, uint16_t on) {
+    explored_cells[i] |= on;
+    visible_cells[i] |= on;
+  }
+  void straight_lit_inside(int r) const {
+    uint16_t on = 1;
+    for (const RayStep &s : rays.straight[r]) {
+      mark_if(at + s.cell, on);
+      mark_if(at + s.side_1, on);
+      mark_if(at + s.side_2, on);
+      on &= static_cast<uint16_t>(entry_transparent(at + s.cell));
+    }
+  }
+  void slope_inside(int r) const {
+    uint16_t on = 1;
+    for (const RayStep &s : rays.slope[r]) {
+      on &= static_cast<uint16_t>(entry_transparent(at + s.cell));
+      mark_if(at + s.cell, on);
+      mark_if(at + s.side_1, on);
+      mark_if(at + s.side_2, on);
+    }
+  }
   // A half-slope ray stops unseen at a cell that does not let sight through.
   void slope(int r) const {
     for (int k = 0; k < ray_length; ++k) {
@@ -296,18 +321,22 @@ void update_visibility() {
   const Sight<true> edge{px, py, cell_index(px, py)};
   if (px >= sight_reach && px <= 95 - sight_reach && py >= sight_reach && py <= 95 - sight_reach) {
     inner.near_cross();
-    for (int r = 0; r < 8; ++r) inner.straight(r, lit);
-    if (!lit) return;  // a half-slope ray marks nothing in the dark
-    for (int r = 0; r < 8; ++r) inner.slope(r);
+    if (!lit) {
+      for (int r = 0; r < 8; ++r) inner.straight(r, lit);
+      return;  // a half-slope ray marks nothing in the dark
+    }
+    for (int r = 0; r < 8; ++r) inner.straight_lit_inside(r);
+    for (int r = 0; r < 8; ++r) inner.slope_inside(r);
     return;
   }
   edge.near_cross();
   for (int r = 0; r < 8; ++r)
-    if (ray_inside(rays.straight_reach[r], px, py)) inner.straight(r, lit);
-    else edge.straight(r, lit);
+    if (!ray_inside(rays.straight_reach[r], px, py)) edge.straight(r, lit);
+    else if (lit) inner.straight_lit_inside(r);
+    else inner.straight(r, lit);
   if (!lit) return;
   for (int r = 0; r < 8; ++r)
-    if (ray_inside(rays.slope_reach[r], px, py)) inner.slope(r);
+    if (ray_inside(rays.slope_reach[r], px, py)) inner.slope_inside(r);
     else edge.slope(r);
 }
 
