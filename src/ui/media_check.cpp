@@ -1,5 +1,7 @@
 #include "ui/media_check.h"
 
+#include "base/packed_reading.h"
+
 #include "ui/frame_state.h"
 
 #include <algorithm>
@@ -125,24 +127,6 @@ bool datafile_is_sound(const std::vector<unsigned char> &bytes, size_t from = 0)
 }  // namespace
 
 namespace {
-
-// Every byte of a file, in one allocation of its size. 0, or -1.
-int read_whole_file(const char *path, std::vector<unsigned char> &bytes) {
-  bytes.clear();
-  FILE *f = std::fopen(path, "rb");
-  if (!f) return -1;
-  long size = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
-  if (size < 0 || std::fseek(f, 0, SEEK_SET) != 0) {
-    std::fclose(f);
-    return -1;
-  }
-  bytes.resize(static_cast<size_t>(size));
-  const size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  bytes.resize(got);
-  return failed ? -1 : 0;
-}
 
 // A packed file stored without compression: the library's magic "slh."
 // and the bytes it unpacks to, read straight. 0, or -1 when the file is
