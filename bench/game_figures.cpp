@@ -4,7 +4,7 @@
 // play. The fields of view are timed beside libtcod's on the same maps and
 // printed as the ratio of our time to theirs. Headless, the waits skipped.
 //
-//   build/bench_game_figures            the whole table, each figure the best of five
+//   build/bench_game_figures            the whole table: processor time, the best of five
 //   build/bench_game_figures --smoke    one quick pass (the check runs it)
 //
 // Google Benchmark's own flags (--benchmark_filter=...) pass through.
@@ -209,7 +209,11 @@ bool prepare_field(const FieldLevel &f) {
   install_party();
   characters[0].status[SPELL_LIGHT] = f.light_spell ? 1 : 0;
   if (!load_level(level_named(f.name))) return false;
-  view_points = standing_cells();
+  // Spread over the whole map in a fixed order, so that any run of calls
+  // meets edges and middle alike.
+  const auto cells = standing_cells();
+  view_points.clear();
+  for (size_t i = 0; i < cells.size(); ++i) view_points.push_back(cells[(i * 7919) % cells.size()]);
   return !view_points.empty();
 }
 
@@ -477,9 +481,9 @@ class Collector : public benchmark::BenchmarkReporter {
     for (const Run &run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
       const std::string name = run.benchmark_name();
-      // The best of the repetitions: the machine is shared, and the best is
-      // the closest to what the code itself costs.
-      const double per_iteration = run.real_accumulated_time / static_cast<double>(run.iterations);
+      // The processor time the work takes (the goals are of the work, not of
+      // the waits of a shared machine), the best of the repetitions.
+      const double per_iteration = run.cpu_accumulated_time / static_cast<double>(run.iterations);
       auto [it, fresh] = seconds.emplace(name, per_iteration);
       if (!fresh && per_iteration < it->second) it->second = per_iteration;
       for (const auto &[key, counter] : run.counters) counters[name][key] = counter.value;
@@ -526,7 +530,7 @@ void print_table(const Collector &c, long peak_kb, int levels) {
       {"random item generated and priced", "random_item", 0, "", "", 0},
   };
   const char *format = "%-48s %10s %24s %13s %6s %13s %6s  %s\n";
-  std::printf("\n");
+  std::printf("\nprocessor time per call, the best of the repetitions\n");
   std::printf(format, "figure", "ours", "goal", "libtcod basic", "ratio", "libtcod symm", "ratio", "");
   std::printf("%s\n", std::string(136, '-').c_str());
   for (const Row &r : rows) {
