@@ -120,6 +120,44 @@ int clear_box(int x0, int y0, int x1, int y1) {
   return 1;
 }
 
+// 1 when a wall across the way stops every ray from (x0, y0) to (x1, y1):
+// a column (a row, for a steep way) strictly between the two squares where
+// every square the rays can cross stops sight. Each ray has a point in
+// that column, as it moves on less than a square a step, and all its points
+// before the target lie in the fan from the origin's centre to the target
+// square's corners; the fan's span across the column, with room for the
+// sums' rounding, gives the squares.
+int walled_off(int x0, int y0, int x1, int y1) {
+  const int steep = std::abs(y1 - y0) > std::abs(x1 - x0);
+  // Along u (x, or y for a steep way) and across v.
+  const int u0 = steep ? y0 : x0, v0 = steep ? x0 : y0, u1 = steep ? y1 : x1, v1 = steep ? x1 : y1;
+  const int along = u1 > u0 ? 1 : -1;
+  if (std::abs(u1 - u0) < 2) return 0;
+  const double ou = centre(u0), ov = centre(v0);
+  // The fan's two sides: the least and the greatest slope to a corner.
+  double least = 1e9, greatest = -1e9;
+  for (double cu : {double(u1 * square_pixels), double(u1 * square_pixels + 31)})
+    for (double cv : {double(v1 * square_pixels), double(v1 * square_pixels + 31)}) {
+      const double slope = (cv - ov) / (cu - ou);
+      least = std::min(least, slope);
+      greatest = std::max(greatest, slope);
+    }
+  const double room = 1e-3, far_edge = battle_built_side * square_pixels;
+  for (int u = u0 + along; u != u1; u += along) {
+    const double near = u * square_pixels - ou, far = near + square_pixels;
+    const double a = ov + near * least, b = ov + near * greatest, c = ov + far * least, d = ov + far * greatest;
+    double low = std::min(std::min(a, b), std::min(c, d)), high = std::max(std::max(a, b), std::max(c, d));
+    low -= room;
+    high += room;
+    if (low < 0 || high >= far_edge) continue;  // off the squares a point's square is plainly its pixel's
+    int blocked = 1;
+    for (int v = static_cast<int>(low) >> 5, last = static_cast<int>(high) >> 5; v <= last && blocked; ++v)
+      blocked = sight_grid[steep ? battle_square_index(v, u) : battle_square_index(u, v)] == 0;
+    if (blocked) return 1;
+  }
+  return 0;
+}
+
 int five_rays(int x0, int y0, int x1, int y1) {
   if (x0 == x1 && y0 == y1) return 1;
   if (!on_battlefield(x0, y0) || !on_battlefield(x1, y1)) return 0;
@@ -128,6 +166,7 @@ int five_rays(int x0, int y0, int x1, int y1) {
   // box and one of them, at most 10.3 pixels apart, falls within 16 pixels
   // of that centre, inside the target square.
   if (clear_box(x0, y0, x1, y1)) return 1;
+  if (walled_off(x0, y0, x1, y1)) return 0;
   const double s = 10;
   const double ox = centre(x0), oy = centre(y0);
   const int left = x1 * square_pixels, top = y1 * square_pixels;
