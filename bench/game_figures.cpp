@@ -77,8 +77,7 @@ fs::path scratch;
 void enter_scratch_copy() {
   // On a memory file system where there is one: the figures are the game's
   // own work, not the disk's syncing.
-  std::error_code ec;
-  const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+  const fs::path base = access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path();
   scratch = base / ("tamv-figures-" + std::to_string(getpid()));
   fs::remove_all(scratch);
   for (auto &entry : fs::recursive_directory_iterator(TAMV_GAME_DIR)) {
