@@ -12,10 +12,6 @@
 #include <cmath>
 #include <cstring>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 #include "battle/battle_creatures.h"
 #include "battle/battle_queries.h"
 #include "battle/battle_run_state.h"
@@ -102,22 +98,52 @@ int ray_arrives(double px, double py, double tx, double ty, int target_x, int ta
 
 int centre(int square) { return square * square_pixels + square_pixels / 2; }
 
-// 1 when every square from (x0, y0) to (x1, y1), corners included, lets sight through.
-int clear_box(int x0, int y0, int x1, int y1) {
-  const int top = std::min(y0, y1), rows = std::abs(y1 - y0) + 1;
-  for (int x = std::min(x0, x1), right = std::max(x0, x1); x <= right; ++x) {
-    const uint32_t *column = &sight_grid[battle_square_index(x, top)];
-    int y = 0;
-#ifdef __SSE2__
-    const __m128i stops = _mm_setzero_si128();
-    for (; y + 4 <= rows; y += 4)
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(column + y)), stops)))
-        return 0;
-#endif
-    for (; y < rows; ++y)
-      if (column[y] == 0) return 0;
+// The way from one square to another along its longer axis u (x, or y
+// for a steep way) and across it, v.
+struct Way {
+  int u0, v0, u1, v1, along;
+  int u_stride, v_stride;  // of the sight grid
+  Way(int x0, int y0, int x1, int y1) {
+    const int steep = std::abs(y1 - y0) > std::abs(x1 - x0);
+    u0 = steep ? y0 : x0, v0 = steep ? x0 : y0, u1 = steep ? y1 : x1, v1 = steep ? x1 : y1;
+    along = u1 > u0 ? 1 : -1;
+    u_stride = steep ? 1 : battle_grid_stride;
+    v_stride = steep ? battle_grid_stride : 1;
   }
-  return 1;
+  // The squares of column u from across-position low to high (pixels) all
+  // let sight through (want 1) or all stop it (want 0).
+  int all_are(int want, int u, double low, double high) const {
+    for (int v = static_cast<int>(low) >> 5, end = static_cast<int>(high) >> 5; v <= end; ++v)
+      if ((sight_grid[u * u_stride + v * v_stride] != 0) != want) return 0;
+    return 1;
+  }
+};
+
+// Room for the rounding of the rays' sums, far beyond it.
+constexpr double rounding_room = 1e-3, squares_far_edge = battle_built_side * square_pixels;
+
+int spans_squares(double low, double high) { return low >= 0 && high < squares_far_edge; }
+
+// 1 when the ray to the target's centre surely arrives: every square the
+// line between the two centres crosses, with room for the sums' rounding,
+// lets sight through. The ray's points lie on that line at most 10.3
+// pixels apart, so one falls within 16 pixels of the target's centre,
+// inside the target square, before any leaves those squares.
+int corridor_clear(int x0, int y0, int x1, int y1) {
+  const Way w(x0, y0, x1, y1);
+  const double ou = centre(w.u0), ov = centre(w.v0), tu = centre(w.u1), tv = centre(w.v1);
+  const double slope = (tv - ov) / (tu - ou), per_column = square_pixels * w.along * slope;
+  // The line's stretch across each column: from the origin's centre, from
+  // edge to edge, and to the target's centre.
+  double from = ov, to = ov + ((w.along > 0 ? w.u0 + 1 : w.u0) * square_pixels - ou) * slope;
+  for (int u = w.u0;; u += w.along) {
+    if (u == w.u1) to = tv;
+    const double low = std::min(from, to) - rounding_room, high = std::max(from, to) + rounding_room;
+    if (!spans_squares(low, high) || !w.all_are(1, u, low, high)) return 0;
+    if (u == w.u1) return 1;
+    from = to;
+    to += per_column;
+  }
 }
 
 // 1 when a wall across the way stops every ray from (x0, y0) to (x1, y1):
@@ -128,32 +154,29 @@ int clear_box(int x0, int y0, int x1, int y1) {
 // square's corners; the fan's span across the column, with room for the
 // sums' rounding, gives the squares.
 int walled_off(int x0, int y0, int x1, int y1) {
-  const int steep = std::abs(y1 - y0) > std::abs(x1 - x0);
-  // Along u (x, or y for a steep way) and across v.
-  const int u0 = steep ? y0 : x0, v0 = steep ? x0 : y0, u1 = steep ? y1 : x1, v1 = steep ? x1 : y1;
-  const int along = u1 > u0 ? 1 : -1;
-  if (std::abs(u1 - u0) < 2) return 0;
-  const double ou = centre(u0), ov = centre(v0);
+  const Way w(x0, y0, x1, y1);
+  if (std::abs(w.u1 - w.u0) < 2) return 0;
+  const double ou = centre(w.u0), ov = centre(w.v0);
   // The fan's two sides: the least and the greatest slope to a corner.
   double least = 1e9, greatest = -1e9;
-  for (double cu : {double(u1 * square_pixels), double(u1 * square_pixels + 31)})
-    for (double cv : {double(v1 * square_pixels), double(v1 * square_pixels + 31)}) {
+  for (double cu : {double(w.u1 * square_pixels), double(w.u1 * square_pixels + 31)})
+    for (double cv : {double(w.v1 * square_pixels), double(w.v1 * square_pixels + 31)}) {
       const double slope = (cv - ov) / (cu - ou);
       least = std::min(least, slope);
       greatest = std::max(greatest, slope);
     }
-  const double room = 1e-3, far_edge = battle_built_side * square_pixels;
-  for (int u = u0 + along; u != u1; u += along) {
-    const double near = u * square_pixels - ou, far = near + square_pixels;
-    const double a = ov + near * least, b = ov + near * greatest, c = ov + far * least, d = ov + far * greatest;
-    double low = std::min(std::min(a, b), std::min(c, d)), high = std::max(std::max(a, b), std::max(c, d));
-    low -= room;
-    high += room;
-    if (low < 0 || high >= far_edge) continue;  // off the squares a point's square is plainly its pixel's
-    int blocked = 1;
-    for (int v = static_cast<int>(low) >> 5, last = static_cast<int>(high) >> 5; v <= last && blocked; ++v)
-      blocked = sight_grid[steep ? battle_square_index(v, u) : battle_square_index(u, v)] == 0;
-    if (blocked) return 1;
+  // The sides at the near edge of each column, then at its far edge.
+  const int first = w.u0 + w.along;
+  const double edge = (w.along > 0 ? first : first + 1) * square_pixels - ou, next = square_pixels * w.along;
+  double near_least = ov + edge * least, near_greatest = ov + edge * greatest;
+  for (int u = first; u != w.u1; u += w.along) {
+    const double far_least = near_least + next * least, far_greatest = near_greatest + next * greatest;
+    const double low = std::min(std::min(near_least, near_greatest), std::min(far_least, far_greatest)) - rounding_room;
+    const double high = std::max(std::max(near_least, near_greatest), std::max(far_least, far_greatest)) + rounding_room;
+    // Off the squares a point's square is not plainly its pixel's: no answer there.
+    if (spans_squares(low, high) && w.all_are(0, u, low, high)) return 1;
+    near_least = far_least;
+    near_greatest = far_greatest;
   }
   return 0;
 }
@@ -161,11 +184,7 @@ int walled_off(int x0, int y0, int x1, int y1) {
 int five_rays(int x0, int y0, int x1, int y1) {
   if (x0 == x1 && y0 == y1) return 1;
   if (!on_battlefield(x0, y0) || !on_battlefield(x1, y1)) return 0;
-  // With nothing in the way from one square to the other, the ray to the
-  // target's centre arrives: its points keep 16 pixels inside the squares'
-  // box and one of them, at most 10.3 pixels apart, falls within 16 pixels
-  // of that centre, inside the target square.
-  if (clear_box(x0, y0, x1, y1)) return 1;
+  if (corridor_clear(x0, y0, x1, y1)) return 1;
   if (walled_off(x0, y0, x1, y1)) return 0;
   const double s = 10;
   const double ox = centre(x0), oy = centre(y0);
