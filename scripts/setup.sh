@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(build-essential cmake pkg-config liballegro4-dev libgtest-dev)
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(xvfb xdotool x11-apps imagemagick)
+  packages+=(xvfb xdotool x11-apps imagemagick libbenchmark-dev libtcod-dev)
 fi
 
 missing=()

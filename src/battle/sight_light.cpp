@@ -40,9 +40,45 @@ constexpr int enemy_light = 4;  // the level that draws on enemy_light_map
 
 // ---- rays -----------------------------------------------------------------
 
-int sight_passes(int x, int y) {
-  if (x < 0 || y < 0 || x >= battle_built_side || y >= battle_built_side) return 0;
-  return sight_grid[battle_square_index(x, y)] != 0;
+// The square of a point, as the rays have always found it.
+int square_of(double p) { return static_cast<int>(p) / square_pixels; }
+
+// The rays' points from (px, py) on, one step at a time: the target square
+// reached, 1; a square that stops sight or lies off the built squares, 0.
+int step_ray(double px, double py, double step_x, double step_y, int steps, int target_x, int target_y) {
+  for (int i = 0; i < steps; ++i) {
+    px += step_x;
+    py += step_y;
+    int qx = square_of(px), qy = square_of(py);
+    if (qx == target_x && qy == target_y) return 1;
+    if (static_cast<unsigned>(qx) >= unsigned{battle_built_side} || static_cast<unsigned>(qy) >= unsigned{battle_built_side} ||
+        sight_grid[battle_square_index(qx, qy)] == 0)
+      return 0;
+  }
+  return 0;
+}
+
+// step_ray for a ray whose points all lie on the built squares, where the
+// square of a point is its pixel shifted: the same answers, fewer tests.
+int step_ray_inside(double px, double py, double step_x, double step_y, int steps, int target_x, int target_y) {
+  const int target = battle_square_index(target_x, target_y);
+  for (int i = 0; i < steps; ++i) {
+    px += step_x;
+    py += step_y;
+    const int square = battle_square_index(static_cast<int>(px) >> 5, static_cast<int>(py) >> 5);
+    if (square == target) return 1;
+    if (sight_grid[square] == 0) return 0;
+  }
+  return 0;
+}
+static_assert(square_pixels == 1 << 5);
+
+// Every point of the ray from p over steps of d, the last included, lies
+// in 0 .. the built squares' far edge: the sums move one way, so the ends
+// bound them (with room for their rounding).
+int ray_stays_inside(double p, double d, int steps) {
+  const double last = p + d * steps, margin = 1e-6, far_edge = battle_built_side * square_pixels;
+  return std::min(p, last) >= margin && std::max(p, last) < far_edge - margin;
 }
 
 // One ray in background pixels from (px, py) towards (tx, ty), s pixels a
@@ -55,21 +91,101 @@ int ray_arrives(double px, double py, double tx, double ty, int target_x, int ta
   // The target point lies inside the target square, so a ray that is not
   // stopped arrives within its length; the bound only guards the loop.
   int steps = static_cast<int>(length / s) + 3;
-  for (int i = 0; i < steps; ++i) {
-    px += step_x;
-    py += step_y;
-    int qx = static_cast<int>(px) / square_pixels, qy = static_cast<int>(py) / square_pixels;
-    if (qx == target_x && qy == target_y) return 1;
-    if (!sight_passes(qx, qy)) return 0;
-  }
-  return 0;
+  if (ray_stays_inside(px, step_x, steps) && ray_stays_inside(py, step_y, steps))
+    return step_ray_inside(px, py, step_x, step_y, steps, target_x, target_y);
+  return step_ray(px, py, step_x, step_y, steps, target_x, target_y);
 }
 
 int centre(int square) { return square * square_pixels + square_pixels / 2; }
 
+// The way from one square to another along its longer axis u (x, or y
+// for a steep way) and across it, v.
+struct Way {
+  int u0, v0, u1, v1, along;
+  int u_stride, v_stride;  // of the sight grid
+  Way(int x0, int y0, int x1, int y1) {
+    const int steep = std::abs(y1 - y0) > std::abs(x1 - x0);
+    u0 = steep ? y0 : x0, v0 = steep ? x0 : y0, u1 = steep ? y1 : x1, v1 = steep ? x1 : y1;
+    along = u1 > u0 ? 1 : -1;
+    u_stride = steep ? 1 : battle_grid_stride;
+    v_stride = steep ? battle_grid_stride : 1;
+  }
+  // The squares of column u from across-position low to high (pixels) all
+  // let sight through (want 1) or all stop it (want 0).
+  int all_are(int want, int u, double low, double high) const {
+    for (int v = static_cast<int>(low) >> 5, end = static_cast<int>(high) >> 5; v <= end; ++v)
+      if ((sight_grid[u * u_stride + v * v_stride] != 0) != want) return 0;
+    return 1;
+  }
+};
+
+// Room for the rounding of the rays' sums, far beyond it.
+constexpr double rounding_room = 1e-3, squares_far_edge = battle_built_side * square_pixels;
+
+int spans_squares(double low, double high) { return low >= 0 && high < squares_far_edge; }
+
+// 1 when the ray to the target's centre surely arrives: every square the
+// line between the two centres crosses, with room for the sums' rounding,
+// lets sight through. The ray's points lie on that line at most 10.3
+// pixels apart, so one falls within 16 pixels of the target's centre,
+// inside the target square, before any leaves those squares.
+int corridor_clear(int x0, int y0, int x1, int y1) {
+  const Way w(x0, y0, x1, y1);
+  const double ou = centre(w.u0), ov = centre(w.v0), tu = centre(w.u1), tv = centre(w.v1);
+  const double slope = (tv - ov) / (tu - ou), per_column = square_pixels * w.along * slope;
+  // The line's stretch across each column: from the origin's centre, from
+  // edge to edge, and to the target's centre.
+  double from = ov, to = ov + ((w.along > 0 ? w.u0 + 1 : w.u0) * square_pixels - ou) * slope;
+  for (int u = w.u0;; u += w.along) {
+    if (u == w.u1) to = tv;
+    const double low = std::min(from, to) - rounding_room, high = std::max(from, to) + rounding_room;
+    if (!spans_squares(low, high) || !w.all_are(1, u, low, high)) return 0;
+    if (u == w.u1) return 1;
+    from = to;
+    to += per_column;
+  }
+}
+
+// 1 when a wall across the way stops every ray from (x0, y0) to (x1, y1):
+// a column (a row, for a steep way) strictly between the two squares where
+// every square the rays can cross stops sight. Each ray has a point in
+// that column, as it moves on less than a square a step, and all its points
+// before the target lie in the fan from the origin's centre to the target
+// square's corners; the fan's span across the column, with room for the
+// sums' rounding, gives the squares.
+int walled_off(int x0, int y0, int x1, int y1) {
+  const Way w(x0, y0, x1, y1);
+  if (std::abs(w.u1 - w.u0) < 2) return 0;
+  const double ou = centre(w.u0), ov = centre(w.v0);
+  // The fan's two sides: the least and the greatest slope to a corner.
+  double least = 1e9, greatest = -1e9;
+  for (double cu : {double(w.u1 * square_pixels), double(w.u1 * square_pixels + 31)})
+    for (double cv : {double(w.v1 * square_pixels), double(w.v1 * square_pixels + 31)}) {
+      const double slope = (cv - ov) / (cu - ou);
+      least = std::min(least, slope);
+      greatest = std::max(greatest, slope);
+    }
+  // The sides at the near edge of each column, then at its far edge.
+  const int first = w.u0 + w.along;
+  const double edge = (w.along > 0 ? first : first + 1) * square_pixels - ou, next = square_pixels * w.along;
+  double near_least = ov + edge * least, near_greatest = ov + edge * greatest;
+  for (int u = first; u != w.u1; u += w.along) {
+    const double far_least = near_least + next * least, far_greatest = near_greatest + next * greatest;
+    const double low = std::min(std::min(near_least, near_greatest), std::min(far_least, far_greatest)) - rounding_room;
+    const double high = std::max(std::max(near_least, near_greatest), std::max(far_least, far_greatest)) + rounding_room;
+    // Off the squares a point's square is not plainly its pixel's: no answer there.
+    if (spans_squares(low, high) && w.all_are(0, u, low, high)) return 1;
+    near_least = far_least;
+    near_greatest = far_greatest;
+  }
+  return 0;
+}
+
 int five_rays(int x0, int y0, int x1, int y1) {
   if (x0 == x1 && y0 == y1) return 1;
   if (!on_battlefield(x0, y0) || !on_battlefield(x1, y1)) return 0;
+  if (corridor_clear(x0, y0, x1, y1)) return 1;
+  if (walled_off(x0, y0, x1, y1)) return 0;
   const double s = 10;
   const double ox = centre(x0), oy = centre(y0);
   const int left = x1 * square_pixels, top = y1 * square_pixels;

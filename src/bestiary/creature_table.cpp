@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "base/config.h"
 #include "base/game.h"
@@ -115,20 +116,45 @@ void define_creature(const CreatureRow &row) {
   if (o.level_kind >= 0) t.LevelKind = o.level_kind;
 }
 
+// The listing holds what the library's configuration writer would make of
+// one set call per line (sections apart by a blank line, "key = value", no
+// line for an empty name, texts as UTF-8), written in one go: one set call
+// per line searches every line set before it.
 void write_creature_listing() {
-  std::remove("enemies.lst");
-  set_config_file("enemies.lst");
-  int n = creature_template_cursor;
-  set_config_int("Main", "EnemyCount", n);
-  char section[16];
+  std::string text;
+  text.reserve(64 * 1024);
+  char line[160];
+  auto add_text = [&](const char *key, const char *value) {
+    if (!value[0]) return;
+    char utf8[sizeof(CreatureTemplate::Name) * 2 + 1];
+    // The library hands back the text itself where it needs no change.
+    const char *converted = uconvert(value, U_CURRENT, utf8, U_UTF8, sizeof utf8);
+    text += key;
+    text += " = ";
+    text += converted;
+    text += '\n';
+  };
+  auto add_int = [&](const char *key, int value) {
+    std::snprintf(line, sizeof line, "%s = %d\n", key, value);
+    text += line;
+  };
+  const int n = creature_template_cursor;
+  text += "[Main]\n";
+  add_int("EnemyCount", n);
   for (int k = 0; k <= n && k < creature_template_count; k++) {
-    std::snprintf(section, sizeof section, "%d", k);
     const CreatureTemplate &t = creature_templates[k];
-    set_config_string(section, "Name", t.Name);
-    set_config_int(section, "ImageX", t.ImageX);
-    set_config_int(section, "ImageY", t.ImageY);
+    std::snprintf(line, sizeof line, "\n[%d]\n", k);
+    text += line;
+    add_text("Name", t.Name);
+    add_int("ImageX", t.ImageX);
+    add_int("ImageY", t.ImageY);
   }
-  // Switching back writes the listing out.
+  std::remove("enemies.lst");
+  if (FILE *f = std::fopen("enemies.lst", "wb")) {
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+  }
+  // As after the library's writing, tamv.cfg is the current configuration file.
   set_config_file(options_file_name);
 }
 

@@ -3,6 +3,8 @@
 #include "items/ground_items.h"
 
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "base/mode_words.h"
 #include "base/utilities.h"
@@ -52,11 +54,12 @@ static uint32_t slot_hash(uint32_t n) {
   return n;
 }
 
-GroundItemIcon ground_item_icon(int slot) {
+namespace {
+
+// The icon of a slot whose item's picture is already known.
+GroundItemIcon ground_item_icon_of(int slot, IconCell cell) {
   GroundItemIcon icon = {-1, -1, 0, 0};
-  if (slot < 0 || slot >= current_ground_capacity()) return icon;
   const Item &item = current_ground_table()[slot];
-  IconCell cell = item_icon(item.name);
   uint32_t h = slot_hash((uint32_t)slot);
   icon.sheet_x = cell.x;
   icon.sheet_y = cell.y;
@@ -75,12 +78,27 @@ GroundItemIcon ground_item_icon(int slot) {
   return icon;
 }
 
+}  // namespace
+
+GroundItemIcon ground_item_icon(int slot) {
+  if (slot < 0 || slot >= current_ground_capacity()) return {-1, -1, 0, 0};
+  return ground_item_icon_of(slot, item_icon(current_ground_table()[slot].name));
+}
+
 void refresh_ground_item_icons() {
   Item *table = current_ground_table();
   GroundItemIcon *icons = current_ground_icons();
   int capacity = current_ground_capacity();
-  for (int n = 0; n < capacity; n++)
-    if (table[n].x != -1) icons[n] = ground_item_icon(n);
+  // Many items of a level share a name (its arrows, its coins): each name's
+  // picture, read from the name, is found once.
+  std::unordered_map<std::string_view, IconCell> pictures;
+  for (int n = 0; n < capacity; n++) {
+    if (table[n].x == -1) continue;
+    const std::string_view name(table[n].name, strnlen(table[n].name, sizeof table[n].name));
+    auto [known, fresh] = pictures.try_emplace(name);
+    if (fresh) known->second = item_icon(table[n].name);
+    icons[n] = ground_item_icon_of(n, known->second);
+  }
 }
 
 static bool has(const char *name, const char *word) { return contains_nocase(name, word) != nullptr; }

@@ -1,8 +1,12 @@
 #include "ui/media_check.h"
 
+#include "base/packed_reading.h"
+
 #include "ui/frame_state.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -98,8 +102,9 @@ bool object_is_sound(Reader &r, long type, long size) {
   }
 }
 
-bool datafile_is_sound(const std::vector<unsigned char> &bytes) {
-  Reader r{bytes, 0, bytes.size()};
+// The datafile from byte `from` of the unpacked bytes on.
+bool datafile_is_sound(const std::vector<unsigned char> &bytes, size_t from = 0) {
+  Reader r{bytes, from, bytes.size()};
   if (r.number() != static_cast<int32_t>(DAT_MAGIC)) return false;
   long count = r.number();
   if (!r.ok || count < 0 || count > 100000) return false;
@@ -121,11 +126,28 @@ bool datafile_is_sound(const std::vector<unsigned char> &bytes) {
 
 }  // namespace
 
+namespace {
+
+// A packed file stored without compression: the library's magic "slh."
+// and the bytes it unpacks to, read straight. 0, or -1 when the file is
+// something else (or cannot be read), for the library's own reader.
+constexpr size_t stored_magic_size = 4;
+int read_stored_packfile(const char *path, std::vector<unsigned char> &bytes) {
+  if (read_whole_file(path, bytes) != 0 || bytes.size() < stored_magic_size ||
+      std::memcmp(bytes.data(), "slh.", stored_magic_size) != 0)
+    return -1;
+  return 0;
+}
+
+}  // namespace
+
 int media_file_is_sound(const char *path) {
+  std::vector<unsigned char> bytes;
+  if (read_stored_packfile(path, bytes) == 0) return datafile_is_sound(bytes, stored_magic_size) ? 1 : 0;
+  bytes.clear();
   // The library's own packed reader takes the file's magic and unpacks.
   PACKFILE *f = pack_fopen(path, F_READ_PACKED);
   if (!f) return 0;
-  std::vector<unsigned char> bytes;
   unsigned char block[65536];
   long got;
   while ((got = pack_fread(block, sizeof block, f)) > 0) bytes.insert(bytes.end(), block, block + got);
@@ -163,7 +185,73 @@ int pcx_header_is_sound(const char *path, int limit) {
   return w <= limit && height <= limit && per_line >= w ? 1 : 0;
 }
 
+namespace {
+
+// load_pcx of an 8-bit picture of one plane, where the picture stays 8-bit:
+// the file read in one go and each run stored at once, with the library's
+// every rule kept. A run ends with its line; a run of 0 stores nothing;
+// past the end of the file every byte reads as EOF (a run of 63 pixels of
+// 255); the 256 colours follow the first byte 12 after the pixels, each
+// value divided by 4, and the 16 colours of the header are read first.
+BITMAP *decode_pcx_8(const std::vector<unsigned char> &bytes, RGB *palette) {
+  size_t at = 0;
+  auto next = [&]() -> int { return at < bytes.size() ? bytes[at++] : EOF; };
+  auto word = [&](size_t where) { return bytes[where] | (bytes[where + 1] << 8); };
+  const int width = word(8) - word(4) + 1, height = word(10) - word(6) + 1, per_line = word(66);
+  RGB spare[PAL_SIZE];
+  RGB *pal = palette ? palette : spare;
+  for (int c = 0; c < 16; ++c) {
+    pal[c].r = static_cast<unsigned char>(bytes[16 + 3 * c] / 4);
+    pal[c].g = static_cast<unsigned char>(bytes[17 + 3 * c] / 4);
+    pal[c].b = static_cast<unsigned char>(bytes[18 + 3 * c] / 4);
+  }
+  BITMAP *b = create_bitmap_ex(8, width, height);
+  if (!b) return nullptr;
+  at = 128;
+  for (int y = 0; y < height; ++y) {
+    unsigned char *line = b->line[y];
+    for (int x = 0; x < per_line;) {
+      int value, run = 1;
+      if (at + 2 <= bytes.size()) {
+        // Both bytes a run can take are there: no test for the end.
+        value = bytes[at++];
+        if ((value & 0xC0) == 0xC0) {
+          run = value & 0x3F;
+          value = bytes[at++];
+        }
+      } else {
+        value = next();
+        if ((value & 0xC0) == 0xC0) {
+          run = value & 0x3F;
+          value = next();
+        }
+      }
+      if (x < width) {
+        if (run == 1) line[x] = static_cast<unsigned char>(value);
+        else std::memset(line + x, static_cast<unsigned char>(value), static_cast<size_t>(std::min(run, width - x)));
+      }
+      x += run;
+    }
+  }
+  for (int c; (c = next()) != EOF;)
+    if (c == 12) {
+      for (int k = 0; k < PAL_SIZE; ++k) {
+        pal[k].r = static_cast<unsigned char>(next() / 4);
+        pal[k].g = static_cast<unsigned char>(next() / 4);
+        pal[k].b = static_cast<unsigned char>(next() / 4);
+      }
+      break;
+    }
+  return b;
+}
+
+}  // namespace
+
 BITMAP *load_checked_pcx(const char *path, RGB *palette, int limit) {
   if (!pcx_header_is_sound(path, limit)) return nullptr;
-  return load_pcx(path, palette);
+  if (get_color_depth() != 8) return load_pcx(path, palette);
+  std::vector<unsigned char> bytes;
+  // The header was read whole above; a file that cannot be read now is missing.
+  if (read_whole_file(path, bytes) != 0 || bytes.size() < 128) return nullptr;
+  return decode_pcx_8(bytes, palette);
 }

@@ -1,5 +1,7 @@
 #include "world/level_files.h"
 
+#include "base/packed_reading.h"
+
 #include <allegro.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -87,11 +89,8 @@ void saved_level_copy_path(int level, char *target, int size) {
 
 int read_packed_exactly(const char *path, void *target, long expected) {
   if (!exists(path)) return -1;
-  PACKFILE *pf = pack_fopen(path, F_READ_PACKED);
-  if (!pf) return -1;
-  long got = pack_fread(target, expected, pf);
-  int longer = (got == expected) && pack_getc(pf) != EOF;
-  pack_fclose(pf);
+  int longer = 0;
+  long got = read_packed_bytes(path, target, expected, &longer);
   return (got == expected && !longer) ? 0 : -1;
 }
 

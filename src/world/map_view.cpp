@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+
 #include "base/context_modes.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
@@ -13,6 +15,7 @@
 #include "platform/device.h"
 #include "spells/spell_table.h"
 #include "ui/frame_state.h"
+#include "ui/masked_copy.h"
 #include "ui/media_access.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
@@ -33,7 +36,7 @@ int view_row = 0;
 
 // A picture of the sheet with its corner at (dx, dy) from the view cell.
 void put(int sx, int sy, int w, int h, int dx, int dy) {
-  masked_blit(graphics_sheet, view, sheet_pixel(sx), sheet_pixel(sy), 32 * view_column + dx, 32 * view_row + dy, w,
+  masked_copy(graphics_sheet, view, sheet_pixel(sx), sheet_pixel(sy), 32 * view_column + dx, 32 * view_row + dy, w,
               h);
 }
 void put_opaque(int sx, int sy, int w, int h, int dx, int dy) {
@@ -47,12 +50,27 @@ void put_item_in_cell(const GroundItemIcon &icon) {
   // Read where put draws from, so the sums stay inside 32 bits.
   const int sx = sheet_pixel(icon.sheet_x), sy = sheet_pixel(icon.sheet_y);
   int right = 0, bottom = 0;
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x)
-      if (getpixel(graphics_sheet, sx + x, sy + y) > colour_transparent) {
-        if (x > right) right = x;
-        if (y > bottom) bottom = y;
-      }
+  if (is_memory_bitmap(graphics_sheet) && bitmap_color_depth(graphics_sheet) == 8) {
+    // The pixels themselves, where getpixel would read them (inside the sheet).
+    const int x0 = std::max(0, -sx), x1 = std::min(32, graphics_sheet->w - sx);
+    for (int y = std::max(0, -sy); y < 32 && sy + y < graphics_sheet->h; ++y) {
+      const unsigned char *line = graphics_sheet->line[sy + y];
+      for (int x = x1 - 1; x >= x0 && x > right; --x)
+        if (line[sx + x] > colour_transparent) right = x;
+      for (int x = x0; x < x1; ++x)
+        if (line[sx + x] > colour_transparent) {
+          bottom = y;
+          break;
+        }
+    }
+  } else {
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x)
+        if (getpixel(graphics_sheet, sx + x, sy + y) > colour_transparent) {
+          if (x > right) right = x;
+          if (y > bottom) bottom = y;
+        }
+  }
   int dx = icon.offset_x < 0 ? 0 : icon.offset_x % (32 - right);
   int dy = icon.offset_y < 0 ? 0 : icon.offset_y % (32 - bottom);
   put(icon.sheet_x, icon.sheet_y, 32 - dx, 32 - dy, dx, dy);
@@ -300,7 +318,22 @@ void draw_map_view(int) {
     }
   }
 
+  // The ground items of the view's cells, each cell's in table order: one
+  // pass over the table instead of one per cell.
   GroundItemIcon *icons = ground_item_icons;
+  static int16_t item_next[ground_item_capacity];
+  int16_t cell_first[11][11], cell_last[11][11];
+  for (auto &row : cell_first)
+    for (int16_t &i : row) i = -1;
+  for (int i = 0; i < ground_item_capacity; ++i) {
+    const Item &item = ground_items[i];
+    const int column = item.x - px + 5, row = item.y - py + 5;
+    if (column < 0 || column > 10 || row < 0 || row > 10 || icons[i].sheet_x == -1) continue;
+    item_next[i] = -1;
+    if (cell_first[column][row] < 0) cell_first[column][row] = static_cast<int16_t>(i);
+    else item_next[cell_last[column][row]] = static_cast<int16_t>(i);
+    cell_last[column][row] = static_cast<int16_t>(i);
+  }
   for (view_row = 0; view_row <= 10; ++view_row) {
     int y = py + view_row - 5;
     for (view_column = 0; view_column <= 10; ++view_column) {
@@ -312,11 +345,7 @@ void draw_map_view(int) {
       int x = px + view_column - 5;
       if (!cell_in_bounds(x, y) || explored_cells[cell_index(x, y)] == 0) continue;
       draw_object(cell_block(x, y), x, y);
-      for (int i = 0; i < ground_item_capacity; ++i) {
-        const Item &item = ground_items[i];
-        if (item.x != x || item.y != y || icons[i].sheet_x == -1) continue;
-        put_item_in_cell(icons[i]);
-      }
+      for (int i = cell_first[view_column][view_row]; i >= 0; i = item_next[i]) put_item_in_cell(icons[i]);
       if (!is_world_map_level(current_level) && people[view_column][view_row] >= 0)
         draw_person(people[view_column][view_row]);
     }

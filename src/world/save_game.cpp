@@ -1,5 +1,7 @@
 #include "world/save_game.h"
 
+#include "base/packed_reading.h"
+
 #include <allegro.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -297,11 +299,7 @@ void tell(const char *text) {
 // longer than the largest form.
 long read_unpacked(const char *path) {
   if (!exists(path)) return -1;
-  PACKFILE *pf = pack_fopen(path, F_READ_PACKED);
-  if (!pf) return -1;
-  long got = pack_fread(image, saved_game_size + 1, pf);
-  pack_fclose(pf);
-  return got;
+  return read_packed_bytes(path, image, saved_game_size + 1);
 }
 
 int32_t image_i32(long offset) {

@@ -4,6 +4,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "base/utilities.h"
@@ -48,6 +49,56 @@ TEST_F(Sight, FiveRaysArriveWhereTheCentreRayIsStopped) {
   EXPECT_EQ(squares_in_sight(10, 10, -100, -100), 0);
   EXPECT_EQ(battle_line_of_sight(53, 10, 54, 10), 0);
   EXPECT_EQ(has_line_of_fire_xy(10, 10, -1, 10), 0);
+}
+
+// The rays as the rules give them, a point every s pixels from the centre
+// of one square, to hold the quick paths against.
+int model_ray(double px, double py, double tx, double ty, int target_x, int target_y, double s) {
+  const double dx = tx - px, dy = ty - py;
+  const int length = static_cast<int>(std::sqrt(dx * dx + dy * dy));
+  if (length == 0) return 1;
+  const double step_x = dx / length * s, step_y = dy / length * s;
+  for (int i = 0, steps = static_cast<int>(length / s) + 3; i < steps; ++i) {
+    px += step_x;
+    py += step_y;
+    const int qx = static_cast<int>(px) / 32, qy = static_cast<int>(py) / 32;
+    if (qx == target_x && qy == target_y) return 1;
+    if (qx < 0 || qy < 0 || qx >= battle_built_side || qy >= battle_built_side ||
+        sight_grid[battle_square_index(qx, qy)] == 0)
+      return 0;
+  }
+  return 0;
+}
+
+int model_squares_in_sight(int x0, int y0, int x1, int y1) {
+  if (x0 == x1 && y0 == y1) return 1;
+  if (!on_battlefield(x0, y0) || !on_battlefield(x1, y1)) return 0;
+  const double ox = x0 * 32 + 16, oy = y0 * 32 + 16, l = x1 * 32, t = y1 * 32;
+  const double points[5][2] = {{l, t + 16}, {l + 31, t + 16}, {l + 16, t}, {l + 16, t + 31}, {l + 16, t + 16}};
+  for (const auto &p : points)
+    if (model_ray(ox, oy, p[0], p[1], x1, y1, 10)) return 1;
+  return 0;
+}
+
+TEST_F(Sight, EveryPairOfSquaresIsInSightAsTheRaysSay) {
+  // Open, sparse and crowded fields, with every edge of the field in reach.
+  seed_random(31);
+  for (int walls : {0, 4, 12, 40}) {
+    for (int x = 0; x < battle_built_side; ++x)
+      for (int y = 0; y < battle_built_side; ++y) sight_grid[battle_square_index(x, y)] = random(100) >= walls;
+    int differing = 0, seen = 0;
+    for (int n = 0; n < 20000; ++n) {
+      const int x0 = random(54), y0 = random(54), x1 = random(54), y1 = random(54);
+      const int expected = model_squares_in_sight(x0, y0, x1, y1);
+      differing += squares_in_sight(x0, y0, x1, y1) != expected;
+      seen += expected;
+      const int line = model_ray(x0 * 32 + 16, y0 * 32 + 16, x1 * 32 + 16, y1 * 32 + 16, x1, y1, 11);
+      differing += (x0 == x1 && y0 == y1 ? 1 : line) != battle_line_of_sight(x0, y0, x1, y1);
+    }
+    EXPECT_EQ(differing, 0) << walls << "% walls";
+    EXPECT_GT(seen, 0) << walls << "% walls";
+  }
+  rebuild_sight_grid();
 }
 
 TEST_F(Sight, TheSightGridFollowsTheTilesAndTheWalls) {

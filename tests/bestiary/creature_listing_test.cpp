@@ -1,5 +1,5 @@
-// enemies.lst: written through the library's configuration calls with the
-// names and cells as defined, replacing any old listing.
+// enemies.lst: the names and cells as defined, byte for byte as the
+// library's configuration writer makes them, replacing any old listing.
 #include <gtest/gtest.h>
 
 #include <allegro.h>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/utilities.h"
 #include "bestiary_fixture.h"
 #include "support/headless.h"
 
@@ -75,4 +76,39 @@ TEST(CreatureListing, OptionsFileIsCurrentAgainAndUntouched) {
   EXPECT_EQ(get_config_int("Battles", "MessageSpeed", 0), 321);
   EXPECT_EQ(get_config_int("Main", "EnemyCount", -1), -1);
   EXPECT_EQ(test::read_file("tamv.cfg"), options);
+}
+
+// The library's configuration writer, one set call per line, is the
+// pattern: also for a name with a letter beyond ASCII, one with an equals
+// sign and spaces, and an empty one.
+TEST(CreatureListing, BytesAreTheLibraryWritersOwn) {
+  test::headless();
+  test::TempDir dir;
+  game.init_creature_templates();
+  const CreatureTemplate kept[3] = {creature_templates[3], creature_templates[264], creature_templates[508]};
+  copy_text(creature_templates[3].Name, " Fr\xf6st = giant ");
+  copy_text(creature_templates[264].Name, "Nameless");
+  creature_templates[508].Name[0] = 0;
+  creature_templates[508].ImageX = -16;
+  write_creature_listing();
+  const std::string ours = test::read_file("enemies.lst");
+
+  set_config_file("library.lst");
+  const int n = creature_template_cursor;
+  set_config_int("Main", "EnemyCount", n);
+  for (int k = 0; k <= n && k < creature_template_count; k++) {
+    char section[16];
+    std::snprintf(section, sizeof section, "%d", k);
+    set_config_string(section, "Name", creature_templates[k].Name);
+    set_config_int(section, "ImageX", creature_templates[k].ImageX);
+    set_config_int(section, "ImageY", creature_templates[k].ImageY);
+  }
+  set_config_file("tamv.cfg");
+  creature_templates[3] = kept[0];
+  creature_templates[264] = kept[1];
+  creature_templates[508] = kept[2];
+
+  EXPECT_EQ(ours, test::read_file("library.lst"));
+  EXPECT_NE(ours.find("[3]\nName =  Fr\xc3\xb6st = giant \n"), std::string::npos);
+  EXPECT_NE(ours.find("[508]\nImageX = -16\n"), std::string::npos);
 }

@@ -1,0 +1,631 @@
+// Every figure a player feels, in one run and one table: start-up, an
+// exploration command, the field of view on real levels, the battle's sight
+// and light, save and load, item generation and the peak memory of a long
+// play. The fields of view are timed beside libtcod's on the same maps and
+// printed as the ratio of our time to theirs. Headless, the waits skipped.
+//
+//   build/bench_game_figures            the whole table: processor time, the best of five
+//   build/bench_game_figures --smoke    one quick pass (the check runs it)
+//
+// Google Benchmark's own flags (--benchmark_filter=...) pass through.
+#include <allegro.h>
+#include <benchmark/benchmark.h>
+#include <libtcod/fov.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/game.h"
+#include "base/mode_words.h"
+#include "base/utilities.h"
+#include "bestiary/creature_kinds.h"
+#include "bestiary/creature_template.h"
+#include "battle/battle_creatures.h"
+#include "battle/battle_grid.h"
+#include "battle/battle_run_state.h"
+#include "battle/battlefield_generation.h"
+#include "battle/sight_light.h"
+#include "battle/target_cursor.h"
+#include "characters/character.h"
+#include "characters/party_position.h"
+#include "characters/party_state.h"
+#include "front/layer_links.h"
+#include "front/startup.h"
+#include "inventory/item_prices.h"
+#include "inventory/shops.h"
+#include "inventory/trade_state.h"
+#include "items/ground_items.h"
+#include "items/item_generation.h"
+#include "items/item_names.h"
+#include "items/item_operations.h"
+#include "items/item_types.h"
+#include "platform/device.h"
+#include "platform/device_script.h"
+#include "spells/spell_table.h"
+#include "world/exploration_turn.h"
+#include "world/game_clock.h"
+#include "world/level_change.h"
+#include "world/level_files.h"
+#include "world/level_npcs.h"
+#include "world/level_state.h"
+#include "world/level_numbers.h"
+#include "world/level_table.h"
+#include "world/map_view.h"
+#include "world/party_panel.h"
+#include "world/save_game.h"
+#include "world/saved_games.h"
+#include "world/story_state.h"
+#include "world/tile_table.h"
+#include "world/visibility.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- the game's own directory and state -------------------------------------
+
+fs::path scratch;
+
+// A copy of the built game data, so the files start-up writes stay out of the build.
+void enter_scratch_copy() {
+  // On a memory file system where there is one: the figures are the game's
+  // own work, not the disk's syncing.
+  const fs::path base = access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path();
+  scratch = base / ("tamv-figures-" + std::to_string(getpid()));
+  fs::remove_all(scratch);
+  for (auto &entry : fs::recursive_directory_iterator(TAMV_GAME_DIR)) {
+    if (!entry.is_regular_file()) continue;
+    fs::path to = scratch / fs::relative(entry.path(), TAMV_GAME_DIR);
+    fs::create_directories(to.parent_path());
+    fs::copy_file(entry.path(), to, fs::copy_options::overwrite_existing);
+  }
+  fs::create_directories(scratch / "Saved");
+  fs::current_path(scratch);
+}
+
+void leave_scratch_copy() {
+  fs::current_path(fs::temp_directory_path());
+  fs::remove_all(scratch);
+}
+
+bool start_up() {
+  platform::reset_script();
+  platform::script_key(KEY_SPACE, ' ');
+  try {
+    run_startup();
+  } catch (const platform::ProcessExit &e) {
+    std::fprintf(stderr, "start-up ended with exit code %d:\n%s\n", e.code, platform::script().transcript.c_str());
+    return false;
+  }
+  return true;
+}
+
+// Eight living members, none hungry, the hour at noon.
+void install_party() {
+  for (int m = 0; m < 8; ++m) {
+    Character &c = characters[m];
+    std::snprintf(c.name, sizeof c.name, "Member%d", m);
+    c.own_index = static_cast<int16_t>(m);
+    c.dead = 0;
+    c.level = 1;
+    c.race = RACE_HUMAN;
+    c.hit_points = c.max_hit_points = 30;
+    c.hunger = c.hunger_limit = 1000.0;
+    for (int &a : c.attributes) a = 14;
+  }
+  game_clock = {12, 0, 0, 1, 0, 753};
+}
+
+// The level's map, things and people as its file holds them, and its light map.
+bool load_level(int level) {
+  if (stage_level_map_file(level) != 0) return false;
+  apply_staged_level_map();
+  current_level = level;
+  load_level_light_map();
+  return true;
+}
+
+int level_named(const char *name) { return level_number_of_name(name); }
+
+// Every cell the party can stand on, in column order.
+std::vector<std::pair<int, int>> standing_cells() {
+  std::vector<std::pair<int, int>> cells;
+  for (int x = 0; x < 96; ++x)
+    for (int y = 0; y < 96; ++y)
+      if (!blocks[cell_block(x, y)].impassable) cells.emplace_back(x, y);
+  return cells;
+}
+
+void keep_the_script_quiet() {
+  // The scripted device skips the waits but keeps a record of them, and
+  // takes a long run of waits without keys for a hang.
+  platform::script().idle_polls = 0;
+  platform::script().waits.clear();
+  platform::script().transcript.clear();
+}
+
+// ---- start-up ---------------------------------------------------------------
+
+void startup_to_title(benchmark::State &state) {
+  for (auto _ : state)
+    if (!start_up()) state.SkipWithError("start-up failed");
+}
+
+// ---- one exploration command --------------------------------------------------
+
+void exploration_command(benchmark::State &state) {
+  install_party();
+  if (!load_level(level_odrewold)) return state.SkipWithError("no town");
+  party_x = 48;
+  party_y = 48;
+  auto cells = standing_cells();
+  // Every free slot gets a person, on a cell of its own spread over the town.
+  size_t next = 0;
+  int kind = 0;
+  for (int i = 0; i < level_npc_capacity; ++i) {
+    if (level_npcs[i].template_ != kind_no_person) continue;
+    while (next < cells.size() && creature_at(cells[next].first, cells[next].second)) next += 7;
+    if (next >= cells.size()) break;
+    // Kinds that make a person of the level, in turn.
+    do kind = kind % 300 + 1;
+    while (creature_templates[kind].Name[0] == 0 || creature_templates[kind].LevelKind == kind_no_person);
+    spawn_level_creature(41, kind, cells[next].first, cells[next].second, NPC_PEACEFUL);
+    next += 7;
+  }
+  int people = 0;
+  for (const LevelNpc &n : level_npcs) people += n.template_ != 0;
+  std::memset(visible_cells, 0, sizeof visible_cells);
+  draw_party_portraits();
+  for (auto _ : state) {
+    exploration_turn();
+    update_visibility();
+    redraw_screen(0);
+    game_clock.hour = 12;  // stay in daylight
+    keep_the_script_quiet();
+  }
+  state.counters["people"] = people;
+}
+
+// ---- the field of view ----------------------------------------------------------
+
+struct FieldLevel {
+  const char *name;   // the level's map file
+  int light_spell;    // a member carries Light (the dark level)
+};
+const FieldLevel field_levels[] = {{"tamvmap", 0}, {"odrewold", 0}, {"cavemen", 1}};
+
+// The cells the party stands on, every level's own, in one fixed order for both libraries.
+std::vector<std::pair<int, int>> view_points;
+
+bool prepare_field(const FieldLevel &f) {
+  install_party();
+  characters[0].status[SPELL_LIGHT] = f.light_spell ? 1 : 0;
+  if (!load_level(level_named(f.name))) return false;
+  // Spread over the whole map in a fixed order, so that any run of calls
+  // meets edges and middle alike.
+  const auto cells = standing_cells();
+  view_points.clear();
+  for (size_t i = 0; i < cells.size(); ++i) view_points.push_back(cells[(i * 7919) % cells.size()]);
+  return !view_points.empty();
+}
+
+void field_of_view_ours(benchmark::State &state, FieldLevel f) {
+  if (!prepare_field(f)) return state.SkipWithError("no level");
+  size_t i = 0;
+  for (auto _ : state) {
+    party_x = view_points[i].first;
+    party_y = view_points[i].second;
+    if (++i == view_points.size()) i = 0;
+    update_visibility();
+    benchmark::ClobberMemory();
+  }
+  characters[0].status[SPELL_LIGHT] = 0;
+}
+
+void field_of_view_libtcod(benchmark::State &state, FieldLevel f, TCOD_fov_algorithm_t algorithm) {
+  if (!prepare_field(f)) return state.SkipWithError("no level");
+  TCOD_Map *map = TCOD_map_new(96, 96);
+  for (int x = 0; x < 96; ++x)
+    for (int y = 0; y < 96; ++y)
+      TCOD_map_set_properties(map, x, y, cell_is_transparent(x, y) != 0, !blocks[cell_block(x, y)].impassable);
+  size_t i = 0;
+  for (auto _ : state) {
+    TCOD_map_compute_fov(map, view_points[i].first, view_points[i].second, 5, true, algorithm);
+    if (++i == view_points.size()) i = 0;
+    benchmark::ClobberMemory();
+  }
+  TCOD_map_delete(map);
+  characters[0].status[SPELL_LIGHT] = 0;
+}
+
+// ---- the battle's sight ---------------------------------------------------------
+
+// A battlefield built from the dark cave around the party, with 8 members and
+// 50 enemies standing on free squares of it.
+bool prepare_battlefield() {
+  install_party();
+  if (!load_level(level_named("cavemen"))) return false;
+  auto cells = standing_cells();
+  party_x = cells[cells.size() / 2].first;
+  party_y = cells[cells.size() / 2].second;
+  reset_battle_state();
+  battle_flag = 1;
+  seed_random(20261219);  // the same field every run
+  generate_battle_map();
+  rebuild_sight_grid();
+  for (uint32_t &seen : battle_visible_cells) seen = 1;
+  battle_light_level = get_light_level(current_level);
+  battle_creature_count = party_body_count + 50;
+  for (int i = 0; i < battle_creature_count; ++i) {
+    BattleCreature &c = battle_creatures[i];
+    std::memset(&c, 0, sizeof c);
+    for (Item &item : c.carried_items) clear_item(item);
+    std::snprintf(c.name, sizeof c.name, "Creature %d", i);
+    copy_text(c.indefinite_name, c.name);
+    const int member = i < party_body_count;
+    Square at = member ? find_free_square_near(24 + i % 4, 25 + i / 4, 1)
+                       : find_free_square_near(3 + (i * 11) % 48, 3 + (i * 17) % 48, 1);
+    if (at.x < 0) return false;
+    c.x = at.x;
+    c.y = at.y;
+    c.side = c.initial_side = member ? side_party : side_enemy;
+    c.character_index = member ? i : no_character;
+    c.hit_points = c.max_hit_points = 30;
+    c.template_ = c.kill_template = member ? 0 : 20 + i % 30;
+    c.facing = 2;
+    c.own_index = i;
+    initiative_list[i] = {0, i};
+  }
+  return true;
+}
+
+// What every picture and decision of the battle asks of the sight rules: the
+// light maps of whoever's eyes are used and, for each creature, whether it
+// is hidden from them.
+void battle_sight_and_light(benchmark::State &state) {
+  if (!prepare_battlefield()) return state.SkipWithError("no battlefield");
+  int i = 0;
+  for (auto _ : state) {
+    active_creature = i;
+    if (++i == battle_creature_count) i = 0;
+    centre_camera_on_active();
+    update_battle_light_map();
+    for (int c = 0; c < battle_creature_count; ++c) benchmark::DoNotOptimize(is_creature_hidden(c));
+  }
+  active_creature = 0;
+}
+
+// Who sees whom: every creature's sight of every other one.
+void battle_sight_ours(benchmark::State &state) {
+  if (!prepare_battlefield()) return state.SkipWithError("no battlefield");
+  int pairs_seen = 0;
+  for (auto _ : state) {
+    pairs_seen = 0;
+    for (int a = 0; a < battle_creature_count; ++a)
+      for (int b = 0; b < battle_creature_count; ++b)
+        if (a != b) pairs_seen += creatures_in_sight(a, b);
+    benchmark::DoNotOptimize(pairs_seen);
+  }
+  state.counters["pairs seen"] = pairs_seen;
+}
+
+void battle_sight_libtcod(benchmark::State &state) {
+  if (!prepare_battlefield()) return state.SkipWithError("no battlefield");
+  TCOD_Map *map = TCOD_map_new(battle_field_side, battle_field_side);
+  for (int x = 0; x < battle_field_side; ++x)
+    for (int y = 0; y < battle_field_side; ++y)
+      TCOD_map_set_properties(map, x, y, sight_grid[battle_square_index(x, y)] != 0, true);
+  int pairs_seen = 0;
+  for (auto _ : state) {
+    pairs_seen = 0;
+    for (int a = 0; a < battle_creature_count; ++a) {
+      TCOD_map_compute_fov(map, battle_creatures[a].x, battle_creatures[a].y, 0, true, FOV_SYMMETRIC_SHADOWCAST);
+      for (int b = 0; b < battle_creature_count; ++b)
+        if (a != b) pairs_seen += TCOD_map_is_in_fov(map, battle_creatures[b].x, battle_creatures[b].y);
+    }
+    benchmark::DoNotOptimize(pairs_seen);
+  }
+  state.counters["pairs seen"] = pairs_seen;
+  TCOD_map_delete(map);
+}
+
+// ---- save and load -----------------------------------------------------------
+
+void name_item(Item &item, const char *name, int x, int y) {
+  std::snprintf(item.name, sizeof item.name, "%s", name);
+  std::snprintf(item.shown_name, sizeof item.shown_name, "%s", name);
+  item.x = static_cast<int16_t>(x);
+  item.y = static_cast<int16_t>(y);
+}
+
+void fill_level(int level) {
+  for (int i = 0; i < level_grid_cells; ++i) level_map[i] = (i * 7 + level) % 40;
+  for (int i = 0; i < 400; ++i) name_item(ground_items[i], "Long sword of fire", i % 96, (i * 3) % 96);
+  for (int i = 0; i < 60; ++i) {
+    level_npcs[i].template_ = 1 + i;
+    std::snprintf(level_npcs[i].name, sizeof level_npcs[i].name, "Person %d", i);
+    for (int s = 0; s < 10; ++s) name_item(item_lists[i].items[s], "Food ration", 1, 0);
+  }
+  for (int i = 0; i < 100; ++i) {
+    cell_notes[i].x = i % 96;
+    cell_notes[i].y = i / 96;
+    std::snprintf(cell_notes[i].text, sizeof cell_notes[i].text, "A sign reads: welcome, traveller %d.", i);
+  }
+}
+
+// Every table filled, the backpacks full, forty levels visited and stored.
+bool prepare_full_game() {
+  install_party();
+  saved_game_slot = 0;
+  new_game_setup = 1;
+  for (int level = 1; level <= 40; ++level) {
+    fill_level(level);
+    if (write_level_state_file(level) != 0) return false;
+    level_visited[level] = 1;
+  }
+  fill_level(41);
+  current_level = 41;
+  level_visited[41] = 1;
+  for (int m = 0; m < 9; ++m) {
+    Character &c = characters[m];
+    c.level = 5;
+    for (Item &item : c.backpack) name_item(item, "Potion of heal critical wounds", -1, -1);
+  }
+  for (int i = 0; i < shop_stock_capacity; ++i) name_item(shop_stock[i], "Iron light plate", -1, -1);
+  for (int i = 0; i < identified_name_capacity; i += 2)
+    std::snprintf(identified_item_names[i], identified_name_size, "Kind %d", i);
+  std::strcpy(party_name, "Benchers");
+  party_x = party_y = 40;
+  game_clock = {10, 0, 0, 100, 99, 760};
+  return true;
+}
+
+void save_full_game(benchmark::State &state) {
+  if (!prepare_full_game()) return state.SkipWithError("cannot write the levels");
+  for (auto _ : state)
+    if (write_saved_game() != 0) state.SkipWithError("save failed");
+}
+
+void load_full_game(benchmark::State &state) {
+  if (!prepare_full_game() || write_saved_game() != 0) return state.SkipWithError("cannot save");
+  for (auto _ : state) {
+    if (read_saved_game() != 0) state.SkipWithError("load failed");
+    // A load removes the state files; put them back as play would.
+    state.PauseTiming();
+    for (int level = 1; level <= 40; ++level) restore_level_from_save(level);
+    state.ResumeTiming();
+  }
+}
+
+// ---- item generation -----------------------------------------------------------
+
+void random_item(benchmark::State &state) {
+  clear_artefact_found();
+  clear_identified_item_names();
+  seed_random(20261219);
+  trading_character = 10;
+  static const int codes[] = {1, 7, 25, 104, 666, 668, 669, 670, 671, 672, 673, 6000, 6001, 6002,
+                              8001, 8002, 8003, 8004, 8005, 8006, 8007, 8008, 9999, -1};
+  size_t i = 0;
+  for (auto _ : state) {
+    Item item = generate_random_item(codes[i], -1);
+    benchmark::DoNotOptimize(item_base_price(item));
+    if (++i == sizeof codes / sizeof codes[0]) i = 0;
+  }
+}
+
+// ---- peak memory -----------------------------------------------------------------
+
+// Kilobytes, from the kernel's record of this process.
+long peak_resident_kb() {
+  FILE *f = std::fopen("/proc/self/status", "r");
+  if (!f) return -1;
+  char line[256];
+  long kb = -1;
+  while (std::fgets(line, sizeof line, f))
+    if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) break;
+  std::fclose(f);
+  return kb;
+}
+
+// The long play, in a process of its own so nothing of the other figures
+// counts: start-up, then twenty levels entered one after another.
+int long_play() {
+  enter_scratch_copy();
+  if (!start_up()) return 1;
+  install_party();
+  saved_game_slot = 0;
+  int visited = 0;
+  for (int level = 0; level < level_file_limit && visited < 20; ++level) {
+    if (!level_is_enterable(level)) continue;
+    context_mode = 666;
+    if (change_level(level) == 0) ++visited;
+    context_mode = 0;
+    keep_the_script_quiet();
+  }
+  std::printf("%ld %d\n", peak_resident_kb(), visited);
+  leave_scratch_copy();
+  return 0;
+}
+
+// Runs the long play in a child process of this same program.
+long long_play_peak_kb(int &levels) {
+  std::string command = "'" + fs::read_symlink("/proc/self/exe").string() + "' --long-play";
+  FILE *child = popen(command.c_str(), "r");
+  long kb = -1;
+  levels = 0;
+  if (!child) return -1;
+  char line[128];
+  while (std::fgets(line, sizeof line, child))
+    if (std::sscanf(line, "%ld %d", &kb, &levels) == 2) break;
+  pclose(child);
+  return kb;
+}
+
+// ---- the table --------------------------------------------------------------------
+
+class Collector : public benchmark::BenchmarkReporter {
+ public:
+  std::map<std::string, double> seconds;  // per iteration, by benchmark name
+  std::map<std::string, std::map<std::string, double>> counters;
+  bool ReportContext(const Context &) override { return true; }
+  void ReportRuns(const std::vector<Run> &runs) override {
+    for (const Run &run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
+      const std::string name = run.benchmark_name();
+      // The processor time the work takes (the goals are of the work, not of
+      // the waits of a shared machine), the best of the repetitions.
+      const double per_iteration = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+      auto [it, fresh] = seconds.emplace(name, per_iteration);
+      if (!fresh && per_iteration < it->second) it->second = per_iteration;
+      for (const auto &[key, counter] : run.counters) counters[name][key] = counter.value;
+    }
+  }
+};
+
+std::string duration_text(double s) {
+  char text[32];
+  if (s < 0) return "-";
+  if (s < 1e-6) std::snprintf(text, sizeof text, "%.0f ns", s * 1e9);
+  else if (s < 1e-3) std::snprintf(text, sizeof text, "%.2f us", s * 1e6);
+  else std::snprintf(text, sizeof text, "%.2f ms", s * 1e3);
+  return text;
+}
+
+struct Row {
+  const char *figure;
+  std::string ours;        // benchmark name
+  double goal_seconds;     // 0: no goal
+  std::string basic;       // libtcod's basic rays on the same work, or ""
+  std::string symmetric;   // libtcod's symmetric shadowcasting, or ""
+  double ratio_goal;       // the ratio to libtcod that must not be passed, 0 for none
+};
+
+void print_table(const Collector &c, long peak_kb, int levels) {
+  auto time_of = [&](const std::string &name) {
+    auto it = c.seconds.find(name);
+    return it == c.seconds.end() ? -1.0 : it->second;
+  };
+  const Row rows[] = {
+      {"start-up to the title", "startup", 30e-3, "", "", 0},
+      {"exploration command (100 people, sight, redraw)", "exploration_command", 0.15e-3, "", "", 0},
+      {"field of view, world map", "fov/world_map/ours", 0.5e-6, "fov/world_map/libtcod_basic",
+       "fov/world_map/libtcod_symmetric", 0.1},
+      {"field of view, town", "fov/town/ours", 0.5e-6, "fov/town/libtcod_basic", "fov/town/libtcod_symmetric", 0.1},
+      {"field of view, dark cave under Light", "fov/cave/ours", 0.5e-6, "fov/cave/libtcod_basic",
+       "fov/cave/libtcod_symmetric", 0.1},
+      {"battle sight and light update", "battle/sight_and_light", 0.5e-3, "", "", 0},
+      {"battle sight of all 58 creatures", "battle/sight_of_all/ours", 0, "", "battle/sight_of_all/libtcod_symmetric",
+       1.0},
+      {"save a full game", "save_full_game", 20e-3, "", "", 0},
+      {"load a full game", "load_full_game", 10e-3, "", "", 0},
+      {"random item generated and priced", "random_item", 0, "", "", 0},
+  };
+  const char *format = "%-48s %10s %24s %13s %6s %13s %6s  %s\n";
+  std::printf("\nprocessor time per call, the best of the repetitions\n");
+  std::printf(format, "figure", "ours", "goal", "libtcod basic", "ratio", "libtcod symm", "ratio", "");
+  std::printf("%s\n", std::string(136, '-').c_str());
+  for (const Row &r : rows) {
+    const double ours = time_of(r.ours);
+    bool met = ours >= 0 && (r.goal_seconds == 0 || ours < r.goal_seconds);
+    auto ratio_text = [&](const std::string &name, bool checked) {
+      if (name.empty()) return std::string("");
+      const double theirs = time_of(name);
+      if (theirs <= 0 || ours < 0) return std::string("-");
+      const double ratio = ours / theirs;
+      if (checked && r.ratio_goal > 0 && ratio > r.ratio_goal) met = false;
+      char text[16];
+      std::snprintf(text, sizeof text, "%.3f", ratio);
+      return std::string(text);
+    };
+    // The ratio goal is on the basic rays where both are timed, else on shadowcasting.
+    const std::string basic_ratio = ratio_text(r.basic, true);
+    const std::string symmetric_ratio = ratio_text(r.symmetric, r.basic.empty());
+    std::string goal = r.goal_seconds > 0 ? "< " + duration_text(r.goal_seconds) : "";
+    if (r.ratio_goal > 0) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%sratio <= %g", goal.empty() ? "" : ", ", r.ratio_goal);
+      goal += text;
+    }
+    std::printf(format, r.figure, duration_text(ours).c_str(), goal.c_str(),
+                r.basic.empty() ? "" : duration_text(time_of(r.basic)).c_str(), basic_ratio.c_str(),
+                r.symmetric.empty() ? "" : duration_text(time_of(r.symmetric)).c_str(), symmetric_ratio.c_str(),
+                ours < 0 ? "not run" : (met ? "met" : "MISSED"));
+  }
+  char peak[48];
+  std::snprintf(peak, sizeof peak, "%.1f MB", peak_kb / 1024.0);
+  std::printf(format, ("peak memory after " + std::to_string(levels) + " levels").c_str(), peak_kb < 0 ? "-" : peak,
+              "< 48.0 MB", "", "", "", "", peak_kb < 0 ? "not run" : (peak_kb < 48 * 1024 ? "met" : "MISSED"));
+  const auto sight = c.counters.find("battle/sight_of_all/ours");
+  const auto theirs = c.counters.find("battle/sight_of_all/libtcod_symmetric");
+  if (sight != c.counters.end() && theirs != c.counters.end())
+    std::printf("\nbattle sight: %g pairs of the 58 x 57 see each other by our rays, %g by libtcod's shadowcasting\n",
+                sight->second.at("pairs seen"), theirs->second.at("pairs seen"));
+  const auto command = c.counters.find("exploration_command");
+  if (command != c.counters.end())
+    std::printf("exploration command: %g people on the level\n", command->second.at("people"));
+}
+
+void register_figures() {
+  using benchmark::RegisterBenchmark;
+  RegisterBenchmark("startup", startup_to_title)->Unit(benchmark::kMillisecond);
+  RegisterBenchmark("exploration_command", exploration_command)->Unit(benchmark::kMicrosecond);
+  const char *field_names[] = {"world_map", "town", "cave"};
+  for (int i = 0; i < 3; ++i) {
+    const std::string base = std::string("fov/") + field_names[i];
+    const FieldLevel f = field_levels[i];
+    RegisterBenchmark((base + "/ours").c_str(), field_of_view_ours, f);
+    RegisterBenchmark((base + "/libtcod_basic").c_str(), field_of_view_libtcod, f, FOV_BASIC);
+    RegisterBenchmark((base + "/libtcod_symmetric").c_str(), field_of_view_libtcod, f, FOV_SYMMETRIC_SHADOWCAST);
+  }
+  RegisterBenchmark("battle/sight_and_light", battle_sight_and_light)->Unit(benchmark::kMicrosecond);
+  RegisterBenchmark("battle/sight_of_all/ours", battle_sight_ours)->Unit(benchmark::kMicrosecond);
+  RegisterBenchmark("battle/sight_of_all/libtcod_symmetric", battle_sight_libtcod)->Unit(benchmark::kMicrosecond);
+  RegisterBenchmark("save_full_game", save_full_game)->Unit(benchmark::kMillisecond);
+  RegisterBenchmark("load_full_game", load_full_game)->Unit(benchmark::kMillisecond);
+  RegisterBenchmark("random_item", random_item)->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  install_layer_links();
+  platform::use_scripted_device();
+  if (platform::init_library() != 0) return 1;
+  if (argc == 2 && std::strcmp(argv[1], "--long-play") == 0) return long_play();
+
+  // Unless told otherwise: the best of five repetitions of a tenth of a second each.
+  static char repetitions[] = "--benchmark_repetitions=5", min_time[] = "--benchmark_min_time=0.1";
+  static char quick[] = "--benchmark_min_time=0.001", once[] = "--benchmark_repetitions=1";
+  std::vector<char *> args = {argv[0], repetitions, min_time};
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--smoke") == 0) {
+      args.push_back(quick);
+      args.push_back(once);
+    } else {
+      args.push_back(argv[i]);
+    }
+  }
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  enter_scratch_copy();
+  // Every figure after the first runs on the tables start-up built.
+  if (!start_up()) return 1;
+  register_figures();
+  Collector collector;
+  benchmark::RunSpecifiedBenchmarks(&collector);
+  leave_scratch_copy();
+  int levels = 0;
+  const long peak_kb = long_play_peak_kb(levels);
+  print_table(collector, peak_kb, levels);
+  benchmark::Shutdown();
+  platform::shutdown_library();
+  return 0;
+}

@@ -1,0 +1,10 @@
+// Copying a picture with its transparent pixels left out, as the library's
+// masked_blit does, in a fraction of its time for the 8-bit memory bitmaps
+// every picture of the game is drawn on.
+#pragma once
+
+struct BITMAP;
+
+// masked_blit(src, dst, sx, sy, dx, dy, w, h): the same clipping and the
+// same pixels. Any other pair of bitmaps goes to the library's own.
+void masked_copy(BITMAP *src, BITMAP *dst, int sx, int sy, int dx, int dy, int w, int h);

@@ -1,0 +1,72 @@
+// The quick masked copy draws exactly what the library's masked_blit draws:
+// the same pixels left out, the same clipping at both bitmaps' edges and
+// the destination's clipping rectangle.
+#include <gtest/gtest.h>
+
+#include <allegro.h>
+
+#include <cstring>
+
+#include "base/utilities.h"
+#include "support/headless.h"
+#include "ui/masked_copy.h"
+
+namespace {
+
+struct Pictures {
+  BITMAP *sheet = create_bitmap_ex(8, 70, 50);
+  BITMAP *ours = create_bitmap_ex(8, 60, 40);
+  BITMAP *library = create_bitmap_ex(8, 60, 40);
+  Pictures() {
+    // A third of the sheet is the transparent colour, in runs and alone.
+    for (int y = 0; y < sheet->h; ++y)
+      for (int x = 0; x < sheet->w; ++x) sheet->line[y][x] = random(3) == 0 ? 0 : static_cast<unsigned char>(1 + random(255));
+    for (int y = 0; y < ours->h; ++y)
+      for (int x = 0; x < ours->w; ++x) ours->line[y][x] = library->line[y][x] = static_cast<unsigned char>(x * 7 + y);
+  }
+  ~Pictures() {
+    destroy_bitmap(sheet);
+    destroy_bitmap(ours);
+    destroy_bitmap(library);
+  }
+  int differing() const {
+    int n = 0;
+    for (int y = 0; y < ours->h; ++y) n += std::memcmp(ours->line[y], library->line[y], ours->w) != 0;
+    return n;
+  }
+};
+
+TEST(MaskedCopy, DrawsWhatTheLibraryDraws) {
+  test::headless();
+  seed_random(5);
+  Pictures p;
+  struct Case {
+    int sx, sy, dx, dy, w, h;
+  } cases[] = {
+      {0, 0, 0, 0, 44, 40},      // wide enough for whole runs of sixteen and a tail
+      {3, 5, 7, 2, 17, 9},       // one run and one pixel
+      {-6, -4, 10, 10, 32, 32},  // starting left of and above the sheet
+      {50, 30, 20, 20, 32, 32},  // running past the sheet's right and bottom
+      {0, 0, -8, -6, 44, 44},    // past the destination's left and top
+      {5, 5, 40, 25, 44, 44},    // past its right and bottom
+      {70, 0, 0, 0, 8, 8},       // wholly off the sheet
+      {0, 0, 60, 0, 8, 8},       // wholly off the destination
+      {0, 0, 0, 0, 0, 5},        // nothing to draw
+      {0, 0, 0, 0, -3, 5},
+  };
+  for (const Case &c : cases) {
+    masked_copy(p.sheet, p.ours, c.sx, c.sy, c.dx, c.dy, c.w, c.h);
+    masked_blit(p.sheet, p.library, c.sx, c.sy, c.dx, c.dy, c.w, c.h);
+    EXPECT_EQ(p.differing(), 0) << c.sx << "," << c.sy << " to " << c.dx << "," << c.dy << " " << c.w << "x" << c.h;
+  }
+  // Inside a clipping rectangle of the destination.
+  set_clip_rect(p.ours, 9, 7, 41, 30);
+  set_clip_rect(p.library, 9, 7, 41, 30);
+  for (const Case &c : cases) {
+    masked_copy(p.sheet, p.ours, c.sx, c.sy, c.dx, c.dy, c.w, c.h);
+    masked_blit(p.sheet, p.library, c.sx, c.sy, c.dx, c.dy, c.w, c.h);
+    EXPECT_EQ(p.differing(), 0) << "clipped: " << c.sx << "," << c.sy << " to " << c.dx << "," << c.dy;
+  }
+}
+
+}  // namespace
