@@ -1,0 +1,62 @@
+// What every fuzz target shares: the game started headless once, in a
+// scratch copy of the built game directory, and the damaged file of each
+// run written where the game reads it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace fuzz {
+
+// Starts the game as a player would (start-up up to the splash picture),
+// through the scripted device, in a scratch directory that links every
+// file of the built game. The working directory stays there.
+void start_game();
+
+// The scratch directory (absolute).
+const std::string &scratch_dir();
+
+// Writes the bytes as the file at `path` (relative to the scratch
+// directory), plain or through the game's per-byte scramble.
+void write_file(const char *path, const uint8_t *data, size_t size);
+void write_scrambled(const char *path, const uint8_t *data, size_t size);
+
+// Puts the game's own file back over what a run damaged.
+void restore_game_file(const char *path);
+
+// A script of `count` keys drawn from the bytes (arrows, ENTER, SPACE, ESC,
+// y, n and a few letters), for the readers that run behind a screen.
+void script_keys_from(const uint8_t *data, size_t size, int count);
+
+// Runs the call; the scripted device's ends (the process exiting after a
+// message box, a wait for a key the script does not have) end it as the
+// game would end there.
+template <class F>
+void run(F &&call);
+
+void forget_script_ends();
+
+}  // namespace fuzz
+
+#include "platform/device_script.h"
+
+template <class F>
+void fuzz::run(F &&call) {
+  try {
+    call();
+  } catch (const platform::ProcessExit &) {
+  } catch (const platform::ScriptExhausted &) {
+  }
+  forget_script_ends();
+}
+
+namespace fuzz {
+// start_game, then a new game as a player makes one (the party "Fuzz" of
+// eight members, on Odrewold), left where the exploration loop waits.
+void start_new_game();
+// A few moves of the party through the exploration loop and the turns of
+// everyone around it, driven by keys from the bytes: what a player does
+// first on whatever the damaged file left loaded.
+void play_a_little(const uint8_t *data, size_t size);
+}  // namespace fuzz
