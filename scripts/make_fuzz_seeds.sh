@@ -27,8 +27,9 @@ for step in 1 2 3 4 5 6 7 8 9 10 11 12; do
 done
 [ -n "$commit" ] || { echo "make_fuzz_seeds: no save step left a commit record" >&2; exit 1; }
 
-rm -rf "$seeds"
-mkdir -p "$seeds"/{saved_game,saved_games,level_map,level_state,light_map,tile_table,item_types,race_data,talk,help,options,save_commit}
+# The seeds of the *_fields targets are changes to these files, kept as they are.
+kinds=(saved_game saved_games level_map level_state light_map tile_table item_types race_data talk help options save_commit)
+for k in "${kinds[@]}"; do rm -rf "${seeds:?}/$k"; mkdir -p "$seeds/$k"; done
 cp "$work"/Saved/Savegame.g0 "$seeds"/saved_game/
 cp "$work"/sgames.cfg "$seeds"/saved_games/
 cp "$game"/Levels/{anhtown,odrewold,goblins1,tamvmap}.al2 "$seeds"/level_map/

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -153,6 +154,42 @@ void play_a_little(const uint8_t *data, size_t size) {
     redraw_screen(0);
     game.exploration_loop();
   });
+}
+
+std::string unpacked_seed(const char *path, long size) {
+  std::string plain(static_cast<size_t>(size), '\0');
+  std::string full = std::string(TAMV_SOURCE_DIR) + "/fuzz/seeds/" + path;
+  PACKFILE *pf = pack_fopen(full.c_str(), F_READ_PACKED);
+  if (!pf) std::abort();
+  long got = pack_fread(plain.data(), size, pf);
+  pack_fclose(pf);
+  if (got != size) std::abort();
+  return plain;
+}
+
+std::string patched(std::string image, const uint8_t *data, size_t size) {
+  size_t at = 0;
+  while (at + 5 <= size) {
+    uint32_t offset;
+    std::memcpy(&offset, data + at, 4);
+    size_t n = 1 + data[at + 4] % 8;
+    at += 5;
+    if (at + n > size) n = size - at;
+    if (n == 0 || n > image.size()) break;
+    std::memcpy(image.data() + offset % (image.size() - n + 1), data + at, n);
+    at += n;
+  }
+  return image;
+}
+
+void write_packed(const char *path, const std::string &plain) {
+  fs::path p = fs::path(scratch) / path;
+  std::error_code ec;
+  fs::remove(p, ec);
+  PACKFILE *pf = pack_fopen(p.c_str(), F_WRITE_PACKED);
+  if (!pf) std::abort();
+  pack_fwrite(plain.data(), static_cast<long>(plain.size()), pf);
+  pack_fclose(pf);
 }
 
 }  // namespace fuzz

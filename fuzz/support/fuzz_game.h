@@ -60,3 +60,15 @@ void start_new_game();
 // first on whatever the damaged file left loaded.
 void play_a_little(const uint8_t *data, size_t size);
 }  // namespace fuzz
+
+namespace fuzz {
+// The unpacked contents of one of the committed seeds (fuzz/seeds/<path>).
+std::string unpacked_seed(const char *path, long size);
+// The bytes read as changes to a valid unpacked file: each change is a
+// 4-byte offset (taken modulo the room left), a length 1..8 and that many
+// bytes written there. Reaches every field of a file that passes its
+// checks of size and form, which the packed bytes seldom do.
+std::string patched(std::string image, const uint8_t *data, size_t size);
+// Packs the bytes as the game's packed files are, into `path`.
+void write_packed(const char *path, const std::string &plain);
+}  // namespace fuzz
