@@ -4,7 +4,8 @@
 // index outside its table; a watchdog ends the run when the game stops
 // asking for keys; a message about a damaged or missing file, or a box of
 // start-up, is a fault too. Build it with the sanitizers for the full check.
-//   soak [--keys N] [--seed S] [--game DIR] [--watchdog SECONDS] [--no-cheats]
+//   soak [--keys N] [--seed S] [--game DIR] [--watchdog SECONDS] [--trace EVERY] [--no-cheats]
+// (--trace prints where the party is every EVERY keys.)
 // The same seed and key count give the same run, key for key.
 #include <allegro.h>
 #include <pthread.h>
@@ -42,6 +43,7 @@
 #include "world/save_game.h"
 #include "world/saved_games.h"
 #include "world/tile_table.h"
+#include "world/world_maps.h"
 
 namespace fs = std::filesystem;
 
@@ -58,12 +60,15 @@ long level_changes = 0;
 long saves = 0;
 long save_steps_at_last_key = 0;
 long save_steps = 0;
+long trip_keys = 0;
 std::set<int> levels_seen;
 int last_level = -1;
 bool cheats = true;
 long polls_since_key = 0;
+long trace_every = 0;
 int run_left = 0;
 int run_scancode = 0;
+bool enter_next = false;
 
 std::atomic<long> progress{0};
 
@@ -130,14 +135,122 @@ const Key &draw_key() {
   return keys[0];
 }
 
+bool on_map(int32_t v) { return v >= 0 && v < 97; }
+
+// A trip: the party heads for a cell worth a player's visit, as a player
+// heads for what he sees, and acts there. The cell is picked by the stream
+// from the game's own tables, so a seed still gives one run.
+struct Trip {
+  int level = -1;
+  int x = 0, y = 0;
+  int steps_left = 0;
+  int last_x = -1, last_y = -1;
+  int stuck = 0;
+  bool person = false;
+};
+Trip trip;
+
+bool worth_a_visit(int x, int y, int world_map, const int *block_uses) {
+  int id = cell_block(x, y);
+  switch (blocks[id].kind) {
+    case BLOCK_DOOR_CLOSED: case BLOCK_DOOR_LOCKED: case BLOCK_STAIRS_DOWN: case BLOCK_STAIRS_UP:
+    case BLOCK_CHEST_LOCKED: case BLOCK_CHEST_CLOSED: case BLOCK_CHEST_OPEN: case BLOCK_COFFIN_CLOSED:
+      return true;
+    default:
+      // On a world map the ways in are drawn with tiles of their own.
+      return world_map && block_uses[id] <= 3;
+  }
+}
+
+// Picks the cell of the next trip; false when the level offers none.
+bool plan_trip() {
+  static int block_uses[block_count];
+  std::memset(block_uses, 0, sizeof block_uses);
+  const int world_map = is_world_map_level(current_level);
+  if (world_map)
+    for (int x = 0; x < 96; ++x)
+      for (int y = 0; y < 96; ++y) ++block_uses[cell_block(x, y)];
+  // Level people count as much as places: someone to talk to.
+  if (next_random() % 3 == 0) {
+    int live[level_npc_capacity], count = 0;
+    for (int i = 0; i < level_npc_capacity; ++i)
+      if (level_npcs[i].template_ != 0 && on_map(level_npcs[i].x) && on_map(level_npcs[i].y)) live[count++] = i;
+    if (count > 0) {
+      const LevelNpc &n = level_npcs[live[next_random() % count]];
+      trip = Trip{current_level, n.x, n.y, 120, -1, -1, 0, true};
+      return true;
+    }
+  }
+  int places = 0;
+  for (int x = 0; x < 96; ++x)
+    for (int y = 0; y < 96; ++y) places += worth_a_visit(x, y, world_map, block_uses);
+  if (places == 0) return false;
+  int pick = static_cast<int>(next_random() % places);
+  for (int x = 0; x < 96; ++x)
+    for (int y = 0; y < 96; ++y)
+      if (worth_a_visit(x, y, world_map, block_uses) && pick-- == 0) {
+        trip = Trip{current_level, x, y, 200, -1, -1, 0, false};
+        return true;
+      }
+  return false;
+}
+
+int sign(int v) { return (v > 0) - (v < 0); }
+
+// The scancode of the keypad key for a step (dx, dy), y growing southward.
+int step_key(int dx, int dy) {
+  static const int pad[3][3] = {{KEY_7_PAD, KEY_4_PAD, KEY_1_PAD},
+                                {KEY_8_PAD, 0, KEY_2_PAD},
+                                {KEY_9_PAD, KEY_6_PAD, KEY_3_PAD}};
+  return pad[dx + 1][dy + 1];
+}
+
+// The next key of the trip; false when the trip is over.
+bool trip_key() {
+  if (trip.steps_left <= 0 || trip.level != current_level || battle_flag != 0) return false;
+  --trip.steps_left;
+  const int dx = sign(trip.x - party_x), dy = sign(trip.y - party_y);
+  const bool next_to = std::abs(trip.x - party_x) <= 1 && std::abs(trip.y - party_y) <= 1;
+  if ((dx == 0 && dy == 0) || (trip.person && next_to)) {
+    trip.steps_left = 0;
+    // There: talk to the person, open the door or chest, take the way in.
+    if (trip.person) {
+      platform::script_key(KEY_T, 't');
+      if (dx != 0 || dy != 0) platform::script_key(step_key(dx, dy), 0);
+    } else {
+      platform::script_key(KEY_E, 'E');
+    }
+    return true;
+  }
+  if (party_x == trip.last_x && party_y == trip.last_y) {
+    // No step taken: a question waits, or something stands in the way.
+    if (++trip.stuck % 3 == 0) {
+      static const int answers[][2] = {{KEY_SPACE, ' '}, {KEY_ENTER, 13}, {KEY_ESC, 27}, {KEY_N, 'n'}};
+      const int *a = answers[next_random() % 4];
+      platform::script_key(a[0], a[1]);
+      return true;
+    }
+    if (trip.stuck > 2) {
+      static const int around[][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+      const int *d = around[next_random() % 8];
+      platform::script_key(step_key(d[0], d[1]), 0);
+      return true;
+    }
+  } else {
+    trip.stuck = 0;
+  }
+  trip.last_x = party_x;
+  trip.last_y = party_y;
+  platform::script_key(step_key(dx, dy), 0);
+  return true;
+}
+
 bool ends_inside(const char *text, size_t size) { return std::memchr(text, 0, size) != nullptr; }
 
 bool item_sound(const Item &item) {
   return ends_inside(item.name, sizeof item.name) && ends_inside(item.shown_name, sizeof item.shown_name) &&
          ends_inside(item.flags, sizeof item.flags);
 }
-
-bool on_map(int32_t v) { return v >= 0 && v < 97; }
 
 // The first index of the game's tables that lies outside what it indexes.
 const char *table_fault() {
@@ -227,22 +340,39 @@ void give_key(bool blocking) {
   if (save_steps != save_steps_at_last_key) ++saves;
   save_steps_at_last_key = save_steps;
 
-  // A player walks in runs: now and then a run of one direction.
-  if (run_left == 0 && next_random() % 100 < 4) {
-    static const int directions[] = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_7_PAD, KEY_9_PAD, KEY_1_PAD, KEY_3_PAD};
-    run_scancode = directions[next_random() % 8];
-    run_left = 3 + static_cast<int>(next_random() % 40);
-  }
-  if (run_left > 0) {
-    --run_left;
-    platform::script_key(run_scancode, 0);
+  // A player heads for what he sees now and then, walks in runs of one
+  // direction, and presses everything else at random.
+  const size_t before = s.keys.size();
+  if (run_left == 0 && trip.steps_left == 0 && !enter_next && battle_flag == 0 && next_random() % 100 < 1)
+    plan_trip();
+  if (trip.steps_left > 0 && trip_key()) {
+    trip_keys += static_cast<long>(s.keys.size() - before);
   } else {
-    const Key &k = draw_key();
-    platform::script_key(k.scancode, k.character);
+    if (run_left == 0 && next_random() % 100 < 4) {
+      static const int directions[] = {KEY_UP,    KEY_DOWN,  KEY_LEFT,  KEY_RIGHT,
+                                       KEY_7_PAD, KEY_9_PAD, KEY_1_PAD, KEY_3_PAD};
+      run_scancode = directions[next_random() % 8];
+      run_left = 3 + static_cast<int>(next_random() % 40);
+    }
+    if (run_left > 0) {
+      --run_left;
+      platform::script_key(run_scancode, 0);
+      // On a walk a player tries the ways in as he passes them.
+      if (next_random() % 100 < 25) enter_next = true;
+    } else if (enter_next) {
+      enter_next = false;
+      platform::script_key(KEY_E, 'E');
+    } else {
+      const Key &k = draw_key();
+      platform::script_key(k.scancode, k.character);
+    }
   }
+  keys_given += static_cast<long>(s.keys.size() - before) - 1;
   ++keys_given;
   progress.store(keys_given, std::memory_order_relaxed);
-  if (getenv("SOAK_TRACE") && keys_given % 500 == 0) std::printf("trace %ld level %d at %d,%d battle %d member0 %s hp %d\n", keys_given, current_level, party_x, party_y, battle_flag, characters[0].name, characters[0].hit_points);
+  if (trace_every > 0 && keys_given % trace_every == 0)
+    std::printf("soak: key %ld: level %d, party at %d,%d, battle %d\n", keys_given, current_level, party_x, party_y,
+                battle_flag);
   if (keys_given % 50000 == 0) {
     std::printf("soak: %ld keys\n", keys_given);
     std::fflush(stdout);
@@ -306,8 +436,10 @@ int main(int argc, char **argv) {
     else if (a == "--seed") seed = std::strtoull(argv[i + 1], nullptr, 10);
     else if (a == "--game") game_dir = argv[i + 1];
     else if (a == "--watchdog") watchdog_seconds = std::atoi(argv[i + 1]);
+    else if (a == "--trace") trace_every = std::atol(argv[i + 1]);
     else {
-      std::fprintf(stderr, "usage: %s [--keys N] [--seed S] [--game DIR] [--watchdog SECONDS] [--no-cheats]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--keys N] [--seed S] [--game DIR] [--watchdog SECONDS] [--trace EVERY] [--no-cheats]\n",
+                   argv[0]);
       return 2;
     }
   }
@@ -364,8 +496,8 @@ int main(int argc, char **argv) {
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf(
       "soak: %ld keys in %.0f s, %ld starts, %ld battles (%ld keys in them), %ld level changes over %zu levels, "
-      "%ld saves, 0 faults\n",
-      keys_given, seconds, starts, battles, battle_keys, level_changes, levels_seen.size(), saves);
+      "%ld saves, %ld keys on trips, 0 faults\n",
+      keys_given, seconds, starts, battles, battle_keys, level_changes, levels_seen.size(), saves, trip_keys);
   fs::current_path("/");
   std::error_code ec;
   fs::remove_all(work, ec);
