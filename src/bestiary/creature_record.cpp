@@ -1,5 +1,7 @@
 // The record's own operations: the wage, the checked access by kind number,
-// the mercenary slot and the raw file images.
+// the mercenary slot and the raw file images. The creature table is a rule
+// table built once at start-up; only the arena's row is game state
+// (bestiary_state.cpp).
 #include "bestiary/creature_template.h"
 
 #include <cstring>

@@ -11,6 +11,7 @@
 #include "base/config.h"
 #include "base/game.h"
 #include "base/utilities.h"
+#include "bestiary/bestiary_state.h"
 #include "bestiary/creature_codes.h"
 #include "bestiary/creature_rows.h"
 #include "bestiary/creature_template.h"
@@ -150,4 +151,5 @@ void Game::init_creature_templates() {
   define_creature_templates_4();
   write_creature_listing();
   adjust_creature_templates();
+  keep_built_arena_record();
 }

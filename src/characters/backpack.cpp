@@ -10,9 +10,6 @@
 #include "items/item_operations.h"
 #include "items/item_properties.h"
 
-int32_t inventory_shown_armour_class = 0;
-int32_t inventory_shown_defence_bonus = 0;
-
 static Character *character_at(int index) {
   if (index < 0 || index > 8) return nullptr;
   return &characters[index];

@@ -1,4 +1,5 @@
-// The class names; the configuration reader fills them at start-up.
+// The class names; the configuration reader fills them at start-up. They are
+// rules, which the reset of the game's state leaves.
 #include "characters/classes.h"
 
 #include "base/utilities.h"

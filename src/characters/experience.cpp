@@ -16,13 +16,6 @@
 
 #include <cstdio>
 
-SkillListEntry skill_list[30];
-int skill_list_count = 0;
-int upgrade_mode = 0;
-int upgrade_points = 0;
-int upgrade_selection = 0;
-int upgrade_counts[60];
-
 // From level 87 on the threshold leaves 32 bits; it stays at their end.
 int level_threshold(int level) {
   double scale = std::pow(1.1205, (double)level);

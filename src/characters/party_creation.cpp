@@ -31,8 +31,6 @@
 #include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 
-int32_t party_size = 8;
-
 namespace {
 
 const char *const attribute_keys[8] = {"St", "Co", "Dx", "In", "Ch", "Wi", "Wp", "Le"};

@@ -1,9 +1,8 @@
+// Where the party stands (the cell itself is defined with the characters'
+// state, character_state.cpp).
 #include "characters/party_position.h"
 
 #include "base/game.h"
-
-int party_x = 0;
-int party_y = 0;
 
 void Game::set_party_position(int x, int y) {
   party_x = x;

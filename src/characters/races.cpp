@@ -1,4 +1,5 @@
-// The race table, built once at start-up from the rows below.
+// The race table, built once at start-up from the rows below: a rule table,
+// which the reset of the game's state leaves.
 #include "characters/races.h"
 
 #include <cstring>

@@ -16,6 +16,7 @@
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "front/endings.h"
+#include "front/game_state.h"
 #include "inventory/shops.h"
 #include "items/ground_items.h"
 #include "items/item_names.h"
@@ -44,6 +45,7 @@
 #include "world/saved_games.h"
 #include "world/story_state.h"
 
+// The menu's own selection, kept across games: not game state.
 int title_selection = 0;
 
 namespace {
@@ -158,6 +160,8 @@ void new_game_road() {
     game.play_sound(0);
     return;
   }
+  // Nothing of an earlier game in this run carries over into the new one.
+  reset_game_state();
   game_over_flag = 0;
   // Nothing of a battle or a cast of an earlier game goes on into this one.
   reset_battle_state();
@@ -206,6 +210,9 @@ void new_game_road() {
 }
 
 void load_game_road() {
+  // What the save does not hold starts as in a fresh process, not as the
+  // game played before in this run left it.
+  reset_game_state();
   game_over_flag = 0;
   reset_battle_state();
   reset_magic_state();

@@ -30,13 +30,6 @@
 #include "ui/keys.h"
 #include "ui/message_window.h"
 
-int32_t inventory_mode = inventory_plain;
-int32_t list_top = 0;
-int32_t list_cursor = 0;
-int32_t equipment_focus = 0;
-int32_t equipment_cursor = 0;
-int32_t ground_items_here = 0;
-
 const int equipment_line_slots[equipment_lines] = {
     WORN_HELMET,    WORN_NECK,       WORN_CLOAK,     WORN_ARMOUR,    WORN_RIGHT_HAND,
     WORN_LEFT_HAND, WORN_RIGHT_RING, WORN_LEFT_RING, WORN_GAUNTLETS, WORN_BOOTS,

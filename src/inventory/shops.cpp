@@ -1,8 +1,9 @@
-// The shop table and the stock every shop keeps.
+// The shop table: a rule table built once at start-up, which the reset of
+// the game's state leaves. The stock every shop keeps is game state
+// (inventory_state.cpp).
 #include "inventory/shops.h"
 
 Shop shops[shop_count];
-Item shop_stock[shop_stock_capacity];
 
 void init_shops() {
   static const Shop rows[shop_count] = {

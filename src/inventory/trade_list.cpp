@@ -12,11 +12,6 @@
 #include "items/item_operations.h"
 #include "items/item_properties.h"
 
-Item trade_list[trade_list_capacity];
-TradeListInfo trade_list_info[trade_list_capacity];
-int32_t trade_list_count = 0;
-int32_t trade_list_of_member = 0;
-
 static void new_row(const Item &item, int slot) {
   int r = trade_list_count;
   trade_list[r] = item;

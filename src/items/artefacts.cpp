@@ -1,4 +1,6 @@
 // The unique artefacts: built-in templates, handed out at most once per game.
+// The templates are a rule table built once at start-up, which the reset of
+// the game's state leaves; which ones were found is game state (item_state.cpp).
 #include <cstring>
 
 #include "base/game.h"
@@ -7,7 +9,6 @@
 #include "items/item_types.h"
 
 ArtefactTemplate artefact_templates[artefact_total];
-uint16_t artefact_found[artefact_total];
 
 ArtefactTemplate::ArtefactTemplate()
     : weight(-1), slot_kind(-1), price(-1), description(""), min_level(0), shown_name{}, name{} {}

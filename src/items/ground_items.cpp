@@ -1,4 +1,5 @@
-// The ground tables of the level and the battlefield, and item pictures.
+// The ground tables of the level and the battlefield (defined with the items'
+// state, item_state.cpp), and item pictures.
 #include "items/ground_items.h"
 
 #include <cstring>
@@ -8,11 +9,6 @@
 #include "items/item_level.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
-
-Item ground_items[ground_item_capacity];
-Item battle_ground_items[battle_ground_item_capacity];
-GroundItemIcon ground_item_icons[ground_item_capacity];
-GroundItemIcon battle_ground_item_icons[battle_ground_item_capacity];
 
 Item *current_ground_table() { return battle_flag == 1 ? battle_ground_items : ground_items; }
 GroundItemIcon *current_ground_icons() {

@@ -11,8 +11,6 @@
 #include "items/item_properties.h"
 #include "items/type_scan.h"
 
-char identified_item_names[identified_name_capacity][identified_name_size];
-
 void clear_identified_item_names() { std::memset(identified_item_names, 0, sizeof identified_item_names); }
 
 // An entry loaded from a save may lack its terminator; compare within the entry.

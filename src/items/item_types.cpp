@@ -1,4 +1,5 @@
-// Reading and checking the item-type table of items.dos.
+// Reading and checking the item-type table of items.dos: a rule table built
+// once at start-up, which the reset of the game's state leaves.
 #include "items/item_types.h"
 
 #include <cstdio>

@@ -1,8 +1,184 @@
-// Casting a spell: a cast does nothing and costs nothing.
+// Casting a spell for current_character: the cost, the action in battle,
+// the roll, the failure and what it does to the caster, the hand-over to
+// the spell's effect, and the experience of a cast in battle.
 #include "magic/casting.h"
 
-void cast_spell(int) {}
-int casting_chance(int, int, int) { return 0; }
-int summoner_orb_bonus(int) { return 0; }
-void report_spell_failure() {}
-void flash_active_creature() {}
+#include <cstdio>
+#include <cstring>
+
+#include "base/battle_switches.h"
+#include "base/game.h"
+#include "base/utilities.h"
+#include "battle/battle_creatures.h"
+#include "battle/battle_pacing.h"
+#include "battle/battle_run_state.h"
+#include "battle/battle_screen.h"
+#include "battle/battle_sounds.h"
+#include "battle/hit_conditions.h"
+#include "characters/character.h"
+#include "magic/casting_skill.h"
+#include "magic/magic_state.h"
+#include "magic/perform_spell.h"
+#include "spells/spell_state.h"
+#include "spells/spell_table.h"
+#include "ui/message_window.h"
+#include "world/exploration_turn.h"
+#include "world/map_view.h"
+#include "world/rest_hunt_eat.h"
+
+namespace {
+
+constexpr int orb_backpack_slots = 60;
+constexpr int orb_bonus = 30;
+constexpr int chance_cap = 100;
+constexpr int chance_per_usage = 26;
+
+const int32_t summoning_spells[] = {
+    SPELL_SUMMON_MINOR_ANIMAL, SPELL_SUMMON_MAJOR_ANIMAL, SPELL_SUMMON_UNDEAD, SPELL_SUMMON_DEMON,
+    SPELL_SUMMON_ELEMENTAL,    SPELL_SUMMON_GOLEM,        SPELL_SUMMON_NOCYM,  SPELL_SUMMON_BEHEMOTH,
+};
+
+bool is_position(int position) { return position >= 0 && position < game.spell_count && position < spell_table_size; }
+bool is_member(int member) { return member >= 0 && member < 8; }
+
+int orb_bonus_of(int member, int position) {
+  if (!is_member(member) || !is_position(position)) return 0;
+  bool orb = false;
+  for (int slot = 0; slot < orb_backpack_slots && !orb; ++slot)
+    orb = std::strcmp(characters[member].backpack[slot].name, "Summoner's Orb") == 0;
+  if (!orb) return 0;
+  for (int32_t id : summoning_spells)
+    if (spell_table[position].spell_id == id) return orb_bonus;
+  return 0;
+}
+
+// A message of the cast: on the battle line (read before going on) or among
+// the exploration messages.
+void tell(const char *text) {
+  if (battle_flag) {
+    show_battle_message(text);
+    pause_message();
+  } else {
+    add_message(text);
+  }
+}
+
+int living_party_members() {
+  int n = 0;
+  for (int m = 0; m < 8; ++m) n += characters[m].dead == 0;
+  return n;
+}
+
+// 1 when at least one member took the cast.
+int roll_party_cast(int chance) {
+  int any = 0;
+  for (int m = 0; m < 8; ++m) {
+    party_cast_success[m] = 0;
+    if (characters[m].dead == 1) continue;
+    party_cast_success[m] = random(100) < chance ? 1 : 0;
+    any |= party_cast_success[m];
+  }
+  game.play_sound(sound_casting_roll);
+  return any;
+}
+
+int cast_award(int chance) { return 18 + random(5) + (100 - chance) / 4; }
+
+void award_battle_experience(int member, int chance) {
+  Character &caster = characters[member];
+  caster.experience += cast_award(chance);
+  if (least_experienced_member() == member) caster.experience += cast_award(chance);
+  if (std::strcmp(caster.worn[WORN_BOOTS].name, "Apprentice's boots") == 0) caster.experience += 10;
+  caster.check_level_up();
+}
+
+}  // namespace
+
+int summoner_orb_bonus(int position) { return orb_bonus_of(current_character, position); }
+
+int casting_chance(int member, int position, int usage) {
+  if (!is_member(member) || !is_position(position)) return 0;
+  int skill = spell_casting_skill(characters[member], position);
+  int chance = skill + orb_bonus_of(member, position) - 100 - spell_table[position].level -
+               chance_per_usage * usage + 25;
+  return chance > chance_cap ? chance_cap : chance;
+}
+
+void cast_spell(int position) {
+  const int member = current_character;
+  if (!is_member(member) || !is_position(position)) return;
+  const SpellRecord &spell = spell_table[position];
+  Character &caster = characters[member];
+  const int usage = mana_usage;
+  const bool party_cast = party_cast_flag == 1 && !battle_flag;
+  if (caster.magic_points < spell.mp_cost * usage) {
+    tell("Not enough magic points.");
+    party_cast_flag = 0;
+    return;
+  }
+  BattleCreature *body = battle_flag && is_creature_index(active_creature) ? &battle_creatures[active_creature] : nullptr;
+  if (body) body->spend_action_points(1);
+
+  const int targets = party_cast ? living_party_members() : 1;
+  caster.magic_points -= spell.mp_cost * usage * targets;
+
+  const int chance = casting_chance(member, position, usage);
+  int success;
+  if (party_cast) {
+    success = roll_party_cast(chance);
+  } else {
+    success = random(100) < chance ? 1 : 0;
+    game.play_sound(sound_casting_roll);
+  }
+
+  if (!success) {
+    report_spell_failure();
+    if (battle_flag) {
+      pause_message();
+      show_battle_message("");
+      if (body) stun_or_confuse(active_creature, chance);
+    }
+    party_cast_flag = 0;
+    return;
+  }
+
+  if (body) body->action_points = 0;
+  perform_spell(member, spell.spell_id);
+  party_cast_flag = 0;
+  if (battle_flag) award_battle_experience(member, chance);
+  mana_usage = 1;
+}
+
+void report_spell_failure() {
+  if (!is_member(current_character)) return;
+  std::snprintf(format_buffer, sizeof format_buffer, "%s failed to cast the spell!", characters[current_character].name);
+  if (battle_flag) {
+    flash_active_creature();
+    game.play_sound(sound_cast_failed);
+    show_battle_message(format_buffer);
+    return;
+  }
+  // The message is copied first: the redraw and the turn may use the buffer.
+  char text[80];
+  copy_text(text, format_buffer);
+  redraw_screen(0);
+  battle_rest(action_pause_delay);
+  game.play_sound(sound_cast_failed);
+  add_message(text);
+  exploration_turn();
+}
+
+void flash_active_creature() {
+  const int32_t kept_active = active_creature;
+  const int32_t kept_panel = battle_panel_mode;
+  battle_panel_mode = panel_empty;
+  action_pose_creature = active_creature;
+  viewpoint_creature = active_creature;
+  active_creature = no_active_creature;
+  draw_battle_screen();
+  battle_rest(action_pause_delay);
+  action_pose_creature = -1;
+  draw_battle_screen();
+  battle_panel_mode = kept_panel;
+  active_creature = kept_active;
+}

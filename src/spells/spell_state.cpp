@@ -1,6 +1,9 @@
-// The per-game spell state tables (see spell_state.h).
+// The spells' part of the game's state (see spell_state.h). The F-key
+// shortcuts are options read from tamv.cfg: a game started from the title
+// menu keeps them, so the reset leaves them.
 #include "spells/spell_state.h"
 
+#include "base/base_state.h"
 #include "base/game.h"
 #include "ui/key_codes.h"
 
@@ -11,6 +14,14 @@ int32_t character_mana_usage[party_spell_members] = {1, 1, 1, 1, 1, 1, 1, 1};
 int32_t last_spell_choice[party_spell_members] = {-1, -1, -1, -1, -1, -1, -1, -1};
 int32_t mana_usage = 1;
 int32_t spell_auto_target = -1;
+
+void reset_spell_state() {
+  zero_fill(party_spell_states);
+  zero_fill(spell_block_flags);
+  reset_spell_menu_memory();
+  mana_usage = 1;
+  spell_auto_target = -1;
+}
 
 void reset_spell_menu_memory() {
   for (int i = 0; i < party_spell_members; i++) {

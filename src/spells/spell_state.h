@@ -35,3 +35,6 @@ extern int32_t spell_auto_target;
 
 // The start-up and Load game values of the spell menu's memory.
 void reset_spell_menu_memory();
+
+// Every table above but the shortcuts as a fresh process has it.
+void reset_spell_state();

@@ -1,5 +1,6 @@
 // The spell table: one row per spell in identifier order, copied into
-// spell_table at start-up and sorted by level.
+// spell_table at start-up and sorted by level. It is a rule table, built once
+// from data: no game changes it, and the reset of the game's state leaves it.
 #include "spells/spell_table.h"
 
 #include <algorithm>

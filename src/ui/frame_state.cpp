@@ -19,14 +19,23 @@ BITMAP *dithered_graphics_sheet = nullptr;
 BITMAP *stone_sheet = nullptr;
 BITMAP *ice_sheet = nullptr;
 
+namespace {
+
+// A bitmap that exists already stays: making it again would lose the old one.
+void make(BITMAP *&bitmap, int w, int h) {
+  if (!bitmap) bitmap = create_bitmap_ex(8, w, h);
+}
+
+}  // namespace
+
 void create_working_bitmaps() {
-  battle_background = create_bitmap_ex(8, 1728, 1728);
-  battle_decal_layer = create_bitmap_ex(8, 1728, 1728);
-  map_view_bitmap = create_bitmap_ex(8, 360, 360);
-  party_panel_bitmap = create_bitmap_ex(8, 360, 360);
-  portraits_bitmap = create_bitmap_ex(8, 360, 360);
-  party_sprite_bitmap = create_bitmap_ex(8, 32, 32);
-  back_buffer = create_bitmap_ex(8, 640, 480);
-  message_panel_bitmap = create_bitmap_ex(8, 640, 480);
-  clean_view_bitmap = create_bitmap_ex(8, 640, 480);
+  make(battle_background, 1728, 1728);
+  make(battle_decal_layer, 1728, 1728);
+  make(map_view_bitmap, 360, 360);
+  make(party_panel_bitmap, 360, 360);
+  make(portraits_bitmap, 360, 360);
+  make(party_sprite_bitmap, 32, 32);
+  make(back_buffer, 640, 480);
+  make(message_panel_bitmap, 640, 480);
+  make(clean_view_bitmap, 640, 480);
 }

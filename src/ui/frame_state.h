@@ -17,7 +17,7 @@ extern BITMAP *back_buffer;
 extern BITMAP *message_panel_bitmap;
 extern BITMAP *clean_view_bitmap;
 
-// Makes the nine working bitmaps above, in start-up order.
+// Makes the nine working bitmaps above that do not exist yet, in start-up order.
 void create_working_bitmaps();
 
 extern BITMAP *graphics_sheet;

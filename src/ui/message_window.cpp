@@ -1,4 +1,5 @@
-// The message buffer, the message window and the framed message box.
+// The message window and the framed message box (the buffer they show is
+// defined with the toolkit's state, ui_state.cpp).
 #include "ui/message_window.h"
 
 #include <allegro.h>
@@ -13,8 +14,6 @@
 #include "ui/keys.h"
 #include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
-
-char message_buffer[message_buffer_size];
 
 int add_message(const char *text) {
   if (!text) text = "";

@@ -27,14 +27,6 @@
 #include "world/quest_variables.h"
 #include "world/story_state.h"
 
-int32_t conversation_node = 1;
-char conversation_answers[conversation_answer_slots][conversation_answer_size];
-int32_t conversation_answer_count = 0;
-int32_t conversation_selected_answer = 0;
-int32_t conversation_number = 0;
-int32_t random_talk_count = 0;
-int32_t random_talk_variant = 0;
-
 namespace {
 
 constexpr const char *prepared_file = "tamv.tmp";

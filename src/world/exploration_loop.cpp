@@ -60,8 +60,6 @@
 #include "world/visibility.h"
 #include "world/world_maps.h"
 
-int32_t panel_view = 0;
-
 namespace {
 
 void show_now(const char *text) { draw_text_wrapped(text, colour_text, 0, 14, 373, text_mode_message_window); }

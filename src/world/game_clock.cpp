@@ -29,11 +29,6 @@
 #include "world/story_state.h"
 #include "world/world_maps.h"
 
-GameClock game_clock = {};
-int32_t resting_flag = 0;
-int32_t daily_roll_a = 0;
-int32_t daily_roll_b = 0;
-
 namespace {
 
 void say_about(const char *pattern, const char *name) {

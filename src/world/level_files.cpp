@@ -11,6 +11,7 @@
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
+#include "world/persistent_tables.h"
 #include "world/tile_table.h"
 
 constexpr int creature_kind_count = 550;
@@ -23,32 +24,8 @@ static_assert(sizeof(level_npcs) == 28000);
 static_assert(sizeof(item_lists) == 408400);
 static_assert(sizeof(npc_goals) == 600);
 static_assert(sizeof(npc_homes) == 800);
-static_assert(sizeof(level_map) + sizeof(ground_items) + sizeof(cell_notes) + sizeof(level_npcs) ==
-              level_map_file_size);
-static_assert(sizeof(explored_cells) + sizeof(level_map) + sizeof(ground_items) + sizeof(level_npcs) +
-                  sizeof(cell_notes) + sizeof(item_lists) + sizeof(npc_goals) + sizeof(npc_homes) ==
-              level_state_file_size);
 
 namespace {
-
-struct Block_ {
-  void *table;
-  long size;
-};
-
-// The blocks of each file in file order.
-const Block_ map_file_blocks[] = {
-    {level_map, sizeof(level_map)},
-    {ground_items, sizeof(ground_items)},
-    {cell_notes, sizeof(cell_notes)},
-    {level_npcs, sizeof(level_npcs)},
-};
-const Block_ state_file_blocks[] = {
-    {explored_cells, sizeof(explored_cells)}, {level_map, sizeof(level_map)},
-    {ground_items, sizeof(ground_items)},     {level_npcs, sizeof(level_npcs)},
-    {cell_notes, sizeof(cell_notes)},         {item_lists, sizeof(item_lists)},
-    {npc_goals, sizeof(npc_goals)},           {npc_homes, sizeof(npc_homes)},
-};
 
 unsigned char staged_image[level_state_file_size];
 
@@ -63,11 +40,11 @@ int sync_file(const char *path) {
   return r;
 }
 
-void apply_image(const Block_ *list, int count) {
+void apply_image(std::span<const PersistentTable> file) {
   const unsigned char *p = staged_image;
-  for (int i = 0; i < count; ++i) {
-    std::memcpy(list[i].table, p, list[i].size);
-    p += list[i].size;
+  for (const PersistentTable &part : file) {
+    restore_table(part, p);
+    p += part.size;
   }
 }
 
@@ -82,13 +59,9 @@ int checked_kind(int32_t kind) { return (kind < 0 || kind >= creature_kind_count
 // A person stands on a cell of the map or is parked off it for the night.
 bool person_coordinate(int32_t v) { return v == parked_cell || (v >= 0 && v < 96); }
 
-// Where the people lie in each staged file image.
-constexpr long map_file_people_at = sizeof(level_map) + sizeof(ground_items) + sizeof(cell_notes);
-constexpr long state_file_people_at = sizeof(explored_cells) + sizeof(level_map) + sizeof(ground_items);
-
-int stage_checked(const char *path, long size, long people_at) {
+int stage_checked(const char *path, long size, std::span<const PersistentTable> file) {
   if (read_packed_exactly(path, staged_image, size) != 0) return -1;
-  return people_positions_sound(staged_image + people_at) ? 0 : -1;
+  return people_positions_sound(staged_image + part_offset(file, "level_npcs")) ? 0 : -1;
 }
 
 }  // namespace
@@ -131,7 +104,7 @@ int write_level_state_file(int level) {
   PACKFILE *pf = pack_fopen(temp, F_WRITE_PACKED);
   if (!pf) return -1;
   long written = 0;
-  for (const Block_ &b : state_file_blocks) written += pack_fwrite(b.table, b.size, pf);
+  for (const PersistentTable &part : level_state_file_tables()) written += pack_fwrite(part.table, part.size, pf);
   int failed = pack_ferror(pf);
   if (pack_fclose(pf) != 0) failed = 1;
   if (failed || written != level_state_file_size || sync_file(temp) != 0 || std::rename(temp, path) != 0) {
@@ -144,22 +117,22 @@ int write_level_state_file(int level) {
 int stage_level_map_file(int level) {
   char path[64];
   if (level_map_path(level, path, sizeof path) != 0) return -1;
-  return stage_checked(path, level_map_file_size, map_file_people_at);
+  return stage_checked(path, level_map_file_size, level_map_file_tables());
 }
 
 int stage_level_state_file(int level) {
   char path[64];
   level_state_path(level, path, sizeof path);
-  return stage_checked(path, level_state_file_size, state_file_people_at);
+  return stage_checked(path, level_state_file_size, level_state_file_tables());
 }
 
 void apply_staged_level_map() {
-  apply_image(map_file_blocks, 4);
+  apply_image(level_map_file_tables());
   sanitize_level_tables();
 }
 
 void apply_staged_level_state() {
-  apply_image(state_file_blocks, 8);
+  apply_image(level_state_file_tables());
   sanitize_level_tables();
 }
 

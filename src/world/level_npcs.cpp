@@ -22,11 +22,6 @@
 #include "world/tile_table.h"
 #include "world/visibility.h"
 
-uint16_t level_alarm[500];
-LevelNpc followers[follower_capacity];
-int32_t follower_count = 0;
-int32_t current_npc = 0;
-
 namespace {
 
 constexpr int guard_kinds[] = {kind_guard, kind_halfling_guard, kind_dwarven_guard};

@@ -1,3 +1,5 @@
+// The rules of the level in memory (its tables are defined with the world's
+// state, world_state.cpp).
 #include "world/level_state.h"
 
 #include <cstring>
@@ -9,31 +11,11 @@
 #include "world/tile_table.h"
 #include "world/world_links.h"
 
-int32_t current_level = 0;
-uint32_t level_map[level_grid_cells];
-uint16_t explored_cells[level_grid_cells];
-
-LevelNpc level_npcs[level_npc_capacity];
-LevelNpc battle_scratch_group;
-
 LevelNpc *battle_group_record(int group) {
   if (group >= 0 && group < level_npc_capacity) return &level_npcs[group];
   if (group == group_scratch) return &battle_scratch_group;
   return nullptr;
 }
-NpcGoal npc_goals[level_npc_capacity];
-NpcHome npc_homes[level_npc_capacity];
-ItemList item_lists[level_npc_capacity];
-ItemList work_item_list;
-
-CellNote cell_notes[cell_note_capacity];
-int32_t last_cell_note = -1;
-
-DoorCell door_cells[door_cell_capacity];
-int32_t door_cell_count = 0;
-
-uint16_t level_visited[500];
-uint16_t level_last_visit_day[500];
 
 static int hides_items(uint32_t block_id) {
   static const uint32_t hiding[] = {30, 42, 45, 63, 70, 71, 75, 80, 81, 84, 85, 136, 137, 138, 156, 157};

@@ -15,10 +15,6 @@
 #include "ui/screen_copies.h"
 #include "world/fresh_level.h"
 
-CreatureTemplate mercenary_templates[hired_mercenary_capacity];
-CreatureTemplate hired_mercenaries[hired_mercenary_capacity];
-int32_t mercenary_selection = 0;
-
 namespace {
 
 struct MercenaryPicture {

@@ -31,8 +31,6 @@
 #include "world/world_encounters.h"
 #include "world/world_maps.h"
 
-int32_t party_facing_west = 1;
-
 namespace {
 
 constexpr int exit_block = 17;

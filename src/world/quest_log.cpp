@@ -22,8 +22,6 @@
 #include "world/quest_variables.h"
 #include "world/story_state.h"
 
-int32_t quest_vars[1000];
-
 namespace {
 
 const int32_t *const q = quest_vars;

@@ -9,6 +9,7 @@ enum QuestVariable : int {
   quest_dwarven_temple_found = 10,  // 1 once the temple shows on the world map
   quest_badong = 11,              // the demon Ba'Dong
   quest_yellow_dagger = 13,
+  quest_arena_ladder = 15,        // Levror's arena fights won, 0..5
   quest_orcish_chief = 16,
   quest_lost_brother = 17,        // Thoi, lost brother of Thui, Thai and Thei
   quest_lotus_flowers = 18,

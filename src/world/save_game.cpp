@@ -15,15 +15,12 @@
 #include "base/utilities.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
-#include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "inventory/shops.h"
 #include "items/ground_items.h"
 #include "items/item_names.h"
-#include "items/item_types.h"
 #include "platform/device.h"
 #include "base/file_replace.h"
-#include "spells/spell_state.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/media_access.h"
@@ -34,47 +31,22 @@
 #include "world/game_clock.h"
 #include "world/level_change.h"
 #include "world/level_files.h"
-#include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
 #include "world/map_view.h"
 #include "world/mercenaries.h"
+#include "world/persistent_tables.h"
 #include "world/save_packing.h"
 #include "world/saved_games.h"
 #include "world/story_state.h"
 #include "world/visibility.h"
 
-// The party's globals that only the saved party block holds.
-int32_t saved_game_slot = 0;
-
 void (*save_step_hook)() = nullptr;
 
 namespace {
 
-constexpr int saved_artefact_slots = 400;
 constexpr int thumbnail_palette_entry = 33;
 
-#pragma pack(push, 1)
-// Block 30 as it lies in the file.
-struct SavedPartyBlock {
-  int32_t gold;
-  int32_t spell_states[party_spell_members][spell_status_slots];
-  uint8_t unused[3200];
-  int16_t slot;
-  char name[18];
-  int32_t total_days;
-  uint16_t artefact_found[saved_artefact_slots];
-  uint16_t level_alarm[500];
-};
-#pragma pack(pop)
-static_assert(sizeof(SavedPartyBlock) == saved_party_block_size);
-static_assert(offsetof(SavedPartyBlock, spell_states) == 4);
-static_assert(offsetof(SavedPartyBlock, slot) == 16004);
-static_assert(offsetof(SavedPartyBlock, name) == 16006);
-static_assert(offsetof(SavedPartyBlock, total_days) == 16024);
-static_assert(offsetof(SavedPartyBlock, artefact_found) == 16028);
-static_assert(offsetof(SavedPartyBlock, level_alarm) == 16828);
-static_assert(artefact_total <= saved_artefact_slots);
 static_assert(sizeof(characters) == 406008);
 static_assert(sizeof(character_backups) == 360896);
 static_assert(sizeof(level_visited) + sizeof(level_last_visit_day) == 2000);
@@ -84,110 +56,24 @@ static_assert(sizeof(identified_item_names) == 100000);
 static_assert(sizeof(mercenary_templates) == 16400);
 static_assert(sizeof(hired_mercenaries) == 16400);
 
-// Where the blocks the load checks lie in the unpacked file.
-constexpr long image_characters_at = 12;
-constexpr long image_people_at = 549090;
-constexpr long image_backups_at = 1417734;
-constexpr long image_party_block_at = 1819650;
-static_assert(image_people_at == image_characters_at + sizeof characters + sizeof explored_cells +
-                                     sizeof level_map + sizeof ground_items + sizeof level_visited +
-                                     sizeof quest_vars + 4 * 4);
-static_assert(image_backups_at == image_people_at + sizeof level_npcs + sizeof shop_stock + 3 * 4 + 32 +
-                                      sizeof identified_item_names + sizeof cell_notes + sizeof item_lists +
-                                      sizeof npc_goals);
-static_assert(image_party_block_at == image_backups_at + sizeof character_backups + sizeof spell_block_flags +
-                                          sizeof level_last_visit_day + sizeof(CreatureTemplate) +
-                                          sizeof mercenary_templates + sizeof hired_mercenaries);
-
 // The unpacked file, built whole before anything is written and read whole
 // before anything is applied.
 unsigned char image[saved_game_size + 1];
 
-// Walks the blocks in file order, copying tables into the image (save) or
-// out of it (load). Saving draws the progress bar's steps after the blocks.
-class BlockWalk {
- public:
-  BlockWalk(bool saving, long limit) : saving_(saving), limit_(limit) {}
-  void block(void *table, long size, int step = -1) {
-    if (offset_ + size <= limit_) {
-      if (saving_)
-        std::memcpy(image + offset_, table, size);
-      else
-        std::memcpy(table, image + offset_, size);
-    }
-    offset_ += size;
-    if (saving_ && step >= 0) draw_progress_bar(step);
-  }
-
- private:
-  bool saving_;
-  long limit_;
-  long offset_ = 0;
-};
-
+// Walks the saved game's tables in file order, copying them into the image
+// (save) or out of it (load) as far as the image reaches. Saving draws the
+// progress bar's steps after the blocks.
 void walk_blocks(bool saving, long limit) {
-  BlockWalk w(saving, limit);
-  int32_t x = party_x, y = party_y;
-  int32_t day = game_clock.day, hour = game_clock.hour, minute = game_clock.minute, second = game_clock.second;
-  int32_t reserved_word = 0;
-  uint8_t reserved_bytes[32] = {};
-  SavedPartyBlock party;
-  std::memset(&party, 0, sizeof party);
-  if (saving) {
-    party.gold = party_gold;
-    std::memcpy(party.spell_states, party_spell_states, sizeof party.spell_states);
-    party.slot = static_cast<int16_t>(saved_game_slot);
-    copy_text(party.name, party_name);
-    party.total_days = game_clock.total_days;
-    std::memcpy(party.artefact_found, artefact_found, sizeof artefact_found);
-    std::memcpy(party.level_alarm, level_alarm, sizeof party.level_alarm);
-  }
-
-  w.block(&x, 4, 1);
-  w.block(&y, 4, 2);
-  w.block(&current_level, 4, 3);
-  w.block(characters, sizeof characters, 4);
-  w.block(explored_cells, sizeof explored_cells, 5);
-  w.block(level_map, sizeof level_map, 6);
-  w.block(ground_items, sizeof ground_items, 7);
-  w.block(level_visited, sizeof level_visited, 8);
-  w.block(quest_vars, sizeof quest_vars, 9);
-  w.block(&day, 4, 10);
-  w.block(&hour, 4, 11);
-  w.block(&minute, 4, 12);
-  w.block(&second, 4, 13);
-  w.block(level_npcs, sizeof level_npcs, 14);
-  w.block(shop_stock, sizeof shop_stock, 15);
-  w.block(&reserved_word, 4, 17);
-  w.block(&daily_roll_a, 4, 19);
-  w.block(&daily_roll_b, 4, 21);
-  w.block(reserved_bytes, sizeof reserved_bytes, 22);
-  w.block(identified_item_names, sizeof identified_item_names, 23);
-  w.block(cell_notes, sizeof cell_notes, 25);
-  w.block(item_lists, sizeof item_lists, 27);
-  w.block(npc_goals, sizeof npc_goals, 29);
-  w.block(character_backups, sizeof character_backups, 31);
-  w.block(spell_block_flags, sizeof spell_block_flags, 33);
-  w.block(level_last_visit_day, sizeof level_last_visit_day, 35);
-  w.block(&creature_templates[kind_arena_special], sizeof(CreatureTemplate), 37);
-  w.block(mercenary_templates, sizeof mercenary_templates, 39);
-  w.block(hired_mercenaries, sizeof hired_mercenaries, 41);
-  w.block(&party, sizeof party);
-  w.block(npc_homes, sizeof npc_homes, 47);
-
-  if (!saving) {
-    party_x = x;
-    party_y = y;
-    game_clock.day = day;
-    game_clock.hour = hour;
-    game_clock.minute = minute;
-    game_clock.second = second;
-    party_gold = party.gold;
-    std::memcpy(party_spell_states, party.spell_states, sizeof party.spell_states);
-    copy_text(party_name, party.name);
-    game_clock.total_days = party.total_days;
-    std::memcpy(artefact_found, party.artefact_found, sizeof artefact_found);
-    std::memcpy(level_alarm, party.level_alarm, sizeof level_alarm);
+  long offset = 0;
+  for (const PersistentTable &part : saved_game_tables()) {
+    if (offset + part.size <= limit) {
+      if (saving)
+        store_table(part, image + offset);
+      else
+        restore_table(part, image + offset);
+    }
+    offset += part.size;
+    if (saving && part.progress_step >= 0) draw_progress_bar(part.progress_step);
   }
 }
 
@@ -440,19 +326,20 @@ int character_is_sound(long at) {
 
 // What the rest of the game indexes with must lie inside its tables.
 int image_is_sound() {
-  int32_t x = image_i32(0), y = image_i32(4), level = image_i32(8);
+  auto at = [](const char *part) { return part_offset(saved_game_tables(), part); };
+  int32_t x = image_i32(at("party_x")), y = image_i32(at("party_y")), level = image_i32(at("current_level"));
   if (!level_is_enterable(level) || level >= level_file_limit) return 0;
   if (x < 0 || x > 96 || y < 0 || y > 96) return 0;
-  int32_t day = image_i32(549074), hour = image_i32(549078), minute = image_i32(549082), second = image_i32(549086);
+  int32_t day = image_i32(at("day")), hour = image_i32(at("hour")), minute = image_i32(at("minute")),
+          second = image_i32(at("second"));
   if (day < 1 || day > 365) return 0;
   if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return 0;
   for (int i = 0; i < 9; ++i)
-    if (!character_is_sound(image_characters_at + i * long{sizeof(Character)})) return 0;
+    if (!character_is_sound(at("characters") + i * long{sizeof(Character)})) return 0;
   for (int i = 0; i < 8; ++i)
-    if (!character_is_sound(image_backups_at + i * long{sizeof(Character)})) return 0;
-  if (!text_ends_inside(image_party_block_at + offsetof(SavedPartyBlock, name), sizeof(SavedPartyBlock::name)))
-    return 0;
-  return people_positions_sound(image + image_people_at);
+    if (!character_is_sound(at("character_backups") + i * long{sizeof(Character)})) return 0;
+  if (!text_ends_inside(at("party_name"), sizeof party_name)) return 0;
+  return people_positions_sound(image + at("level_npcs"));
 }
 
 }  // namespace
@@ -559,9 +446,7 @@ int read_saved_game() {
   long size = read_unpacked(path);
   if ((size != saved_game_size && size != saved_game_size_without_homes) || !image_is_sound()) return -1;
 
-  int slot = saved_game_slot;
   walk_blocks(false, size);
-  saved_game_slot = slot;
 
   // Level state files left by a game that never reached its end belong to
   // no save: the saved copies are what this game continues from.

@@ -21,10 +21,6 @@
 #include "world/level_files.h"
 #include "world/world_links.h"
 
-char saved_game_names[saved_game_slot_count][saved_game_name_size];
-SavedGameInfo saved_game_info[saved_game_slot_count];
-int32_t selected_saved_game = 0;
-
 namespace {
 
 constexpr const char *free_slot_name = "[None]";

@@ -29,11 +29,6 @@
 #include "world/party_panel.h"
 #include "world/tile_table.h"
 
-int16_t last_chosen_member = 0;
-int32_t choosing_member = 0;
-int32_t swapping_member = -1;
-int32_t chosen_member = 0;
-
 namespace {
 
 void show_back_buffer() {

@@ -1,7 +1,8 @@
-// The town services. The shopkeepers open their shops and the item services
-// of the inventory screen, and the artificer his workshop; the other people
-// of the services (taverns, healers, the bank, trainers, dealers, boats)
-// greet the party for now.
+// The town services: each person's conversation, and the service its answer
+// asks for. The shopkeepers open their shops and the item services of the
+// inventory screen; the other families (traders, healers, the bank,
+// trainers) are asked in turn; the mercenary dealer, the boat owners and the
+// artificer open their own screens.
 #include <cstdint>
 
 #include "bestiary/creature_kinds.h"
@@ -9,14 +10,16 @@
 #include "inventory/inventory_screen.h"
 #include "inventory/shop_visit.h"
 #include "inventory/trade_state.h"
-#include "world/conversation.h"
-#include "world/level_state.h"
 #include "world/map_view.h"
+#include "world/mercenaries.h"
+#include "world/service_people.h"
 #include "world/talking.h"
+#include "world/town_services.h"
+#include "world/travel.h"
 
 namespace {
 
-constexpr int open_shop = 666;
+constexpr int dealer_kind = 491;     // Ramen the mercenary dealer
 
 struct Shopkeeper {
   int16_t kind;
@@ -26,29 +29,30 @@ struct Shopkeeper {
   int32_t service_mode;  // the inventory screen's mode that result opens
 };
 
+// Mocia (378) has no conversation of her own and talks as Nibon does.
 const Shopkeeper shopkeepers[] = {
     {10, "Rolf", 0, 0, 0},
-    {11, "Abal", 1, 667, inventory_recharge_for_gold},
+    {11, "Abal", 1, second_service, inventory_recharge_for_gold},
     {13, "Shiraki", 2, 0, 0},
     {320, "Hekla", 3, 0, 0},
-    {24, "Shukari", 4, 668, inventory_repair_for_gold},
-    {36, "Pako", 7, 668, inventory_identify_for_gold},
+    {24, "Shukari", 4, third_service, inventory_repair_for_gold},
+    {36, "Pako", 7, third_service, inventory_identify_for_gold},
     {39, "Harzig", 8, 0, 0},
     {323, "Molok", 10, 0, 0},
     {321, "Trulieth", 11, 0, 0},
     {334, "Raiska", 12, 0, 0},
     {341, "Ibrahim", 14, 0, 0},
-    {327, "Limako", 15, 668, inventory_repair_for_gold},
-    {328, "Malporo", 16, 668, inventory_repair_for_gold},
+    {327, "Limako", 15, third_service, inventory_repair_for_gold},
+    {328, "Malporo", 16, third_service, inventory_repair_for_gold},
     {333, "Nibon", 17, 0, 0},
     {340, "Tukki", 19, 0, 0},
-    {335, "Bombay", 20, 667, inventory_enchant_for_gold},
+    {335, "Bombay", 20, second_service, inventory_enchant_for_gold},
     {324, "Zaska", 21, 0, 0},
-    {350, "Bugil", 22, 668, inventory_repair_for_gold},
+    {350, "Bugil", 22, third_service, inventory_repair_for_gold},
     {355, "Mylai", 23, 0, 0},
-    {376, "Dnalnib", 24, 668, inventory_repair_for_gold},
+    {376, "Dnalnib", 24, third_service, inventory_repair_for_gold},
     {378, "Nibon", 25, 0, 0},
-    {384, "Urbo", 26, 668, inventory_repair_for_gold},
+    {384, "Urbo", 26, third_service, inventory_repair_for_gold},
     {450, "Gulle", 27, 0, 0},
     {386, "Gafga", 28, 0, 0},
     {390, "Wiljam", 29, 0, 0},
@@ -58,43 +62,77 @@ const Shopkeeper shopkeepers[] = {
     {506, "Hakke", 33, 0, 0},
 };
 
-int run_for(int slot, const char *talk_name) {
-  return run_conversation(talk_name, level_npcs[slot].portrait_x, level_npcs[slot].portrait_y);
+struct BoatOwner {
+  int16_t kind;
+  const char *talk;
+};
+const BoatOwner boat_owners[] = {
+    {89, "Ghumak"},   // Ghumak the boat owner, in Buglurji
+    {383, "Caver"},   // Caver the boat owner, in Anhsirk Town
+    {375, "Razva"},   // Razva the boat owner, in Fort Glomwon
+    {379, "Tornes"},  // Tornes the boat owner, in Dukhada
+};
+
+int serve_at_shop(int slot, int kind) {
+  for (const Shopkeeper &keeper : shopkeepers) {
+    if (keeper.kind != kind) continue;
+    const int result = run_service_talk(slot, keeper.talk);
+    if (result == first_service) {
+      open_shop_of(slot, keeper.row);
+    } else if (keeper.other_result != 0 && result == keeper.other_result) {
+      if (keeper.service_mode == inventory_recharge_for_gold)
+        open_recharge_service();
+      else
+        open_item_service(keeper.service_mode);
+    }
+    redraw_screen(0);
+    return 1;
+  }
+  return 0;
 }
 
-const Shopkeeper *shopkeeper_of(int kind) {
-  for (const Shopkeeper &s : shopkeepers)
-    if (s.kind == kind) return &s;
-  return nullptr;
+int serve_at_boat(int slot, int kind) {
+  for (const BoatOwner &owner : boat_owners) {
+    if (owner.kind != kind) continue;
+    if (run_service_talk(slot, owner.talk) == first_service) {
+      const int destination = choose_travel_destination();
+      if (destination >= 0) travel_to(destination);
+    }
+    redraw_screen(0);
+    return 1;
+  }
+  return 0;
 }
 
-void serve_at_shop(int slot, const Shopkeeper &keeper) {
-  const int result = run_for(slot, keeper.talk);
-  if (result == open_shop) {
-    const LevelNpc &person = level_npcs[slot];
-    service_code = person.template_;
-    enter_shop(keeper.row, person.name, person.portrait_x, person.portrait_y);
-  } else if (keeper.other_result != 0 && result == keeper.other_result) {
-    if (keeper.service_mode == inventory_recharge_for_gold) open_recharge_service();
-    else inventory_screen(keeper.service_mode, 1);
+// The mercenary dealer and the artificer: one screen each.
+int serve_with_screen(int slot, int kind) {
+  if (kind == dealer_kind) {
+    if (run_service_talk(slot, "Ramen") == first_service) hire_mercenaries();
+  } else if (kind == kind_greg) {
+    if (run_service_talk(slot, "Greg") == first_service) artificer_shop();
+  } else {
+    return 0;
   }
   redraw_screen(0);
+  return 1;
 }
 
 }  // namespace
 
+void open_shop_of(int slot, int row) {
+  const LevelNpc &person = level_npcs[slot];
+  service_code = person.template_;
+  enter_shop(row, person.name, person.portrait_x, person.portrait_y);
+}
+
+void open_item_service(int mode) { inventory_screen(mode, 1); }
+
 void open_recharge_service() { inventory_screen(inventory_recharge_for_gold, 1); }
 
 void talk_to_service(int slot, int kind) {
-  if (const Shopkeeper *keeper = shopkeeper_of(kind)) {
-    serve_at_shop(slot, *keeper);
-    return;
-  }
-  if (kind == kind_greg) {
-    if (run_for(slot, "Greg") == open_shop) artificer_shop();
-    redraw_screen(0);
-    return;
-  }
+  int (*const families[])(int, int) = {serve_at_shop,    serve_at_trader, serve_at_healer, serve_at_bank,
+                                       serve_at_trainer, serve_at_boat,   serve_with_screen};
+  for (auto serve : families)
+    if (serve(slot, kind)) return;
   redraw_screen(0);
-  greet_party(slot);
 }

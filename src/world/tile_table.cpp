@@ -1,3 +1,5 @@
+// The tile table read from blocks.dos: a rule table built once at start-up,
+// which the reset of the game's state leaves.
 #include "world/tile_table.h"
 
 #include "base/game.h"

@@ -14,9 +14,6 @@
 #include "world/tile_table.h"
 #include "world/world_maps.h"
 
-uint16_t visible_cells[level_grid_cells];
-int32_t level_light_map[level_grid_cells];
-
 static_assert(sizeof(level_light_map) == light_map_file_size);
 
 namespace {

@@ -33,8 +33,6 @@
 #include "world/tile_table.h"
 #include "world/world_maps.h"
 
-int32_t world_encounter_slot = 0;
-
 namespace {
 
 constexpr int bandits_who_talk = 1;  // talk_variant of a bandit group with a word to say

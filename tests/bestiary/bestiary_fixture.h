@@ -9,16 +9,20 @@
 #include "base/game.h"
 #include "bestiary/creature_table.h"
 #include "bestiary/creature_template.h"
+#include "support/fresh_game.h"
 #include "support/headless.h"
 
-class BuiltTable : public ::testing::Test {
+class BuiltTable : public test::FreshGame {
  protected:
   void SetUp() override {
-    test::headless();
+    FreshGame::SetUp();
     dir = std::make_unique<test::TempDir>();
     game.init_creature_templates();
   }
-  void TearDown() override { dir.reset(); }
+  void TearDown() override {
+    dir.reset();
+    FreshGame::TearDown();
+  }
   std::unique_ptr<test::TempDir> dir;
 };
 

@@ -7,6 +7,7 @@
 
 #include "bestiary/creature_codes.h"
 #include "bestiary_fixture.h"
+#include "front/game_state.h"
 
 using CreatureTable = BuiltTable;
 
@@ -254,4 +255,18 @@ TEST_F(CreatureTable, BuildingAgainGivesTheSameTable) {
   std::strcpy(creature_templates[50].Codes, "junk");
   game.init_creature_templates();
   EXPECT_EQ(std::memcmp(first, creature_templates, sizeof first), 0);
+}
+
+// The arena's row is a game's state and comes back as built; the other rows
+// are rules, which the reset leaves as they are.
+TEST_F(CreatureTable, TheGameResetBringsBackTheArenaRowOnly) {
+  const CreatureTemplate built = creature_templates[kind_arena_special];
+  const int32_t damage = creature_templates[17].Damage;
+  std::strcpy(creature_templates[kind_arena_special].Name, "Borg the gladiator");
+  creature_templates[kind_arena_special].HitPoints = 999;
+  creature_templates[17].Damage = damage + 1;
+  reset_game_state();
+  EXPECT_EQ(std::memcmp(&built, &creature_templates[kind_arena_special], sizeof built), 0);
+  EXPECT_EQ(creature_templates[17].Damage, damage + 1);
+  creature_templates[17].Damage = damage;
 }

@@ -11,6 +11,7 @@
 #include "characters/classes.h"
 #include "items/item_operations.h"
 #include "spells/spell_state.h"
+#include "support/fresh_game.h"
 #include "support/headless.h"
 
 namespace test {
@@ -31,16 +32,14 @@ inline Character &fresh_member(int index, int race = RACE_HUMAN, int cls = CLASS
 
 inline void wear(Character &c, int slot, const char *name) { c.worn[slot] = make_item(name, name, 0); }
 
-class CharacterTest : public ::testing::Test {
+class CharacterTest : public FreshGame {
  protected:
   void SetUp() override {
-    headless();
+    FreshGame::SetUp();
     fill_class_names();
     game.init_races();
     game.init_spell_table();
-    std::memset(party_spell_states, 0, sizeof party_spell_states);
     for (int i = 0; i < 9; i++) fresh_member(i);
-    current_character = 0;
   }
 };
 

@@ -85,12 +85,11 @@ class CreationTest : public test::CharacterTest {
     std::fputs("[Games]\n0 = Older party\n", f);
     std::fclose(f);
     party_gold = 400;
-    new_game_setup = 0;
   }
   void TearDown() override {
-    new_game_setup = 0;
     destroy_bitmap(graphics_sheet);
     graphics_sheet = kept_sheet_;
+    test::CharacterTest::TearDown();
   }
   BITMAP *kept_sheet_ = nullptr;
   test::TempDir dir_;

@@ -52,9 +52,6 @@ class UpgradeTest : public test::CharacterTest {
     if (!back_buffer) back_buffer = create_bitmap(640, 480);
     if (!graphics_sheet) graphics_sheet = create_bitmap(2560, 1216);
     clear_bitmap(graphics_sheet);
-    upgrade_mode = 0;
-    upgrade_points = 0;
-    new_game_setup = 0;
   }
   // Member 0 with skill bases of 0 (attribute terms 35) and a few listed skills.
   Character &member_with_skills(std::initializer_list<int32_t> listed) {

@@ -30,10 +30,7 @@ class Sheet : public test::CharacterTest {
       characters[m].hit_points = characters[m].max_hit_points = 10;
       characters[m].hunger = 100.0;  // neither hungry nor satiated
     }
-    battle_flag = 0;
-    new_game_setup = 0;
   }
-  void TearDown() override { battle_flag = 0; }
   // Colour-129 pixels in the first condition line's row.
   int condition_pixels() {
     current_character = 0;

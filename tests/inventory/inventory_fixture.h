@@ -26,6 +26,7 @@
 #include "items/item_names.h"
 #include "items/item_types.h"
 #include "platform/device.h"
+#include "support/message_box_check.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
@@ -51,8 +52,9 @@ inline void press(int code) {
 // What the screen returned, or that it still waited for a key.
 constexpr int still_open = -1000;
 
-// Everything an inventory test changes, kept before it and put back after:
-// one walk over the values serves both directions.
+// The rule table and the options an inventory test changes, kept before it
+// and put back after (the game's state starts and ends fresh with the base
+// fixture): one walk over the values serves both directions.
 class InventoryWorld {
  public:
   void take() {
@@ -63,25 +65,9 @@ class InventoryWorld {
   }
 
  private:
-  Character characters_[9];
-  Item ground[ground_item_capacity];
-  GroundItemIcon ground_icons[ground_item_capacity];
-  Item battle_ground[battle_ground_item_capacity];
-  GroundItemIcon battle_ground_icons[battle_ground_item_capacity];
-  char identified[identified_name_capacity][identified_name_size];
   ItemType types[item_type_capacity];
   int32_t type_count, game_type_count;
-  uint16_t found[artefact_total];
-  int32_t spell_states[party_spell_members][spell_status_slots];
-  uint32_t map[level_grid_cells];
-  int32_t level;
-  int current, battle, cheats, valuable, party_x_, party_y_;
-  int32_t gold, mode, top, cursor, focus, line, here, target, back, trading, shop, service, trading_with;
-  int32_t ground_x, ground_y, portrait[2], shown_ac, shown_db, list_count, list_of_member;
-  char trader[60];
-  char messages[message_buffer_size];
-  TradeListInfo list_info[trade_list_capacity];
-  Item list[trade_list_capacity];
+  int cheats, valuable;
 
   template <typename Copy>
   void walk(Copy copy) {
@@ -89,49 +75,11 @@ class InventoryWorld {
       static_assert(sizeof live == sizeof kept);
       copy(&live, &kept, sizeof live);
     };
-    both(characters, characters_);
-    both(ground_items, ground);
-    both(ground_item_icons, ground_icons);
-    both(battle_ground_items, battle_ground);
-    both(battle_ground_item_icons, battle_ground_icons);
-    both(identified_item_names, identified);
     both(item_types, types);
     both(item_type_count, type_count);
     both(game.item_type_count, game_type_count);
-    both(artefact_found, found);
-    both(party_spell_states, spell_states);
-    both(level_map, map);
-    both(current_level, level);
-    both(current_character, current);
-    both(battle_flag, battle);
     both(cheat_mode, cheats);
     both(valuable_item_price, valuable);
-    both(party_x, party_x_);
-    both(party_y, party_y_);
-    both(party_gold, gold);
-    both(inventory_mode, mode);
-    both(list_top, top);
-    both(list_cursor, cursor);
-    both(equipment_focus, focus);
-    both(equipment_cursor, line);
-    both(ground_items_here, here);
-    both(transfer_target, target);
-    both(return_character, back);
-    both(trade_mode, trading);
-    both(current_shop, shop);
-    both(service_code, service);
-    both(trading_character, trading_with);
-    both(inventory_ground_x, ground_x);
-    both(inventory_ground_y, ground_y);
-    both(trader_portrait, portrait);
-    both(inventory_shown_armour_class, shown_ac);
-    both(inventory_shown_defence_bonus, shown_db);
-    both(trader_name, trader);
-    both(message_buffer, messages);
-    both(trade_list_info, list_info);
-    both(trade_list, list);
-    both(trade_list_count, list_count);
-    both(trade_list_of_member, list_of_member);
   }
 };
 
@@ -156,29 +104,18 @@ class InventoryTest : public ItemTest {
     reset_screen_state();
   }
 
-  void TearDown() override { kept->restore(); }
+  void TearDown() override {
+    kept->restore();
+    ItemTest::TearDown();
+  }
 
   static void reset_screen_state() {
-    inventory_mode = 0;
-    list_top = list_cursor = 0;
-    equipment_focus = equipment_cursor = 0;
-    ground_items_here = 0;
-    transfer_target = 0;
-    return_character = 0;
-    trade_mode = 0;
     trading_character = 10;
-    current_shop = -1;
-    trader_name[0] = 0;
     party_gold = 100;
     party_x = party_y = 10;
     inventory_ground_x = inventory_ground_y = 10;
     cheat_mode = 0;
     valuable_item_price = 100;
-    message_buffer[0] = 0;
-    inventory_shown_armour_class = inventory_shown_defence_bonus = 0;
-    for (int m = 0; m < 9; m++) {
-      characters[m].arrows = characters[m].bolts = 0;
-    }
   }
 
   // Runs the screen in the mode on the keys; returns its value, or
@@ -196,19 +133,7 @@ class InventoryTest : public ItemTest {
   }
 
   // 1 when the screen kept by run() shows the message box with that text.
-  bool box_shows(const char *text) {
-    BITMAP *kept = platform::script().snapshot;
-    BITMAP *scr = platform::screen_bitmap();
-    if (!kept || !scr) return false;
-    clear_bitmap(scr);
-    int last = draw_text_wrapped(text, 129, 1, 320, 169, text_mode_box_measure);
-    int rows = (last + 18 - 160) / 18;
-    message_box(text);
-    for (int y = 160; y < 170 + 18 * rows; y++)
-      for (int x = 200; x < 440; x++)
-        if (getpixel(kept, x, y) != getpixel(scr, x, y)) return false;
-    return true;
-  }
+  bool box_shows(const char *text) { return test::shows_message_box(platform::script().snapshot, text); }
 
   // A plain member again, under the fixture's name.
   static Character &fresh(int member) {

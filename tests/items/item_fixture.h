@@ -19,6 +19,7 @@
 #include "items/item_type_source.h"
 #include "items/item_types.h"
 #include "spells/spell_state.h"
+#include "support/fresh_game.h"
 #include "support/headless.h"
 #include "world/level_state.h"
 
@@ -91,29 +92,20 @@ inline Character &plain_member(int index) {
 
 inline Item named(const char *name) { return make_item(name, name, 0); }
 
-class ItemTest : public ::testing::Test {
+class ItemTest : public FreshGame {
  protected:
   void SetUp() override {
-    headless();
+    FreshGame::SetUp();
     fill_class_names();
     game.init_races();
     game.init_spell_table();
     load_item_types_from(item_fixture_source());
     init_artefact_templates();
-    clear_artefact_found();
-    clear_identified_item_names();
-    std::memset(party_spell_states, 0, sizeof party_spell_states);
     for (int i = 0; i < 9; i++) plain_member(i);
     for (Item &item : ground_items) clear_item(item);
     for (Item &item : battle_ground_items) clear_item(item);
-    battle_flag = 0;
-    current_character = 0;
     current_level = 1;
-    std::memset(level_map, 0, sizeof level_map);
     trading_character = 10;
-    trade_mode = 0;
-    current_shop = -1;
-    service_code = 0;
   }
 };
 

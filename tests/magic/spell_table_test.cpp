@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/game.h"
+#include "characters/character.h"
 #include "spells/spell_table.h"
 #include "support/headless.h"
 
@@ -271,6 +272,21 @@ TEST_F(SpellTable, DispelRemovesItsSlotsOnly) {
   // Fixed slots 0-3 and 9-16, and 18 spells of which Confuse Monster (15)
   // already lies among the fixed slots.
   EXPECT_EQ(count, 12 + 18 - 1);
+}
+
+TEST_F(SpellTable, AMemberKnowsASpellByItsFlagOfOne) {
+  static Character c;
+  std::memset(&c, 0, sizeof c);
+  EXPECT_EQ(c.learn_spell(SPELL_HASTE), find_spell_index(SPELL_HASTE));
+  EXPECT_EQ(c.knows_spell(SPELL_HASTE), 1);
+  // An identifier without a record is still learnt, and has no position.
+  EXPECT_EQ(c.learn_spell(200), -1);
+  EXPECT_EQ(c.known_spells[200], 1);
+  // Any other value of the flag is not knowing.
+  c.known_spells[SPELL_LIGHT] = 2;
+  EXPECT_EQ(c.knows_spell(SPELL_LIGHT), 0);
+  EXPECT_EQ(c.learn_spell(400), -1);
+  EXPECT_EQ(c.knows_spell(400), 0);
 }
 
 }  // namespace

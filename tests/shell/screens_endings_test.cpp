@@ -20,8 +20,6 @@ class Endings : public ToolkitScreen {
  protected:
   void SetUp() override {
     ToolkitScreen::SetUp();
-    game_over_flag = 0;
-    std::memset(quest_vars, 0, sizeof quest_vars);
     std::strcpy(party_name, "Heroes");
     game_clock.total_days = 42;
     const char *names[8] = {"Ana", "Bor", "Cyd", "Dex", "Eli", "Fay", "Gus", "Hal"};

@@ -45,10 +45,6 @@ void write_map_picture() {
 
 class HelpViewer : public ToolkitScreen {
  protected:
-  void SetUp() override {
-    ToolkitScreen::SetUp();
-    help_topics = HelpTopics{};
-  }
   void TearDown() override {
     if (help_page_bitmap) destroy_bitmap(help_page_bitmap);
     help_page_bitmap = nullptr;

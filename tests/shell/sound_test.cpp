@@ -13,9 +13,10 @@ class PlaySound : public ::testing::Test {
  protected:
   void SetUp() override {
     test::headless();
+    kept_game = game;
+    saved_media = media;
     data = load_datafile((test::game_dir() + "/media.pak").c_str());
     ASSERT_NE(data, nullptr);
-    saved_media = media;
     media = data;
     game.SoundsOn = 1;
     game.Volume = 200;
@@ -23,6 +24,7 @@ class PlaySound : public ::testing::Test {
   void TearDown() override {
     media = saved_media;
     if (data) unload_datafile(data);
+    game = kept_game;
   }
   // The media entry of the one sample the id played, or -1.
   int entry_played(int id, int *frequency = nullptr) {
@@ -39,6 +41,7 @@ class PlaySound : public ::testing::Test {
   }
   DATAFILE *data = nullptr;
   DATAFILE *saved_media = nullptr;
+  Game kept_game;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "base/game.h"
 #include "front/startup.h"
 #include "platform/device.h"
+#include "support/fresh_game.h"
 #include "support/headless.h"
 #include "ui/frame_state.h"
 
@@ -81,8 +82,10 @@ int shut_down() {
 
 }  // namespace
 
-TEST(Startup, TranscriptSplashAndShutdown) {
-  test::headless();
+// Start-up runs on the state a fresh process has.
+class Startup : public test::FreshGame {};
+
+TEST_F(Startup, TranscriptSplashAndShutdown) {
   test::TempDir dir;
   ASSERT_EQ(start_without(dir, {}), -1) << platform::script().transcript;
   EXPECT_EQ(platform::script().transcript, transcript_up_to("Entering graphics mode...\n"));
@@ -109,7 +112,7 @@ TEST(Startup, TranscriptSplashAndShutdown) {
   EXPECT_FALSE(test::file_exists("tamv.tmp"));
 }
 
-TEST(Startup, FatalEnds) {
+TEST_F(Startup, FatalEnds) {
   const char *sheet_trouble =
       "Tamvorisk encountered trouble while reading %s. Perhaps the file is missing or corrupted. "
       "Please reinstall Tamvorisk.";
@@ -152,8 +155,7 @@ TEST(Startup, FatalEnds) {
   }
 }
 
-TEST(Startup, ShortTileRecordsGetTheirBox) {
-  test::headless();
+TEST_F(Startup, ShortTileRecordsGetTheirBox) {
   test::TempDir dir;
   std::string whole = test::read_file(test::game_dir() + "/blocks.dos");
   EXPECT_EQ(start_with(dir, "blocks.dos", whole.substr(0, whole.size() - 48)), 0);
@@ -161,8 +163,7 @@ TEST(Startup, ShortTileRecordsGetTheirBox) {
   EXPECT_NE(platform::script().boxes[0].text.find("blocks.dos"), std::string::npos);
 }
 
-TEST(Startup, GraphicsModeFailureEndsQuietly) {
-  test::headless();
+TEST_F(Startup, GraphicsModeFailureEndsQuietly) {
   test::TempDir dir;
   platform::script().graphics_fails = true;
   EXPECT_EQ(start_without(dir, {}), 0);
@@ -170,8 +171,7 @@ TEST(Startup, GraphicsModeFailureEndsQuietly) {
   EXPECT_TRUE(platform::script().boxes.empty());
 }
 
-TEST(Startup, SoundThatStartsPrintsNoFailure) {
-  test::headless();
+TEST_F(Startup, SoundThatStartsPrintsNoFailure) {
   test::TempDir dir;
   platform::script().sound_fails = false;
   ASSERT_EQ(start_without(dir, {}), -1);
@@ -180,8 +180,7 @@ TEST(Startup, SoundThatStartsPrintsNoFailure) {
   shut_down();
 }
 
-TEST(Startup, DitheredSheet) {
-  test::headless();
+TEST_F(Startup, DitheredSheet) {
   test::TempDir dir;
   ASSERT_EQ(start_without(dir, {}), -1);
   ASSERT_NE(dithered_graphics_sheet, nullptr);
@@ -203,7 +202,7 @@ TEST(Startup, DitheredSheet) {
 
 // Damaged files of the game end start-up with the box naming the file and
 // exit code 0, never a hang or a crash inside the library.
-TEST(Startup, DamagedFilesEndWithTheBoxNamingThem) {
+TEST_F(Startup, DamagedFilesEndWithTheBoxNamingThem) {
   std::string media_pak = test::read_file(test::game_dir() + "/media.pak");
   std::string sheet = test::read_file(test::game_dir() + "/tamgraph.dat");
   std::string blocks = test::read_file(test::game_dir() + "/blocks.pak");

@@ -15,15 +15,18 @@
 #include "characters/classes.h"
 #include "characters/party_state.h"
 #include "front/title_menu.h"
+#include "inventory/trade_state.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
 #include "platform/device.h"
 #include "spells/spell_state.h"
+#include "ui/help_viewer.h"
 #include "world/level_files.h"
 #include "world/level_npcs.h"
 #include "world/mercenaries.h"
 #include "world/quest_variables.h"
 #include "world/saved_games.h"
+#include "world/world_encounters.h"
 
 using namespace world_test;
 using platform::script_key;
@@ -62,6 +65,25 @@ class Title : public WorldTest {
     std::fclose(f);
     std::filesystem::create_directories("Saved");
     install_level("town.al2", "odrewold.al2");
+  }
+  // New game: the party "Road" of eight Human Fighters called "Hero", the
+  // introduction read; then the keys of the game itself.
+  void script_new_party() {
+    enter();
+    typed("Road");
+    for (int m = 0; m < 8; ++m) {
+      enter();  // Human
+      enter();  // Fighter
+      enter();  // attributes
+      typed("Hero");
+      enter();  // portrait
+      enter();  // accept
+    }
+    for (int page = 0; page < 5; ++page) script_key(KEY_SPACE, ' ');
+  }
+  void quit_game() {
+    script_key(KEY_Q, 17);
+    script_key(KEY_Y, 'y');
   }
   // Runs the menu until the script runs out.
   void run_menu() {
@@ -133,23 +155,11 @@ TEST_F(Title, ANewWorldStartsClean) {
 }
 
 TEST_F(Title, NewGameThenLoadGameComesBackToTheSameCell) {
-  // New game: the party's name, one member after another.
-  enter();
-  typed("Road");
-  for (int m = 0; m < 8; ++m) {
-    enter();  // Human
-    enter();  // Fighter
-    enter();  // attributes
-    typed("Hero");
-    enter();  // portrait
-    enter();  // accept
-  }
-  for (int page = 0; page < 5; ++page) script_key(KEY_SPACE, ' ');
+  script_new_party();
   // Two steps east, then quit without saving again.
   script_key(KEY_RIGHT, 0);
   script_key(KEY_RIGHT, 0);
-  script_key(KEY_Q, 17);
-  script_key(KEY_Y, 'y');
+  quit_game();
   run_menu();
   EXPECT_EQ(current_level, 1);
   EXPECT_EQ(saved_game_slot, 0);
@@ -163,8 +173,7 @@ TEST_F(Title, NewGameThenLoadGameComesBackToTheSameCell) {
   script_key(KEY_DOWN, 0);
   enter();
   enter();
-  script_key(KEY_Q, 17);
-  script_key(KEY_Y, 'y');
+  quit_game();
   party_x = party_y = 0;
   run_menu();
   EXPECT_EQ(title_selection, 1);
@@ -176,6 +185,59 @@ TEST_F(Title, NewGameThenLoadGameComesBackToTheSameCell) {
     EXPECT_EQ(last_spell_choice[m], -1);
     EXPECT_EQ(character_mana_usage[m], 1);
   }
+}
+
+// What an earlier game of the run left outside the saved tables is gone in
+// the next game, New or loaded; the options and the viewer's place stay.
+TEST_F(Title, NewGameAndLoadGameLeaveNothingOfTheGameBeforeButKeepTheOptions) {
+  const Game kept_game = game;
+  const HelpTopics kept_help = help_topics;
+  const int32_t kept_shortcut = spell_shortcuts[0];
+  auto leave_an_earlier_game = [] {
+    followers[0] = LevelNpc{};
+    followers[0].template_ = 9;
+    follower_count = 1;
+    character_backups[1].level = 7;
+    quest_vars[500] = 9;
+    last_spell_choice[3] = 12;
+    trade_mode = 1;
+    world_encounter_slot = 5;
+  };
+  auto expect_nothing_of_it = [](const char *road) {
+    SCOPED_TRACE(road);
+    EXPECT_EQ(follower_count, 0);
+    EXPECT_EQ(character_backups[1].level, 0);
+    EXPECT_EQ(quest_vars[500], 0);
+    EXPECT_EQ(last_spell_choice[3], -1);
+    EXPECT_EQ(trade_mode, 0);
+    EXPECT_EQ(world_encounter_slot, 0);
+    EXPECT_EQ(game.Volume, 77);
+    EXPECT_EQ(spell_shortcuts[0], 5);
+    EXPECT_EQ(help_topics.help_scroll, 160);
+  };
+  game.Volume = 77;
+  spell_shortcuts[0] = 5;
+  help_topics.help_scroll = 160;
+
+  leave_an_earlier_game();
+  script_new_party();
+  quit_game();
+  run_menu();
+  ASSERT_TRUE(std::filesystem::exists("Saved/Savegame.g0"));
+  expect_nothing_of_it("New game");
+
+  leave_an_earlier_game();
+  script_key(KEY_DOWN, 0);
+  enter();
+  enter();
+  quit_game();
+  run_menu();
+  ASSERT_EQ(saved_game_slot, 0);
+  expect_nothing_of_it("Load game");
+
+  game = kept_game;
+  help_topics = kept_help;
+  spell_shortcuts[0] = kept_shortcut;
 }
 
 TEST_F(Title, InterruptedCreationFreesTheSlot) {

@@ -13,8 +13,10 @@
 #include "characters/character.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
+#include "support/fresh_game.h"
 #include "support/headless.h"
 #include "ui/frame_state.h"
+#include "ui/help_viewer.h"
 #include "ui/message_window.h"
 
 namespace toolkit_test {
@@ -39,10 +41,14 @@ inline BITMAP *flat_bitmap(int w, int h, int colour) {
   return b;
 }
 
-class ToolkitScreen : public ::testing::Test {
+class ToolkitScreen : public test::FreshGame {
  protected:
   void SetUp() override {
-    test::headless();
+    FreshGame::SetUp();
+    // The viewer keeps its place for the whole run: each test starts it as at
+    // its first opening and puts back what it found.
+    kept_help_ = help_topics;
+    help_topics = HelpTopics{};
     platform::set_graphics_mode(1);
     clear_bitmap(screen());
     kept_back_ = back_buffer;
@@ -62,10 +68,6 @@ class ToolkitScreen : public ::testing::Test {
     rectfill(graphics_sheet, 2192, 592, 2192 + 239, 597, box_bottom_colour);
     build_media();
     media = fake_media_;
-    message_buffer[0] = '\0';
-    battle_flag = 0;
-    new_game_setup = 0;
-    std::memset(characters, 0, sizeof(Character) * 9);
     for (int i = 0; i < 8; ++i) std::strcpy(characters[i].name, "Member");
   }
 
@@ -81,6 +83,8 @@ class ToolkitScreen : public ::testing::Test {
     media = kept_media_;
     font = kept_font_;
     for (BITMAP *b : media_bitmaps_) destroy_bitmap(b);
+    help_topics = kept_help_;
+    FreshGame::TearDown();
   }
 
   static BITMAP *screen() { return platform::screen_bitmap(); }
@@ -144,6 +148,7 @@ class ToolkitScreen : public ::testing::Test {
   BITMAP *kept_back_ = nullptr, *kept_panel_ = nullptr, *kept_clean_ = nullptr, *kept_sheet_ = nullptr;
   DATAFILE *kept_media_ = nullptr;
   FONT *kept_font_ = nullptr;
+  HelpTopics kept_help_;
 };
 
 }  // namespace toolkit_test

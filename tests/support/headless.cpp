@@ -35,8 +35,9 @@ void headless() {
     up = true;
   }
   platform::reset_script();
-  seed_random(12345);
+  // Draws a test fed and left unused point into its own frame: they go first.
   feed_random(nullptr, 0);
+  seed_random(12345);
 }
 
 std::string game_dir() {

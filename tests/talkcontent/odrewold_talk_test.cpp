@@ -13,6 +13,7 @@
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "support/built_tiles.h"
+#include "support/fresh_game.h"
 #include "support/headless.h"
 #include "world/conversation.h"
 #include "world/game_clock.h"
@@ -31,16 +32,13 @@ int is_townsfolk(int kind) {
   return 0;
 }
 
-class OdrewoldTalk : public ::testing::Test {
+class OdrewoldTalk : public test::FreshGame {
  protected:
   void SetUp() override {
-    test::headless();
+    FreshGame::SetUp();
     dir_.link_all_game_files();
     ASSERT_EQ(test::read_built_tile_table(), 0);
     game.init_creature_templates();
-    std::memset(quest_vars, 0, sizeof quest_vars);
-    std::memset(level_visited, 0, sizeof level_visited);
-    std::memset(level_last_visit_day, 0, sizeof level_last_visit_day);
     game_clock = {12, 0, 0, 1, 0, 753};
     context_mode = context_quiet_level_change;
     clear_level_state();

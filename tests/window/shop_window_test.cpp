@@ -37,27 +37,6 @@ bool carries_sword() {
   return false;
 }
 
-// The arrow from a free cell next to Rolf towards him; the party stands there.
-std::string stand_next_to_rolf() {
-  for (const LevelNpc &n : level_npcs) {
-    if (n.template_ != kind_rolf) continue;
-    const struct {
-      int dx, dy;
-      const char *arrow;
-    } sides[] = {{-1, 0, "Right"}, {1, 0, "Left"}, {0, -1, "Down"}, {0, 1, "Up"}};
-    for (const auto &s : sides) {
-      const int x = n.x + s.dx, y = n.y + s.dy;
-      if (!cell_in_bounds(x, y) || blocks[checked_block_id(level_map[cell_index(x, y)])].impassable) continue;
-      bool taken = false;
-      for (const LevelNpc &o : level_npcs) taken = taken || (o.template_ != 0 && o.x == x && o.y == y);
-      if (taken) continue;
-      game.set_party_position(x, y);
-      return s.arrow;
-    }
-  }
-  return "";
-}
-
 }  // namespace
 
 TEST(RealWindow, ThePartyBuysALongSwordAtRolfsInOdrewold) {
@@ -68,7 +47,7 @@ TEST(RealWindow, ThePartyBuysALongSwordAtRolfsInOdrewold) {
   window_test::write_window_options();
   window_test::new_game_headless("Shop");
   ASSERT_EQ(current_level, 1);
-  const std::string arrow = stand_next_to_rolf();
+  const std::string arrow = window_test::stand_next_to(kind_rolf);
   ASSERT_FALSE(arrow.empty()) << "Rolf is not in Odrewold or has no free side";
   // His wares: a long sword first, the rest as the new game stocked them.
   shop_stock[0] = make_item("Long sword", "Long sword", 0);

@@ -6,8 +6,10 @@
 #include "platform/device.h"
 #include "support/headless.h"
 #include "world/level_files.h"
+#include "world/level_state.h"
 #include "world/save_game.h"
 #include "world/saved_games.h"
+#include "world/tile_table.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -86,6 +88,26 @@ void save_into_slot(int slot, const char *party_name) {
   std::snprintf(key, sizeof key, "%dVersion", slot);
   set_config_int("Games", key, 1);
   save_game();
+}
+
+std::string stand_next_to(int kind) {
+  for (const LevelNpc &n : level_npcs) {
+    if (n.template_ != kind) continue;
+    const struct {
+      int dx, dy;
+      const char *arrow;
+    } sides[] = {{-1, 0, "Right"}, {1, 0, "Left"}, {0, -1, "Down"}, {0, 1, "Up"}};
+    for (const auto &s : sides) {
+      const int x = n.x + s.dx, y = n.y + s.dy;
+      if (!cell_in_bounds(x, y) || blocks[checked_block_id(level_map[cell_index(x, y)])].impassable) continue;
+      bool taken = false;
+      for (const LevelNpc &o : level_npcs) taken = taken || (o.template_ != 0 && o.x == x && o.y == y);
+      if (taken) continue;
+      game.set_party_position(x, y);
+      return s.arrow;
+    }
+  }
+  return "";
 }
 
 GameWindow::GameWindow(const std::string &workdir, const std::vector<std::string> &command)

@@ -64,6 +64,10 @@ void write_window_options();
 void new_game_headless(const char *party_name);
 // Saves the live game into the slot, with a registry entry of that name.
 void save_into_slot(int slot, const char *party_name);
+// Puts the party on a free cell next to the first person of the kind on the
+// level and returns the X key name of the arrow towards him ("" when there
+// is no such person or no free side).
+std::string stand_next_to(int kind);
 
 // One step of a play that the real window must show as the headless game
 // showed it: the X key names typed after the previous step's keys, and the

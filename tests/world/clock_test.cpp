@@ -21,9 +21,6 @@ class Clock : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    std::memset(party_spell_states, 0, sizeof party_spell_states);
-    std::memset(hired_mercenaries, 0, sizeof hired_mercenaries);
-    game_over_flag = 0;
     current_level = 7;
   }
 };

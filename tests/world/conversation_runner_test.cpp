@@ -12,6 +12,7 @@
 #include "base/utilities.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
+#include "support/fresh_game.h"
 #include "support/headless.h"
 #include "ui/frame_state.h"
 #include "world/conversation.h"
@@ -22,19 +23,18 @@ using platform::script_key;
 
 namespace {
 
-class ConversationTest : public ::testing::Test {
+class ConversationTest : public test::FreshGame {
  protected:
   void SetUp() override {
-    test::headless();
+    FreshGame::SetUp();
     kept_back_ = back_buffer;
     back_buffer = create_bitmap_ex(8, 640, 480);
     std::filesystem::create_directories("Talk");
-    std::memset(quest_vars, 0, sizeof quest_vars);
-    random_talk_variant = 0;
   }
   void TearDown() override {
     destroy_bitmap(back_buffer);
     back_buffer = kept_back_;
+    FreshGame::TearDown();
   }
   // Stores the plain text scrambled as the game keeps it.
   void write_talk(const char *name, const std::string &plain) {

@@ -18,14 +18,16 @@ class FreshLevel : public test::ItemTest {
  protected:
   void SetUp() override {
     test::ItemTest::SetUp();
-    std::memset(level_npcs, 0, sizeof level_npcs);
     for (ItemList &l : item_lists)
       for (Item &i : l.items) i.x = i.y = -1;
     for (Item &i : ground_items) i.x = i.y = -1;
     kept_ = creature_templates[500];
     std::strcpy(creature_templates[500].Name, "Marsh troll");
   }
-  void TearDown() override { creature_templates[500] = kept_; }
+  void TearDown() override {
+    creature_templates[500] = kept_;
+    test::ItemTest::TearDown();
+  }
   CreatureTemplate kept_;
   Item &lay(int slot, const char *name, int charges, int x = 5, int y = 6) {
     Item &i = ground_items[slot];

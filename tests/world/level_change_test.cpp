@@ -12,6 +12,7 @@
 #include "world/level_npcs.h"
 #include "world/level_table.h"
 #include "world/map_view.h"
+#include "world/persistent_tables.h"
 #include "world/quest_variables.h"
 #include "stairs_levels.h"
 #include "world_fixture.h"
@@ -49,14 +50,7 @@ struct Snapshot {
       auto b = static_cast<const unsigned char *>(p);
       s.bytes.insert(s.bytes.end(), b, b + n);
     };
-    add(explored_cells, sizeof explored_cells);
-    add(level_map, sizeof level_map);
-    add(ground_items, sizeof ground_items);
-    add(level_npcs, sizeof level_npcs);
-    add(cell_notes, sizeof cell_notes);
-    add(item_lists, sizeof item_lists);
-    add(npc_goals, sizeof npc_goals);
-    add(npc_homes, sizeof npc_homes);
+    for (const PersistentTable &t : level_state_file_tables()) add(t.table, t.size);
     return s;
   }
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "bestiary/creature_template.h"
 #include "world/level_npcs.h"
@@ -14,14 +16,19 @@ class People : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    std::memset(level_npcs, 0, sizeof level_npcs);
-    std::memset(level_map, 0, sizeof level_map);
-    std::memset(level_alarm, 0, sizeof level_alarm);
+    // Every kind carries its own number; the creature table, a rule table the
+    // tests also rename rows of, is put back after.
+    kept_table_.assign(creature_templates, creature_templates + creature_template_count);
     for (int k = 0; k < creature_template_count; ++k) creature_templates[k].LevelKind = k;
     current_level = 7;
     party_x = 40;
     party_y = 40;
   }
+  void TearDown() override {
+    std::copy(kept_table_.begin(), kept_table_.end(), creature_templates);
+    WorldTest::TearDown();
+  }
+  std::vector<CreatureTemplate> kept_table_;
   int person(int kind, int x, int y, int state) {
     int slot = spawn_level_creature(41, kind, x, y, state);
     EXPECT_GE(slot, 0);

@@ -35,11 +35,8 @@ class Loop : public WorldTest {
     for (uint32_t &cell : level_map) cell = ground;
     current_level = 5;
     party_x = party_y = 40;
-    current_character = 0;
     cheat_mode = 0;
-    message_buffer[0] = 0;
     format_buffer[0] = 0;
-    for (CreatureTemplate &m : hired_mercenaries) m.Name[0] = 0;
   }
   void party_of_eight() {
     for (int m = 0; m < 8; ++m) {

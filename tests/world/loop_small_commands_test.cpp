@@ -31,9 +31,6 @@ class Small : public WorldTest {
     for (uint32_t &cell : level_map) cell = ground;
     current_level = 5;
     party_x = party_y = 40;
-    current_character = 0;
-    last_chosen_member = 0;
-    message_buffer[0] = 0;
     for (int m = 0; m < 8; ++m) {
       std::snprintf(characters[m].name, sizeof characters[m].name, "M%d", m);
       characters[m].dead = 0;

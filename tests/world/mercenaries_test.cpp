@@ -19,16 +19,13 @@ class Mercenaries : public test::ItemTest {
  protected:
   void SetUp() override {
     test::ItemTest::SetUp();
-    std::memset(mercenary_templates, 0, sizeof mercenary_templates);
-    std::memset(hired_mercenaries, 0, sizeof hired_mercenaries);
     kept_guard_ = creature_templates[kind_mercenary_base];
     std::strcpy(creature_templates[kind_mercenary_base].Codes, "GRD");
     creature_templates[kind_mercenary_base].Weight = 180;
   }
   void TearDown() override {
     creature_templates[kind_mercenary_base] = kept_guard_;
-    std::memset(mercenary_templates, 0, sizeof mercenary_templates);
-    std::memset(hired_mercenaries, 0, sizeof hired_mercenaries);
+    test::ItemTest::TearDown();
   }
   CreatureTemplate kept_guard_;
   void offer(int i, const char *name) {

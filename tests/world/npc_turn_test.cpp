@@ -23,16 +23,11 @@ class NpcTurnTest : public world_test::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    std::memset(level_npcs, 0, sizeof level_npcs);
-    std::memset(npc_goals, 0, sizeof npc_goals);
     for (NpcHome &h : npc_homes) h = {-1, -1};
     for (int i = 0; i < level_grid_cells; ++i) level_map[i] = floor_;
-    std::memset(level_alarm, 0, sizeof level_alarm);
     current_level = 20;
     party_x = 40;
     party_y = 40;
-    current_npc = 0;
-    message_buffer[0] = '\0';
   }
   LevelNpc &person(int slot, int kind, int x, int y, int state, int aware = 1) {
     return world_test::place_person(slot, kind, x, y, state, aware);

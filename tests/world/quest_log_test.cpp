@@ -22,7 +22,6 @@ class QuestLog : public WorldTest {
     graphics_sheet = create_bitmap_ex(8, 2560, 1216);
     clear_to_color(graphics_sheet, 0);
     back_buffer = create_bitmap_ex(8, 640, 480);
-    std::memset(level_npcs, 0, sizeof level_npcs);
   }
   void TearDown() override {
     destroy_bitmap(graphics_sheet);

@@ -33,6 +33,7 @@
 #include "world/map_view.h"
 #include "world/mercenaries.h"
 #include "world/party_panel.h"
+#include "world/persistent_tables.h"
 #include "world/save_game.h"
 #include "world/saved_games.h"
 #include "world/small_commands.h"
@@ -42,51 +43,20 @@ using namespace world_test;
 
 namespace {
 
-struct Table {
-  void *p;
-  size_t n;
-};
+// The parts of the saved game that a load gives back.
+bool read_back(const PersistentTable &t) { return t.stored == Stored::table || t.stored == Stored::text; }
 
-// Every table the saved game holds, in any order.
-std::vector<Table> game_tables() {
-  return {{&party_x, sizeof party_x},
-          {&party_y, sizeof party_y},
-          {&current_level, sizeof current_level},
-          {characters, sizeof characters},
-          {explored_cells, sizeof explored_cells},
-          {level_map, sizeof level_map},
-          {ground_items, sizeof ground_items},
-          {level_visited, sizeof level_visited},
-          {quest_vars, sizeof quest_vars},
-          {&game_clock, sizeof game_clock},
-          {level_npcs, sizeof level_npcs},
-          {shop_stock, sizeof shop_stock},
-          {&daily_roll_a, sizeof daily_roll_a},
-          {&daily_roll_b, sizeof daily_roll_b},
-          {identified_item_names, sizeof identified_item_names},
-          {cell_notes, sizeof cell_notes},
-          {item_lists, sizeof item_lists},
-          {npc_goals, sizeof npc_goals},
-          {character_backups, sizeof character_backups},
-          {spell_block_flags, sizeof spell_block_flags},
-          {level_last_visit_day, sizeof level_last_visit_day},
-          {&creature_templates[kind_arena_special], sizeof(CreatureTemplate)},
-          {mercenary_templates, sizeof mercenary_templates},
-          {hired_mercenaries, sizeof hired_mercenaries},
-          {&party_gold, sizeof party_gold},
-          {party_spell_states, sizeof party_spell_states},
-          {party_name, sizeof party_name},
-          {artefact_found, sizeof artefact_found},
-          {level_alarm, sizeof level_alarm},
-          {npc_homes, sizeof npc_homes}};
-}
-
+// Every table the saved game gives back, in file order, and the year the
+// registry keeps beside them.
 std::vector<unsigned char> snapshot() {
   std::vector<unsigned char> bytes;
-  for (const Table &t : game_tables()) {
-    auto b = static_cast<const unsigned char *>(t.p);
-    bytes.insert(bytes.end(), b, b + t.n);
-  }
+  auto add = [&](const void *p, size_t n) {
+    auto b = static_cast<const unsigned char *>(p);
+    bytes.insert(bytes.end(), b, b + n);
+  };
+  for (const PersistentTable &t : saved_game_tables())
+    if (read_back(t)) add(t.table, t.size);
+  add(&game_clock.year, sizeof game_clock.year);
   return bytes;
 }
 
@@ -110,40 +80,41 @@ void bound_character(Character &c, unsigned seed) {
   c.combat_tactic = static_cast<int32_t>(seed % 31) - 10;
 }
 
-// Patterns in every table the load may not bound; the bounded ones keep
-// values inside their ranges.
+int32_t kind_in_table(int32_t pattern) { return (pattern & 0x7fffffff) % creature_template_count; }
+
+// Patterns in every table the saved game gives back; the values the load
+// checks or bounds are kept inside their ranges, and the level stays the
+// current one.
 void fill_game(unsigned seed) {
-  fill(characters, sizeof characters, seed);
+  const int32_t level = current_level;
+  unsigned n = 0;
+  for (const PersistentTable &t : saved_game_tables())
+    if (read_back(t)) fill(t.table, t.size, seed + n++);
+  current_level = level;
   for (unsigned i = 0; i < 9; ++i) bound_character(characters[i], seed + i);
-  fill(character_backups, sizeof character_backups, seed + 1);
   for (unsigned i = 0; i < 8; ++i) bound_character(character_backups[i], seed + 7 + i);
-  fill(explored_cells, sizeof explored_cells, seed + 2);
-  fill(level_visited, sizeof level_visited, seed + 3);
   std::memset(level_visited, 0, level_file_limit * sizeof level_visited[0]);
   level_visited[1] = level_visited[4] = 1;
-  fill(quest_vars, sizeof quest_vars, seed + 4);
-  fill(shop_stock, sizeof shop_stock, seed + 5);
+  for (uint32_t &cell : level_map) cell %= block_count;
   for (Item &i : shop_stock) end_item(i);
-  fill(identified_item_names, sizeof identified_item_names, seed + 6);
-  for (auto &n : identified_item_names) n[49] = 0;
-  fill(item_lists, sizeof item_lists, seed + 7);
+  for (auto &name : identified_item_names) name[49] = 0;
   for (ItemList &l : item_lists)
     for (Item &i : l.items) end_item(i);
-  fill(npc_goals, sizeof npc_goals, seed + 8);
-  fill(spell_block_flags, sizeof spell_block_flags, seed + 9);
-  fill(level_last_visit_day, sizeof level_last_visit_day, seed + 10);
-  fill(&creature_templates[kind_arena_special], sizeof(CreatureTemplate), seed + 11);
+  for (Item &i : ground_items) end_item(i);
+  for (CellNote &note : cell_notes) note.text[cell_note_text_size - 1] = 0;
+  for (LevelNpc &npc : level_npcs) {
+    npc.template_ = kind_in_table(npc.template_);
+    npc.group_size = (npc.group_size & 0x7fffffff) % (npc_group_capacity + 1);
+    for (int32_t &kind : npc.group) kind = kind_in_table(kind);
+    npc.x = (npc.x & 0x7fffffff) % level_playable_side;
+    npc.y = (npc.y & 0x7fffffff) % level_playable_side;
+    npc.name[sizeof npc.name - 1] = 0;
+  }
   terminate_creature_texts(creature_templates[kind_arena_special]);
-  fill(mercenary_templates, sizeof mercenary_templates, seed + 12);
-  fill(hired_mercenaries, sizeof hired_mercenaries, seed + 13);
   for (CreatureTemplate &m : mercenary_templates) terminate_creature_texts(m);
   for (CreatureTemplate &m : hired_mercenaries) terminate_creature_texts(m);
-  fill(party_spell_states, sizeof party_spell_states, seed + 14);
-  fill(artefact_found, sizeof artefact_found, seed + 15);
-  fill(level_alarm, sizeof level_alarm, seed + 16);
-  fill(npc_homes, sizeof npc_homes, seed + 17);
-  fill(ground_items, sizeof ground_items, seed + 18);
-  for (Item &i : ground_items) end_item(i);
+  // Five people; the other slots are free, whatever else they hold.
+  for (int i = 5; i < level_npc_capacity; ++i) level_npcs[i].template_ = 0;
   for (int i = 0; i < 5; ++i) {
     level_npcs[i].template_ = 10 + i + seed;
     level_npcs[i].group_size = 3;
@@ -153,6 +124,8 @@ void fill_game(unsigned seed) {
     std::strcpy(cell_notes[i].text, "a note");
   }
   party_gold = 1234 + seed;
+  // A text is kept up to its end: nothing may follow it in the field.
+  std::memset(party_name, 0, sizeof party_name);
   std::strcpy(party_name, seed ? "Other" : "Wanderers");
   daily_roll_a = 2 + seed;
   daily_roll_b = 1 + seed;
@@ -165,8 +138,6 @@ class SaveGame : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    kept_ = snapshot();
-    kept_slot_ = saved_game_slot;
     new_game_setup = 1;
     saved_game_slot = 0;
     DrawnLevel().cell(3, 3, 2).write(1);
@@ -174,20 +145,6 @@ class SaveGame : public WorldTest {
     ASSERT_EQ(change_level(1), 0);
     ASSERT_EQ(change_level(4), 0);
   }
-  // The other suites of this program must not meet this suite's patterns
-  // (hired mercenaries ask for their wages, alarms turn guards hostile).
-  void TearDown() override {
-    size_t at = 0;
-    for (const Table &t : game_tables()) {
-      std::memcpy(t.p, kept_.data() + at, t.n);
-      at += t.n;
-    }
-    saved_game_slot = kept_slot_;
-    new_game_setup = 0;
-    WorldTest::TearDown();
-  }
-  std::vector<unsigned char> kept_;
-  int32_t kept_slot_ = 0;
   std::vector<unsigned char> saved_image() { return unpack_file("Saved/Savegame.g0"); }
 };
 

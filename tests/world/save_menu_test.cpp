@@ -9,6 +9,7 @@
 
 #include "base/config.h"
 #include "base/game.h"
+#include "support/fresh_game.h"
 #include "support/headless.h"
 #include "ui/frame_state.h"
 #include "ui/palette_colours.h"
@@ -19,15 +20,8 @@ namespace {
 
 using platform::script_key;
 
-class LoadMenu : public ::testing::Test {
+class LoadMenu : public test::FreshGame {
  protected:
-  void SetUp() override {
-    test::headless();
-    kept_slot_ = saved_game_slot;
-  }
-  // The level files of the other suites are named by the slot.
-  void TearDown() override { saved_game_slot = kept_slot_; }
-  int32_t kept_slot_ = 0;
   // Slots with a party name; the others stay free.
   void registry(std::initializer_list<int> used, const char *extra = "") {
     FILE *f = std::fopen("sgames.cfg", "w");

@@ -35,8 +35,6 @@ class Stairs : public WorldTest {
     set_block(down_kind, 1, 0, BLOCK_STAIRS_DOWN);
     set_block(983, 1, 0);
     set_block(1073, 1, 0);
-    std::memset(level_npcs, 0, sizeof level_npcs);
-    message_buffer[0] = 0;
     // The kinds the arrival events create carry their own numbers.
     for (int k : spawned) {
       kept_kinds_[k] = creature_templates[k].LevelKind;

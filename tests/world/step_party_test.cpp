@@ -32,12 +32,10 @@ class Step : public WorldTest {
     with_screens();
     clear_level_state();
     for (CellNote &n : cell_notes) n = CellNote{-1, -1, ""};
-    last_cell_note = -1;
     for (uint32_t &cell : level_map) cell = ground;
     current_level = 5;  // a level without an exit row
     party_x = 40;
     party_y = 40;
-    message_buffer[0] = 0;
     blocks[ground].name = const_cast<char *>("");
   }
   void TearDown() override {

@@ -21,16 +21,12 @@ class TalkTest : public world_test::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     clear_level_state();
-    std::memset(level_npcs, 0, sizeof level_npcs);
-    std::memset(npc_goals, 0, sizeof npc_goals);
     for (NpcHome &h : npc_homes) h = {-1, -1};
     for (int i = 0; i < level_grid_cells; ++i) level_map[i] = world_test::floor_;
-    std::memset(level_alarm, 0, sizeof level_alarm);
     std::filesystem::create_directories("Talk");
     current_level = 20;
     party_x = 40;
     party_y = 40;
-    message_buffer[0] = '\0';
   }
   LevelNpc &person(int slot, int kind, int x, int y, int state, int aware = 1) {
     return world_test::place_person(slot, kind, x, y, state, aware);

@@ -1,5 +1,5 @@
 // The shopkeepers open their shops and their item services, Greg his
-// workshop; the people of services not open yet greet the party.
+// workshop.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -80,15 +80,9 @@ TEST_F(TalkServices, TheirOtherAnswersOpenTheItemServices) {
   platform::reset_script();
 }
 
-TEST_F(TalkServices, GregOpensHisWorkshopAndOthersGreet) {
+TEST_F(TalkServices, GregOpensHisWorkshop) {
   talk(433, "Greg", 666);
   EXPECT_TRUE(platform::script().keys.empty()) << "the workshop's first list took the ESC";
-  platform::reset_script();
-  message_buffer[0] = '\0';
-  std::strcpy(person(0, 16, 41, 40, NPC_PEACEFUL).name, "Ahr'Kua the healer");
-  talk_to_npc(41, 40);
-  EXPECT_STREQ(message_buffer, "Ahr'Kua the healer greets you. ");
-  message_buffer[0] = '\0';
 }
 
 }  // namespace

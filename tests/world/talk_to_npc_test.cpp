@@ -99,13 +99,13 @@ TEST_F(TalkTest, DwarvesTalkOnlyInTheirHall) {
   EXPECT_TRUE(platform::script().keys.empty());
 }
 
-// Until the handlers of the services, the arena and the quests are built,
-// their people answer with a greeting, which replaces the direction prompt.
+// Until the handlers of the quests are built, their givers answer with a
+// greeting, which replaces the direction prompt.
 TEST_F(TalkTest, PeopleWithoutTheirOwnTalkYetGreetTheParty) {
   struct Case {
     int kind;
     const char *who;
-  } cases[] = {{8, "Grakhal the mayor"}, {114, "Rolan"}, {12, "Doug the tavern owner"}, {7, "Levror the arena lord"}};
+  } cases[] = {{8, "Grakhal the mayor"}, {114, "Rolan"}};
   for (const Case &c : cases) {
     std::strcpy(person(0, c.kind, 41, 40, NPC_PEACEFUL).name, c.who);
     message_buffer[0] = '\0';

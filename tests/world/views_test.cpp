@@ -1,6 +1,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 
 #include "base/context_modes.h"
@@ -49,19 +50,15 @@ class Views : public WorldTest {
     blocks[edge_block].picture_x = 64;
     blocks[edge_block].picture_y = 0;
 
+    // The working bitmaps of the run are put back after the test.
+    for (int i = 0; i < 4; ++i) kept_views_[i] = *views()[i];
     map_view_bitmap = create_bitmap_ex(8, 360, 360);
     party_sprite_bitmap = create_bitmap_ex(8, 32, 32);
     party_panel_bitmap = create_bitmap_ex(8, 360, 360);
     portraits_bitmap = create_bitmap_ex(8, 360, 360);
     clear_to_color(portraits_bitmap, 0);
-    std::memset(level_map, 0, sizeof level_map);
-    std::memset(level_npcs, 0, sizeof level_npcs);
     for (Item &i : ground_items) i.x = i.y = -1;
-    std::memset(explored_cells, 0, sizeof explored_cells);
     current_level = 1;
-    current_character = 0;
-    choosing_member = 0;
-    party_facing_west = 1;
     characters[0].portrait_x = 100;
     characters[0].portrait_y = 0;
     party_x = 40;
@@ -70,11 +67,10 @@ class Views : public WorldTest {
   void TearDown() override {
     destroy_bitmap(graphics_sheet);
     graphics_sheet = kept_sheet_;
-    destroy_bitmap(map_view_bitmap);
-    destroy_bitmap(party_sprite_bitmap);
-    destroy_bitmap(party_panel_bitmap);
-    destroy_bitmap(portraits_bitmap);
-    map_view_bitmap = party_sprite_bitmap = party_panel_bitmap = portraits_bitmap = nullptr;
+    for (int i = 0; i < 4; ++i) {
+      destroy_bitmap(*views()[i]);
+      *views()[i] = kept_views_[i];
+    }
     WorldTest::TearDown();
   }
   // The middle pixel and a corner pixel of view cell (c, r).
@@ -88,6 +84,10 @@ class Views : public WorldTest {
     return false;
   }
   BITMAP *kept_sheet_ = nullptr;
+  static std::array<BITMAP **, 4> views() {
+    return {&map_view_bitmap, &party_sprite_bitmap, &party_panel_bitmap, &portraits_bitmap};
+  }
+  BITMAP *kept_views_[4] = {};
 };
 
 TEST_F(Views, SeenCellsShowTheirTilesAndTheRestIsFogged) {

@@ -14,9 +14,6 @@ class Sight : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    std::memset(level_map, 0, sizeof level_map);
-    std::memset(explored_cells, 0, sizeof explored_cells);
-    std::memset(level_light_map, 0, sizeof level_light_map);
     party_x = 40;
     party_y = 40;
   }

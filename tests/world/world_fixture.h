@@ -16,6 +16,7 @@
 #include "characters/party_position.h"
 #include "items/ground_items.h"
 #include "platform/device.h"
+#include "support/fresh_game.h"
 #include "support/headless.h"
 #include "ui/frame_state.h"
 #include "world/game_clock.h"
@@ -53,9 +54,9 @@ inline void install_tile_table() {
   set_block(stairs, 1, 0, BLOCK_STAIRS_DOWN);
 }
 
-// A party of one living member and seven dead empty slots, nobody hungry.
+// A party of one living member and seven dead empty slots, nobody hungry
+// (on the fresh records of a reset game).
 inline void install_party() {
-  std::memset(characters, 0, sizeof characters);
   for (int m = 0; m < 8; ++m) {
     Character &c = characters[m];
     std::strcpy(c.name, m == 0 ? "Ann" : "#NOTHING");
@@ -84,23 +85,16 @@ inline LevelNpc &place_person(int slot, int kind, int x, int y, int state, int a
   return n;
 }
 
-class WorldTest : public ::testing::Test {
+class WorldTest : public test::FreshGame {
  protected:
   void SetUp() override {
-    test::headless();
+    FreshGame::SetUp();
     install_tile_table();
     install_party();
-    std::memset(quest_vars, 0, sizeof quest_vars);
-    std::memset(level_visited, 0, sizeof level_visited);
-    std::memset(level_last_visit_day, 0, sizeof level_last_visit_day);
-    std::memset(visible_cells, 0, sizeof visible_cells);
     game_clock = {12, 0, 0, 1, 0, 753};
-    resting_flag = 0;
-    current_level = 0;
     context_mode = context_quiet_level_change;
     std::filesystem::create_directories("Levels");
   }
-  void TearDown() override { context_mode = context_none; }
 
   // A memory screen, the working bitmaps and a blank sheet, for tests that
   // run the screens of the exploration loop.

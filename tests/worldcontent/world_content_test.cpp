@@ -269,6 +269,40 @@ TEST_F(WorldContent, EveryShopkeeperStandsInATown) {
   }
 }
 
+// Every other person of the town services and both arena lords stand on a
+// level of the world, each ship's master in his own port, where the party can
+// step up to talk; a voyage lands on a cell of the port the party can stand
+// on.
+TEST_F(WorldContent, ServicePeopleStandInTheirTownsAndShipsLandOnOpenGround) {
+  struct Where {
+    int kind, level;  // level -1: any level
+  };
+  const Where people[] = {
+      {7, -1},   {12, -1},  {16, -1},  {33, -1},  {41, -1},  {50, -1},  {68, -1},  {89, 4},
+      {313, -1}, {319, -1}, {329, -1}, {330, -1}, {331, -1}, {332, -1}, {338, -1}, {339, -1},
+      {343, -1}, {345, -1}, {346, -1}, {351, -1}, {375, 34}, {377, -1}, {379, 30}, {381, -1},
+      {382, -1}, {383, 31}, {385, -1}, {387, -1}, {452, -1}, {491, -1},
+  };
+  for (const Where &w : people) {
+    int found = 0;
+    for (int n = 0; n <= 127 && !found; ++n) {
+      if (!level(n) || (w.level >= 0 && n != w.level)) continue;
+      for (const LevelNpc &p : level(n)->npcs) {
+        if (p.template_ != w.kind) continue;
+        found = 1;
+        int room = 0;
+        for (int dx = -1; dx <= 1; ++dx)
+          for (int dy = -1; dy <= 1; ++dy) room += (dx || dy) && enterable(n, p.x + dx, p.y + dy);
+        EXPECT_GT(room, 0) << "kind " << w.kind << " on level " << n << " has nowhere to be talked to";
+        break;
+      }
+    }
+    EXPECT_TRUE(found) << "kind " << w.kind << (w.level >= 0 ? " in its port" : " nowhere");
+  }
+  const Way landings[] = {{31, 40, 25}, {30, 21, 32}, {4, 38, 21}, {34, 45, 15}};
+  for (const Way &l : landings) EXPECT_TRUE(enterable(l.level, l.x, l.y)) << "landing on level " << l.level;
+}
+
 TEST_F(WorldContent, LightMapsExistWhereTheTableNamesThem) {
   for (int n = 0; n <= 127; ++n) {
     const char *light = level_light_path(n);

@@ -119,7 +119,23 @@ void header_strip(BITMAP *b) {
 
 void paint_spell_background(BITMAP *b, int) {
   slate(b, 0, 0, 639, 479, 321);
+  // The header: the member's portrait in its niche at (0, 0), the name and
+  // magic points beside it.
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 640; ++x) put_shade(b, x, y, "night", 96 - std::abs(y - 15) * 4 + (hash_noise(x, y, 8) >> 5));
+  rectfill(b, 0, 0, 31, 31, ramp_colour("night", 0));
+  bevel_rect(b, 0, 0, 32, 32, ramp_colour("gold", 12), ramp_colour("gold", 5));
   header_strip(b);
+  // The list of spells (and the bands of the table view) on a darker
+  // inlay, a faint line between the list's rows so the eye follows a row.
+  inside(b, 0, 60, 640, 290);
+  for (int row = 0; row < 7; ++row)
+    for (int x = 48; x < 624; x += 2) putpixel(b, x, 91 + 36 * row, ramp_colour("night", 6));
+  hline(b, 0, 350, 639, ramp_colour("gold", 9));
+  hline(b, 0, 351, 639, ramp_colour("gold", 4));
+  // The mana usage and the key hints at the bottom left.
+  inside(b, 0, 352, 271, 128);
+  vline(b, 271, 352, 479, ramp_colour("gold", 10));
   // The information area at the bottom right.
   inside(b, 273, 369, 367, 111);
   window(b, 276, 372, 361, 105, -1);

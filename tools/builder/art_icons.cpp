@@ -76,17 +76,26 @@ void paint_cursor(BITMAP *b, int arg) {
   }
 }
 
-// F1..F8 markers of the spell menu: 10 x 5 each, one every 6 rows; the
-// number of dots tells the key.
+// F1..F8 markers of the spell menu: 10 x 5 each, one every 6 rows, the
+// key's name in dark letters of 3 x 5 on a gold tag.
 void paint_fkey_markers(BITMAP *b, int) {
+  static const char *const glyphs[9][5] = {
+      {"###", "#..", "##.", "#..", "#.."},  // F
+      {".#.", "##.", ".#.", ".#.", "###"},  {"###", "..#", "###", "#..", "###"},
+      {"###", "..#", ".##", "..#", "###"},  {"#.#", "#.#", "###", "..#", "..#"},
+      {"###", "#..", "###", "..#", "###"},  {"###", "#..", "###", "#.#", "###"},
+      {"###", "..#", ".#.", ".#.", ".#."},  {"###", "#.#", "###", "#.#", "###"},
+  };
   for (int k = 0; k < 8; ++k) {
     const int y = 6 * k;
-    rectfill(b, 0, y, 9, y + 4, ramp_colour("gold", 9));
-    rectfill(b, 1, y + 1, 8, y + 3, ramp_colour("gold", 2));
-    const int dots = k + 1;
-    for (int d = 0; d < dots && d < 4; ++d) putpixel(b, 2 + d * 2, y + 2, ramp_colour("night", 0));
-    if (dots > 4)
-      for (int d = 0; d < dots - 4; ++d) putpixel(b, 2 + d * 2, y + 3, ramp_colour("red", 4));
+    rectfill(b, 0, y, 9, y + 4, ramp_colour("gold", 2));
+    vline(b, 0, y, y + 4, ramp_colour("gold", 8));
+    vline(b, 9, y, y + 4, ramp_colour("gold", 8));
+    for (int row = 0; row < 5; ++row)
+      for (int col = 0; col < 3; ++col) {
+        if (glyphs[0][row][col] == '#') putpixel(b, 1 + col, y + row, ramp_colour("night", 0));
+        if (glyphs[k + 1][row][col] == '#') putpixel(b, 5 + col, y + row, ramp_colour("night", 0));
+      }
   }
 }
 
@@ -308,16 +317,29 @@ void paint_travel_map(BITMAP *b, int) {
       if (x % 64 == 0 || y % 64 == 0) v += 30;
       put_shade(b, x, y, "sand", v);
     }
-  struct Isle {
-    int cx, cy, rx, ry, seed;
+  // Ralos Isle around Dukhada; Tamvorisk Isle, three joined lobes, from
+  // Buglurji down to Fort Glomwon; Anhsirk Isle in the south-east.
+  struct Lobe {
+    int cx, cy, rx, ry;
   };
-  const Isle isles[] = {{150, 150, 110, 80, 711}, {400, 300, 90, 60, 712}, {585, 430, 60, 45, 713}};
+  struct Isle {
+    Lobe lobes[3];
+    int lobe_count, seed;
+  };
+  const Isle isles[] = {{{{110, 118, 78, 58}}, 1, 711},
+                        {{{272, 150, 66, 50}, {330, 225, 62, 58}, {398, 296, 80, 52}}, 3, 712},
+                        {{{585, 430, 60, 45}}, 1, 713}};
   for (const Isle &is : isles)
-    for (int y = is.cy - is.ry - 20; y < is.cy + is.ry + 20; ++y)
-      for (int x = is.cx - is.rx - 20; x < is.cx + is.rx + 20; ++x) {
-        if (x < 0 || y < 0 || x >= 640 || y >= 480) continue;
-        const double dx = static_cast<double>(x - is.cx) / is.rx, dy = static_cast<double>(y - is.cy) / is.ry;
-        const double r = dx * dx + dy * dy + (smooth_noise(x, y, 24, is.seed) - 128) / 256.0;
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) {
+        double r = 9.0;
+        for (int i = 0; i < is.lobe_count; ++i) {
+          const Lobe &l = is.lobes[i];
+          const double dx = static_cast<double>(x - l.cx) / l.rx, dy = static_cast<double>(y - l.cy) / l.ry;
+          r = std::min(r, dx * dx + dy * dy);
+        }
+        if (r > 2.0) continue;
+        r += (smooth_noise(x, y, 24, is.seed) - 128) / 256.0;
         if (r < 0.85) put_shade(b, x, y, "green", 150 + static_cast<int>(r * 60) + (hash_noise(x, y, 714) >> 4));
         else if (r < 0.95) putpixel(b, x, y, ramp_colour("brown", 12));
       }

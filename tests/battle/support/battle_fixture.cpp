@@ -277,12 +277,10 @@ int defeat_pages_shown() { return defeat_pages; }
 int victory_endings_shown() { return victory_endings; }
 
 void BattleTest::SetUp() {
-  test::headless();
+  FreshGame::SetUp();
   load_game_tables();
   snapshot.take();
   load_battle_tile_table();
-  reset_battle_state();
-  reset_magic_state();
   battle_view = silent_battle_view();
   kept_pages_ = game_over_page;
   defeat_pages = victory_endings = 0;
@@ -297,18 +295,13 @@ void BattleTest::SetUp() {
   game.SoundsOn = 0;  // the sound table draws from random while sounds are on
   game.MessageSpeed = 1000;
   game.EnemyTurnSpeed = 100;
-  context_mode = context_none;
-  game_over_flag = 0;
-  message_buffer[0] = '\0';
 }
 
 void BattleTest::TearDown() {
-  reset_battle_state();
-  reset_magic_state();
   install_battle_view();
   game_over_page = kept_pages_;
   snapshot.restore();
-  message_buffer[0] = '\0';
+  FreshGame::TearDown();
 }
 
 }  // namespace battle_test

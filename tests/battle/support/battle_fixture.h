@@ -1,5 +1,5 @@
-// The battle suite's fixture: everything a battle touches is kept before a
-// test and put back after it, the battle tables start from their reset,
+// The battle suite's fixture: the game's state starts and ends fresh,
+// everything a battle touches is kept before a test and put back after it,
 // the view is a silent one, and a small field and its creatures are made
 // to order.
 #pragma once
@@ -10,6 +10,7 @@
 
 #include "battle/battle_creatures.h"
 #include "characters/game_over_page.h"
+#include "support/fresh_game.h"
 
 namespace battle_test {
 
@@ -60,7 +61,7 @@ void party_on_plain_field(int members, int x, int y);
 int defeat_pages_shown();
 int victory_endings_shown();
 
-class BattleTest : public ::testing::Test {
+class BattleTest : public test::FreshGame {
  protected:
   void SetUp() override;
   void TearDown() override;

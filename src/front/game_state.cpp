@@ -1,0 +1,25 @@
+#include "front/game_state.h"
+
+#include "base/base_state.h"
+#include "battle/battle_run_state.h"
+#include "bestiary/bestiary_state.h"
+#include "characters/character_state.h"
+#include "inventory/inventory_state.h"
+#include "items/item_state.h"
+#include "magic/magic_state.h"
+#include "spells/spell_state.h"
+#include "ui/ui_state.h"
+#include "world/world_state.h"
+
+void reset_game_state() {
+  reset_base_state();
+  reset_ui_state();
+  reset_spell_state();
+  reset_item_state();
+  reset_bestiary_state();
+  reset_character_state();
+  reset_inventory_state();
+  reset_world_state();
+  reset_battle_state();
+  reset_magic_state();
+}

@@ -1,0 +1,145 @@
+// The world's part of the game's state: the level in memory and the
+// per-level tables, the clock, the story, the people who follow the party,
+// the mercenaries, the saved-game slot and the load menu's view of the
+// registry, the conversation and the exploration screen's small values.
+// The tile table is rules, built at start-up; the reset leaves it, and the
+// links the higher layers fill.
+#include "world/world_state.h"
+
+#include "base/base_state.h"
+#include "world/battle_groups.h"
+#include "world/conversation.h"
+#include "world/exploration_view_state.h"
+#include "world/game_clock.h"
+#include "world/level_files.h"
+#include "world/level_npcs.h"
+#include "world/level_state.h"
+#include "world/mercenaries.h"
+#include "world/saved_games.h"
+#include "world/small_commands.h"
+#include "world/story_state.h"
+#include "world/visibility.h"
+#include "world/world_encounters.h"
+
+namespace {
+
+constexpr int32_t no_cell_note = -1;
+constexpr int32_t first_conversation_node = 1;
+constexpr int32_t facing_west = 1;
+constexpr int32_t no_member = -1;
+
+}  // namespace
+
+int32_t current_level = 0;
+uint32_t level_map[level_grid_cells];
+uint16_t explored_cells[level_grid_cells];
+uint16_t visible_cells[level_grid_cells];
+int32_t level_light_map[level_grid_cells];
+
+LevelNpc level_npcs[level_npc_capacity];
+LevelNpc battle_scratch_group;
+NpcGoal npc_goals[level_npc_capacity];
+NpcHome npc_homes[level_npc_capacity];
+ItemList item_lists[level_npc_capacity];
+ItemList work_item_list;
+
+CellNote cell_notes[cell_note_capacity];
+int32_t last_cell_note = no_cell_note;
+
+DoorCell door_cells[door_cell_capacity];
+int32_t door_cell_count = 0;
+
+uint16_t level_visited[500];
+uint16_t level_last_visit_day[500];
+uint16_t level_alarm[500];
+
+LevelNpc followers[follower_capacity];
+int32_t follower_count = 0;
+int32_t current_npc = 0;
+int32_t world_encounter_slot = 0;
+
+GameClock game_clock = {};
+int32_t resting_flag = 0;
+int32_t daily_roll_a = 0;
+int32_t daily_roll_b = 0;
+int32_t quest_vars[1000];
+
+CreatureTemplate mercenary_templates[hired_mercenary_capacity];
+CreatureTemplate hired_mercenaries[hired_mercenary_capacity];
+int32_t mercenary_selection = 0;
+
+int32_t saved_game_slot = 0;
+char saved_game_names[saved_game_slot_count][saved_game_name_size];
+SavedGameInfo saved_game_info[saved_game_slot_count];
+int32_t selected_saved_game = 0;
+
+int32_t conversation_node = first_conversation_node;
+char conversation_answers[conversation_answer_slots][conversation_answer_size];
+int32_t conversation_answer_count = 0;
+int32_t conversation_selected_answer = 0;
+int32_t conversation_number = 0;
+int32_t random_talk_count = 0;
+int32_t random_talk_variant = 0;
+
+int32_t party_facing_west = facing_west;
+int32_t choosing_member = 0;
+int32_t swapping_member = no_member;
+int32_t chosen_member = 0;
+int16_t last_chosen_member = 0;
+int32_t panel_view = 0;
+
+void reset_world_state() {
+  current_level = 0;
+  zero_fill(level_map);
+  zero_fill(explored_cells);
+  zero_fill(visible_cells);
+  zero_fill(level_light_map);
+  zero_fill(level_npcs);
+  zero_fill(battle_scratch_group);
+  zero_fill(npc_goals);
+  zero_fill(npc_homes);
+  zero_fill(item_lists);
+  zero_fill(work_item_list);
+  zero_fill(cell_notes);
+  last_cell_note = no_cell_note;
+  zero_fill(door_cells);
+  door_cell_count = 0;
+  zero_fill(level_visited);
+  zero_fill(level_last_visit_day);
+  zero_fill(level_alarm);
+
+  zero_fill(followers);
+  follower_count = 0;
+  current_npc = 0;
+  world_encounter_slot = 0;
+
+  game_clock = {};
+  resting_flag = 0;
+  daily_roll_a = 0;
+  daily_roll_b = 0;
+  zero_fill(quest_vars);
+
+  zero_fill(mercenary_templates);
+  zero_fill(hired_mercenaries);
+  mercenary_selection = 0;
+
+  saved_game_slot = 0;
+  zero_fill(saved_game_names);
+  zero_fill(saved_game_info);
+  selected_saved_game = 0;
+
+  conversation_node = first_conversation_node;
+  zero_fill(conversation_answers);
+  conversation_answer_count = 0;
+  conversation_selected_answer = 0;
+  conversation_number = 0;
+  random_talk_count = 0;
+  random_talk_variant = 0;
+
+  party_facing_west = facing_west;
+  choosing_member = 0;
+  swapping_member = no_member;
+  chosen_member = 0;
+  last_chosen_member = 0;
+  panel_view = 0;
+}
