@@ -2,12 +2,9 @@
 // cells, ground items, cell notes and people), entered for the first time
 // and played for a few keys.
 #include "support/fuzz_game.h"
+#include "support/fuzz_levels.h"
 
-#include "base/utilities.h"
-#include "world/level_change.h"
 #include "world/level_files.h"
-#include "world/level_numbers.h"
-#include "world/level_state.h"
 
 #include <string>
 
@@ -22,11 +19,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  fuzz::write_packed("Levels/anhtown.al2", fuzz::patched(seed_image, data, size));
-  seed_random(static_cast<uint32_t>(size));
-  level_visited[level_anhsirk_town] = 0;
-  int entered = -1;
-  fuzz::run([&] { entered = change_level(level_anhsirk_town); });
-  if (entered == 0) fuzz::play_a_little(data, size);
+  fuzz::enter_town_from_map(
+      [&](const char *path) { fuzz::write_packed(path, fuzz::patched(seed_image, data, size)); }, data, size);
   return 0;
 }

@@ -1,15 +1,8 @@
-// A saved level copy (Saved/Saved<level>.g0), the state a saved game keeps
-// of a level the party has left: restored to its state file and read back
-// by the level change, then played for a few keys.
+// A saved level copy (Saved/Saved<level>.g0) as the disk gives it: the
+// state a saved game keeps of a level the party has left, restored to its
+// state file and read back by the level change, then played for a few keys.
 #include "support/fuzz_game.h"
-
-#include "base/utilities.h"
-#include "world/level_change.h"
-#include "world/level_files.h"
-#include "world/level_state.h"
-#include "world/level_numbers.h"
-
-#include <cstdio>
+#include "support/fuzz_levels.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   fuzz::start_new_game();
@@ -17,18 +10,6 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  // The level the party is not on, so the copy is what the change reads.
-  const int target = current_level == level_odrewold ? level_anhsirk_town : level_odrewold;
-  saved_game_slot = 0;
-  char path[64];
-  saved_level_copy_path(target, path, sizeof path);
-  fuzz::write_file(path, data, size);
-  level_state_path(target, path, sizeof path);
-  std::remove(path);
-  level_visited[target] = 1;
-  seed_random(static_cast<uint32_t>(size));
-  int entered = -1;
-  fuzz::run([&] { entered = change_level(target); });
-  if (entered == 0) fuzz::play_a_little(data, size);
+  fuzz::enter_level_from_saved_copy([&](const char *path) { fuzz::write_file(path, data, size); }, data, size);
   return 0;
 }

@@ -1,4 +1,5 @@
 #include "support/fuzz_game.h"
+#include "support/new_game_keys.h"
 
 #include "base/scramble.h"
 #include "base/utilities.h"
@@ -126,15 +127,8 @@ void forget_script_ends() {
 
 void start_new_game() {
   start_game();
-  platform::script_key(KEY_ENTER, 13);  // New game
-  platform::script_text("Fuzz\r");
-  for (int m = 0; m < 8; ++m) {
-    for (int i = 0; i < 3; ++i) platform::script_key(KEY_ENTER, 13);
-    platform::script_text("Hero\r");
-    platform::script_key(KEY_ENTER, 13);
-    platform::script_key(KEY_ENTER, 13);
-  }
-  for (int page = 0; page < 5; ++page) platform::script_key(KEY_SPACE, ' ');
+  test::script_new_game_keys("Fuzz");
+  platform::script().keys.pop_front();  // start_game has passed the splash picture
   run([] { run_title_menu(); });
   seed_random(1);
 }

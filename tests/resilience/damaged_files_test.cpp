@@ -26,6 +26,7 @@
 #include "items/item_types.h"
 #include "platform/device.h"
 #include "support/headless.h"
+#include "support/new_game_keys.h"
 #include "ui/frame_state.h"
 #include "ui/help_entry.h"
 #include "ui/message_window.h"
@@ -201,6 +202,22 @@ size_t live_person_x(const std::string &plain, size_t people_at) {
   return people_at;
 }
 
+// A level file cut, with a bit of its packed file's mark flipped, and with
+// a live person moved far off the map inside its unpacked contents.
+std::vector<Damage> level_file_damages(const std::string &whole, const char *path, long size, size_t people_at,
+                                       size_t mark_byte, int mark_bit) {
+  std::vector<Damage> d = cuts(whole);
+  d.push_back(flipped(whole, mark_byte, mark_bit, "the packed file's mark"));
+  std::string plain = unpacked(path, size);
+  d.push_back(flipped_inside(plain, live_person_x(plain, people_at), 6, "a person far off the map"));
+  return d;
+}
+
+bool enter_odrewold() {
+  platform::script_key(KEY_SPACE, ' ');
+  return change_level(level_odrewold) == 0;
+}
+
 bool start_up() {
   platform::reset_script();
   platform::script_key(KEY_SPACE, ' ');
@@ -219,16 +236,7 @@ class DamagedFiles : public ::testing::Test {
     base_ = new test::TempDir;
     base_->link_all_game_files();
     // A new party, saved on the world map with Odrewold's state kept.
-    platform::script_key(KEY_SPACE, ' ');
-    platform::script_key(KEY_ENTER, 13);
-    platform::script_text("Keep\r");
-    for (int m = 0; m < 8; ++m) {
-      for (int i = 0; i < 3; ++i) platform::script_key(KEY_ENTER, 13);
-      platform::script_text("Hero\r");
-      platform::script_key(KEY_ENTER, 13);
-      platform::script_key(KEY_ENTER, 13);
-    }
-    for (int page = 0; page < 5; ++page) platform::script_key(KEY_SPACE, ' ');
+    test::script_new_game_keys("Keep");
     try {
       run_startup();
       run_title_menu();
@@ -301,29 +309,15 @@ TEST_F(DamagedFiles, EveryKindIsRefusedWithAMessageAndNothingChanges) {
        "This saved game is missing or damaged and cannot be loaded.", false},
       {"Saved/Saved1.g0",
        [](const std::string &whole) {
-         std::vector<Damage> d = cuts(whole);
-         d.push_back(flipped(whole, 1, 3, "the packed file's mark"));
-         std::string plain = unpacked("Saved/Saved1.g0", level_state_file_size);
-         d.push_back(flipped_inside(plain, live_person_x(plain, people_of_state_file), 6, "a person far off the map"));
-         return d;
+         return level_file_damages(whole, "Saved/Saved1.g0", level_state_file_size, people_of_state_file, 1, 3);
        },
-       [] {
-         platform::script_key(KEY_SPACE, ' ');
-         return change_level(level_odrewold) == 0;
-       },
+       enter_odrewold,
        "The level file Saved/Level1.g0 is missing or damaged; the party stays where it is.", false},
       {"Levels/odrewold.al2",
        [](const std::string &whole) {
-         std::vector<Damage> d = cuts(whole);
-         d.push_back(flipped(whole, 2, 0, "the packed file's mark"));
-         std::string plain = unpacked("Levels/odrewold.al2", level_map_file_size);
-         d.push_back(flipped_inside(plain, live_person_x(plain, people_of_map_file), 6, "a person far off the map"));
-         return d;
+         return level_file_damages(whole, "Levels/odrewold.al2", level_map_file_size, people_of_map_file, 2, 0);
        },
-       [] {
-         platform::script_key(KEY_SPACE, ' ');
-         return change_level(level_odrewold) == 0;
-       },
+       enter_odrewold,
        "The level file Levels/odrewold.al2 is missing or damaged; the party stays where it is.", false,
        [] { level_visited[level_odrewold] = 0; }},
       {"Levels/goblins1.li",

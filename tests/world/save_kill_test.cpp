@@ -126,23 +126,29 @@ int resave_killed_after(const std::string &dir, std::chrono::microseconds delay,
 
 }  // namespace
 
+// The first save, in slot 0, and the work directory every try starts from
+// as a fresh copy of it; `previous` is what a load of the first save gives.
+class SaveKilled : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::headless();
+    first.link_all_game_files();
+    ASSERT_EQ(run_entry(first.path(), {"new"}), 0) << test::read_file(first.path() + "/entry.out");
+    work = first.path() + ".work";
+    previous = report(copy_of(first.path(), work));
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(work, ec);
+  }
+  test::TempDir first;
+  std::string work;
+  std::string previous;
+};
+
 // Killed from outside at moments spread over the whole save: inside the
 // writing of its files as well as between its steps.
-TEST(SaveKilled, FromOutsideAtAnyMomentTheLoadGivesThePreviousSaveOrTheNewOneWhole) {
-  test::headless();
-  test::TempDir first;
-  first.link_all_game_files();
-  ASSERT_EQ(run_entry(first.path(), {"new"}), 0) << test::read_file(first.path() + "/entry.out");
-  const std::string work = first.path() + ".work";
-  struct Cleanup {
-    std::string dir;
-    ~Cleanup() {
-      std::error_code ec;
-      fs::remove_all(dir, ec);
-    }
-  } cleanup{work};
-
-  const std::string previous = report(copy_of(first.path(), work));
+TEST_F(SaveKilled, FromOutsideAtAnyMomentTheLoadGivesThePreviousSaveOrTheNewOneWhole) {
   copy_of(first.path(), work);
   std::chrono::microseconds took{};
   ASSERT_EQ(resave_killed_after(work, std::chrono::microseconds(-1), &took), 0);
@@ -166,21 +172,7 @@ TEST(SaveKilled, FromOutsideAtAnyMomentTheLoadGivesThePreviousSaveOrTheNewOneWho
   EXPECT_GT(killed, moments / 2) << "too few kills landed inside the save";
 }
 
-TEST(SaveKilled, AtEveryStepTheLoadGivesThePreviousSaveOrTheNewOneWhole) {
-  test::headless();
-  test::TempDir first;
-  first.link_all_game_files();
-  ASSERT_EQ(run_entry(first.path(), {"new"}), 0) << test::read_file(first.path() + "/entry.out");
-  const std::string work = first.path() + ".work";
-  struct Cleanup {
-    std::string dir;
-    ~Cleanup() {
-      std::error_code ec;
-      fs::remove_all(dir, ec);
-    }
-  } cleanup{work};
-
-  const std::string previous = report(copy_of(first.path(), work));
+TEST_F(SaveKilled, AtEveryStepTheLoadGivesThePreviousSaveOrTheNewOneWhole) {
   copy_of(first.path(), work);
   ASSERT_EQ(run_entry(work, {"resave", "0"}), 0);
   const std::string next = report(work);
