@@ -10,6 +10,7 @@ keys=${1:-1000000}
 seed=${2:-$(date +%s)}
 shift 2 || shift $# || true
 jobs=${TAMV_JOBS:-$(nproc)}
+scripts/setup.sh --tests
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTAMV_SANITIZE=ON -DTAMV_TESTS=ON -DTAMV_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs" --target tamv_soak >/dev/null
 build-sanitize/tamv_soak --keys "$keys" --seed "$seed" "$@"
