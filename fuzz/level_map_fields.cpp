@@ -20,6 +20,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   fuzz::enter_town_from_map(
-      [&](const char *path) { fuzz::write_packed(path, fuzz::patched(seed_image, data, size)); }, data, size);
+      [&](const char *path) {
+        fuzz::write_packed(path, fuzz::patched(seed_image, level_map_file_tables(), data, size));
+      },
+      data, size);
   return 0;
 }

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  fuzz::write_packed("Saved/Savegame.g0", fuzz::patched(seed_image, data, size));
+  fuzz::write_packed("Saved/Savegame.g0", fuzz::patched(seed_image, saved_game_tables(), data, size));
   saved_game_slot = 0;
   int taken = -1;
   fuzz::run([&] { taken = read_saved_game(); });

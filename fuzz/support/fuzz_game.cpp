@@ -161,16 +161,25 @@ std::string unpacked_seed(const char *path, long size) {
   return plain;
 }
 
-std::string patched(std::string image, const uint8_t *data, size_t size) {
+std::string patched(std::string image, std::span<const PersistentTable> parts, const uint8_t *data, size_t size) {
+  std::vector<std::pair<size_t, size_t>> where;  // start and size of each part
+  size_t start = 0;
+  for (const PersistentTable &part : parts) {
+    where.emplace_back(start, static_cast<size_t>(part.size));
+    start += static_cast<size_t>(part.size);
+  }
+  if (start != image.size()) std::abort();
   size_t at = 0;
-  while (at + 5 <= size) {
+  while (at + 6 <= size) {
+    const auto [first, room] = where[data[at] % where.size()];
     uint32_t offset;
-    std::memcpy(&offset, data + at, 4);
-    size_t n = 1 + data[at + 4] % 8;
-    at += 5;
-    if (at + n > size) n = size - at;
-    if (n == 0 || n > image.size()) break;
-    std::memcpy(image.data() + offset % (image.size() - n + 1), data + at, n);
+    std::memcpy(&offset, data + at + 1, 4);
+    size_t n = 1 + data[at + 5] % 8;
+    at += 6;
+    if (n > size - at) n = size - at;
+    if (n > room) n = room;
+    if (n == 0) break;
+    std::memcpy(image.data() + first + offset % (room - n + 1), data + at, n);
     at += n;
   }
   return image;

@@ -5,7 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+
+#include "world/persistent_tables.h"
 
 namespace fuzz {
 
@@ -64,11 +67,13 @@ void play_a_little(const uint8_t *data, size_t size);
 namespace fuzz {
 // The unpacked contents of one of the committed seeds (fuzz/seeds/<path>).
 std::string unpacked_seed(const char *path, long size);
-// The bytes read as changes to a valid unpacked file: each change is a
-// 4-byte offset (taken modulo the room left), a length 1..8 and that many
-// bytes written there. Reaches every field of a file that passes its
-// checks of size and form, which the packed bytes seldom do.
-std::string patched(std::string image, const uint8_t *data, size_t size);
+// The bytes read as changes to a valid unpacked file made of `parts`: each
+// change is a byte choosing the part, a 4-byte offset inside it (taken
+// modulo the room left), a length 1..8 and that many bytes written there.
+// Reaches every field of a file that passes its checks of size and form,
+// which the packed bytes seldom do, and the small tables as often as the
+// large ones.
+std::string patched(std::string image, std::span<const PersistentTable> parts, const uint8_t *data, size_t size);
 // Packs the bytes as the game's packed files are, into `path`.
 void write_packed(const char *path, const std::string &plain);
 }  // namespace fuzz
