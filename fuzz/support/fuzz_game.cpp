@@ -1,15 +1,15 @@
 #include "support/fuzz_game.h"
 #include "support/new_game_keys.h"
 
+#include "base/game.h"
 #include "base/scramble.h"
 #include "base/utilities.h"
 #include "front/layer_links.h"
 #include "front/startup.h"
 #include "front/title_menu.h"
-#include "base/game.h"
+#include "platform/device.h"
 #include "world/map_view.h"
 #include "world/visibility.h"
-#include "platform/device.h"
 
 #include <allegro.h>
 #include <unistd.h>
@@ -50,8 +50,6 @@ void link_game_files() {
 }
 
 }  // namespace
-
-const std::string &scratch_dir() { return scratch; }
 
 void start_game() {
   const char *env = std::getenv("TAMV_GAME_DIR");

@@ -17,9 +17,6 @@ namespace fuzz {
 // file of the built game. The working directory stays there.
 void start_game();
 
-// The scratch directory (absolute).
-const std::string &scratch_dir();
-
 // Writes the bytes as the file at `path` (relative to the scratch
 // directory), plain or through the game's per-byte scramble.
 void write_file(const char *path, const uint8_t *data, size_t size);
@@ -38,6 +35,7 @@ void script_keys_from(const uint8_t *data, size_t size, int count);
 template <class F>
 void run(F &&call);
 
+// After a run: the script emptied, and the screen back if a fatal end closed it.
 void forget_script_ends();
 
 }  // namespace fuzz
