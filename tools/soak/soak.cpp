@@ -61,6 +61,9 @@ long saves = 0;
 long save_steps_at_last_key = 0;
 long save_steps = 0;
 long trip_keys = 0;
+long battles_at_last_key = 0;
+long battle_heat = 0;
+long battle_escapes = 0;
 std::set<int> levels_seen;
 int last_level = -1;
 bool cheats = true;
@@ -311,6 +314,36 @@ void note_shown(const char *text) {
     }
 }
 
+// The player's next key (or two, for a talk in a direction).
+void next_key() {
+  if (run_left == 0 && trip.steps_left == 0 && !enter_next && battle_flag == 0 && next_random() % 100 < 1)
+    plan_trip();
+  if (trip.steps_left > 0) {
+    const size_t before = platform::script().keys.size();
+    if (trip_key()) {
+      trip_keys += static_cast<long>(platform::script().keys.size() - before);
+      return;
+    }
+  }
+  if (run_left == 0 && next_random() % 100 < 4) {
+    static const int directions[] = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_7_PAD, KEY_9_PAD, KEY_1_PAD, KEY_3_PAD};
+    run_scancode = directions[next_random() % 8];
+    run_left = 3 + static_cast<int>(next_random() % 40);
+  }
+  if (run_left > 0) {
+    --run_left;
+    platform::script_key(run_scancode, 0);
+    // On a walk a player tries the ways in as he passes them.
+    if (next_random() % 100 < 25) enter_next = true;
+  } else if (enter_next) {
+    enter_next = false;
+    platform::script_key(KEY_E, 'E');
+  } else {
+    const Key &k = draw_key();
+    platform::script_key(k.scancode, k.character);
+  }
+}
+
 // Called by the scripted device whenever its script is empty: the next key
 // of the stream, after the checks of this wait.
 void give_key(bool blocking) {
@@ -343,29 +376,18 @@ void give_key(bool blocking) {
   // A player heads for what he sees now and then, walks in runs of one
   // direction, and presses everything else at random.
   const size_t before = s.keys.size();
-  if (run_left == 0 && trip.steps_left == 0 && !enter_next && battle_flag == 0 && next_random() % 100 < 1)
-    plan_trip();
-  if (trip.steps_left > 0 && trip_key()) {
-    trip_keys += static_cast<long>(s.keys.size() - before);
+  // Until the party can fight, a monster at its side starts a battle that
+  // ends at once on every turn; a player stuck so leaves for the title menu.
+  // (The heat is 256 times the share of recent keys that started a battle.)
+  battle_heat += (battles != battles_at_last_key ? 16 : 0) - battle_heat / 16;
+  battles_at_last_key = battles;
+  if (battle_heat >= 128) {
+    battle_heat = 0;
+    ++battle_escapes;
+    platform::script_key(KEY_Q, 17);  // Ctrl+Q
+    platform::script_key(KEY_Y, 'y');
   } else {
-    if (run_left == 0 && next_random() % 100 < 4) {
-      static const int directions[] = {KEY_UP,    KEY_DOWN,  KEY_LEFT,  KEY_RIGHT,
-                                       KEY_7_PAD, KEY_9_PAD, KEY_1_PAD, KEY_3_PAD};
-      run_scancode = directions[next_random() % 8];
-      run_left = 3 + static_cast<int>(next_random() % 40);
-    }
-    if (run_left > 0) {
-      --run_left;
-      platform::script_key(run_scancode, 0);
-      // On a walk a player tries the ways in as he passes them.
-      if (next_random() % 100 < 25) enter_next = true;
-    } else if (enter_next) {
-      enter_next = false;
-      platform::script_key(KEY_E, 'E');
-    } else {
-      const Key &k = draw_key();
-      platform::script_key(k.scancode, k.character);
-    }
+    next_key();
   }
   keys_given += static_cast<long>(s.keys.size() - before) - 1;
   ++keys_given;
@@ -496,8 +518,9 @@ int main(int argc, char **argv) {
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf(
       "soak: %ld keys in %.0f s, %ld starts, %ld battles (%ld keys in them), %ld level changes over %zu levels, "
-      "%ld saves, %ld keys on trips, 0 faults\n",
-      keys_given, seconds, starts, battles, battle_keys, level_changes, levels_seen.size(), saves, trip_keys);
+      "%ld saves, %ld keys on trips, %ld games left to endless battles, 0 faults\n",
+      keys_given, seconds, starts, battles, battle_keys, level_changes, levels_seen.size(), saves, trip_keys,
+      battle_escapes);
   fs::current_path("/");
   std::error_code ec;
   fs::remove_all(work, ec);
