@@ -54,7 +54,8 @@ struct BattleView {
   // --- flights, step by step ---
   // Takes the clean picture of the view (and clips to rows 0..clip_rows-1).
   void (*begin_flight)(int clip_rows);
-  // After the camera moved in flight: redraw the view and take it again.
+  // After the camera moved in flight and the screen was drawn again: the
+  // clean picture taken again, whole, with the flight's clip kept.
   void (*renew_flight_picture)();
   void (*end_flight)();
   // An arrow, bolt or thrown weapon: head and the trail point two steps back

@@ -1,45 +1,384 @@
-// The frames of flights, and the sparks of explosions: every member returns
-// at once, drawing nothing.
+// The frames of every flight over the battlefield (arrows, thrown weapons,
+// magic missiles, the Blizzard burst, breath, the Flame Wave's front), the
+// sparks of explosions, and the steps all effect animations share.
+#include <allegro.h>
+
+#include <cmath>
+
+#include "base/utilities.h"
+#include "battle/battle_creatures.h"
+#include "battle/battle_run_state.h"
 #include "battle/battle_view.h"
+#include "battle/effect_random.h"
+#include "battle/effect_view.h"
 #include "battle/particle.h"
+#include "battle/target_cursor.h"
+#include "characters/character.h"
+#include "items/item_properties.h"
+#include "platform/device.h"
+#include "spells/spell_table.h"
+#include "ui/frame_state.h"
+#include "ui/media_access.h"
+#include "ui/screen_copies.h"
 
 Particle::Particle() : speed(0), angle(0), colour(0), y(0), x(0) {}
 Particle::~Particle() {}
-void Particle::step() {}
+
+void Particle::step() {
+  x += std::cos(static_cast<double>(angle)) * speed;
+  y += std::sin(static_cast<double>(angle)) * speed;
+}
+
+namespace effect_view {
+
+BITMAP *shown_screen() { return platform::screen_bitmap(); }
+
+bool can_draw() { return back_buffer && clean_view_bitmap && shown_screen(); }
+
+void take_clean_picture() {
+  if (!can_draw()) return;
+  grab_screen();
+  blit(back_buffer, clean_view_bitmap, 0, 0, 0, 0, window_width, screen_rows);
+}
+
+void restore_all() {
+  if (can_draw()) blit(clean_view_bitmap, back_buffer, 0, 0, 0, 0, window_width, screen_rows);
+}
+
+void restore_box(int x, int y, int w, int h) {
+  if (can_draw()) blit(clean_view_bitmap, back_buffer, x, y, x, y, w, h);
+}
+
+void show_all() { show_box(0, 0, window_width, screen_rows); }
+
+void show_box(int x, int y, int w, int h) {
+  if (!can_draw()) return;
+  BITMAP *s = shown_screen();
+  acquire_bitmap(s);
+  blit(back_buffer, s, x, y, x, y, w, h);
+  release_bitmap(s);
+}
+
+namespace {
+void clip_rows(BITMAP *b, int rows) {
+  if (!b) return;
+  set_clip_rect(b, 0, 0, window_width - 1, (rows > 0 ? rows : screen_rows) - 1);
+}
+}  // namespace
+
+void clip_back_buffer(int rows) { clip_rows(back_buffer, rows); }
+void clip_screen(int rows) { clip_rows(shown_screen(), rows); }
+
+void wait(int ms) { platform::rest_ms(ms); }
+
+void wait_unless_quick(int ms) {
+  if (quick_combat != 1) wait(ms);
+}
+
+int view_x(double background_x) { return truncate_to_int(background_x) - battle_camera.x * square_pixels; }
+int view_y(double background_y) { return truncate_to_int(background_y) - battle_camera.y * square_pixels; }
+
+namespace {
+int picture_width_of(int size) { return size == size_big || size == size_wide ? 64 : 32; }
+int picture_height_of(int size) { return size == size_tall || size == size_big ? 64 : 32; }
+
+PictureCell cell_of(int creature, bool whole) {
+  if (!is_creature_index(creature)) return {0, 0, 0, 0};
+  const BattleCreature &c = battle_creatures[creature];
+  int size = whole ? c.size : static_cast<int>(size_normal);
+  if (creature < party_body_count && size == size_normal)
+    return {sheet_pixel_of_half(characters[creature].portrait_x), sheet_pixel_of_half(characters[creature].portrait_y),
+            32, 32};
+  return {sheet_pixel_of_half(c.sprite_cell_x), sheet_pixel_of_half(c.sprite_cell_y), picture_width_of(size),
+          picture_height_of(size)};
+}
+}  // namespace
+
+PictureCell creature_picture(int creature) { return cell_of(creature, true); }
+PictureCell creature_square_picture(int creature) { return cell_of(creature, false); }
+
+BITMAP *copy_picture(BITMAP *sheet, int x, int y, int w, int h) {
+  BITMAP *b = create_bitmap_ex(8, w, h);
+  if (!b) return nullptr;
+  clear_to_color(b, 0);
+  if (sheet) blit(sheet, b, x, y, 0, 0, w, h);
+  return b;
+}
+
+}  // namespace effect_view
+
+namespace {
+
+using namespace effect_view;
+
+// Palette colours of the flights.
+constexpr int arrow_streak_colour = 241, arrow_head_colour = 86;
+constexpr int shrapnel_first_colour = 112, shrapnel_colours = 10;
+constexpr int breath_first_colour = 224, breath_colours = 7;
+
+// Sheet pictures of the flights.
+constexpr int ice_x = 1844, ice_y = 212, ice_w = 10, ice_h = 8;
+constexpr int spore_x = 1641, spore_y = 42, spore_side = 13;
+constexpr int flame_x = 832, flame_y = 192;
+constexpr int media_boulder = 19, media_head = 80;
+
+constexpr int shrapnel_particles = 200;
+constexpr int shrapnel_frame_ms = 15;
+constexpr int flame_wave_wait_ms = 40;
+
+// The picture a magic missile carries (an item's icon, the ice), made at
+// its first step and kept until the flight ends.
+BITMAP *missile_work_picture = nullptr;
+// The thrown head's turn, 1/256 of a full turn.
+int thrown_head_turn = 0;
+Particle *shrapnel_sparks = nullptr;
+
+void release_missile_picture() {
+  if (missile_work_picture) destroy_bitmap(missile_work_picture);
+  missile_work_picture = nullptr;
+}
+
+void begin_flight(int clip_rows) {
+  release_missile_picture();
+  thrown_head_turn = 0;
+  take_clean_picture();
+  clip_back_buffer(clip_rows);
+}
+
+void renew_flight_picture() {
+  if (!can_draw()) return;
+  int top, left, bottom, right;
+  get_clip_rect(back_buffer, &left, &top, &right, &bottom);
+  clip_back_buffer(0);
+  take_clean_picture();
+  set_clip_rect(back_buffer, left, top, right, bottom);
+}
+
+void end_flight() {
+  clip_back_buffer(0);
+  release_missile_picture();
+}
+
+void draw_missile_step(double head_x, double head_y, double tail_x, double tail_y) {
+  restore_all();
+  if (can_draw()) {
+    line(back_buffer, view_x(head_x), view_y(head_y), view_x(tail_x), view_y(tail_y), arrow_streak_colour);
+    putpixel(back_buffer, view_x(head_x), view_y(head_y), arrow_head_colour);
+    show_box(view_x(tail_x) - 32, view_y(tail_y) - 32, 64, 64);
+  }
+  wait_unless_quick(missile_step_delay);
+}
+
+// ---- magic missiles ----
+
+struct MissileLook {
+  int kind;
+  int head_colour, arm_colour;  // darts and bolts
+  int ball_x, ball_y, ball_w, ball_h, ball_dx, ball_dy;  // balls: the head picture and its place
+  int trail_row;                // balls: the row of the three trail pictures
+};
+
+const MissileLook missile_looks[] = {
+    {SPELL_FIRE_DART, 55, 32, 0, 0, 0, 0, 0, 0, 0},
+    {SPELL_FIREBOLT, 55, 32, 0, 0, 0, 0, 0, 0, 0},
+    {SPELL_COLD_DART, 215, 113, 0, 0, 0, 0, 0, 0, 0},
+    {SPELL_COLD_BOLT, 215, 113, 0, 0, 0, 0, 0, 0, 0},
+    {SPELL_SHOCK_DART, 177, 121, 0, 0, 0, 0, 0, 0, 0},
+    {SPELL_SHOCK_BOLT, 177, 121, 0, 0, 0, 0, 0, 0, 0},
+    {SPELL_FIREBALL, 0, 0, 1936, 785, 16, 15, -8, -7, 784},
+    {SPELL_COLD_BALL, 0, 0, 1937, 801, 15, 15, -7, -7, 800},
+    {SPELL_ANGLED_COLD_BALL, 0, 0, 1937, 801, 15, 15, -7, -7, 800},
+    {SPELL_SHOCK_BALL, 0, 0, 1937, 769, 15, 15, -7, -7, 768},
+};
+
+const MissileLook *look_of(int kind) {
+  for (const MissileLook &look : missile_looks)
+    if (look.kind == kind) return &look;
+  return nullptr;
+}
+
+// The trail pictures of a ball, newest to oldest, on points 4, 2 and 0.
+constexpr int ball_trail_columns[3] = {1920, 1904, 1888};
+// The pixel trail of darts, bolts and the ice missile, points 0 to 4.
+constexpr int pixel_trail_colours[5] = {224, 226, 228, 230, 215};
+
+BITMAP *missile_picture(int kind) {
+  if (missile_work_picture) return missile_work_picture;
+  if (kind == thrown_backpack_item) {
+    IconCell icon = {0, 0};
+    if (active_creature >= 0 && active_creature < party_body_count && thrown_item_slot >= 0 &&
+        thrown_item_slot < backpack_size)
+      icon = item_record_icon(characters[active_creature].backpack[thrown_item_slot]);
+    missile_work_picture = copy_picture(graphics_sheet, icon.x, icon.y, 32, 32);
+  } else if (kind == SPELL_BLIZZARD) {
+    missile_work_picture = create_bitmap_ex(8, 32, 32);
+    if (missile_work_picture) {
+      clear_to_color(missile_work_picture, 0);
+      if (graphics_sheet) blit(graphics_sheet, missile_work_picture, ice_x, ice_y, 0, 0, ice_w, ice_h);
+    }
+  }
+  return missile_work_picture;
+}
+
+void draw_missile_head(const SpellMissileFrame &f, int hx, int hy) {
+  const MissileLook *look = look_of(f.kind);
+  if (look && look->ball_w == 0) {
+    putpixel(back_buffer, hx, hy, look->head_colour);
+    putpixel(back_buffer, hx - 1, hy, look->arm_colour);
+    putpixel(back_buffer, hx + 1, hy, look->arm_colour);
+    putpixel(back_buffer, hx, hy - 1, look->arm_colour);
+    putpixel(back_buffer, hx, hy + 1, look->arm_colour);
+  } else if (look && graphics_sheet) {
+    masked_blit(graphics_sheet, back_buffer, look->ball_x, look->ball_y, hx + look->ball_dx, hy + look->ball_dy,
+                look->ball_w, look->ball_h);
+  } else if (f.kind == thrown_head) {
+    if (BITMAP *head = media_bitmap(media_head)) rotate_sprite(back_buffer, head, hx - 8, hy - 12, itofix(thrown_head_turn));
+  } else if (f.kind == thrown_backpack_item) {
+    if (BITMAP *icon = missile_picture(f.kind)) draw_sprite(back_buffer, icon, hx - 8, hy - 8);
+  } else if (f.kind == thrown_boulder || f.kind == SPELL_BOULDER) {
+    if (BITMAP *boulder = media_bitmap(media_boulder)) draw_sprite(back_buffer, boulder, hx - 4, hy - 4);
+  } else if (f.kind == SPELL_BLIZZARD) {
+    if (BITMAP *ice = missile_picture(f.kind)) draw_sprite(back_buffer, ice, hx - 4, hy - 4);
+  } else if (f.kind == thrown_spore && graphics_sheet) {
+    masked_blit(graphics_sheet, back_buffer, spore_x, spore_y, hx - 6, hy - 6, spore_side, spore_side);
+  }
+}
+
+void draw_missile_trail(const SpellMissileFrame &f) {
+  const MissileLook *look = look_of(f.kind);
+  const bool ball = look && look->ball_w != 0;
+  const bool pixels = (look && !ball) || f.kind == SPELL_BLIZZARD;
+  for (int i = 0; i < 5; ++i) {
+    const TrailPoint &p = f.trail[i];
+    if (p.x == -1.0 && p.y == -1.0) continue;
+    int px = view_x(p.x), py = view_y(p.y);
+    if (ball && i % 2 == 0 && graphics_sheet) {
+      int column = ball_trail_columns[(4 - i) / 2];
+      masked_blit(graphics_sheet, back_buffer, column, look->trail_row, px - 8, py - 8, 16, 16);
+    } else if (pixels) {
+      putpixel(back_buffer, px, py, pixel_trail_colours[i]);
+    }
+  }
+}
+
+int missile_wait_ms(int kind) {
+  if (kind == thrown_head) return 18;
+  if (kind == thrown_backpack_item) return 4;
+  if (kind == thrown_boulder || kind == thrown_spore) return 10;
+  return effect_frame_delay;
+}
+
+void draw_spell_missile_step(const SpellMissileFrame &f) {
+  if (f.kind == thrown_head && effect_random(5) == 0) thrown_head_turn += 10;
+  if (can_draw()) {
+    // The box the last frame drew in, round the head before this step.
+    const TrailPoint &before = f.trail[4].x == -1.0 && f.trail[4].y == -1.0 ? f.trail[5] : f.trail[4];
+    restore_box(view_x(before.x) - 120, view_y(before.y) - 120, 240, 240);
+    int hx = view_x(f.head_x), hy = view_y(f.head_y);
+    if (0 < hy && hy < window_rows) {
+      draw_missile_head(f, hx, hy);
+      draw_missile_trail(f);
+    }
+    BITMAP *s = shown_screen();
+    acquire_bitmap(s);
+    masked_blit(back_buffer, s, hx - 64, hy - 64, hx - 64, hy - 64, 128, 128);
+    release_bitmap(s);
+  }
+  wait_unless_quick(missile_wait_ms(f.kind));
+}
+
+// ---- the Blizzard burst ----
+
+void end_shrapnel() {
+  delete[] shrapnel_sparks;
+  shrapnel_sparks = nullptr;
+}
+
+void begin_shrapnel(int x, int y) {
+  end_shrapnel();
+  take_clean_picture();
+  shrapnel_sparks = new Particle[shrapnel_particles];
+  for (int i = 0; i < shrapnel_particles; ++i) {
+    Particle &p = shrapnel_sparks[i];
+    p.x = x * square_pixels + 16;
+    p.y = y * square_pixels + 16;
+    p.angle = effect_random(360);
+    p.colour = shrapnel_first_colour + effect_random(shrapnel_colours);
+    p.speed = effect_random(100) * 0.04;
+  }
+}
+
+void draw_shrapnel_step(const ShrapnelFragment *fragments, int count) {
+  restore_all();
+  if (shrapnel_sparks)
+    for (int i = 0; i < shrapnel_particles; ++i) {
+      Particle &p = shrapnel_sparks[i];
+      p.step();
+      if (can_draw()) putpixel(back_buffer, view_x(p.x), view_y(p.y), p.colour);
+    }
+  if (can_draw() && graphics_sheet)
+    for (int i = 0; i < count; ++i) {
+      const ShrapnelFragment &f = fragments[i];
+      if (f.done) continue;
+      masked_blit(graphics_sheet, back_buffer, ice_x, ice_y, view_x(f.x) - 5, view_y(f.y) - 4, ice_w, ice_h);
+    }
+  show_all();
+  wait(shrapnel_frame_ms);
+}
+
+// ---- breath ----
+
+struct BreathCloud {
+  int kind;
+  int outer_pixels, outer_radius, inner_pixels, inner_radius;
+};
+constexpr BreathCloud breath_clouds[] = {
+    {breath_green_dragon, 40, 22, 40, 10},
+    {breath_hellsnake, 20, 18, 20, 10},
+};
+
+void draw_breath_step(int kind, double x, double y) {
+  int vx = view_x(x), vy = view_y(y);
+  if (can_draw() && 0 < vy && vy < window_rows)
+    for (const BreathCloud &cloud : breath_clouds) {
+      if (cloud.kind != kind) continue;
+      for (int i = 0; i < cloud.outer_pixels; ++i) {
+        EffectPoint p = effect_point_near(vx, vy, cloud.outer_radius);
+        putpixel(back_buffer, p.x, p.y, breath_first_colour + effect_random(breath_colours));
+      }
+      for (int i = 0; i < cloud.inner_pixels; ++i) {
+        EffectPoint p = effect_point_near(vx, vy, cloud.inner_radius);
+        putpixel(back_buffer, p.x, p.y, breath_first_colour + effect_random(breath_colours));
+      }
+    }
+  show_all();
+  wait(3 * effect_frame_delay);
+}
+
+// ---- the Flame Wave's front ----
+
+void draw_flame_wave_front(const Square *squares, int count) {
+  if (can_draw() && graphics_sheet)
+    for (int i = 0; i < count; ++i)
+      masked_blit(graphics_sheet, back_buffer, flame_x, flame_y, (squares[i].x - battle_camera.x) * square_pixels,
+                  (squares[i].y - battle_camera.y) * square_pixels, square_pixels, square_pixels);
+  show_all();
+  wait(flame_wave_wait_ms);
+}
+
+}  // namespace
 
 void fill_effect_view(BattleView &view) {
-  view.begin_flight = [](int) {};
-  view.renew_flight_picture = [] {};
-  view.end_flight = [] {};
-  view.draw_missile_step = [](double, double, double, double) {};
-  view.draw_spell_missile_step = [](const SpellMissileFrame &) {};
-  view.begin_shrapnel = [](int, int) {};
-  view.draw_shrapnel_step = [](const ShrapnelFragment *, int) {};
-  view.end_shrapnel = [] {};
-  view.draw_breath_step = [](int, double, double) {};
-  view.draw_flame_wave_front = [](const Square *, int) {};
-  view.animate_lightning = [](int, int, int, int) {};
-  view.animate_lightning_bolt = [](int, int, int) {};
-  view.animate_hand_burst = [](int, int, int) {};
-  view.animate_ball_explosion = [](int, int, int) {};
-  view.animate_healing = [](int, int, int, int) {};
-  view.animate_protection_glow = [](int, int, int) {};
-  view.animate_missile_spell = [](int, int, int) {};
-  view.animate_materialise = [](int, int, int) {};
-  view.animate_sparks = [](int, int, int) {};
-  view.animate_storm = [](int, int, int) {};
-  view.animate_enchanted_weapon_hit = [](int, int, int) {};
-  view.animate_inferno = [](int, int, int) {};
-  view.animate_gaze_ray = [](int, int, int, int, int) {};
-  view.animate_heatburst = [](int) {};
-  view.flash_screen = [](int) {};
-  view.end_flash = [] {};
-  view.animate_blood_spray = [](int, int, int, int, int) {};
-  view.animate_hit_sparks = [](int, int, int, int) {};
-  view.animate_mana_shield_hit = [](int, int, int) {};
-  view.animate_division = [](int, int) {};
-  view.animate_fading_death = [](int) {};
-  view.animate_death = [](int) {};
-  view.animate_earthquake = [](int, int) {};
-  view.scatter_creature_remains = [](int) {};
+  view.begin_flight = begin_flight;
+  view.renew_flight_picture = renew_flight_picture;
+  view.end_flight = end_flight;
+  view.draw_missile_step = draw_missile_step;
+  view.draw_spell_missile_step = draw_spell_missile_step;
+  view.begin_shrapnel = begin_shrapnel;
+  view.draw_shrapnel_step = draw_shrapnel_step;
+  view.end_shrapnel = end_shrapnel;
+  view.draw_breath_step = draw_breath_step;
+  view.draw_flame_wave_front = draw_flame_wave_front;
+  effect_view::fill_spell_effect_view(view);
+  effect_view::fill_body_effect_view(view);
 }

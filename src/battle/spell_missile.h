@@ -13,14 +13,18 @@ constexpr int thrown_spore = 504;
 constexpr int thrown_head = 6432;
 constexpr int thrown_backpack_item = 6433;
 
-// What the view draws of one step of such a flight.
+// What the view draws of one step of such a flight. The thrown head's turn
+// is the view's own (a cosmetic draw).
 struct SpellMissileFrame {
   int32_t kind;
   double head_x;          // background pixels
   double head_y;
   TrailPoint trail[6];    // oldest first; unset points hold no position
-  int32_t head_angle;     // the thrown head's turn, 1/256 of a full turn
 };
+
+// Fire, Cold and Shock Dart, Firebolt, Cold Bolt, Shock Bolt.
+int is_dart_or_bolt(int kind);
+int is_dart(int kind);
 
 // From the top-left corner of the thrower's square to that of the target
 // square; 0 when it reached the target square, -1 when stopped on the way.

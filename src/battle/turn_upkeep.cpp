@@ -256,6 +256,8 @@ UpkeepResult run_turn_upkeep(int battle_kind) {
       kill_creature(u.index, death_quiet);
       if (seen_by_party(u.index)) {
         centre_battle_camera(c.x, c.y);
+        // The light of the view the camera has just moved to.
+        draw_battle_screen();
         battle_view.animate_death(u.index);
       }
       drop_creature_items(u.index);

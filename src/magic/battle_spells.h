@@ -3,3 +3,9 @@
 #pragma once
 
 void cast_battle_spell(int spell);
+
+#include "battle/battle_grid.h"  // Square
+
+// The aim of a confused or blurred caster lands on one of the nine squares
+// around the target, never off the field; anyone else's stays.
+Square wandering_aim(int caster, Square target);

@@ -95,6 +95,7 @@ int s_key_held(int scancode) { return state.held[scancode]; }
 int s_key_shifts() { return state.shifts; }
 void s_rest_ms(int ms) {
   state.waits.push_back(ms);
+  if (state.on_wait) state.on_wait(ms);
   if (!refilled(false)) note_idle();
 }
 void s_wait_retrace() { ++state.retraces; }
@@ -156,6 +157,7 @@ void reset_script() {
   state.shifts = 0;
   state.idle_polls = 0;
   state.waits.clear();
+  state.on_wait = nullptr;
   state.retraces = 0;
   state.transcript.clear();
   state.print_times.clear();

@@ -39,6 +39,9 @@ struct ScriptedDevice {
   int shifts = 0;
   int idle_polls = 0;            // polls of an empty queue since the last key
   std::vector<int> waits;        // every rest, in milliseconds
+  // Tests: called at every rest with its length, as the screen then stands
+  // (an animation's frame is shown just before its wait).
+  void (*on_wait)(int ms) = nullptr;
   int retraces = 0;
   std::string transcript;        // everything printed
   std::vector<double> print_times;  // seconds on a steady clock at each print

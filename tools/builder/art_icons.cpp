@@ -99,14 +99,16 @@ void paint_fkey_markers(BITMAP *b, int) {
   }
 }
 
+// A thrown boulder, lit from the upper left, as big as its picture.
 void paint_boulder(BITMAP *b, int) {
-  for (int y = 0; y < 40; ++y)
-    for (int x = 0; x < 40; ++x) {
-      const double dx = (x - 19.5) / 17.0, dy = (y - 21) / 15.0;
-      const double r = dx * dx + dy * dy + (smooth_noise(x, y, 8, 501) - 128) / 900.0;
-      if (r > 1) continue;
-      const int light = static_cast<int>((dx + dy) * 70);  // lit from the upper left
-      put_shade(b, x, y, "grey", 120 + light + (hash_noise(x, y, 502) >> 3) + static_cast<int>(r * 40));
+  const double cx = (b->w - 1) / 2.0, cy = (b->h - 1) / 2.0, r = b->w / 2.0;
+  for (int y = 0; y < b->h; ++y)
+    for (int x = 0; x < b->w; ++x) {
+      const double dx = (x - cx) / r, dy = (y - cy) / r;
+      const double d = dx * dx + dy * dy + (hash_noise(x, y, 501) - 128) / 1400.0;
+      if (d > 1) continue;
+      const int light = static_cast<int>((dx + dy) * 70);
+      put_shade(b, x, y, "grey", 110 + light + (hash_noise(x, y, 502) >> 3) + (d > 0.7 ? 50 : 0));
     }
 }
 

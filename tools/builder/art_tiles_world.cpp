@@ -8,8 +8,11 @@
 
 namespace {
 
-int slot_x(int i) { return 1408 + 32 * (i % 30); }
-int slot_y(int i) { return 32 * (i / 30); }
+// Five tiles lie three rows lower than their number says: the battle reads
+// its blood bits and the poison spore's picture from their first places.
+int placed_slot(int i) { return i == 10 || i == 11 || i == 37 || i == 40 || i == 41 ? i + 90 : i; }
+int slot_x(int i) { return 1408 + 32 * (placed_slot(i) % 30); }
+int slot_y(int i) { return 32 * (placed_slot(i) / 30); }
 
 // A noisy ground of one ramp.
 void ground(BITMAP *s, int x0, int y0, int w, int h, const char *ramp, int base, int seed, bool masked_round = false) {
