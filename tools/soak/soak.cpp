@@ -376,8 +376,8 @@ void give_key(bool blocking) {
   // A player heads for what he sees now and then, walks in runs of one
   // direction, and presses everything else at random.
   const size_t before = s.keys.size();
-  // Until the party can fight, a monster at its side starts a battle that
-  // ends at once on every turn; a player stuck so leaves for the title menu.
+  // A monster at the party's side may start a battle on every turn; a
+  // player caught so for long leaves for the title menu.
   // (The heat is 256 times the share of recent keys that started a battle.)
   battle_heat += (battles != battles_at_last_key ? 16 : 0) - battle_heat / 16;
   battles_at_last_key = battles;
