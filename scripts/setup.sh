@@ -4,7 +4,9 @@ set -euo pipefail
 
 packages=(build-essential cmake pkg-config liballegro4-dev libgtest-dev)
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(xvfb xdotool x11-apps imagemagick libbenchmark-dev libtcod-dev)
+  # clang-14 with its runtime libraries builds the libFuzzer targets; the
+  # benchmark table needs Google Benchmark and libtcod.
+  packages+=(xvfb xdotool x11-apps imagemagick libbenchmark-dev libtcod-dev clang-14 libclang-rt-14-dev)
 fi
 
 missing=()

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-struct ArtefactTemplate;
+class ArtefactTemplate;
 
 class Game {
  public:

@@ -56,8 +56,14 @@ void note_idle() {
   if (++state.idle_polls > max_idle_polls) throw ScriptExhausted{};
 }
 
+// Asks an endless stream for keys when the script is empty; true when it has some now.
+bool refilled(bool blocking) {
+  if (state.keys.empty() && state.refill) state.refill(blocking);
+  return !state.keys.empty();
+}
+
 int s_read_key() {
-  if (state.keys.empty()) throw ScriptExhausted{};
+  if (!refilled(true)) throw ScriptExhausted{};
   if (state.keys_read++ == state.snapshot_at_read && state.screen) {
     if (!state.snapshot) state.snapshot = create_bitmap_ex(8, 640, 480);
     if (state.snapshot) blit(state.screen, state.snapshot, 0, 0, 0, 0, 640, 480);
@@ -70,7 +76,7 @@ int s_read_key() {
 }
 
 int s_key_waiting() {
-  if (!state.keys.empty()) {
+  if (refilled(false)) {
     if (state.arrived == 0) state.arrived = 1;
     return 1;
   }
@@ -90,7 +96,7 @@ int s_key_shifts() { return state.shifts; }
 void s_rest_ms(int ms) {
   state.waits.push_back(ms);
   if (state.on_wait) state.on_wait(ms);
-  if (state.keys.empty()) note_idle();
+  if (!refilled(false)) note_idle();
 }
 void s_wait_retrace() { ++state.retraces; }
 long s_wall_clock() { return state.clock; }
@@ -144,6 +150,7 @@ ScriptedDevice &script() { return state; }
 
 void reset_script() {
   BITMAP *keep = state.screen;
+  void (*refill)(bool) = state.refill;
   state.keys.clear();
   state.arrived = 0;
   std::memset(state.held, 0, sizeof state.held);
@@ -165,6 +172,7 @@ void reset_script() {
   state.keys_read = 0;
   if (state.snapshot) clear_bitmap(state.snapshot);
   state.screen = keep;
+  state.refill = refill;
 }
 
 void script_key(int scancode, int character) {

@@ -61,6 +61,10 @@ struct ScriptedDevice {
   int snapshot_at_read = -1;
   int keys_read = 0;
   BITMAP *snapshot = nullptr;
+  // An endless stream of keys (the soak): called when the script is empty,
+  // as the game reads a key (blocking) or polls for one; it may append keys.
+  // Kept by reset_script.
+  void (*refill)(bool blocking) = nullptr;
 };
 
 // Selects the scripted back end; must be called before init_library().

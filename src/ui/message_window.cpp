@@ -29,7 +29,10 @@ int add_message(const char *text) {
   return 0;
 }
 
+void (*shown_text_hook)(const char *text) = nullptr;
+
 void show_messages() {
+  if (shown_text_hook && message_buffer[0]) shown_text_hook(message_buffer);
   draw_text_wrapped(message_buffer, colour_text, 0, 14, 373, text_mode_message_window);
   message_buffer[0] = '\0';
 }
@@ -52,6 +55,7 @@ void say(const char *text) {
 }
 
 int message_box(const char *text, int) {
+  if (shown_text_hook) shown_text_hook(text);
   int last = draw_text_wrapped(text, colour_text, 1, 320, 169, text_mode_box_measure);
   int rows = (last + 18 - 160) / 18;
   BITMAP *shown = platform::screen_bitmap();

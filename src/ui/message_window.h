@@ -19,6 +19,10 @@ void say(const char *text);
 // callers pass is ignored.
 int message_box(const char *text, int ignored = 0);
 
+// Tests only: called with every text the message window or a message box
+// shows, so a test can tell what the player was told. Null in the game.
+extern void (*shown_text_hook)(const char *text);
+
 // "Tamvorisk encountered trouble while reading %s. Perhaps the file is
 // missing or corrupted. Please reinstall Tamvorisk." with the file's name.
 void file_trouble_text(const char *file_name, char *text, int size);

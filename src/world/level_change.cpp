@@ -117,8 +117,11 @@ int change_level(int target) {
   if (visited) {
     char path[64];
     level_state_path(target, path, sizeof path);
-    if (!exists(path)) restore_level_from_save(target);
+    const bool restored = !exists(path) && restore_level_from_save(target) == 0;
     if (stage_level_state_file(target) != 0) {
+      // A state file made just now from a damaged saved copy is no state of
+      // this game: the copy stays as the save left it, and nothing else.
+      if (restored) std::remove(path);
       report_level_problem("state", target);
       return -1;
     }

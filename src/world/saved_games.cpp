@@ -119,6 +119,8 @@ bool registry_is_damaged() {
     *equals = '\0';
     sound = registry_entry_is_sound(section, trimmed(line), trimmed(equals + 1));
   }
+  // The game ends every line it writes: a last line without its end was cut.
+  if (sound && std::fseek(f, -1, SEEK_END) == 0) sound = std::fgetc(f) == '\n';
   std::fclose(f);
   return !sound || !games;
 }

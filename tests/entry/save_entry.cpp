@@ -84,6 +84,9 @@ int save_again(int step) {
   clear_to_color(platform::screen_bitmap(), 7);
   kill_at_step = step;
   save_step_hook = die_at_chosen_step;
+  // A test that kills the process from outside starts its clock here.
+  std::fputs("saving\n", stderr);
+  std::fflush(stderr);
   save_game();
   return 0;
 }

@@ -5,6 +5,7 @@
 #include "front/title_menu.h"
 #include "platform/device.h"
 #include "support/headless.h"
+#include "support/new_game_keys.h"
 #include "world/level_files.h"
 #include "world/level_state.h"
 #include "world/save_game.h"
@@ -62,16 +63,7 @@ void write_window_options() {
 }
 
 void new_game_headless(const char *party_name) {
-  platform::script_key(KEY_SPACE, ' ');
-  platform::script_key(KEY_ENTER, 13);
-  platform::script_text((std::string(party_name) + "\r").c_str());
-  for (int m = 0; m < 8; ++m) {
-    for (int i = 0; i < 3; ++i) platform::script_key(KEY_ENTER, 13);
-    platform::script_text("Hero\r");
-    platform::script_key(KEY_ENTER, 13);
-    platform::script_key(KEY_ENTER, 13);
-  }
-  for (int page = 0; page < 5; ++page) platform::script_key(KEY_SPACE, ' ');
+  test::script_new_game_keys(party_name);
   try {
     run_startup();
     run_title_menu();

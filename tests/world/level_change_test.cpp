@@ -139,6 +139,22 @@ TEST_F(LevelChange, AVisitedLevelWithoutItsStateFileComesBackFromTheSavedCopy) {
   EXPECT_EQ(test::read_file("Saved/Level1.g0"), test::read_file("Saved/Saved1.g0"));
 }
 
+TEST_F(LevelChange, ADamagedSavedCopyIsRefusedAndLeavesNoStateFileBehind) {
+  ASSERT_EQ(change_level(1), 0);
+  ASSERT_EQ(change_level(7), 0);
+  std::string copy = test::read_file("Saved/Level1.g0");
+  copy.resize(copy.size() / 2);
+  std::filesystem::remove("Saved/Level1.g0");
+  FILE *f = std::fopen("Saved/Saved1.g0", "wb");
+  std::fwrite(copy.data(), 1, copy.size(), f);
+  std::fclose(f);
+  platform::script_key(KEY_SPACE, ' ');
+  EXPECT_EQ(change_level(1), -1);
+  EXPECT_EQ(current_level, 7);
+  EXPECT_FALSE(test::file_exists("Saved/Level1.g0")) << "a state file made from the damaged copy";
+  EXPECT_EQ(test::read_file("Saved/Saved1.g0"), copy);
+}
+
 TEST_F(LevelChange, DeleteLevelFilesRemovesStateFilesAndKeepsSavedCopies) {
   ASSERT_EQ(change_level(1), 0);
   ASSERT_EQ(change_level(7), 0);

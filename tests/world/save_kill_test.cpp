@@ -13,6 +13,8 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "support/headless.h"
@@ -86,23 +88,91 @@ std::string report(const std::string &dir) {
   return out;
 }
 
+// Runs "resave 0" in `dir` and ends it with SIGKILL from this process
+// `delay` after it said it starts saving (never when delay is negative).
+// Its exit code or 128 + the signal, and in `took` how long the save ran
+// when it was not killed.
+int resave_killed_after(const std::string &dir, std::chrono::microseconds delay,
+                        std::chrono::microseconds *took = nullptr) {
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) return -1;
+  std::string program = std::string(TAMV_BINARY_DIR) + "/tamv_save_entry";
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(126);
+    int out = open((dir + "/entry.out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(out, 1);
+    dup2(pipe_fds[1], 2);
+    close(pipe_fds[0]);
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    execl(program.c_str(), program.c_str(), "resave", "0", static_cast<char *>(nullptr));
+    _exit(127);
+  }
+  close(pipe_fds[1]);
+  std::string said;
+  char c;
+  while (said.find("saving\n") == std::string::npos && read(pipe_fds[0], &c, 1) == 1) said += c;
+  auto began = std::chrono::steady_clock::now();
+  if (delay.count() >= 0) {
+    std::this_thread::sleep_for(delay);
+    kill(pid, SIGKILL);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(pipe_fds[0]);
+  if (took) *took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 }  // namespace
 
-TEST(SaveKilled, AtEveryStepTheLoadGivesThePreviousSaveOrTheNewOneWhole) {
-  test::headless();
+// The first save, in slot 0, and the work directory every try starts from
+// as a fresh copy of it; `previous` is what a load of the first save gives.
+class SaveKilled : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::headless();
+    first.link_all_game_files();
+    ASSERT_EQ(run_entry(first.path(), {"new"}), 0) << test::read_file(first.path() + "/entry.out");
+    work = first.path() + ".work";
+    previous = report(copy_of(first.path(), work));
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(work, ec);
+  }
   test::TempDir first;
-  first.link_all_game_files();
-  ASSERT_EQ(run_entry(first.path(), {"new"}), 0) << test::read_file(first.path() + "/entry.out");
-  const std::string work = first.path() + ".work";
-  struct Cleanup {
-    std::string dir;
-    ~Cleanup() {
-      std::error_code ec;
-      fs::remove_all(dir, ec);
-    }
-  } cleanup{work};
+  std::string work;
+  std::string previous;
+};
 
-  const std::string previous = report(copy_of(first.path(), work));
+// Killed from outside at moments spread over the whole save: inside the
+// writing of its files as well as between its steps.
+TEST_F(SaveKilled, FromOutsideAtAnyMomentTheLoadGivesThePreviousSaveOrTheNewOneWhole) {
+  copy_of(first.path(), work);
+  std::chrono::microseconds took{};
+  ASSERT_EQ(resave_killed_after(work, std::chrono::microseconds(-1), &took), 0);
+  const std::string next = report(work);
+  ASSERT_NE(previous, next);
+
+  constexpr int moments = 16;
+  int killed = 0;
+  for (int m = 0; m < moments; ++m) {
+    auto delay = took * m / moments;
+    SCOPED_TRACE("killed " + std::to_string(delay.count()) + " us into a save of " + std::to_string(took.count()) +
+                 " us");
+    copy_of(first.path(), work);
+    int rc = resave_killed_after(work, delay);
+    if (rc == 128 + SIGKILL) ++killed;
+    std::string got = report(work);
+    EXPECT_TRUE(got == previous || got == next) << "neither the previous save nor the new one:\n" << got;
+    EXPECT_TRUE(leftovers(work).empty()) << leftovers(work).front();
+  }
+  std::printf("save killed from outside at %d of %d moments\n", killed, moments);
+  EXPECT_GT(killed, moments / 2) << "too few kills landed inside the save";
+}
+
+TEST_F(SaveKilled, AtEveryStepTheLoadGivesThePreviousSaveOrTheNewOneWhole) {
   copy_of(first.path(), work);
   ASSERT_EQ(run_entry(work, {"resave", "0"}), 0);
   const std::string next = report(work);

@@ -195,6 +195,7 @@ TEST_F(LoadMenu, ADamagedRegistryIsRefusedWithItsBoxAndLeftAsItIs) {
       "[Levels]\n0 = 3\n",
       "[Games]\n12 = Party12\n",
       "[Games]\n0 = Party0\n[Year]\n0 = 7x3\n",
+      "[Games]\n0 = Party0\n[Year]\n0 = 75",  // cut inside its last line
   };
   for (const std::string &bytes : cases) {
     SCOPED_TRACE(bytes);
