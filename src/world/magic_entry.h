@@ -10,7 +10,8 @@ struct MagicEntry {
   void (*cast_spell)(int position);
   void (*create_scroll)();
   void (*create_potion)();
-  // Gives the member back the record Nallemorph saved when it changed him.
+  // Gives the member back the skills and the portrait Nallemorph changed;
+  // what he gained meanwhile (experience, items, hit points) stays.
   void (*restore_morphed_party_member)(int party_index, int spell_id);
   // Brings a dead member back.
   void (*resurrect_character)(int member);

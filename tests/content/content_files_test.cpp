@@ -3,12 +3,14 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "base/scramble.h"
+#include "ui/palette_colours.h"
 #include "support/headless.h"
 
 namespace {
@@ -123,6 +125,51 @@ TEST(Sheets, StoneAndIceRecolourTheCreatureRows) {
     destroy_bitmap(sheet);
   }
   destroy_bitmap(main);
+}
+
+// The battle draws these masked over the ground: each picture is its own
+// colours on the mask colour, so nothing painted under it (a portrait under a
+// fire, say) shows on the field as a square.
+TEST(Sheets, BattlePicturesDrawnOverTheGroundAreTheirOwnColoursOnTheMask) {
+  test::headless();
+  PALETTE pal;
+  BITMAP *sheet = load_pcx(game_file("tamgraph.dat").c_str(), pal);
+  ASSERT_NE(sheet, nullptr);
+  struct Ramp {
+    int first, last;
+  };
+  const Ramp fire{ramp_fire_first, ramp_fire_last}, grey{ramp_grey_first, ramp_grey_last},
+      green{ramp_green_first, ramp_green_last}, yellow{ramp_yellow_first, ramp_yellow_last},
+      white{ramp_white_first, ramp_white_last}, ice{ramp_ice_first, ramp_ice_last}, red{ramp_red_first, ramp_red_last};
+  struct Picture {
+    const char *what;
+    int x, y, w, h;
+    Ramp ramps[2];
+  };
+  const Picture pictures[] = {
+      {"fire", 832, 192, 32, 32, {fire, fire}},
+      {"fire under a creature", 800, 192, 32, 32, {fire, fire}},
+      {"web", 384, 64, 32, 32, {grey, grey}},
+      {"poison cloud", 544, 96, 32, 32, {green, green}},
+      {"flare", 1984, 448, 32, 32, {yellow, white}},
+      {"greater flare", 1984, 480, 32, 32, {yellow, white}},
+      {"Imprison bars", 1626, 1122, 44, 56, {ice, ice}},
+      {"statue stones", 1808, 144, 64, 16, {grey, grey}},
+      {"blossom of the scrub", 448, 320, 32, 32, {red, yellow}},
+  };
+  for (const Picture &p : pictures) {
+    int clear = 0, foreign = 0;
+    for (int y = p.y; y < p.y + p.h; ++y)
+      for (int x = p.x; x < p.x + p.w; ++x) {
+        const int c = sheet->line[y][x];
+        if (c == 0) ++clear;
+        else if (!std::any_of(std::begin(p.ramps), std::end(p.ramps), [c](Ramp r) { return c >= r.first && c <= r.last; }))
+          ++foreign;
+      }
+    EXPECT_GE(clear * 3, p.w * p.h) << p.what << ": the ground shows through only " << clear << " pixels";
+    EXPECT_EQ(foreign, 0) << p.what << ": pixels of another picture under it";
+  }
+  destroy_bitmap(sheet);
 }
 
 struct Pinned {

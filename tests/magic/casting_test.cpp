@@ -14,6 +14,7 @@
 #include "magic/casting.h"
 #include "magic/magic_state.h"
 #include "magic/support/magic_fixture.h"
+#include "platform/device_script.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "ui/message_window.h"
@@ -176,7 +177,12 @@ TEST_F(CastingInBattle, ASuccessEndsTheTurnAndEarnsExperience) {
     std::vector<int> draws = {0};
     draws.insert(draws.end(), c.award_draws.begin(), c.award_draws.end());
     feed(draws);
+    // The dart goes two squares east, where nobody stands: its flight draws nothing.
+    platform::script_key(KEY_RIGHT, 0);
+    platform::script_key(KEY_RIGHT, 0);
+    platform::script_key(KEY_ENTER, 13);
     cast_spell(position_of(SPELL_FIRE_DART));
+    EXPECT_TRUE(platform::script().keys.empty()) << "the cursor took the square";
     EXPECT_EQ(battle_creatures[0].action_points, 0);
     EXPECT_EQ(ann().experience, c.experience);
     EXPECT_EQ(mana_usage, 1);

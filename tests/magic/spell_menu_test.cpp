@@ -157,10 +157,11 @@ TEST_F(SpellMenu, ChoosingCastsOrRefusesAndKeepsTheMenuOpen) {
   EXPECT_EQ(run({down, enter}, 2), MenuEnd::waiting);
   EXPECT_TRUE(box_shows("You don't have enough magic points."));
 
-  // Enough: the usage and the choice are kept, and the spell is cast.
+  // Enough: the usage and the choice are kept, and the spell is cast (the
+  // last enter answers "Choose target." with Ann).
   ann().magic_points = 200;
   magic_test::set_casting_skills(0, 0, 300);
-  EXPECT_EQ(run({down, typed('2'), enter}), MenuEnd::closed);
+  EXPECT_EQ(run({down, typed('2'), enter, enter}), MenuEnd::closed);
   EXPECT_EQ(ann().magic_points, 200 - 3 * 2);
   EXPECT_EQ(last_spell_choice[0], 1);
   EXPECT_EQ(character_mana_usage[0], 2);

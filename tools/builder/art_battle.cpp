@@ -458,5 +458,6 @@ void paint_battle_art(BITMAP *s) {
 
 }  // namespace
 
-// After the portraits: the hallucination cells lie under the last row of them.
-SHEET_PAINTER(battle_art, 970, paint_battle_art);
+// Before the portraits: they take every cell still blank, so painted after
+// them a fire, a web or a blossom would stand on a portrait instead of the ground.
+SHEET_PAINTER(battle_art, 950, paint_battle_art);

@@ -1,6 +1,6 @@
 // Portraits of the party members: head-and-shoulders busts of each race,
-// painted into the cells of the race's portrait list that no creature, item
-// or tile picture uses. Each portrait has its highlighted form 32 pixels
+// painted into the cells of the race's portrait list that no creature, item,
+// tile or battle picture uses. Each portrait has its highlighted form 32 pixels
 // lower, as the portrait chooser draws it. A portrait fills its whole cell
 // (no transparent pixel); the chooser offers exactly such cells, so the rows
 // below lie where the sheet has room for them.

@@ -1,0 +1,55 @@
+// The fixture of the magic outside battle and of the music: the battle
+// suite's world kept and put back, a party of four on a quiet level (no
+// people, no traps, the clock at the start of a minute), and small helpers
+// for exact skills, fed draws and the messages.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "magic/support/magic_fixture.h"
+#include "world/magic_entry.h"
+
+namespace party_magic_test {
+
+// Ann, Bob, Cid and Dee, living, 30 of 30 hit points; slots 4..7 empty.
+constexpr int ann = 0, bob = 1, cid = 2, dee = 3;
+
+class PartyMagicTest : public magic_test::MagicTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+ private:
+  MagicEntry kept_entry_{};
+};
+
+// The member's effective skill is exactly this (whatever its attributes add).
+void set_skill(int member, int skill, int value);
+// The table position of a spell, and the next raw draws of `random`: the
+// magic suite's own.
+using magic_test::feed;
+using magic_test::position_of;
+// The message window's collected text.
+std::string messages();
+bool said(const std::string &text);
+// Keys typed for the next reads: letters, digits, "\r" ENTER, "\x1b" ESC.
+void type(const char *keys);
+// A minute has passed on the clock since the fixture set it.
+bool turn_passed();
+
+// The menu scribing and brewing open, in place of the spell menu until the
+// test ends: ENTER takes the first spell current_character knows that the
+// mode offers (a potion's only where its flag allows) and its cost; any
+// other key chooses nothing. Each opening notes its mode and view.
+struct MenuOpening {
+  int32_t mode;
+  int32_t view;
+};
+void choose_in_menu_by_enter();
+const std::vector<MenuOpening> &menu_openings();
+
+}  // namespace party_magic_test
