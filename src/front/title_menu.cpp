@@ -17,6 +17,7 @@
 #include "characters/party_state.h"
 #include "front/endings.h"
 #include "front/game_state.h"
+#include "front/introduction.h"
 #include "inventory/shops.h"
 #include "items/ground_items.h"
 #include "items/item_names.h"
@@ -51,22 +52,6 @@ int title_selection = 0;
 namespace {
 
 constexpr int entry_count = 6;
-
-// The story of the introduction, one page a box.
-const char *const introduction_pages[5] = {
-    "Tamvorisk has fallen into chaos. King Krolh has been kidnapped, and the "
-    "villagers whisper that dark forces carried him away in the night. (space)",
-    "A curse seems to lie upon the isles. It hangs heavy in the air, and at "
-    "night the horizon glows blood-red over the sea. (space)",
-    "Since the king was taken, villages have been raided by cross-breeds of "
-    "man and beast. The people blame the same curse that lies over Tamvorisk "
-    "and its sister isles. (space)",
-    "Worst of all, the Divine Sceptre that King Krolh kept was stolen on the "
-    "night he was kidnapped. (space)",
-    "The only hope left for Tamvorisk is a party of heroes who can find the "
-    "Divine Sceptre, so that order and peace may return to the isles. "
-    "(space)",
-};
 
 void show_back_buffer() {
   if (BITMAP *shown = platform::screen_bitmap()) blit(back_buffer, shown, 0, 0, 0, 0, 640, 480);

@@ -5,7 +5,11 @@
 
 #include <allegro.h>
 
+#include <cstdint>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "bestiary_fixture.h"
 
@@ -53,4 +57,29 @@ TEST(CreaturePictures, EveryCellOfTheTableHoldsAFigure) {
   EXPECT_EQ(cells, 501);
   destroy_bitmap(sheet);
   destroy_bitmap(stone);
+}
+
+// Kinds the table gives cells of their own are told apart at a glance: no two
+// different cells of one size hold the same pixels.
+TEST(CreaturePictures, DifferentCellsHoldDifferentPictures) {
+  test::headless();
+  build_defined_table();
+  BITMAP *sheet = load_sheet("tamgraph.dat");
+  ASSERT_NE(sheet, nullptr);
+  std::map<std::vector<uint8_t>, int> first_kind;  // pixels -> the first kind drawn so
+  std::set<std::pair<int, int>> seen_cells;
+  for (int k = 0; k < creature_template_count; k++) {
+    const CreatureTemplate &t = creature_templates[k];
+    if (!t.Name[0]) continue;
+    const int w = picture_width(t.Size), h = picture_height(t.Size);
+    const int x = 2 * t.ImageX, y = 2 * t.ImageY;
+    if (!seen_cells.insert({x, y}).second) continue;
+    std::vector<uint8_t> pixels{static_cast<uint8_t>(w), static_cast<uint8_t>(h)};
+    for (int j = y; j < y + h; j++)
+      for (int i = x; i < x + w; i++) pixels.push_back(static_cast<uint8_t>(getpixel(sheet, i, j)));
+    auto [at, fresh] = first_kind.insert({pixels, k});
+    EXPECT_TRUE(fresh) << "kind " << k << " " << t.Name << " at " << x << "," << y << " looks like kind "
+                       << at->second << " " << creature_templates[at->second].Name;
+  }
+  destroy_bitmap(sheet);
 }

@@ -3,6 +3,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -149,6 +150,34 @@ TEST(Builder, PlaceholdersSizedByTheLevelsTier) {
     EXPECT_EQ(image.items[1].charges, c.other) << c.level;
     EXPECT_EQ(image.items[2].charges, 3);
   }
+}
+
+// The builder counts the words people say and answer, the help's and the
+// introduction's, but no key, comment, jump or picture line.
+TEST(Builder, CountsTheWordsOfTheWriting) {
+  test::headless();
+  test::TempDir dir;
+  const std::string content = dir.path() + "/content";
+  write_text(content + "/scrambled/Talk/a.tlk",
+             "# Words of a comment are no writing.\n[A]\nLine1=The Sceptre is gone, don't ask.\n"
+             "1_ne2=Go_north now\nAChoice1=Farewell.\nGoto1=-2\nRandom0Line1=Two words\n"
+             "RandomChoice=Thanks.\nRandomCount=0\n");
+  write_text(content + "/plain/help.tam",
+             "[Contents]\nTopicCount = 1\nTopic0 = Welcome home\nTopicContext0 = Welcome\n[Welcome]\n"
+             "ParaCount = 3\nPara0 = One two three\nPara0-2 = and four\nPara1 = <IMG>\nPara1Image = map.pcx\n");
+  const auto r = run_builder(content, dir.path() + "/out", "words");
+  ASSERT_EQ(r.status, 0) << r.output;
+  int all = -1, talk = -1, help = -1, introduction = -1;
+  const size_t at = r.output.find("words of the writing:");
+  ASSERT_NE(at, std::string::npos) << r.output;
+  ASSERT_EQ(std::sscanf(r.output.c_str() + at, "words of the writing: %d (conversations %d, help %d, introduction %d)",
+                        &all, &talk, &help, &introduction),
+            4)
+      << r.output;
+  EXPECT_EQ(talk, 13);
+  EXPECT_EQ(help, 7);
+  EXPECT_GT(introduction, 50);
+  EXPECT_EQ(all, talk + help + introduction);
 }
 
 TEST(Builder, SameSourcesGiveTheSameBytes) {

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -220,6 +222,46 @@ TEST_F(TalkContentTest, SourcesKeepShortLinesAndEndWithALineEnd) {
     EXPECT_NE(all.find(section), std::string::npos) << entry.path();
   }
   EXPECT_GE(files, static_cast<int>(sizeof needs / sizeof needs[0]));
+}
+
+// The texts of a talk source by key (a variant's lines joined into one text
+// under RandomV), as the raw reader reads them.
+std::map<std::string, std::string> talk_texts(const std::string &name) {
+  std::ifstream in(std::filesystem::path(TAMV_SOURCE_DIR) / "content/scrambled/Talk" / (name + ".tlk"));
+  std::map<std::string, std::string> texts;
+  const std::regex line_key("(Line[0-9]+|Random[0-9]+)(Line[0-9]+)?");
+  std::string line;
+  while (std::getline(in, line)) {
+    const size_t equals = line.find('=');
+    std::smatch m;
+    const std::string key = line.substr(0, equals == std::string::npos ? 0 : equals);
+    if (equals == std::string::npos || !std::regex_match(key, m, line_key)) continue;
+    std::string &text = texts[m[1].str().rfind("Random", 0) == 0 ? m[1].str() : std::string("Line")];
+    text += (text.empty() ? "" : " ") + line.substr(equals + 1);
+  }
+  return texts;
+}
+
+// Each town's people speak of their own town: the greeting names it, and no
+// gossip or answer of one town is told word for word in another.
+TEST_F(TalkContentTest, TownsfolkSpeakOfTheirOwnTownsInWordsOfTheirOwn) {
+  const struct {
+    const char *file, *town;
+  } towns[] = {{"Citizen", "Odrewold"},       {"Citizen2", "Buglurji"},         {"Citizen3", "Cadar"},
+               {"GitalaVillager", "Gitala"},  {"GalatakoCitizen", "Galatako"},  {"GlomwonCitizen", "Glomwon"},
+               {"DukhadaCitizen", "Dukhada"}, {"AnhsirkTownCitizen", "Anhsirk"}};
+  std::map<std::string, std::string> told_in;  // a gossip -> the file that tells it
+  for (const auto &t : towns) {
+    const auto texts = talk_texts(t.file);
+    ASSERT_TRUE(texts.count("Line")) << t.file;
+    EXPECT_NE(texts.at("Line").find(t.town), std::string::npos) << t.file << " never names " << t.town;
+    for (const auto &[key, text] : texts) {
+      if (key == "Line") continue;
+      auto [at, fresh] = told_in.insert({text, t.file});
+      EXPECT_TRUE(fresh) << t.file << " " << key << " repeats " << at->second << ": " << text;
+    }
+  }
+  EXPECT_GT(told_in.size(), 150u);
 }
 
 }  // namespace

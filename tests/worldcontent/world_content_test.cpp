@@ -262,9 +262,21 @@ TEST_F(WorldContent, PeopleAreValidAndWorldSlotsStayFree) {
 
 // Every keeper of a shop, and Greg the artificer, stands in a town on a cell
 // the party can reach to talk with him.
+const int keepers[] = {10,  11,  13,  320, 24,  30,  51,  36,  39,  40,  323, 321, 334, 325, 341, 327, 328,
+                       333, 340, 335, 324, 350, 355, 376, 378, 384, 450, 386, 390, 431, 432, 500, 506, 433};
+
+struct Where {
+  int kind, level;  // level -1: any level
+};
+// The other people of the town services, the arena lords and the ships' masters.
+const Where service_people[] = {
+    {7, -1},   {12, -1},  {16, -1},  {33, -1},  {41, -1},  {50, -1},  {68, -1},  {89, 4},
+    {313, -1}, {319, -1}, {329, -1}, {330, -1}, {331, -1}, {332, -1}, {338, -1}, {339, -1},
+    {343, -1}, {345, -1}, {346, -1}, {351, -1}, {375, 34}, {377, -1}, {379, 30}, {381, -1},
+    {382, -1}, {383, 31}, {385, -1}, {387, -1}, {452, -1}, {491, -1},
+};
+
 TEST_F(WorldContent, EveryShopkeeperStandsInATown) {
-  const int keepers[] = {10,  11,  13,  320, 24,  30,  51,  36,  39,  40,  323, 321, 334, 325, 341, 327, 328,
-                         333, 340, 335, 324, 350, 355, 376, 378, 384, 450, 386, 390, 431, 432, 500, 506, 433};
   for (int kind : keepers) {
     int found = 0;
     for (int n = 0; n <= 127; ++n) {
@@ -284,16 +296,7 @@ TEST_F(WorldContent, EveryShopkeeperStandsInATown) {
 // step up to talk; a voyage lands on a cell of the port the party can stand
 // on.
 TEST_F(WorldContent, ServicePeopleStandInTheirTownsAndShipsLandOnOpenGround) {
-  struct Where {
-    int kind, level;  // level -1: any level
-  };
-  const Where people[] = {
-      {7, -1},   {12, -1},  {16, -1},  {33, -1},  {41, -1},  {50, -1},  {68, -1},  {89, 4},
-      {313, -1}, {319, -1}, {329, -1}, {330, -1}, {331, -1}, {332, -1}, {338, -1}, {339, -1},
-      {343, -1}, {345, -1}, {346, -1}, {351, -1}, {375, 34}, {377, -1}, {379, 30}, {381, -1},
-      {382, -1}, {383, 31}, {385, -1}, {387, -1}, {452, -1}, {491, -1},
-  };
-  for (const Where &w : people) {
+  for (const Where &w : service_people) {
     int found = 0;
     for (int n = 0; n <= 127 && !found; ++n) {
       if (!level(n) || (w.level >= 0 && n != w.level)) continue;
@@ -311,6 +314,71 @@ TEST_F(WorldContent, ServicePeopleStandInTheirTownsAndShipsLandOnOpenGround) {
   }
   const Way landings[] = {{31, 40, 25}, {30, 21, 32}, {4, 38, 21}, {34, 45, 15}};
   for (const Way &l : landings) EXPECT_TRUE(enterable(l.level, l.x, l.y)) << "landing on level " << l.level;
+}
+
+// Cells a visitor walks from a town's gates: open ground and the doors he
+// can simply open (a locked or secret door keeps him out).
+std::vector<char> walked_from(int n, int gate_x, int gate_y) {
+  std::vector<char> seen(96 * 96, 0);
+  auto walkable = [&](int x, int y) {
+    if (x < 0 || y < 0 || x > 95 || y > 95) return false;
+    const int kind = tile_records()[level(n)->at(x, y)].kind;
+    return enterable(n, x, y) || kind == 1 || kind == 2;
+  };
+  std::vector<std::pair<int, int>> stack;
+  if (walkable(gate_x, gate_y)) {
+    seen[gate_x * 96 + gate_y] = 1;
+    stack.push_back({gate_x, gate_y});
+  }
+  while (!stack.empty()) {
+    auto [x, y] = stack.back();
+    stack.pop_back();
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        const int nx = x + dx, ny = y + dy;
+        if (!walkable(nx, ny) || seen[nx * 96 + ny]) continue;
+        seen[nx * 96 + ny] = 1;
+        stack.push_back({nx, ny});
+      }
+  }
+  return seen;
+}
+
+// From every gate of a town (the road in from the isle and the quay a ship
+// lands on) a visitor walks up to every shopkeeper, healer, trainer, banker
+// and ship's master of it, close enough to talk across a counter.
+TEST_F(WorldContent, EveryTownsShopsAndServicesAreReachedFromItsGates) {
+  struct Town {
+    int level;
+    std::vector<std::pair<int, int>> gates;
+  };
+  const Town towns[] = {
+      {1, {{22, 0}}},           {4, {{22, 0}, {38, 21}}}, {30, {{12, 0}, {21, 32}}}, {31, {{0, 15}, {40, 25}}},
+      {34, {{0, 24}, {45, 15}}}, {57, {{30, 59}}},         {64, {{0, 41}}},           {67, {{0, 49}}},
+  };
+  std::set<int> serving(std::begin(keepers), std::end(keepers));
+  for (const Where &w : service_people) serving.insert(w.kind);
+  for (const Town &t : towns) {
+    ASSERT_NE(level(t.level), nullptr) << t.level;
+    int checked = 0;
+    for (auto [x, y] : t.gates) {
+      const std::vector<char> seen = walked_from(t.level, x, y);
+      EXPECT_TRUE(seen[x * 96 + y]) << "gate " << x << "," << y << " of level " << t.level;
+      for (const LevelNpc &p : level(t.level)->npcs) {
+        if (p.template_ == 0 || !serving.count(p.template_)) continue;
+        ++checked;
+        bool near = false;
+        for (int dx = -1; dx <= 1; ++dx)
+          for (int dy = -1; dy <= 1; ++dy) {
+            const int nx = p.x + dx, ny = p.y + dy;
+            near |= nx >= 0 && ny >= 0 && nx < 96 && ny < 96 && seen[nx * 96 + ny];
+          }
+        EXPECT_TRUE(near) << "kind " << p.template_ << " at " << p.x << "," << p.y << " on level " << t.level
+                          << " from the gate " << x << "," << y;
+      }
+    }
+    EXPECT_GT(checked, 0) << "no shop or service in the town of level " << t.level;
+  }
 }
 
 TEST_F(WorldContent, LightMapsExistWhereTheTableNamesThem) {

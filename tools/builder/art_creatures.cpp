@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "art_tools.h"
 #include "bestiary/creature_table.h"
@@ -221,6 +222,21 @@ Look look_of(int kind, const CreatureTemplate &t) {
     if (has_word(name, "magus")) k.cloth = element, k.cloth_shade = shade;
     else k.ramp = element, k.shade = shade;
   }
+  // Kin of one shape told apart by what their names say: a colour, the cold,
+  // rot or the dark of a cave, and the bulk and rank of the greater kinds.
+  if (k.shape != person && k.shape != smallfolk) {
+    static const struct {
+      const char *word, *ramp;
+      int shade;
+    } colours[] = {{"purple", "purple", 5}, {"blue", "blue", 5},   {"red", "red", 7},    {"black", "night", 3},
+                   {"white", "grey", 1},    {"yellow", "yellow", 11}, {"zebra", "grey", 2}, {"winter", "ice", 3},
+                   {"rotting", "moss", 5},  {"spectral", "ice", 2}, {"poisonous", "yellow", 12}};
+    for (const auto &c : colours)
+      if (has_word(name, c.word)) k.ramp = c.ramp, k.shade = c.shade;
+  }
+  if (any({"cave", "greater", "gigantic", "ancient", "ruler", "chief"})) k.shade = std::min(k.shade + 2, 12);
+  if (any({"small", "hatchling", "blink"})) k.shade = std::max(k.shade - 2, 0);
+  if (any({"ruler", "chief", "ancient"})) k.crown = true;
   if (has_word(name, "golem")) {
     if (any({"gold"})) k.ramp = "gold", k.shade = 3;
     if (any({"flesh"})) k.ramp = "skin", k.shade = 9;
@@ -815,12 +831,36 @@ void define_table() {
   define_creature_templates_4();
 }
 
+std::vector<unsigned char> pixels_of(BITMAP *cell) {
+  std::vector<unsigned char> pixels;
+  for (int y = 0; y < cell->h; y++)
+    for (int x = 0; x < cell->w; x++) pixels.push_back(static_cast<unsigned char>(getpixel(cell, x, y)));
+  return pixels;
+}
+
+// Pictures already on the sheet, so that two kinds of their own cells never
+// look the same: a figure that would repeat another is drawn a shade apart.
+std::set<std::vector<unsigned char>> &drawn_pictures() {
+  static std::set<std::vector<unsigned char>> drawn;
+  return drawn;
+}
+
 void paint_cell(BITMAP *sheet, std::set<std::tuple<int, int, int, int>> &done, int kind, const Look &look,
                 const std::string &name, int px, int py, int w, int h, bool attack) {
   if (!done.insert({px, py, w, h}).second) return;  // kinds on one cell share its pixels
   if (px < 0 || py < 0 || px + w > sheet->w || py + h > sheet->h) return;
   BITMAP *cell = create_bitmap_ex(8, w, h);
-  draw_figure(cell, look, attack, name);
+  Look shaded = look;
+  constexpr int tries = 12;
+  for (int attempt = 0; attempt < tries; attempt++) {
+    draw_figure(cell, shaded, attack, name);
+    if (!drawn_pictures().count(pixels_of(cell))) break;
+    // Alternately lighter and darker, then in the clothes' colour.
+    shaded.shade = look.shade + ((attempt % 2) ? -(attempt / 2 + 1) : attempt / 2 + 1);
+    if (shaded.shade < 0 || attempt >= tries / 2) shaded.ramp = shaded.cloth, shaded.shade = look.shade;
+    shaded.seed = look.seed + attempt + 1;
+  }
+  drawn_pictures().insert(pixels_of(cell));
   blit(cell, sheet, 0, 0, px, py, w, h);
   destroy_bitmap(cell);
 }

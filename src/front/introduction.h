@@ -1,0 +1,21 @@
+// The story of the introduction, one page a box, shown when a new game
+// begins. The content builder counts its words with the rest of the writing.
+#pragma once
+
+inline constexpr int introduction_page_count = 5;
+
+inline constexpr const char *introduction_pages[introduction_page_count] = {
+    "Tamvorisk has fallen into chaos. King Krolh has been kidnapped, and the "
+    "villagers whisper that dark forces carried him away in the night. (space)",
+    "A curse seems to lie upon the isles. It hangs heavy in the air, and at "
+    "night the horizon glows blood-red over the sea. (space)",
+    "Since the king was taken, villages have been raided by cross-breeds of "
+    "man and beast. The people blame the same curse that lies over Tamvorisk "
+    "and its sister isles. (space)",
+    "Worst of all, in the same night the king was carried off, the Divine "
+    "Sceptre was stolen from the altar of his castle's chapel, east of Castle "
+    "Galatako, where it had lain since the isles were young. (space)",
+    "The only hope left for Tamvorisk is a party of heroes who can find the "
+    "Divine Sceptre, so that order and peace may return to the isles. "
+    "(space)",
+};
