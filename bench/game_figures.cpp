@@ -1,7 +1,8 @@
 // Every figure a player feels, in one run and one table: start-up, an
 // exploration command, the field of view on real levels, the battle's sight
-// and light, save and load, item generation and the peak memory of a long
-// play. The fields of view are timed beside libtcod's on the same maps and
+// and light, a monster's turn, a round and a whole quick-combat battle, save
+// and load, item generation and the peak memory of a long play. The battle's
+// view draws nothing here (the drawing has its own benchmark). The fields of view are timed beside libtcod's on the same maps and
 // printed as the ratio of our time to theirs. Headless, the waits skipped.
 //
 //   build/bench_game_figures            the whole table: processor time, the best of five
@@ -22,20 +23,30 @@
 #include <string>
 #include <vector>
 
+#include "base/battle_switches.h"
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
+#include "battle/battle.h"
 #include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
+#include "battle/battle_view.h"
+#include "battle/battlefield_objects.h"
 #include "battle/battlefield_generation.h"
+#include "battle/monster_targeting.h"
+#include "battle/monster_turn.h"
 #include "battle/sight_light.h"
 #include "battle/target_cursor.h"
 #include "characters/character.h"
+#include "characters/classes.h"
+#include "characters/combat_values.h"
+#include "characters/game_over_page.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
+#include "characters/skills.h"
 #include "front/layer_links.h"
 #include "front/startup.h"
 #include "inventory/item_prices.h"
@@ -49,6 +60,9 @@
 #include "platform/device.h"
 #include "platform/device_script.h"
 #include "spells/spell_table.h"
+#include "ui/frame_state.h"
+#include "world/battle_entry.h"
+#include "world/battle_groups.h"
 #include "world/exploration_turn.h"
 #include "world/game_clock.h"
 #include "world/level_change.h"
@@ -58,12 +72,16 @@
 #include "world/level_numbers.h"
 #include "world/level_table.h"
 #include "world/map_view.h"
+#include "world/mercenaries.h"
 #include "world/party_panel.h"
 #include "world/save_game.h"
 #include "world/saved_games.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"
+
+// The suite's view that draws nothing.
+#include "battle/support/battle_views.cpp"
 
 namespace fs = std::filesystem;
 
@@ -336,6 +354,240 @@ void battle_sight_libtcod(benchmark::State &state) {
   TCOD_map_delete(map);
 }
 
+// ---- the battle's turns ----------------------------------------------------------
+
+constexpr int enemy_group = 10;
+constexpr int enemies = 50;
+constexpr int melee_kinds[] = {103, 104, 20, 32, 17, 228};
+constexpr int archer_kinds[] = {15, 105, 37, 97, 231};
+constexpr int mixed_kinds[] = {103, 15, 20, 105, 17, 32, 104, 97};
+constexpr int round_bound = 1000;
+
+struct BattleKinds {
+  const int *kinds;
+  int count;
+};
+const BattleKinds melee_battle = {melee_kinds, static_cast<int>(std::size(melee_kinds))};
+const BattleKinds archer_battle = {archer_kinds, static_cast<int>(std::size(archer_kinds))};
+const BattleKinds mixed_battle = {mixed_kinds, static_cast<int>(std::size(mixed_kinds))};
+
+// Seasoned fighters in mail, a third of them archers, so the sides meet and fight a while.
+void make_fighting_party() {
+  for (int m = 0; m < party_body_count; ++m) {
+    Character &c = characters[m];
+    std::memset(&c, 0, sizeof c);
+    for (Item &item : c.backpack) clear_item(item);
+    for (Item &item : c.worn) clear_item(item);
+    std::snprintf(c.name, sizeof c.name, "Member %d", m);
+    c.own_index = static_cast<int16_t>(m);
+    c.race = RACE_HUMAN;
+    c.class_index = CLASS_FIGHTER;
+    c.level = 20;
+    for (int &a : c.attributes) a = 18;
+    c.hunger = c.hunger_limit = 1000;
+    const bool archer = m % 3 == 2;
+    const char *weapon = archer ? "Short bow" : "Long sword";
+    c.worn[WORN_RIGHT_HAND] = make_item(weapon, weapon, 0);
+    if (!archer) c.worn[WORN_LEFT_HAND] = make_item("Large shield", "Large shield", 0);
+    c.worn[WORN_ARMOUR] = make_item("Chain mail", "Chain mail", 0);
+    c.arrows = 20;
+    for (int skill : {SKILL_SWORD, SKILL_BOW, SKILL_SHIELD}) c.values[skill_value_entry(skill)] = 130;
+    c.values[skill_value_entry(SKILL_TOUGHNESS)] = 250;
+    recompute_max_hp_mp(m);
+    c.hit_points = c.max_hit_points;
+  }
+}
+
+// The battle's view and the pages that end a lost battle, swapped for ones
+// that draw nothing and wait for no key while the battle rows run.
+struct QuietBattle {
+  BattleView view = battle_view;
+  GameOverPage pages = game_over_page;
+  QuietBattle() {
+    battle_view = battle_test::silent_battle_view();
+    game_over_page.show_party_defeated = [] { game_over_flag = 1; };
+    game_over_page.show_victory_ending = [] { game_over_flag = 1; };
+    game.SoundsOn = 0;
+  }
+  ~QuietBattle() {
+    battle_view = view;
+    game_over_page = pages;
+    reset_battle_state();
+    battle_flag = 0;
+    game_over_flag = 0;
+  }
+};
+
+// 8 against 50 of the kinds on the current level where the party stands, set
+// up as the world sets a battle up, the whole party under the monster rules.
+void set_up_group_battle(BattleKinds k, uint32_t seed) {
+  make_fighting_party();
+  for (Item &item : work_item_list.items) clear_item(item);
+  for (CreatureTemplate &hired : hired_mercenaries) hired.Name[0] = '\0';
+  LevelNpc &g = level_npcs[enemy_group];
+  g = LevelNpc{};
+  g.group_size = enemies;
+  for (int i = 0; i < enemies; ++i) g.group[i] = k.kinds[i % k.count];
+  g.template_ = k.kinds[0];
+  seed_random(seed);
+  game_over_flag = 0;
+  reset_battle_state();
+  set_up_battle(battle_kind_group, 2, enemy_group);
+  battle_light_level = battle_lit;
+  quick_combat = 1;
+  effect_frame_delay = effect_frame_quick_ms;
+  action_pause_delay = action_pause_quick_ms;
+}
+
+// Plays turns until the battle ends; the rounds it took.
+int fight_to_the_end() {
+  while (round_counter < round_bound && play_next_turn(battle_kind_group) == 0) keep_the_script_quiet();
+  return round_counter;
+}
+
+// The town around its middle, the ground cleared of things.
+bool prepare_battle_ground() {
+  if (!load_level(level_odrewold)) return false;
+  const auto cells = standing_cells();
+  party_x = cells[cells.size() / 2].first;
+  party_y = cells[cells.size() / 2].second;
+  for (Item &item : ground_items) clear_item(item);
+  return true;
+}
+
+// The battle as it stands, to play the same turn or round again.
+struct KeptBattle {
+  std::vector<BattleCreature> creatures;
+  int32_t count = 0;
+  std::vector<InitiativeEntry> order;
+  Character party[party_body_count];
+  BattlefieldObject objects[battlefield_object_capacity];
+  int16_t object_count = 0;
+  int32_t turn = 0, round = 0;
+
+  void take() {
+    creatures.assign(battle_creatures, battle_creatures + battle_creature_count);
+    count = battle_creature_count;
+    order.assign(initiative_list, initiative_list + battle_creature_count);
+    std::memcpy(party, characters, sizeof party);
+    std::memcpy(objects, battlefield_objects, sizeof objects);
+    object_count = battlefield_object_count;
+    turn = turn_index;
+    round = round_counter;
+  }
+  void put_back() const {
+    std::memcpy(battle_creatures, creatures.data(), creatures.size() * sizeof(BattleCreature));
+    battle_creature_count = count;
+    std::memcpy(initiative_list, order.data(), order.size() * sizeof(InitiativeEntry));
+    std::memcpy(characters, party, sizeof party);
+    std::memcpy(battlefield_objects, objects, sizeof objects);
+    battlefield_object_count = object_count;
+    turn_index = turn;
+    round_counter = round;
+    victory_flag = battle_fled = 0;
+    game_over_flag = 0;
+    battle_flag = 1;
+  }
+};
+
+// A battle one round in, so that the two sides have met; false when it
+// ended or the field is not full.
+bool battle_one_round_in(BattleKinds k, KeptBattle &kept) {
+  if (!prepare_battle_ground()) return false;
+  set_up_group_battle(k, 7);
+  for (int t = 0; t < battle_creature_count; ++t)
+    if (play_next_turn(battle_kind_group)) return false;
+  keep_the_script_quiet();
+  kept.take();
+  return kept.count == party_body_count + enemies;
+}
+
+// The monsters still standing, to take their turns in order.
+std::vector<int> standing_monsters() {
+  std::vector<int> standing;
+  for (int m = first_monster_record; m < battle_creature_count; ++m)
+    if (!battle_creatures[m].dead) standing.push_back(m);
+  return standing;
+}
+
+void monster_target_choice(benchmark::State &state, BattleKinds k) {
+  QuietBattle quiet;
+  KeptBattle kept;
+  if (!battle_one_round_in(k, kept)) return state.SkipWithError("no battle of 58");
+  const std::vector<int> monsters = standing_monsters();
+  if (monsters.empty()) return state.SkipWithError("no monster standing");
+  size_t i = 0;
+  for (auto _ : state) {
+    const int m = monsters[i];
+    if (++i == monsters.size()) i = 0;
+    active_creature = m;
+    choose_ai_target(m);
+  }
+}
+
+// One monster's whole turn: its choice, its moves and its blows, from the
+// same battle each time.
+void monster_turn(benchmark::State &state, BattleKinds k) {
+  QuietBattle quiet;
+  KeptBattle kept;
+  if (!battle_one_round_in(k, kept)) return state.SkipWithError("no battle of 58");
+  const std::vector<int> monsters = standing_monsters();
+  if (monsters.empty()) return state.SkipWithError("no monster standing");
+  size_t i = 0;
+  uint32_t seed = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const int m = monsters[i];
+    if (++i == monsters.size()) i = 0;
+    kept.put_back();
+    seed_random(++seed);
+    battle_creatures[m].action_points = creature_template(battle_creatures[m].template_).ActionPoints;
+    active_creature = m;
+    keep_the_script_quiet();
+    state.ResumeTiming();
+    monster_take_turn();
+  }
+  state.counters["monsters"] = static_cast<double>(monsters.size());
+}
+
+// One round: every one of the 58 creatures takes its turn.
+void battle_round(benchmark::State &state, BattleKinds k) {
+  QuietBattle quiet;
+  KeptBattle kept;
+  if (!battle_one_round_in(k, kept)) return state.SkipWithError("no battle of 58");
+  uint32_t seed = 1000;
+  for (auto _ : state) {
+    state.PauseTiming();
+    kept.put_back();
+    seed_random(++seed);
+    keep_the_script_quiet();
+    state.ResumeTiming();
+    for (int t = 0; t < kept.count; ++t)
+      if (play_next_turn(battle_kind_group)) break;
+  }
+  state.counters["creatures"] = kept.count;
+}
+
+// A quick-combat battle of 8 against 50 from its set-up to its end, over the
+// same five battles in turn.
+void whole_battle(benchmark::State &state) {
+  QuietBattle quiet;
+  if (!prepare_battle_ground()) return state.SkipWithError("no town");
+  double rounds = 0, won = 0, battles = 0;
+  uint32_t b = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    set_up_group_battle(mixed_battle, 100 + b++ % 5);
+    keep_the_script_quiet();
+    state.ResumeTiming();
+    rounds += fight_to_the_end();
+    won += game_over_flag == 0 && battle_fled == 0;
+    ++battles;
+  }
+  state.counters["rounds"] = battles ? rounds / battles : 0;
+  state.counters["won"] = battles ? won / battles : 0;
+}
+
 // ---- save and load -----------------------------------------------------------
 
 void name_item(Item &item, const char *name, int x, int y) {
@@ -436,7 +688,7 @@ long peak_resident_kb() {
 }
 
 // The long play, in a process of its own so nothing of the other figures
-// counts: start-up, then twenty levels entered one after another.
+// counts: start-up, twenty levels entered one after another, ten battles.
 int long_play() {
   enter_scratch_copy();
   if (!start_up()) return 1;
@@ -450,21 +702,36 @@ int long_play() {
     context_mode = 0;
     keep_the_script_quiet();
   }
-  std::printf("%ld %d\n", peak_resident_kb(), visited);
+  // Then ten battles fought to their end where the party stands.
+  int fought = 0;
+  {
+    QuietBattle quiet;
+    const auto cells = standing_cells();
+    for (int b = 0; b < 10 && !cells.empty(); ++b) {
+      party_x = cells[(b * 7919) % cells.size()].first;
+      party_y = cells[(b * 7919) % cells.size()].second;
+      for (Item &item : ground_items) clear_item(item);
+      set_up_group_battle(b % 2 ? archer_battle : mixed_battle, 200 + b);
+      if (battle_creature_count != party_body_count + enemies) continue;
+      fight_to_the_end();
+      ++fought;
+    }
+  }
+  std::printf("%ld %d %d\n", peak_resident_kb(), visited, fought);
   leave_scratch_copy();
   return 0;
 }
 
 // Runs the long play in a child process of this same program.
-long long_play_peak_kb(int &levels) {
+long long_play_peak_kb(int &levels, int &battles) {
   std::string command = "'" + fs::read_symlink("/proc/self/exe").string() + "' --long-play";
   FILE *child = popen(command.c_str(), "r");
   long kb = -1;
-  levels = 0;
+  levels = battles = 0;
   if (!child) return -1;
   char line[128];
   while (std::fgets(line, sizeof line, child))
-    if (std::sscanf(line, "%ld %d", &kb, &levels) == 2) break;
+    if (std::sscanf(line, "%ld %d %d", &kb, &levels, &battles) == 3) break;
   pclose(child);
   return kb;
 }
@@ -508,7 +775,7 @@ struct Row {
   double ratio_goal;       // the ratio to libtcod that must not be passed, 0 for none
 };
 
-void print_table(const Collector &c, long peak_kb, int levels) {
+void print_table(const Collector &c, long peak_kb, int levels, int battles) {
   auto time_of = [&](const std::string &name) {
     auto it = c.seconds.find(name);
     return it == c.seconds.end() ? -1.0 : it->second;
@@ -524,6 +791,12 @@ void print_table(const Collector &c, long peak_kb, int levels) {
       {"battle sight and light update", "battle/sight_and_light", 0.5e-3, "", "", 0},
       {"battle sight of all 58 creatures", "battle/sight_of_all/ours", 0, "", "battle/sight_of_all/libtcod_symmetric",
        1.0},
+      {"monster target choice, melee kinds", "battle/target_choice/melee", 0, "", "", 0},
+      {"monster turn, 58 on the field, melee kinds", "battle/monster_turn/melee", 1e-3, "", "", 0},
+      {"monster turn, 58 on the field, archers", "battle/monster_turn/archers", 1e-3, "", "", 0},
+      {"round of 58 creatures, melee kinds", "battle/round/melee", 20e-3, "", "", 0},
+      {"round of 58 creatures, archers", "battle/round/archers", 20e-3, "", "", 0},
+      {"quick-combat battle, 8 against 50, to its end", "battle/whole_battle", 0, "", "", 0},
       {"save a full game", "save_full_game", 20e-3, "", "", 0},
       {"load a full game", "load_full_game", 10e-3, "", "", 0},
       {"random item generated and priced", "random_item", 0, "", "", 0},
@@ -561,7 +834,7 @@ void print_table(const Collector &c, long peak_kb, int levels) {
   }
   char peak[48];
   std::snprintf(peak, sizeof peak, "%.1f MB", peak_kb / 1024.0);
-  std::printf(format, ("peak memory after " + std::to_string(levels) + " levels").c_str(), peak_kb < 0 ? "-" : peak,
+  std::printf(format, ("peak memory after " + std::to_string(levels) + " levels, " + std::to_string(battles) + " battles").c_str(), peak_kb < 0 ? "-" : peak,
               "< 48.0 MB", "", "", "", "", peak_kb < 0 ? "not run" : (peak_kb < 48 * 1024 ? "met" : "MISSED"));
   const auto sight = c.counters.find("battle/sight_of_all/ours");
   const auto theirs = c.counters.find("battle/sight_of_all/libtcod_symmetric");
@@ -571,6 +844,10 @@ void print_table(const Collector &c, long peak_kb, int levels) {
   const auto command = c.counters.find("exploration_command");
   if (command != c.counters.end())
     std::printf("exploration command: %g people on the level\n", command->second.at("people"));
+  const auto battle = c.counters.find("battle/whole_battle");
+  if (battle != c.counters.end())
+    std::printf("quick-combat battle: %.1f rounds on average, %.0f%% of them won by the party\n",
+                battle->second.at("rounds"), 100 * battle->second.at("won"));
 }
 
 void register_figures() {
@@ -591,6 +868,13 @@ void register_figures() {
   RegisterBenchmark("save_full_game", save_full_game)->Unit(benchmark::kMillisecond);
   RegisterBenchmark("load_full_game", load_full_game)->Unit(benchmark::kMillisecond);
   RegisterBenchmark("random_item", random_item)->Unit(benchmark::kMicrosecond);
+  // Last: the battles leave the party as fighters.
+  RegisterBenchmark("battle/target_choice/melee", monster_target_choice, melee_battle)->Unit(benchmark::kMicrosecond);
+  RegisterBenchmark("battle/monster_turn/melee", monster_turn, melee_battle)->Unit(benchmark::kMicrosecond);
+  RegisterBenchmark("battle/monster_turn/archers", monster_turn, archer_battle)->Unit(benchmark::kMicrosecond);
+  RegisterBenchmark("battle/round/melee", battle_round, melee_battle)->Unit(benchmark::kMillisecond);
+  RegisterBenchmark("battle/round/archers", battle_round, archer_battle)->Unit(benchmark::kMillisecond);
+  RegisterBenchmark("battle/whole_battle", whole_battle)->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
@@ -622,9 +906,9 @@ int main(int argc, char **argv) {
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
   leave_scratch_copy();
-  int levels = 0;
-  const long peak_kb = long_play_peak_kb(levels);
-  print_table(collector, peak_kb, levels);
+  int levels = 0, battles = 0;
+  const long peak_kb = long_play_peak_kb(levels, battles);
+  print_table(collector, peak_kb, levels, battles);
   benchmark::Shutdown();
   platform::shutdown_library();
   return 0;
