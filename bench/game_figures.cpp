@@ -14,10 +14,12 @@
 #include <libtcod/fov.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -356,6 +358,12 @@ void battle_sight_libtcod(benchmark::State &state) {
 
 // ---- the battle's turns ----------------------------------------------------------
 
+double processor_seconds() {
+  timespec t;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 constexpr int enemy_group = 10;
 constexpr int enemies = 50;
 constexpr int melee_kinds[] = {103, 104, 20, 32, 17, 228};
@@ -535,6 +543,7 @@ void monster_turn(benchmark::State &state, BattleKinds k) {
   if (monsters.empty()) return state.SkipWithError("no monster standing");
   size_t i = 0;
   uint32_t seed = 0;
+  double slowest = 0;  // the goal is for every turn, not only the average
   for (auto _ : state) {
     state.PauseTiming();
     const int m = monsters[i];
@@ -545,9 +554,12 @@ void monster_turn(benchmark::State &state, BattleKinds k) {
     active_creature = m;
     keep_the_script_quiet();
     state.ResumeTiming();
+    const double start = processor_seconds();
     monster_take_turn();
+    slowest = std::max(slowest, processor_seconds() - start);
   }
   state.counters["monsters"] = static_cast<double>(monsters.size());
+  state.counters["slowest"] = slowest;
 }
 
 // One round: every one of the 58 creatures takes its turn.
@@ -556,16 +568,20 @@ void battle_round(benchmark::State &state, BattleKinds k) {
   KeptBattle kept;
   if (!battle_one_round_in(k, kept)) return state.SkipWithError("no battle of 58");
   uint32_t seed = 1000;
+  double slowest = 0;
   for (auto _ : state) {
     state.PauseTiming();
     kept.put_back();
     seed_random(++seed);
     keep_the_script_quiet();
     state.ResumeTiming();
+    const double start = processor_seconds();
     for (int t = 0; t < kept.count; ++t)
       if (play_next_turn(battle_kind_group)) break;
+    slowest = std::max(slowest, processor_seconds() - start);
   }
   state.counters["creatures"] = kept.count;
+  state.counters["slowest"] = slowest;
 }
 
 // A quick-combat battle of 8 against 50 from its set-up to its end, over the
@@ -752,7 +768,11 @@ class Collector : public benchmark::BenchmarkReporter {
       const double per_iteration = run.cpu_accumulated_time / static_cast<double>(run.iterations);
       auto [it, fresh] = seconds.emplace(name, per_iteration);
       if (!fresh && per_iteration < it->second) it->second = per_iteration;
-      for (const auto &[key, counter] : run.counters) counters[name][key] = counter.value;
+      for (const auto &[key, counter] : run.counters) {
+        // The slowest call of any repetition; every other counter as the last one had it.
+        double &kept = counters[name][key];
+        kept = key == "slowest" ? std::max(kept, static_cast<double>(counter.value)) : counter.value;
+      }
     }
   }
 };
@@ -844,6 +864,12 @@ void print_table(const Collector &c, long peak_kb, int levels, int battles) {
   const auto command = c.counters.find("exploration_command");
   if (command != c.counters.end())
     std::printf("exploration command: %g people on the level\n", command->second.at("people"));
+  for (const char *name : {"battle/monster_turn/melee", "battle/monster_turn/archers", "battle/round/melee",
+                           "battle/round/archers"}) {
+    const auto slowest = c.counters.find(name);
+    if (slowest != c.counters.end())
+      std::printf("%s: the slowest one timed %s\n", name, duration_text(slowest->second.at("slowest")).c_str());
+  }
   const auto battle = c.counters.find("battle/whole_battle");
   if (battle != c.counters.end())
     std::printf("quick-combat battle: %.1f rounds on average, %.0f%% of them won by the party\n",
