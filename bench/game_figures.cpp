@@ -510,20 +510,25 @@ bool battle_one_round_in(BattleKinds k, KeptBattle &kept) {
   return kept.count == party_body_count + enemies;
 }
 
-// The monsters still standing, to take their turns in order.
-std::vector<int> standing_monsters() {
-  std::vector<int> standing;
+// A battle one round in and the monsters still standing in it, to take
+// their turns in order; false, the row skipped, when there is none.
+bool monsters_one_round_in(benchmark::State &state, BattleKinds k, KeptBattle &kept, std::vector<int> &monsters) {
+  if (!battle_one_round_in(k, kept)) {
+    state.SkipWithError("no battle of 58");
+    return false;
+  }
+  monsters.clear();
   for (int m = first_monster_record; m < battle_creature_count; ++m)
-    if (!battle_creatures[m].dead) standing.push_back(m);
-  return standing;
+    if (!battle_creatures[m].dead) monsters.push_back(m);
+  if (monsters.empty()) state.SkipWithError("no monster standing");
+  return !monsters.empty();
 }
 
 void monster_target_choice(benchmark::State &state, BattleKinds k) {
   QuietBattle quiet;
   KeptBattle kept;
-  if (!battle_one_round_in(k, kept)) return state.SkipWithError("no battle of 58");
-  const std::vector<int> monsters = standing_monsters();
-  if (monsters.empty()) return state.SkipWithError("no monster standing");
+  std::vector<int> monsters;
+  if (!monsters_one_round_in(state, k, kept, monsters)) return;
   size_t i = 0;
   for (auto _ : state) {
     const int m = monsters[i];
@@ -538,9 +543,8 @@ void monster_target_choice(benchmark::State &state, BattleKinds k) {
 void monster_turn(benchmark::State &state, BattleKinds k) {
   QuietBattle quiet;
   KeptBattle kept;
-  if (!battle_one_round_in(k, kept)) return state.SkipWithError("no battle of 58");
-  const std::vector<int> monsters = standing_monsters();
-  if (monsters.empty()) return state.SkipWithError("no monster standing");
+  std::vector<int> monsters;
+  if (!monsters_one_round_in(state, k, kept, monsters)) return;
   size_t i = 0;
   uint32_t seed = 0;
   double slowest = 0;  // the goal is for every turn, not only the average
