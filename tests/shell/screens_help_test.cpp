@@ -273,6 +273,8 @@ TEST_F(HelpViewer, TheGamesHelpFileHasEveryTopicTheGameOpens) {
     draw_help_paragraphs();
     EXPECT_GT(help_topics.para_count, 0);
     EXPECT_TRUE(line_at(0));
+    // Nothing reaches the page's foot, so no topic is cut short.
+    EXPECT_EQ(count_colour(help_page_bitmap, 0, help_page_height - 40, 399, help_page_height - 1, colour_text), 0);
     set_config_file("help.tam");
     for (int n = 0; n < help_topics.para_count; ++n) {
       std::string key = "Para" + std::to_string(n);

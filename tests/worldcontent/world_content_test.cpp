@@ -238,6 +238,28 @@ TEST_F(WorldContent, CellsTheRulesTestHoldTheirBlocks) {
   EXPECT_EQ(count_block(57, 17), 0);
 }
 
+// The guards send visitors to the mayor at the fountain of Odrewold's market
+// square, so he must stand beside it, on the square, within reach.
+TEST_F(WorldContent, OdrewoldsMayorStandsByTheFountain) {
+  constexpr int mayor = 8, fountain = 48;
+  int found = 0;
+  for (const LevelNpc &p : level(1)->npcs) {
+    if (p.template_ != mayor) continue;
+    ++found;
+    bool by_fountain = false;
+    int room = 0;
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        by_fountain |= level(1)->at(p.x + dx, p.y + dy) == static_cast<uint32_t>(fountain);
+        room += (dx || dy) && enterable(1, p.x + dx, p.y + dy);
+      }
+    EXPECT_TRUE(by_fountain) << p.x << "," << p.y;
+    EXPECT_TRUE(enterable(1, p.x, p.y));
+    EXPECT_GT(room, 0);
+  }
+  EXPECT_EQ(found, 1);
+}
+
 TEST_F(WorldContent, PeopleAreValidAndWorldSlotsStayFree) {
   game.init_creature_templates();
   for (int n = 0; n <= 127; ++n) {
