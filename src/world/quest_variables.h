@@ -14,6 +14,7 @@ enum QuestVariable : int {
   quest_lost_brother = 17,        // Thoi, lost brother of Thui, Thai and Thei
   quest_lotus_flowers = 18,
   quest_baron_tanthalas = 19,     // 2 once the baron walked off, 3 once he is upstairs in Buglurji
+  quest_baron_upstairs = 20,      // 1 once the baron upstairs in Buglurji paid the party
   quest_baron_shouted = 21,       // 666 once the baron shouted at the party
   quest_scotia_greeted = 22,      // 666 once Scotia called the party over
   quest_scotia_trap = 23,         // 1 once Scotia sent the party into her trap
@@ -29,6 +30,7 @@ enum QuestVariable : int {
   quest_dwarf_greeting = 33,      // 1 once the dwarves greeted the party
   quest_scotia_the_witch = 34,    // also 3..5 for Buska the child
   quest_scotia_farewell = 35,     // 1 once Scotia shouted her farewell
+  quest_guanno_reward = 36,       // 1 Guanno owes his reward (every talk with Ganesha), 2 paid
   quest_elven_orb = 37,
   quest_cavemen_greeting = 38,    // 1 once the cavemen spoke first
   quest_gladiator_wins = 39,      // arena fights won
@@ -52,5 +54,6 @@ enum QuestVariable : int {
   quest_repairer = 57,            // the party member who repairs an item
   quest_ancient_tomb = 58,
   quest_game_won = 59,            // 1 once the lord of Hell fell
-  quest_vosker_noises = 60,       // 1 once the party saw what makes the noises, or took Vosker's gold
+  quest_vosker_noises = 60,       // 1 once the party saw what makes the noises, or took Ganesha's gold
+  quest_wardel_silenced = 61,     // Wardel says nothing while it is not 0
 };

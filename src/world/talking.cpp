@@ -214,10 +214,7 @@ void talk_only(const char *talk_name, int slot) {
 
 int npc_next_to_party(int slot) { return creatures_adjacent(party_as_npc, slot); }
 
-void reveal_place_on_map(int world_level, int cx, int cy, int tile, int home_level) {
-  context_mode = context_quiet_level_change;
-  change_level(world_level);
-  if (tile >= 0 && cell_in_bounds(cx, cy)) level_map[cell_index(cx, cy)] = static_cast<uint32_t>(tile);
+void mark_place_on_map(int cx, int cy) {
   const int dx[] = {0, -1, 1, 0, 0}, dy[] = {0, 0, 0, -1, 1};
   for (int i = 0; i < 5; ++i)
     if (cell_in_bounds(cx + dx[i], cy + dy[i])) explored_cells[cell_index(cx + dx[i], cy + dy[i])] = 1;
@@ -225,6 +222,13 @@ void reveal_place_on_map(int world_level, int cx, int cy, int tile, int home_lev
   game.set_party_position(cx, cy);
   show_world_map(cx, cy);
   game.set_party_position(kept_x, kept_y);
+}
+
+void reveal_place_on_map(int world_level, int cx, int cy, int tile, int home_level) {
+  context_mode = context_quiet_level_change;
+  change_level(world_level);
+  if (tile >= 0 && cell_in_bounds(cx, cy)) level_map[cell_index(cx, cy)] = static_cast<uint32_t>(tile);
+  mark_place_on_map(cx, cy);
   change_level(home_level);
   context_mode = context_none;
 }

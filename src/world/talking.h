@@ -10,6 +10,9 @@ void greet_party(int slot);
 void talk_only(const char *talk_name, int slot);
 // Shows a place on a world map (tile -1 for none) and comes back home.
 void reveal_place_on_map(int world_level, int cx, int cy, int tile, int home_level);
+// Marks the cell and its four neighbours explored on the current level and
+// shows the map with the party's mark there.
+void mark_place_on_map(int cx, int cy);
 // Takes one item whose true name contains the text from every member.
 // Returns 1 when anything was taken.
 int take_item_from_members(const char *text);

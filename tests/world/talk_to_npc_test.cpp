@@ -100,22 +100,6 @@ TEST_F(TalkTest, DwarvesTalkOnlyInTheirHall) {
   EXPECT_TRUE(platform::script().keys.empty());
 }
 
-// Until the handlers of the quests are built, their givers answer with a
-// greeting, which replaces the direction prompt.
-TEST_F(TalkTest, PeopleWithoutTheirOwnTalkYetGreetTheParty) {
-  struct Case {
-    int kind;
-    const char *who;
-  } cases[] = {{8, "Grakhal the mayor"}, {114, "Rolan"}};
-  for (const Case &c : cases) {
-    std::strcpy(person(0, c.kind, 41, 40, NPC_PEACEFUL).name, c.who);
-    message_buffer[0] = '\0';
-    talk_to_npc(41, 40);
-    EXPECT_EQ(std::string(message_buffer), std::string(c.who) + " greets you. ") << c.kind;
-  }
-  message_buffer[0] = '\0';
-}
-
 TEST_F(TalkTest, GuardsAwayFromOdrewoldStartAtNode40) {
   person(0, 9, 41, 40, NPC_PEACEFUL);
   write_talk("Guard", 40, -2);

@@ -181,10 +181,20 @@ TEST_F(WorldContent, ExitsLeadOntoEnterableCells) {
   EXPECT_EQ(level(19)->at(23, 4), 17u);
   EXPECT_EQ(level(28)->at(89, 11), 17u);
   EXPECT_EQ(level(80)->at(55, 10), 17u);
+  // The mines keep the party's cell from one level to the next, so the
+  // levels of each pair have their exits on the same cells; the deep halls
+  // are reached only through the shaft King Ganesha unseals.
   for (int mine = 70; mine <= 73; ++mine) {
     EXPECT_EQ(level(mine)->at(83, 28), 17u) << mine;
-    for (int i = 0; i < 97 * 97; ++i) ASSERT_EQ(level(mine)->map[i] == 17, level(70)->map[i] == 17) << mine;
+    const int pair = mine < 72 ? 70 : 72;
+    for (int i = 0; i < 97 * 97; ++i) ASSERT_EQ(level(mine)->map[i] == 17, level(pair)->map[i] == 17) << mine;
   }
+  EXPECT_EQ(level(72)->at(81, 31), 17u);
+  EXPECT_EQ(level(72)->at(81, 30), 110u);
+  EXPECT_EQ(count_block(72, 17), 2) << "the way up and the shaft";
+  for (int x = 80; x <= 82; ++x)
+    for (int y = 30; y <= 32; ++y)
+      if (!(x == 81 && y <= 31)) EXPECT_FALSE(enterable(72, x, y)) << x << "," << y;
 }
 
 TEST_F(WorldContent, StairsPairsMeetOnBothLevels) {
@@ -513,3 +523,49 @@ TEST_F(WorldContent, BanditsWhoTalkWaitByTheRoads) {
 }
 
 }  // namespace
+
+// Every quest giver stands on a cell the party can reach, those who show a
+// place on the map on the level the party is brought back to; what the
+// quests ask for lies somewhere in the world, and the final road is laid.
+TEST_F(WorldContent, TheQuestsHaveTheirPeoplePlacesAndItems) {
+  struct Giver {
+    int kind, home;  // -1: any level
+  } givers[] = {{8, 1},    {114, 1},  {30, 1},   {35, 6},   {34, 4},   {40, 4},   {82, 4},   {85, -1},
+                {120, 4},  {122, 4},  {214, 40}, {214, 73}, {317, 64}, {336, 67}, {51, 57},  {322, 64},
+                {325, 67}, {326, 67}, {349, 72}, {374, -1}, {380, 30}, {388, 31}, {389, 31}, {371, 14},
+                {485, 107}, {508, -1}};
+  for (const Giver &g : givers) {
+    int found = 0;
+    for (int n = 0; n <= 127; ++n) {
+      if (!level(n) || (g.home >= 0 && n != g.home)) continue;
+      for (const LevelNpc &p : level(n)->npcs)
+        if (p.template_ == g.kind) {
+          ++found;
+          EXPECT_TRUE(enterable(n, p.x, p.y)) << "kind " << g.kind << " on level " << n;
+        }
+    }
+    EXPECT_GE(found, 1) << "kind " << g.kind << " on level " << g.home;
+  }
+  // Remu sends his gift over the sea: he is not the mayor of Dukhada.
+  for (const LevelNpc &p : level(30)->npcs) EXPECT_NE(p.template_, 374);
+
+  std::map<std::string, int> items;
+  for (int n = 0; n <= 127; ++n)
+    if (level(n))
+      for (const Item &item : level(n)->items) ++items[item.name];
+  for (const char *name : {"Yellow Dagger", "Alisa's ring", "The orb of elven gods", "Idol of Ra", "Key of the sun",
+                           "Key of the moon", "Key of the stars"})
+    EXPECT_EQ(items[name], 1) << name;
+  EXPECT_GE(items["Lotus flower"], 5);
+
+  // The groups the battle counts, the holes of the keys and the last fight.
+  int catacomb = 0, mushroom_men = 0, final_group = 0;
+  for (const LevelNpc &p : level(69)->npcs) catacomb += p.template_ != 0 && p.talk_variant == 543;
+  for (const LevelNpc &p : level(15)->npcs) mushroom_men += p.template_ != 0 && p.talk_variant == 544;
+  for (const LevelNpc &p : level(106)->npcs) final_group += p.template_ != 0 && p.talk_variant == 678;
+  EXPECT_EQ(catacomb, 1);
+  EXPECT_GE(mushroom_men, 5);
+  EXPECT_EQ(final_group, 1);
+  for (int hole : {941, 942, 943}) EXPECT_EQ(count_block(94, static_cast<uint32_t>(hole)), 1) << hole;
+  EXPECT_TRUE(enterable(94, 47, 47)) << "the portal's cell";
+}
