@@ -464,7 +464,7 @@ int tier_selector(const char *name, int tier) {
   return GEN_BAND_LAST - GEN_BAND_FIRST + 1;
 }
 
-// Parts of the level that cannot reach each other, counted with the
+// Regions of the level that cannot reach each other, counted with the
 // containers as walls or as floor (doors count as passable).
 int parts(const LevelImage &l, bool containers_block) {
   std::vector<char> seen(96 * 96, 0);
