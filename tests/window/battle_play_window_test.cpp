@@ -168,10 +168,7 @@ TEST(RealWindow, ABattleIsWonFledAndLost) {
   const std::vector<window_test::Rgb> game_over =
       drawn_in_colours(platform::script().snapshot, platform::script().palette);
   std::memcpy(characters, party, sizeof party);
-  try {
-    game.shutdown_game();
-  } catch (const platform::ProcessExit &) {
-  }
+  window_test::end_headless_game();
 
   window_test::GameWindow win(dir.path());
   ASSERT_TRUE(win.started()) << win.error();

@@ -127,10 +127,7 @@ bool cast_headless(std::vector<std::string> keys[2], Picture pictures[2], int *i
   } catch (const platform::ProcessExit &) {
     drawn = false;
   }
-  try {
-    game.shutdown_game();
-  } catch (const platform::ProcessExit &) {
-  }
+  window_test::end_headless_game();
   return drawn;
 }
 

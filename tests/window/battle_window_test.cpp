@@ -97,10 +97,7 @@ bool draw_headless(const battle_scene::Scene &scene, Expected &out) {
     std::memcpy(out.palette, platform::script().palette, sizeof(PALETTE));
   }
   kept.restore();
-  try {
-    game.shutdown_game();
-  } catch (const platform::ProcessExit &) {
-  }
+  window_test::end_headless_game();
   return drawn && scr;
 }
 

@@ -47,10 +47,7 @@ bool draw_headless(const std::function<void()> &open, Expected &out) {
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x) out.pixels[y * 640 + x] = getpixel(scr, x, y);
   std::memcpy(out.palette, platform::script().palette, sizeof(PALETTE));
-  try {
-    game.shutdown_game();
-  } catch (const platform::ProcessExit &) {
-  }
+  window_test::end_headless_game();
   return true;
 }
 

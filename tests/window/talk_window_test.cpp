@@ -125,10 +125,7 @@ TEST(RealWindow, ThePartyTalksToATownspersonAndToThePrisoner) {
   Talker townsperson{2}, prisoner{227};
   ASSERT_TRUE(prepare(townsperson, 0)) << "no townsperson with a free side in Odrewold";
   ASSERT_TRUE(prepare(prisoner, 1)) << "the prisoner is not in Odrewold or has no free side";
-  try {
-    game.shutdown_game();
-  } catch (const platform::ProcessExit &) {
-  }
+  window_test::end_headless_game();
 
   window_test::GameWindow win(dir.path());
   ASSERT_TRUE(win.started()) << win.error();

@@ -195,10 +195,7 @@ TEST(RealWindow, ThePartyWalksOutOfOdrewoldAndIntoTwoPlaces) {
   load_game();
   play(to_goblins);
   ASSERT_EQ(to_goblins.final_level, 2) << "the walk did not end in the goblins' caves";
-  try {
-    game.shutdown_game();
-  } catch (const platform::ProcessExit &) {
-  }
+  window_test::end_headless_game();
 
   window_test::GameWindow win(dir.path());
   ASSERT_TRUE(win.started()) << win.error();

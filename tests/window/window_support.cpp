@@ -71,6 +71,13 @@ void new_game_headless(const char *party_name) {
   }
 }
 
+void end_headless_game() {
+  try {
+    game.shutdown_game();
+  } catch (const platform::ProcessExit &) {
+  }
+}
+
 void save_into_slot(int slot, const char *party_name) {
   saved_game_slot = slot;
   use_saved_games_file();
@@ -323,10 +330,7 @@ int differing(const ScreenStep &a, const ScreenStep &b) {
 
 void expect_play_in_window(const std::string &dir, const std::vector<ScreenStep> &steps, const std::string &name,
                            int key_ms) {
-  try {
-    game.shutdown_game();
-  } catch (const platform::ProcessExit &) {
-  }
+  end_headless_game();
   GameWindow win(dir);
   ASSERT_TRUE(win.started()) << win.error();
   ASSERT_TRUE(win.pass_splash()) << win.output();

@@ -62,6 +62,9 @@ void write_window_options();
 // to the first key the exploration loop waits for (the game is then live on
 // level 1, its first save in slot 0).
 void new_game_headless(const char *party_name);
+// Ends the headless game the way the game ends, so that the real one may
+// start in the same directory.
+void end_headless_game();
 // Saves the live game into the slot, with a registry entry of that name.
 void save_into_slot(int slot, const char *party_name);
 // Puts the party on a free cell next to the first person of the kind on the
