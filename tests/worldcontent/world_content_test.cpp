@@ -238,6 +238,18 @@ TEST_F(WorldContent, CellsTheRulesTestHoldTheirBlocks) {
   EXPECT_EQ(count_block(57, 17), 0);
 }
 
+// Castle Galatako is left to the isle over its west edge and to King Krolh's
+// castle over any other: a gap in its walls away from the two gates would
+// walk the party into the King's castle unasked.
+TEST_F(WorldContent, GalatakoIsLeftOnlyThroughItsGates) {
+  for (int i = 0; i < 96; ++i)
+    for (auto [x, y] : {std::pair{i, 0}, {i, 95}, {0, i}, {95, i}})
+      if (enterable(67, x, y))
+        EXPECT_TRUE((x == 0 || x == 95) && y >= 47 && y <= 51) << "an open edge cell at " << x << "," << y;
+  EXPECT_TRUE(enterable(67, 0, 49));
+  EXPECT_TRUE(enterable(67, 95, 49));
+}
+
 // The guards send visitors to the mayor at the fountain of Odrewold's market
 // square, so he must stand beside it, on the square, within reach.
 TEST_F(WorldContent, OdrewoldsMayorStandsByTheFountain) {
