@@ -351,11 +351,13 @@ TEST_F(WorldContent, ServicePeopleStandInTheirTownsAndShipsLandOnOpenGround) {
 }
 
 // Cells a visitor walks from a town's gates: open ground and the doors he
-// can simply open (a locked or secret door keeps him out).
+// can simply open (a locked or secret door keeps him out). Nobody wades
+// through the water of a town.
 std::vector<char> walked_from(int n, int gate_x, int gate_y) {
   std::vector<char> seen(96 * 96, 0);
   auto walkable = [&](int x, int y) {
     if (x < 0 || y < 0 || x > 95 || y > 95) return false;
+    if (level(n)->at(x, y) == 14) return false;
     const int kind = tile_records()[level(n)->at(x, y)].kind;
     return enterable(n, x, y) || kind == 1 || kind == 2;
   };
