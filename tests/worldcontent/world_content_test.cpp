@@ -595,6 +595,35 @@ TEST_F(WorldContent, TheWorldHoldsEveryKindOfLockAndItsKeys) {
   EXPECT_TRUE(cellar_key);
 }
 
+// A lock tag sits on a lock, and some key of the world carries it (a key may
+// lie on another level than its lock); an inscription has its words.
+TEST_F(WorldContent, EveryLockTagHasItsKeyAndEveryInscriptionItsWords) {
+  constexpr uint32_t inscription = 373;
+  std::set<int> keys;
+  for (int n = 0; n <= 127; ++n)
+    if (level(n))
+      for (const Item &item : level(n)->items)
+        if (item.name[0] && contains_nocase(item.name, "key")) keys.insert(item.charges);
+  for (int n = 0; n <= 127; ++n) {
+    const LevelImage *l = level(n);
+    if (!l) continue;
+    for (const CellNote &note : l->notes) {
+      if (std::strncmp(note.text, "#locktag", 8) != 0) continue;
+      const int tag = std::atoi(note.text + 8);
+      const int kind = kind_of(n, note.x, note.y);
+      EXPECT_TRUE(kind == 3 || kind == 7) << "a lock tag off a lock on level " << n << " at " << note.x << "," << note.y;
+      EXPECT_TRUE(keys.count(tag)) << "no key for tag " << tag << " of level " << n;
+    }
+    for (int x = 0; x < 96; ++x)
+      for (int y = 0; y < 96; ++y) {
+        if (l->at(x, y) != inscription) continue;
+        bool words = false;
+        for (const CellNote &note : l->notes) words |= note.x == x && note.y == y && note.text[0] && note.text[0] != '#';
+        EXPECT_TRUE(words) << "a blank inscription on level " << n << " at " << x << "," << y;
+      }
+  }
+}
+
 TEST_F(WorldContent, BanditsWhoTalkWaitByTheRoads) {
   int talking = 0;
   for (int n : {0, 32, 33}) {
