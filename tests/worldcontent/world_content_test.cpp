@@ -238,6 +238,18 @@ TEST_F(WorldContent, CellsTheRulesTestHoldTheirBlocks) {
   EXPECT_EQ(count_block(57, 17), 0);
 }
 
+// Castle Galatako is left to the isle over its west edge and to King Krolh's
+// castle over any other: a gap in its walls away from the two gates would
+// walk the party into the King's castle unasked.
+TEST_F(WorldContent, GalatakoIsLeftOnlyThroughItsGates) {
+  for (int i = 0; i < 96; ++i)
+    for (auto [x, y] : {std::pair{i, 0}, {i, 95}, {0, i}, {95, i}})
+      if (enterable(67, x, y))
+        EXPECT_TRUE((x == 0 || x == 95) && y >= 47 && y <= 51) << "an open edge cell at " << x << "," << y;
+  EXPECT_TRUE(enterable(67, 0, 49));
+  EXPECT_TRUE(enterable(67, 95, 49));
+}
+
 // The guards send visitors to the mayor at the fountain of Odrewold's market
 // square, so he must stand beside it, on the square, within reach.
 TEST_F(WorldContent, OdrewoldsMayorStandsByTheFountain) {
@@ -339,11 +351,13 @@ TEST_F(WorldContent, ServicePeopleStandInTheirTownsAndShipsLandOnOpenGround) {
 }
 
 // Cells a visitor walks from a town's gates: open ground and the doors he
-// can simply open (a locked or secret door keeps him out).
+// can simply open (a locked or secret door keeps him out). Nobody wades
+// through the water of a town.
 std::vector<char> walked_from(int n, int gate_x, int gate_y) {
   std::vector<char> seen(96 * 96, 0);
   auto walkable = [&](int x, int y) {
     if (x < 0 || y < 0 || x > 95 || y > 95) return false;
+    if (level(n)->at(x, y) == 14) return false;
     const int kind = tile_records()[level(n)->at(x, y)].kind;
     return enterable(n, x, y) || kind == 1 || kind == 2;
   };
@@ -611,6 +625,35 @@ TEST_F(WorldContent, TheWorldHoldsEveryKindOfLockAndItsKeys) {
   for (const Item &item : level(107)->items) cellar_key |= std::strcmp(item.name, "Royal wine cellar's key") == 0 &&
                                                            item.charges == 432;
   EXPECT_TRUE(cellar_key);
+}
+
+// A lock tag sits on a lock, and some key of the world carries it (a key may
+// lie on another level than its lock); an inscription has its words.
+TEST_F(WorldContent, EveryLockTagHasItsKeyAndEveryInscriptionItsWords) {
+  constexpr uint32_t inscription = 373;
+  std::set<int> keys;
+  for (int n = 0; n <= 127; ++n)
+    if (level(n))
+      for (const Item &item : level(n)->items)
+        if (item.name[0] && contains_nocase(item.name, "key")) keys.insert(item.charges);
+  for (int n = 0; n <= 127; ++n) {
+    const LevelImage *l = level(n);
+    if (!l) continue;
+    for (const CellNote &note : l->notes) {
+      if (std::strncmp(note.text, "#locktag", 8) != 0) continue;
+      const int tag = std::atoi(note.text + 8);
+      const int kind = kind_of(n, note.x, note.y);
+      EXPECT_TRUE(kind == 3 || kind == 7) << "a lock tag off a lock on level " << n << " at " << note.x << "," << note.y;
+      EXPECT_TRUE(keys.count(tag)) << "no key for tag " << tag << " of level " << n;
+    }
+    for (int x = 0; x < 96; ++x)
+      for (int y = 0; y < 96; ++y) {
+        if (l->at(x, y) != inscription) continue;
+        bool words = false;
+        for (const CellNote &note : l->notes) words |= note.x == x && note.y == y && note.text[0] && note.text[0] != '#';
+        EXPECT_TRUE(words) << "a blank inscription on level " << n << " at " << x << "," << y;
+      }
+  }
 }
 
 TEST_F(WorldContent, BanditsWhoTalkWaitByTheRoads) {
