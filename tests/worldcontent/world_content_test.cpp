@@ -272,6 +272,23 @@ TEST_F(WorldContent, OdrewoldsMayorStandsByTheFountain) {
   EXPECT_EQ(found, 1);
 }
 
+// King Krolh's castle speaks through its own people: townsfolk there would
+// greet visitors with Galatako's words. The captain of the gate comes up to
+// stop the party (the guards' conversation starts only with someone coming
+// to talk), and the night watch the story turns stands in the castle.
+TEST_F(WorldContent, KingKrolhsCastleSpeaksThroughItsCourtMaidsAndGuards) {
+  const std::set<int> castle_people = {9, 483, 484, 485, 487, 488};
+  int stopping = 0, night_watch = 0;
+  for (const LevelNpc &p : level(107)->npcs) {
+    if (p.template_ == 0) continue;
+    EXPECT_TRUE(castle_people.count(p.template_)) << "kind " << p.template_ << " at " << p.x << "," << p.y;
+    stopping += p.state == 4;
+    night_watch += p.template_ == 9 && p.talk_variant == 700;
+  }
+  EXPECT_EQ(stopping, 1);
+  EXPECT_GE(night_watch, 1);
+}
+
 TEST_F(WorldContent, PeopleAreValidAndWorldSlotsStayFree) {
   game.init_creature_templates();
   for (int n = 0; n <= 127; ++n) {
