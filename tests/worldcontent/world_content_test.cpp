@@ -20,6 +20,7 @@
 #include "world/fresh_level.h"
 #include "support/headless.h"
 #include "world/level_files.h"
+#include "world/level_numbers.h"
 #include "world/level_records.h"
 #include "world/level_table.h"
 #include "world/tile_table.h"
@@ -496,6 +497,49 @@ int parts(const LevelImage &l, bool containers_block) {
   return count;
 }
 
+// Every way into a level meets every other way in or out of it: the party
+// can walk (through doors, locked and secret ones too) from where it arrives
+// to each stair, exit and entrance of the level.
+TEST_F(WorldContent, EveryWayIntoALevelLeadsToItsOtherWays) {
+  for (int n = 0; n <= 127; ++n) {
+    const LevelImage *l = level(n);
+    if (!l || world_map(n)) continue;
+    std::vector<std::pair<int, int>> ways;
+    for (const Way &w : entries) {
+      if (w.target == n) ways.push_back({w.ax, w.ay});
+      if (w.level == n) ways.push_back({w.x, w.y});
+    }
+    for (const Exit &e : exits)
+      if (e.target == n) ways.push_back({e.ax, e.ay});
+    for (int x = 0; x < 96; ++x)
+      for (int y = 0; y < 96; ++y)
+        if (kind_of(n, x, y) == 5 || kind_of(n, x, y) == 6) ways.push_back({x, y});
+    if (ways.empty()) continue;
+    auto open = [&](int x, int y) {
+      if (x < 0 || y < 0 || x > 95 || y > 95) return false;
+      const BlockFileRecord &r = tile_records()[l->at(x, y)];
+      return (r.impassable == 0 && !is_container_kind(r.kind)) || (r.kind >= 1 && r.kind <= 4);
+    };
+    std::vector<char> seen(96 * 96, 0);
+    std::vector<std::pair<int, int>> stack{ways[0]};
+    seen[ways[0].first * 96 + ways[0].second] = 1;
+    while (!stack.empty()) {
+      auto [x, y] = stack.back();
+      stack.pop_back();
+      for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+          const int nx = x + dx, ny = y + dy;
+          if (!open(nx, ny) || seen[nx * 96 + ny]) continue;
+          seen[nx * 96 + ny] = 1;
+          stack.push_back({nx, ny});
+        }
+    }
+    for (auto [x, y] : ways)
+      EXPECT_TRUE(seen[x * 96 + y]) << "level " << n << ": (" << x << "," << y << ") is cut off from ("
+                                    << ways[0].first << "," << ways[0].second << ")";
+  }
+}
+
 TEST_F(WorldContent, EveryDoorChestAndCoffinMovesToABlockOfItsNextState) {
   for (int n = 0; n <= 127; ++n) {
     if (!level(n)) continue;
@@ -656,6 +700,11 @@ TEST_F(WorldContent, TheQuestsHaveTheirPeoplePlacesAndItems) {
   EXPECT_EQ(catacomb, 1);
   EXPECT_GE(mushroom_men, 5);
   EXPECT_EQ(final_group, 1);
+  // The cult leader speaks before the rite whenever he comes at the party, so
+  // he leads one group on the cult's hill and the others follow lesser men.
+  int cult_leaders = 0;
+  for (const LevelNpc &p : level(level_cultup)->npcs) cult_leaders += p.template_ == kind_cult_leader;
+  EXPECT_EQ(cult_leaders, 1);
   for (int hole : {941, 942, 943}) EXPECT_EQ(count_block(94, static_cast<uint32_t>(hole)), 1) << hole;
   EXPECT_TRUE(enterable(94, 47, 47)) << "the portal's cell";
 }
