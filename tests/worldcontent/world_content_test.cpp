@@ -339,6 +339,25 @@ TEST_F(WorldContent, ServicePeopleStandInTheirTownsAndShipsLandOnOpenGround) {
   for (const Way &l : landings) EXPECT_TRUE(enterable(l.level, l.x, l.y)) << "landing on level " << l.level;
 }
 
+// Marks in seen every cell reached from (sx,sy), which is marked first, by
+// steps in the eight directions onto cells open() lets through.
+template <class Open>
+void flood(std::vector<char> &seen, int sx, int sy, Open open) {
+  std::vector<std::pair<int, int>> stack{{sx, sy}};
+  seen[sx * 96 + sy] = 1;
+  while (!stack.empty()) {
+    auto [x, y] = stack.back();
+    stack.pop_back();
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        const int nx = x + dx, ny = y + dy;
+        if (!open(nx, ny) || seen[nx * 96 + ny]) continue;
+        seen[nx * 96 + ny] = 1;
+        stack.push_back({nx, ny});
+      }
+  }
+}
+
 // Cells a visitor walks from a town's gates: open ground and the doors he
 // can simply open (a locked or secret door keeps him out).
 std::vector<char> walked_from(int n, int gate_x, int gate_y) {
@@ -348,22 +367,7 @@ std::vector<char> walked_from(int n, int gate_x, int gate_y) {
     const int kind = tile_records()[level(n)->at(x, y)].kind;
     return enterable(n, x, y) || kind == 1 || kind == 2;
   };
-  std::vector<std::pair<int, int>> stack;
-  if (walkable(gate_x, gate_y)) {
-    seen[gate_x * 96 + gate_y] = 1;
-    stack.push_back({gate_x, gate_y});
-  }
-  while (!stack.empty()) {
-    auto [x, y] = stack.back();
-    stack.pop_back();
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy) {
-        const int nx = x + dx, ny = y + dy;
-        if (!walkable(nx, ny) || seen[nx * 96 + ny]) continue;
-        seen[nx * 96 + ny] = 1;
-        stack.push_back({nx, ny});
-      }
-  }
+  if (walkable(gate_x, gate_y)) flood(seen, gate_x, gate_y, walkable);
   return seen;
 }
 
@@ -480,19 +484,7 @@ int parts(const LevelImage &l, bool containers_block) {
     for (int sy = 0; sy < 96; ++sy) {
       if (seen[sx * 96 + sy] || !open(sx, sy)) continue;
       ++count;
-      std::vector<std::pair<int, int>> stack{{sx, sy}};
-      seen[sx * 96 + sy] = 1;
-      while (!stack.empty()) {
-        auto [x, y] = stack.back();
-        stack.pop_back();
-        for (int dx = -1; dx <= 1; ++dx)
-          for (int dy = -1; dy <= 1; ++dy) {
-            int nx = x + dx, ny = y + dy;
-            if (!open(nx, ny) || seen[nx * 96 + ny]) continue;
-            seen[nx * 96 + ny] = 1;
-            stack.push_back({nx, ny});
-          }
-      }
+      flood(seen, sx, sy, open);
     }
   return count;
 }
@@ -521,19 +513,7 @@ TEST_F(WorldContent, EveryWayIntoALevelLeadsToItsOtherWays) {
       return (r.impassable == 0 && !is_container_kind(r.kind)) || (r.kind >= 1 && r.kind <= 4);
     };
     std::vector<char> seen(96 * 96, 0);
-    std::vector<std::pair<int, int>> stack{ways[0]};
-    seen[ways[0].first * 96 + ways[0].second] = 1;
-    while (!stack.empty()) {
-      auto [x, y] = stack.back();
-      stack.pop_back();
-      for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy) {
-          const int nx = x + dx, ny = y + dy;
-          if (!open(nx, ny) || seen[nx * 96 + ny]) continue;
-          seen[nx * 96 + ny] = 1;
-          stack.push_back({nx, ny});
-        }
-    }
+    flood(seen, ways[0].first, ways[0].second, open);
     for (auto [x, y] : ways)
       EXPECT_TRUE(seen[x * 96 + y]) << "level " << n << ": (" << x << "," << y << ") is cut off from ("
                                     << ways[0].first << "," << ways[0].second << ")";
