@@ -20,6 +20,7 @@
 #include "world/fresh_level.h"
 #include "support/headless.h"
 #include "world/level_files.h"
+#include "world/level_numbers.h"
 #include "world/level_records.h"
 #include "world/level_table.h"
 #include "world/tile_table.h"
@@ -367,6 +368,25 @@ TEST_F(WorldContent, ServicePeopleStandInTheirTownsAndShipsLandOnOpenGround) {
   for (const Way &l : landings) EXPECT_TRUE(enterable(l.level, l.x, l.y)) << "landing on level " << l.level;
 }
 
+// Marks in seen every cell reached from (sx,sy), which is marked first, by
+// steps in the eight directions onto cells open() lets through.
+template <class Open>
+void flood(std::vector<char> &seen, int sx, int sy, Open open) {
+  std::vector<std::pair<int, int>> stack{{sx, sy}};
+  seen[sx * 96 + sy] = 1;
+  while (!stack.empty()) {
+    auto [x, y] = stack.back();
+    stack.pop_back();
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        const int nx = x + dx, ny = y + dy;
+        if (!open(nx, ny) || seen[nx * 96 + ny]) continue;
+        seen[nx * 96 + ny] = 1;
+        stack.push_back({nx, ny});
+      }
+  }
+}
+
 // Cells a visitor walks from a town's gates: open ground and the doors he
 // can simply open (a locked or secret door keeps him out). Nobody wades
 // through the water of a town.
@@ -378,22 +398,7 @@ std::vector<char> walked_from(int n, int gate_x, int gate_y) {
     const int kind = tile_records()[level(n)->at(x, y)].kind;
     return enterable(n, x, y) || kind == 1 || kind == 2;
   };
-  std::vector<std::pair<int, int>> stack;
-  if (walkable(gate_x, gate_y)) {
-    seen[gate_x * 96 + gate_y] = 1;
-    stack.push_back({gate_x, gate_y});
-  }
-  while (!stack.empty()) {
-    auto [x, y] = stack.back();
-    stack.pop_back();
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy) {
-        const int nx = x + dx, ny = y + dy;
-        if (!walkable(nx, ny) || seen[nx * 96 + ny]) continue;
-        seen[nx * 96 + ny] = 1;
-        stack.push_back({nx, ny});
-      }
-  }
+  if (walkable(gate_x, gate_y)) flood(seen, gate_x, gate_y, walkable);
   return seen;
 }
 
@@ -528,21 +533,40 @@ int parts(const LevelImage &l, bool containers_block) {
     for (int sy = 0; sy < 96; ++sy) {
       if (seen[sx * 96 + sy] || !open(sx, sy)) continue;
       ++count;
-      std::vector<std::pair<int, int>> stack{{sx, sy}};
-      seen[sx * 96 + sy] = 1;
-      while (!stack.empty()) {
-        auto [x, y] = stack.back();
-        stack.pop_back();
-        for (int dx = -1; dx <= 1; ++dx)
-          for (int dy = -1; dy <= 1; ++dy) {
-            int nx = x + dx, ny = y + dy;
-            if (!open(nx, ny) || seen[nx * 96 + ny]) continue;
-            seen[nx * 96 + ny] = 1;
-            stack.push_back({nx, ny});
-          }
-      }
+      flood(seen, sx, sy, open);
     }
   return count;
+}
+
+// Every way into a level meets every other way in or out of it: the party
+// can walk (through doors, locked and secret ones too) from where it arrives
+// to each stair, exit and entrance of the level.
+TEST_F(WorldContent, EveryWayIntoALevelLeadsToItsOtherWays) {
+  for (int n = 0; n <= 127; ++n) {
+    const LevelImage *l = level(n);
+    if (!l || world_map(n)) continue;
+    std::vector<std::pair<int, int>> ways;
+    for (const Way &w : entries) {
+      if (w.target == n) ways.push_back({w.ax, w.ay});
+      if (w.level == n) ways.push_back({w.x, w.y});
+    }
+    for (const Exit &e : exits)
+      if (e.target == n) ways.push_back({e.ax, e.ay});
+    for (int x = 0; x < 96; ++x)
+      for (int y = 0; y < 96; ++y)
+        if (kind_of(n, x, y) == 5 || kind_of(n, x, y) == 6) ways.push_back({x, y});
+    if (ways.empty()) continue;
+    auto open = [&](int x, int y) {
+      if (x < 0 || y < 0 || x > 95 || y > 95) return false;
+      const BlockFileRecord &r = tile_records()[l->at(x, y)];
+      return (r.impassable == 0 && !is_container_kind(r.kind)) || (r.kind >= 1 && r.kind <= 4);
+    };
+    std::vector<char> seen(96 * 96, 0);
+    flood(seen, ways[0].first, ways[0].second, open);
+    for (auto [x, y] : ways)
+      EXPECT_TRUE(seen[x * 96 + y]) << "level " << n << ": (" << x << "," << y << ") is cut off from ("
+                                    << ways[0].first << "," << ways[0].second << ")";
+  }
 }
 
 TEST_F(WorldContent, EveryDoorChestAndCoffinMovesToABlockOfItsNextState) {
@@ -734,6 +758,11 @@ TEST_F(WorldContent, TheQuestsHaveTheirPeoplePlacesAndItems) {
   EXPECT_EQ(catacomb, 1);
   EXPECT_GE(mushroom_men, 5);
   EXPECT_EQ(final_group, 1);
+  // The cult leader speaks before the rite whenever he comes at the party, so
+  // he leads one group on the cult's hill and the others follow lesser men.
+  int cult_leaders = 0;
+  for (const LevelNpc &p : level(level_cultup)->npcs) cult_leaders += p.template_ == kind_cult_leader;
+  EXPECT_EQ(cult_leaders, 1);
   for (int hole : {941, 942, 943}) EXPECT_EQ(count_block(94, static_cast<uint32_t>(hole)), 1) << hole;
   EXPECT_TRUE(enterable(94, 47, 47)) << "the portal's cell";
 }
