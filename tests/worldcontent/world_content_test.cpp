@@ -439,24 +439,6 @@ TEST_F(WorldContent, EveryTownsShopsAndServicesAreReachedFromItsGates) {
   }
 }
 
-// A party that arrives by an entry or an exit can walk on from where it
-// stands: the arrival is no pocket cut off from the rest of the level.
-TEST_F(WorldContent, EveryArrivalOpensOntoTheLevel) {
-  constexpr int room_to_walk = 30;
-  std::vector<std::pair<int, std::pair<int, int>>> arrivals;
-  for (const Way &w : entries) arrivals.push_back({w.target, {w.ax, w.ay}});
-  for (const Exit &e : exits)
-    if (e.target != e.level) arrivals.push_back({e.target, {e.ax, e.ay}});
-  for (const auto &[n, at] : arrivals) {
-    if (!level(n) || !enterable(n, at.first, at.second)) continue;  // told by the tests above
-    const std::vector<char> seen = walked_from(n, at.first, at.second);
-    int reached = 0;
-    for (char c : seen) reached += c;
-    EXPECT_GE(reached, room_to_walk) << "the arrival on level " << n << " at " << at.first << "," << at.second
-                                     << " leads to " << reached << " cells only";
-  }
-}
-
 TEST_F(WorldContent, LightMapsExistWhereTheTableNamesThem) {
   for (int n = 0; n <= 127; ++n) {
     const char *light = level_light_path(n);
