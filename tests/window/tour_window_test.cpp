@@ -25,21 +25,25 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-// The towns with their road gate, as a visitor from the isle arrives.
+// The towns with their road gate, as a visitor from the isle arrives, and
+// a cell of their market square (by its fountain or well).
 struct Town {
   int level;
   const char *name;
   int gate_x, gate_y;
+  int market_x, market_y;
 };
 constexpr Town towns[] = {
-    {1, "odrewold", 22, 0},  {4, "buglurji", 22, 0},  {30, "dukhada", 12, 0},  {31, "anhsirk", 0, 15},
-    {34, "glomwon", 0, 24},  {57, "halftown", 30, 59}, {64, "gitala", 0, 41},  {67, "galatako", 0, 49},
+    {1, "odrewold", 22, 0, 48, 52},  {4, "buglurji", 22, 0, 34, 49},    {30, "dukhada", 12, 0, 39, 36},
+    {31, "anhsirk", 0, 15, 48, 49},  {34, "glomwon", 0, 24, 45, 59},    {57, "halftown", 30, 59, 41, 47},
+    {64, "gitala", 0, 41, 44, 39},   {67, "galatako", 0, 49, 48, 51},
 };
 // The dungeon of the tour: the dark castle's first floor.
 constexpr int tour_dungeon = 94;
@@ -53,17 +57,6 @@ struct Place {
 };
 
 int block_at(int x, int y) { return checked_block_id(level_map[cell_index(x, y)]); }
-
-// The cell a town's "#market" marker stands on, or false when it has none.
-bool market_of_level(int &x, int &y) {
-  for (int i = 0; i <= last_cell_note; ++i)
-    if (std::strcmp(cell_notes[i].text, "#market") == 0) {
-      x = cell_notes[i].x;
-      y = cell_notes[i].y;
-      return true;
-    }
-  return false;
-}
 
 // The first stairs of the level that open onto a floor the party can stand on.
 bool stairs_of_level(int &x, int &y) {
@@ -156,8 +149,9 @@ TEST(RealWindow, ATourOfEveryTownsGateAndMarketAndOfADungeon) {
     gate.y = t.gate_y;
     market.name = std::string(t.name) + "_market";
     market.level = t.level;
-    ASSERT_TRUE(market_of_level(market.x, market.y)) << t.name << " has no #market marker";
-    ASSERT_FALSE(blocks[block_at(market.x, market.y)].impassable) << t.name << "'s market marker stands in a wall";
+    market.x = t.market_x;
+    market.y = t.market_y;
+    ASSERT_FALSE(blocks[block_at(market.x, market.y)].impassable) << t.name << "'s market cell is a wall";
     places.push_back(gate);
     places.push_back(market);
   }
@@ -209,8 +203,11 @@ TEST(RealWindow, ATourOfEveryTownsGateAndMarketAndOfADungeon) {
         code = win.wait_exit(5);
       }
       EXPECT_EQ(code, 0) << win.output();
-      // The next batch starts a game of its own.
+      // The next batch starts a game of its own, with no saves of this one.
       if (i + 1 < places.size()) {
+        std::filesystem::remove_all("Saved");
+        std::filesystem::remove("sgames.cfg");
+        window_test::write_window_options();
         test::headless();
         window_test::new_game_headless("Tour");
       }
