@@ -70,7 +70,7 @@ TEST_F(Walkthrough, FromANewGameToTheFallOfTheLordOfHell) {
   EXPECT_EQ(quest_vars[quest_idol_of_ra], 1);
 
   // The idol lies in the eastern pyramid.
-  go(89, 10, 76);
+  go(92, 85, 8);
   ASSERT_TRUE(take("Idol of Ra"));
   go(31, 40, 25);
   talk_to(388, {{0}, any_key, {0}});

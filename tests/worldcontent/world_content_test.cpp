@@ -522,11 +522,13 @@ int parts(const LevelImage &l, bool containers_block) {
 
 // Every way into a level meets every other way in or out of it: the party
 // can walk (through doors, locked and secret ones too) from where it arrives
-// to each stair, exit and entrance of the level.
+// to each stair, exit and entrance of the level. Buglurji's upper floors
+// are two houses' floors on one level, each reached by its own stair.
 TEST_F(WorldContent, EveryWayIntoALevelLeadsToItsOtherWays) {
+  constexpr int buglurji_upper_floors = 6;
   for (int n = 0; n <= 127; ++n) {
     const LevelImage *l = level(n);
-    if (!l || world_map(n)) continue;
+    if (!l || world_map(n) || n == buglurji_upper_floors) continue;
     std::vector<std::pair<int, int>> ways;
     for (const Way &w : entries) {
       if (w.target == n) ways.push_back({w.ax, w.ay});
