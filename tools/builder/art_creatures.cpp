@@ -273,15 +273,21 @@ struct Pen {
 
 int C(const char *ramp, int k) { return ramp_colour(ramp, k); }
 const int eye_white = 128;
-const int dark = 143;
+const int dark = outline_colour;
 
 void draw_gear(const Pen &p, const Look &k, bool attack, double hand_x, double hand_y) {
   const int metal = C("grey", 3), wood = C("brown", 7);
   switch (k.gear) {
-    case sword:
-      if (attack) p.line(hand_x, hand_y, hand_x + 6, hand_y - 9, metal);
-      else p.line(hand_x, hand_y, hand_x, hand_y - 10, metal);
-      p.rect(hand_x - 1, hand_y - 1, hand_x + 1, hand_y - 1, C("gold", 6));
+    case sword:  // a broad bright blade over a gold guard
+      if (attack) {
+        p.line(hand_x, hand_y - 1, hand_x + 8, hand_y - 11, C("grey", 1));
+        p.line(hand_x + 1, hand_y - 1, hand_x + 9, hand_y - 11, metal);
+        p.line(hand_x - 1, hand_y - 3, hand_x + 3, hand_y + 1, C("gold", 4));
+      } else {
+        p.rect(hand_x, hand_y - 12, hand_x + 1, hand_y - 1, metal);
+        p.dot(hand_x, hand_y - 13, C("grey", 1));
+        p.rect(hand_x - 2, hand_y - 1, hand_x + 3, hand_y - 1, C("gold", 4));
+      }
       break;
     case bow:
       p.line(hand_x + 1, hand_y - 7, hand_x + 3, hand_y, wood);
@@ -355,7 +361,7 @@ void draw_head(const Pen &p, const Look &k, double cx, double cy, double r, bool
       p.oval(cx, cy, r, r, skin);
       p.oval(cx - r * 0.3, cy - r * 0.4, r * 0.45, r * 0.3, light);
       // Hair.
-      p.rect(cx - r, cy - r, cx + r, cy - r * 0.5, C(k.skirt ? "gold" : "brown", 3 + k.seed % 9));
+      p.oval(cx, cy - r * 0.6, r * 1.05, r * 0.5, C(k.skirt ? "gold" : "brown", 3 + k.seed % 9));
       if (k.skirt) p.rect(cx - r * 1.1, cy - r * 0.5, cx - r * 0.7, cy + r * 1.2, C("gold", 3 + k.seed % 9));
       break;
   }
@@ -401,9 +407,15 @@ void draw_biped(const Pen &p, const Look &k, bool attack) {
   } else if (k.robe || k.skirt) {
     p.tri(cx - w - 1, base, cx + w + 1, base, cx, Yy(0.35), cloth);
   } else {
-    const int leg = k.shape == person || k.shape == smallfolk ? C("brown", 9) : body;
-    p.rect(cx - w * 0.8, Yy(0.62), cx - w * 0.15, base, leg);
-    p.rect(cx + w * 0.15, Yy(0.62), cx + w * 0.8, base, leg);
+    // Two legs a pixel apart; people stand in dark boots.
+    const bool dressed = k.shape == person || k.shape == smallfolk;
+    const int leg = dressed ? C("brown", 9) : body;
+    p.rect(cx - w * 0.8, Yy(0.62), cx - 1.2, base, leg);
+    p.rect(cx + 0.6, Yy(0.62), cx + w * 0.8, base, leg);
+    if (dressed) {
+      p.rect(cx - w * 0.8 - 0.5, base - 1.5, cx - 1.2, base, C("brown", 13));
+      p.rect(cx + 0.6, base - 1.5, cx + w * 0.8 + 0.5, base, C("brown", 13));
+    }
   }
   // Torso.
   if (k.shape == skeleton) {
@@ -416,6 +428,10 @@ void draw_biped(const Pen &p, const Look &k, bool attack) {
       p.rect(cx - 1, Yy(0.4), cx + 1, Yy(0.5), C("fire", 2));
     }
     if (k.armour) p.line(cx - w, Yy(0.45), cx + w, Yy(0.45), C("grey", 8));
+    if ((k.shape == person || k.shape == smallfolk) && !k.robe && !k.skirt) {  // a belt with a buckle
+      p.rect(cx - w, Yy(0.6), cx + w, Yy(0.6), C("brown", 12));
+      p.dot(cx, Yy(0.6), C("gold", 3));
+    }
     if (k.shape == zombie)
       for (int i = 0; i < 6; i++) p.dot(cx - w + hash_noise(i, k.seed, 3) % int(2 * w + 1), Yy(0.3 + 0.05 * i), C("red", 9));
   }
@@ -579,14 +595,20 @@ void draw_dragon(const Pen &p, const Look &k, bool attack) {
   p.oval(14, 23, 6, 2.5, belly);
   p.rect(8, 24, 10, 30, body);
   p.rect(17, 24, 19, 30, body);
-  if (k.wings || !many_heads) {
-    if (k.wings) p.tri(12, 16, 4, attack ? 0 : 4, 20, 14, wing);
+  for (int i = 0; i < 3; i++) p.tri(9 + i * 3, 15, 12 + i * 3, 15, 10.5 + i * 3, 12, wing);  // spines
+  if (k.wings) {  // a bat's wing: membrane between two bony fingers
+    const double tip_y = attack ? 0 : 3;
+    p.tri(16, 15, 7, tip_y, 2, 9, wing);
+    p.tri(16, 15, 2, 9, 5, 16, wing);
+    p.line(16, 15, 7, tip_y, dark);
+    p.line(16, 15, 2, 9, dark);
   }
   int heads = many_heads ? 3 : 1;
   for (int i = 0; i < heads; i++) {
     double hx = 25 + (attack ? 2 : 0) - i * 3, hy = 9 + i * 4 - (heads > 1 ? 3 : 0);
     p.line(20, 17, hx - 2, hy + 2, body);
     p.line(21, 17, hx - 1, hy + 2, body);
+    p.tri(hx - 2, hy - 1, hx, hy - 2, hx - 4, hy - 5, C("grey", 2));  // a horn
     p.oval(hx, hy, 3.5, 2.5, body);
     p.dot(hx + 1, hy - 1, C("yellow", 13));
     if (attack && i == 0) {
@@ -778,20 +800,6 @@ void draw_thing(const Pen &p, const Look &k, bool attack, const std::string &nam
   for (int i = 0; i < 5; i++) p.dot(4 + hash_noise(i, k.seed, 8) % 24, 4 + hash_noise(i, k.seed, 9) % 24, glow);
 }
 
-// A dark rim around the figure so it reads against any battlefield.
-void outline(BITMAP *b) {
-  BITMAP *copy = create_bitmap_ex(8, b->w, b->h);
-  blit(b, copy, 0, 0, 0, 0, b->w, b->h);
-  for (int y = 0; y < b->h; y++)
-    for (int x = 0; x < b->w; x++) {
-      if (copy->line[y][x]) continue;
-      bool edge = (x > 0 && copy->line[y][x - 1]) || (x + 1 < b->w && copy->line[y][x + 1]) ||
-                  (y > 0 && copy->line[y - 1][x]) || (y + 1 < b->h && copy->line[y + 1][x]);
-      if (edge) b->line[y][x] = static_cast<unsigned char>(dark);
-    }
-  destroy_bitmap(copy);
-}
-
 void draw_figure(BITMAP *b, const Look &k, bool attack, const std::string &name) {
   clear_to_color(b, 0);
   Pen p{b, b->w / 32.0, b->h / 32.0};
@@ -814,7 +822,7 @@ void draw_figure(BITMAP *b, const Look &k, bool attack, const std::string &name)
     case thing: draw_thing(p, k, attack, name); break;
     default: draw_biped(p, k, attack); break;
   }
-  outline(b);
+  finish_figure(b, 0, 0, b->w, b->h);
 }
 
 void picture_size(int size, int &w, int &h) {
