@@ -233,6 +233,7 @@ void paint_big_tree(BITMAP *s, int x0, int y0, int w, int h, bool spruce, int se
   tree(t, 0, spruce, seed);
   stretch_sprite(s, t, x0, y0, w, h);
   destroy_bitmap(t);
+  outline_figure(s, x0, y0, w, h);
 }
 
 void forest_cluster(BITMAP *s, int x0, int y0, int w, int h) {
@@ -281,6 +282,9 @@ void paint_starter_tiles(BITMAP *s) {
   tree(s, 576, true, 111);
   tree(s, 608, false, 112);
   forest(s, 640);
+  // The overlays drawn over a ground get the dark rim of every figure.
+  outline_figure(s, 384, row, 64, 32);
+  outline_figure(s, 576, row, 96, 32);
   map_decorations(s);
   // The transparent cell (2496,1184) stays 0: nothing is painted there.
   rectfill(s, 2496, 1184, 2527, 1215, 0);

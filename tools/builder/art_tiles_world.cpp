@@ -44,6 +44,21 @@ void tree_top(BITMAP *s, int x0, int y0, int size, const char *ramp, int seed) {
   blob(s, x0, y0, size / 2, size / 2 - 2, size / 2 - 2, size / 2 - 4, ramp, 90, seed);
 }
 
+// A town on the maps: three houses of plastered walls under red roofs.
+void houses(BITMAP *s, int x0, int y0) {
+  BITMAP *t = create_bitmap_ex(8, 32, 32);
+  clear_to_color(t, 0);
+  static const int at[3][3] = {{2, 12, 10}, {17, 8, 12}, {9, 19, 11}};  // x, y, width
+  for (const auto &h : at) {
+    rectfill(t, h[0], h[1] + 5, h[0] + h[2] - 1, h[1] + 11, material_shade("sand", 12));
+    triangle(t, h[0] - 1, h[1] + 5, h[0] + h[2], h[1] + 5, h[0] + h[2] / 2, h[1] - 1, material_shade("red", 8));
+    rectfill(t, h[0] + h[2] / 2 - 1, h[1] + 8, h[0] + h[2] / 2, h[1] + 11, material_shade("brown", 3));
+  }
+  finish_figure(t, 0, 0, 32, 32);
+  masked_blit(t, s, 0, 0, x0, y0, 32, 32);
+  destroy_bitmap(t);
+}
+
 void paint_world_tiles(BITMAP *s) {
   struct G { int slot; const char *ramp; int base; };
   const G grounds[] = {{0, "green", 120}, {1, "sand", 70},  {2, "sand", 100}, {3, "ice", 20},    {4, "ice", 60},
@@ -62,28 +77,20 @@ void paint_world_tiles(BITMAP *s) {
     vline(s, slot_x(slot) + 15, slot_y(slot), slot_y(slot) + 31, ramp_colour("grey", 12));
   }
   rectfill(s, slot_x(64) + 10, slot_y(64) + 8, slot_x(64) + 21, slot_y(64) + 20, ramp_colour("blue", 3));
-  // Objects drawn masked over a ground.
+  // Objects drawn masked over a ground; the furniture and features of the
+  // other slots are art_features.cpp's.
   struct O { int slot; const char *ramp; int base; int rx, ry; };
-  const O objects[] = {{18, "brown", 80, 14, 4},  {19, "brown", 70, 12, 8},  {20, "red", 80, 8, 12},   {21, "brown", 90, 7, 9},
-                       {22, "grey", 60, 13, 8},   {23, "blue", 60, 12, 10},  {24, "brown", 60, 9, 6},   {25, "grey", 120, 10, 10},
-                       {26, "brown", 150, 7, 13}, {27, "brown", 200, 7, 13}, {28, "grey", 120, 8, 4},  {29, "purple", 40, 11, 13},
-                       {30, "gold", 100, 6, 8},   {33, "grey", 240, 10, 8},  {34, "green", 140, 14, 12}, {35, "green", 90, 13, 8},
-                       {36, "ice", 30, 11, 13},   {37, "brown", 180, 8, 13}, {38, "red", 40, 12, 10},   {39, "green", 110, 10, 8},
-                       {40, "grey", 110, 12, 10}, {43, "fire", 60, 10, 13},  {44, "gold", 90, 9, 12},   {45, "brown", 120, 13, 12},
-                       {46, "brown", 80, 11, 11}, {47, "grey", 190, 11, 6},  {48, "grey", 150, 5, 13},  {49, "grey", 20, 10, 5},
-                       {50, "grey", 10, 13, 13},  {51, "blue", 30, 8, 11},   {61, "brown", 60, 14, 11}, {62, "grey", 60, 8, 14},
-                       {63, "grey", 70, 6, 15},   {65, "grey", 120, 7, 10},  {67, "yellow", 150, 13, 10}, {68, "grey", 20, 8, 11},
-                       {69, "yellow", 140, 12, 5}, {70, "grey", 80, 8, 8},   {72, "grey", 170, 14, 14}, {75, "grey", 200, 10, 14}};
+  const O objects[] = {{38, "red", 40, 12, 10}, {39, "green", 110, 10, 8}};
   for (const O &o : objects) blob(s, slot_x(o.slot), slot_y(o.slot), 16, 16, o.rx, o.ry, o.ramp, o.base, 500 + o.slot);
   // The world-map markers: a town of roofs and a castle of towers.
-  for (int k = 0; k < 3; ++k) blob(s, slot_x(31), slot_y(31), 8 + k * 8, 18 - (k % 2) * 6, 6, 5, "red", 90, 600 + k);
+  houses(s, slot_x(31), slot_y(31));
   ground(s, slot_x(32), slot_y(32), 32, 32, "green", 120, 332);
   rectfill(s, slot_x(32) + 6, slot_y(32) + 10, slot_x(32) + 25, slot_y(32) + 28, ramp_colour("grey", 5));
   for (int k = 0; k < 3; ++k)
     rectfill(s, slot_x(32) + 4 + k * 10, slot_y(32) + 4, slot_x(32) + 9 + k * 10, slot_y(32) + 12, ramp_colour("grey", 3));
   // Town picture of Block 1 elsewhere.
   ground(s, 192, 0, 32, 32, "green", 120, 190);
-  for (int k = 0; k < 3; ++k) blob(s, 192, 0, 8 + k * 8, 18 - (k % 2) * 6, 6, 5, "red", 90, 610 + k);
+  houses(s, 192, 0);
 
   // Large decorations of the map view.
   ground(s, 2503, 73, 48, 48, "blue", 140, 701, true);        // water
