@@ -38,6 +38,7 @@ struct Look {
   int cloth_shade = 6;
   bool crown = false, hat = false, armour = false, robe = false, skirt = false, beard = false;
   bool wings = false, tail = false;
+  bool trunk = false, horn = false;  // elephants and mammoths; rhinos
   int seed = 0;
 };
 
@@ -207,6 +208,8 @@ Look look_of(int kind, const CreatureTemplate &t) {
     k.wings = true;
   if (any({"dragon", "hydra", "basilisk", "velociraptor", "ratman", "manticore", "demon", "imp", "lion", "tiger"}))
     k.tail = true;
+  k.trunk = any({"elephant", "mammoth"});
+  k.horn = any({"rhino"});
   if (has_word(name, "elemental") || has_word(name, "behemoth") || has_word(name, "vortex") ||
       has_word(name, "magus") || has_word(name, "sphere")) {
     const char *element = "grey";
@@ -504,11 +507,20 @@ void draw_beast(const Pen &p, const Look &k, bool attack) {
   }
   p.oval(25 + lunge, 12, 4.5, 4, body);
   p.oval(29 + lunge, 14, 2.5, 2, belly);
-  p.tri(22 + lunge, 9, 25 + lunge, 8, 22 + lunge, 4, body);
+  if (!k.trunk) p.tri(22 + lunge, 9, 25 + lunge, 8, 22 + lunge, 4, body);
   p.dot(26 + lunge, 11, attack ? C("red", 6) : dark);
   if (attack) p.tri(27 + lunge, 15, 31, 15, 29, 18, C("red", 10));
-  std::string name_ramp = k.ramp;
-  if (k.shade >= 8 && name_ramp == "grey") p.line(28 + lunge, 16, 31, 22, C("grey", 2));  // tusk or horn
+  if (k.trunk) {  // a fan of an ear, a trunk hanging down and a tusk
+    p.oval(22 + lunge, 12, 3.5, 5, C(k.ramp, std::min(k.shade + 2, ramp_length(k.ramp) - 1)));
+    p.rect(27 + lunge, 13, 28.5 + lunge, 16, body);
+    p.line(27.5 + lunge, 16, 28 + lunge + (attack ? 2 : 0), attack ? 8 : 27, body);
+    p.line(28.5 + lunge, 16, 29 + lunge + (attack ? 2 : 0), attack ? 8 : 27, body);
+    p.line(26 + lunge, 17, 29 + lunge, 21, C("grey", 1));
+  } else if (k.horn) {
+    p.tri(28 + lunge, 12, 30 + lunge, 12, 30 + lunge, 6, C("grey", 2));
+  } else if (k.shade >= 8 && std::string(k.ramp) == "grey") {
+    p.line(28 + lunge, 16, 31, 22, C("grey", 2));  // a tusk
+  }
 }
 
 void draw_serpent(const Pen &p, const Look &k, bool attack) {
