@@ -39,6 +39,7 @@ struct Look {
   bool crown = false, hat = false, armour = false, robe = false, skirt = false, beard = false;
   bool wings = false, tail = false;
   bool trunk = false, horn = false;  // elephants and mammoths; rhinos
+  bool coils = false;                // snakes rear up from a coil; worms and slugs crawl
   int seed = 0;
 };
 
@@ -210,6 +211,7 @@ Look look_of(int kind, const CreatureTemplate &t) {
     k.tail = true;
   k.trunk = any({"elephant", "mammoth"});
   k.horn = any({"rhino"});
+  k.coils = any({"snake", "viper", "cobra", "boa", "naga", "hellsnake", "wyrm"});
   if (has_word(name, "elemental") || has_word(name, "behemoth") || has_word(name, "vortex") ||
       has_word(name, "magus") || has_word(name, "sphere")) {
     const char *element = "grey";
@@ -531,6 +533,25 @@ void draw_serpent(const Pen &p, const Look &k, bool attack) {
     for (int i = 0; i < 6; i++) p.dot(6 + i * 3, 18, belly);
     if (attack) p.tri(24, 22, 31, 22, 31, 27, body);
     p.dot(25, 18, C("yellow", 12));
+    return;
+  }
+  if (k.coils) {  // a coil on the ground, a neck rising in an S, a flickering tongue
+    p.oval(13, 26, 11, 4.5, body);
+    p.oval(13, 25, 6, 2, belly);
+    p.oval(13, 24.5, 3, 1, body);
+    p.tri(2, 26, 5, 24, 5, 28, body);
+    const double reach = attack ? 5 : 0;
+    for (int i = 0; i < 12; i++) {
+      const double s = i / 11.0;
+      p.oval(20 + reach * s + 4 * std::sin(s * 3.14159), 24 - s * (attack ? 15 : 12), 2.5, 2.5, body);
+    }
+    const double hx = 22 + reach, hy = attack ? 8 : 11;
+    p.oval(hx + 2, hy, 4, 2.8, body);
+    p.dot(hx + 3, hy - 1, C("yellow", 12));
+    p.line(hx + 6, hy + 1, hx + (attack ? 10 : 8), hy + 1, C("red", 8));
+    p.dot(hx + (attack ? 10 : 8), hy, C("red", 8));
+    p.dot(hx + (attack ? 10 : 8), hy + 2, C("red", 8));
+    if (k.head == human) draw_head(p, k, hx + 2, hy - 3, 3, attack);  // a naga
     return;
   }
   const bool low = has_word(k.ramp, "yellow") || has_word(k.ramp, "sand");
