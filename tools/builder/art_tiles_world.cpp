@@ -61,7 +61,7 @@ void houses(BITMAP *s, int x0, int y0) {
 
 void paint_world_tiles(BITMAP *s) {
   struct G { int slot; const char *ramp; int base; };
-  const G grounds[] = {{0, "green", 120}, {1, "sand", 70},  {2, "sand", 100}, {3, "ice", 20},    {4, "ice", 60},
+  const G grounds[] = {{0, "green", 168}, {1, "sand", 70},  {2, "sand", 100}, {3, "ice", 20},    {4, "ice", 60},
                        {5, "moss", 120},  {6, "brown", 90}, {7, "grey", 150}, {8, "fire", 120},  {9, "brown", 140},
                        {10, "grey", 90},  {11, "grey", 170}, {12, "grey", 160}, {13, "grey", 200}, {14, "red", 150},
                        {15, "brown", 170}, {16, "red", 170}, {17, "brown", 110}, {41, "warm", 190}, {42, "moss", 160},
