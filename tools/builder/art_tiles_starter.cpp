@@ -151,13 +151,19 @@ void chest(BITMAP *s, int ox, bool open) {
   }
 }
 
+// Steps in a stone frame: going down they narrow and darken into the deep,
+// going up they widen and brighten towards the landing. Each tread has a
+// lit front edge and a dark riser under it.
 void stairs(BITMAP *s, int ox, bool down) {
   flagstones(s, ox, 81);
+  rectfill(s, ox + 5, row + 3, ox + 26, row + 28, material_shade("grey", 0));
   for (int k = 0; k < 6; ++k) {
     const int y = row + 4 + k * 4;
-    const int shade = down ? 60 + k * 30 : 220 - k * 30;
-    for (int yy = y; yy < y + 4; ++yy)
-      for (int x = ox + 6; x < ox + 26; ++x) put_shade(s, x, yy, "grey", yy == y ? shade - 40 : shade);
+    const int inset = down ? k : 5 - k;  // the far steps look narrower
+    const int light = down ? 12 - k * 2 : 4 + k * 2;
+    rectfill(s, ox + 6 + inset, y, ox + 25 - inset, y + 3, material_shade("grey", light));
+    hline(s, ox + 6 + inset, y, ox + 25 - inset, material_shade("grey", light + 2));
+    hline(s, ox + 6 + inset, y + 3, ox + 25 - inset, material_shade("grey", light - 4));
   }
   rect(s, ox + 5, row + 3, ox + 26, row + 28, ramp_colour("grey", 13));
 }
