@@ -91,6 +91,20 @@ void pyramid(BITMAP *t, int w, int h) {
   }
 }
 
+// Swamp, marsh and bog: pools of dark water among tufts of reeds, inside the
+// ragged round of the ground.
+void wetland(BITMAP *s, int x0, int y0, int w, int h, int seed) {
+  for (int k = 0; k < 5; ++k) {
+    const int cx = x0 + w / 4 + hash_noise(k, 1, seed) % (w / 2), cy = y0 + h / 4 + hash_noise(k, 2, seed) % (h / 2);
+    ellipsefill(s, cx, cy, 4, 2, material_shade("sea", 2));
+    hline(s, cx - 2, cy - 1, cx, material_shade("sea", 7));
+  }
+  for (int k = 0; k < 9; ++k) {
+    const int x = x0 + w / 5 + hash_noise(k, 3, seed) % (w * 3 / 5), y = y0 + h / 5 + hash_noise(k, 4, seed) % (h * 3 / 5);
+    for (int r = -1; r <= 1; ++r) line(s, x + r, y, x + r * 2, y - 4 - (r == 0), material_shade("moss", 2 + r));
+  }
+}
+
 // Mountains: a peak over rocky ground, its left face in the light and a cap of
 // snow; side by side the tiles make a range.
 void mountain(BITMAP *s, int x0, int y0) {
@@ -147,6 +161,13 @@ void paint_world_tiles(BITMAP *s) {
   ground(s, 2490, 396, 47, 43, "brown", 100, 703, true);      // rocky hills
   ground(s, 2424, 456, 48, 48, "moss", 150, 704, true);       // bog
   ground(s, 2490, 586, 44, 44, "green", 100, 705, true);      // meadow
+  wetland(s, 2504, 8, 48, 48, 706);
+  wetland(s, 2424, 456, 48, 48, 707);
+  for (int k = 0; k < 7; ++k)  // the stones of the rocky hills
+    figure_at(s, 2490 + 8 + hash_noise(k, 1, 708) % 26, 396 + 8 + hash_noise(k, 2, 708) % 22, 9, 8, [](BITMAP *t) {
+      ellipsefill(t, 4, 4, 3, 2, material_shade("grey", 9));
+      putpixel(t, 3, 3, material_shade("grey", 13));
+    });
   for (int k = 0; k < 12; ++k)
     putpixel(s, 2496 + hash_noise(k, 1, 706) % 32, 592 + hash_noise(k, 2, 706) % 32, ramp_colour(k % 2 ? "red" : "yellow", 8));
   ground(s, 2489, 330, 53, 44, "grey", 130, 707, true);       // mountains over the hidden caves
