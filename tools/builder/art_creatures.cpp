@@ -40,6 +40,7 @@ struct Look {
   bool wings = false, tail = false;
   bool trunk = false, horn = false;  // elephants and mammoths; rhinos
   bool coils = false;                // snakes rear up from a coil; worms and slugs crawl
+  bool six_legs = false;             // insects: six legs and feelers; spiders and scorpions have eight
   int seed = 0;
 };
 
@@ -212,6 +213,7 @@ Look look_of(int kind, const CreatureTemplate &t) {
   k.trunk = any({"elephant", "mammoth"});
   k.horn = any({"rhino"});
   k.coils = any({"snake", "viper", "cobra", "boa", "naga", "hellsnake", "wyrm"});
+  k.six_legs = any({"ant", "bee", "beetle", "scarab", "mosquito", "grasshopper", "insect", "grid bug"});
   if (has_word(name, "elemental") || has_word(name, "behemoth") || has_word(name, "vortex") ||
       has_word(name, "magus") || has_word(name, "sphere")) {
     const char *element = "grey";
@@ -574,10 +576,16 @@ void draw_serpent(const Pen &p, const Look &k, bool attack) {
 
 void draw_bug(const Pen &p, const Look &k, bool attack) {
   const int body = C(k.ramp, k.shade), leg = C(k.ramp, std::min(k.shade + 3, ramp_length(k.ramp) - 1));
-  for (int i = 0; i < 4; i++) {
-    double lx = 9 + i * 4;
+  const int pairs = k.six_legs ? 3 : 4;
+  for (int i = 0; i < pairs; i++) {
+    double lx = 9 + i * (k.six_legs ? 5 : 4);
     p.line(lx, 18, lx - 4, 28 - (i % 2) * 2, leg);
     p.line(lx + 1, 18, lx + 5, 28 - (i % 2) * 2, leg);
+  }
+  if (k.six_legs) {  // feelers
+    const double hx = 21 + (attack ? 2 : 0);
+    p.line(hx + 1, 15, hx + 5, 9, leg);
+    p.line(hx + 2, 15, hx + 8, 11, leg);
   }
   p.oval(11, 18, 7, 5, body);
   p.oval(21 + (attack ? 2 : 0), 18, 4, 3.5, body);
