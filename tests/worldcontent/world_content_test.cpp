@@ -451,6 +451,8 @@ TEST_F(WorldContent, TilePicturesOverlapNoCreatureOrItemPicture) {
 TEST_F(WorldContent, DifferentItemPictureCellsHoldDifferentPictures) {
   std::vector<ItemType> saved(item_types, item_types + item_type_capacity);
   const int32_t saved_count = item_type_count;
+  const auto saved_artefact_count = game.artefact_count;
+  auto *const saved_artefacts = game.artefact_templates;
   char reason[200];
   ASSERT_EQ(load_item_types((test::game_dir() + "/items.dos").c_str(), reason, sizeof reason), 0) << reason;
   init_artefact_templates();
@@ -486,6 +488,8 @@ TEST_F(WorldContent, DifferentItemPictureCellsHoldDifferentPictures) {
   destroy_bitmap(sheet);
   std::copy(saved.begin(), saved.end(), item_types);
   item_type_count = saved_count;
+  game.artefact_count = saved_artefact_count;
+  game.artefact_templates = saved_artefacts;
 }
 
 // --- Doors, chests, coffins and the things on them ---------------------
