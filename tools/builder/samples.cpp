@@ -325,7 +325,13 @@ bool synthesise_sample(const std::string &recipe, double pitch, double length, i
     const double t = static_cast<double>(i) / rate;
     wave[i] = found->make(v, t, t / v.dur);
   }
-  // Normalise to a common loudness and fade the last milliseconds out.
+  // Block any steady offset (a click when the sample starts and stops).
+  double last_in = 0, last_out = 0;
+  for (double &x : wave) {
+    const double y = x - last_in + 0.995 * last_out;
+    last_in = x, last_out = y, x = y;
+  }
+  // Normalise to a common loudness and fade the first and last moments.
   double peak = 0.0001;
   for (double x : wave) peak = std::fmax(peak, std::fabs(x));
   const double gain = 0.85 / peak;
@@ -335,6 +341,7 @@ bool synthesise_sample(const std::string &recipe, double pitch, double length, i
     double x = wave[i] * gain;
     const int tail = n - i;
     if (tail < 64) x *= tail / 64.0;
+    if (i < 16) x *= i / 16.0;
     const int s = static_cast<int>(std::lround(128 + 127 * x));
     out.data[i] = static_cast<unsigned char>(s < 0 ? 0 : s > 255 ? 255 : s);
   }
