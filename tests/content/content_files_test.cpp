@@ -238,6 +238,32 @@ TEST(MediaDatafile, EveryEntryHasItsKindAndSize) {
   unload_datafile(media);
 }
 
+// Every sound is heard and tells what happened: each sample is 8-bit mono
+// at 22050 Hz as the game mixes it, loud enough to hear, and no two entries
+// hold the same sound.
+TEST(MediaDatafile, EverySampleIsHeardAndNoTwoAreAlike) {
+  test::headless();
+  DATAFILE *media = load_datafile(game_file("media.pak").c_str());
+  ASSERT_NE(media, nullptr);
+  std::vector<std::pair<std::vector<unsigned char>, int>> sounds;  // bytes, entry
+  for (int i = 0; media[i].type != DAT_END; ++i) {
+    if (media[i].type != DAT_SAMPLE) continue;
+    const SAMPLE *s = static_cast<SAMPLE *>(media[i].dat);
+    EXPECT_EQ(s->bits, 8) << i;
+    EXPECT_EQ(s->stereo, 0) << i;
+    EXPECT_EQ(s->freq, 22050) << i;
+    const unsigned char *data = static_cast<const unsigned char *>(s->data);
+    std::vector<unsigned char> bytes(data, data + s->len);
+    int peak = 0;
+    for (unsigned char b : bytes) peak = std::max(peak, std::abs(b - 128));
+    EXPECT_GT(peak, 64) << "entry " << i << " is too quiet to hear";
+    for (const auto &[other, entry] : sounds) EXPECT_FALSE(bytes == other) << "entry " << i << " sounds like entry " << entry;
+    sounds.push_back({bytes, i});
+  }
+  EXPECT_EQ(sounds.size(), 50u);
+  unload_datafile(media);
+}
+
 TEST(MediaDatafile, TitleHighlightRowsCoverTheirLabels) {
   test::headless();
   DATAFILE *media = load_datafile(game_file("media.pak").c_str());

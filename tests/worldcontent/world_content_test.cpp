@@ -3,8 +3,11 @@
 // cells the rules test hold what they must, and the people are valid.
 #include <gtest/gtest.h>
 
+#include <allegro.h>
+
 #include <strings.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -17,6 +20,7 @@
 #include "base/utilities.h"
 #include "items/ground_items.h"
 #include "items/item_generation.h"
+#include "items/item_types.h"
 #include "world/fresh_level.h"
 #include "support/headless.h"
 #include "world/level_files.h"
@@ -474,6 +478,54 @@ TEST_F(WorldContent, TilePicturesOverlapNoCreatureOrItemPicture) {
     if (px >= 1408 && px < 2368 && py < 224) EXPECT_FALSE(overlaps(px, py)) << "Block " << b;
     if (ox >= 1408 && ox < 2368 && oy < 224) EXPECT_FALSE(overlaps(ox, oy)) << "Block " << b << " overlay";
   }
+}
+
+// Item kinds the rules give pictures of their own are told apart at a
+// glance: no two different cells that item names lead to hold the same
+// pixels, and none is empty. The names are the item types, the artefacts
+// and every item lying on a level.
+TEST_F(WorldContent, DifferentItemPictureCellsHoldDifferentPictures) {
+  std::vector<ItemType> saved(item_types, item_types + item_type_capacity);
+  const int32_t saved_count = item_type_count;
+  const auto saved_artefact_count = game.artefact_count;
+  auto *const saved_artefacts = game.artefact_templates;
+  char reason[200];
+  ASSERT_EQ(load_item_types((test::game_dir() + "/items.dos").c_str(), reason, sizeof reason), 0) << reason;
+  init_artefact_templates();
+  std::vector<std::string> names;
+  for (int t = 0; t < item_type_count; ++t) names.push_back(item_types[t].name);
+  for (const ArtefactTemplate &a : artefact_templates) names.push_back(a.name);
+  for (int n = 0; n <= 127; ++n)
+    if (const LevelImage *l = level(n))
+      for (const Item &item : l->items)
+        if (item.name[0]) names.push_back(std::string(item.name, strnlen(item.name, sizeof item.name)));
+  std::map<std::pair<int, int>, std::string> cells;  // cell -> the first name leading there
+  for (const std::string &name : names) {
+    const IconCell c = item_icon(name.c_str());
+    cells.insert({{c.x, c.y}, name});
+  }
+  PALETTE pal;
+  BITMAP *sheet = load_pcx((test::game_dir() + "/tamgraph.dat").c_str(), pal);
+  ASSERT_NE(sheet, nullptr);
+  std::map<std::vector<int>, std::string> seen;  // pixels -> the name that showed them
+  for (const auto &[cell, name] : cells) {
+    std::vector<int> pixels;
+    int drawn = 0;
+    for (int y = cell.second; y < cell.second + 32; ++y)
+      for (int x = cell.first; x < cell.first + 32; ++x) {
+        pixels.push_back(getpixel(sheet, x, y));
+        drawn += pixels.back() > 0;
+      }
+    EXPECT_GT(drawn, 32) << name << " at " << cell.first << "," << cell.second << " shows an empty cell";
+    auto [at, fresh] = seen.insert({pixels, name});
+    EXPECT_TRUE(fresh) << name << " at " << cell.first << "," << cell.second << " looks like " << at->second;
+  }
+  EXPECT_GE(cells.size(), 40u);
+  destroy_bitmap(sheet);
+  std::copy(saved.begin(), saved.end(), item_types);
+  item_type_count = saved_count;
+  game.artefact_count = saved_artefact_count;
+  game.artefact_templates = saved_artefacts;
 }
 
 // --- Doors, chests, coffins and the things on them ---------------------

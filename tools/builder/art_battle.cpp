@@ -151,7 +151,7 @@ void tall_grass(BITMAP *s, int x0, int y0, int w, int h, const char *ramp, int s
 
 void grounds(BITMAP *s) {
   // Tile 0 (and the jungle's 995): grass.
-  spilling_ground(s, 2488, 712, 8, {"green", 120, 110, 401, 2, "yellow"});
+  spilling_ground(s, 2488, 712, 8, {"green", 165, 110, 401, 2, "yellow"});  // as dark as the map's grass
   // Tile 33: trodden earth, the ground of paths, yards and furniture.
   spilling_ground(s, 2488, 776, 8, {"brown", 95, 90, 402, 2, "sand"});
   // 1425, the earth's other look: pebbles and a tuft over it.
@@ -416,7 +416,7 @@ void battle_tiles(BITMAP *s) {
   // Pebbles in the grass.
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x)
-      put_shade(s, 2304 + x, 192 + y, "green", 120 + (periodic_noise(x, y, 8, 32, 401) - 128) * 110 / 256);
+      put_shade(s, 2304 + x, 192 + y, "green", 165 + (periodic_noise(x, y, 8, 32, 401) - 128) * 110 / 256);
   for (int k = 0; k < 6; ++k)
     lump(s, 2304 + 5 + hash_noise(k, 1, 572) % 22, 192 + 5 + hash_noise(k, 2, 572) % 22, 3, 2, "grey", 60 + k * 15, 573 + k);
   // Ferns (drawn masked over the jungle floor).

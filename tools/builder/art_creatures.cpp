@@ -38,6 +38,9 @@ struct Look {
   int cloth_shade = 6;
   bool crown = false, hat = false, armour = false, robe = false, skirt = false, beard = false;
   bool wings = false, tail = false;
+  bool trunk = false, horn = false;  // elephants and mammoths; rhinos
+  bool coils = false;                // snakes rear up from a coil; worms and slugs crawl
+  bool six_legs = false;             // insects: six legs and feelers; spiders and scorpions have eight
   int seed = 0;
 };
 
@@ -207,6 +210,10 @@ Look look_of(int kind, const CreatureTemplate &t) {
     k.wings = true;
   if (any({"dragon", "hydra", "basilisk", "velociraptor", "ratman", "manticore", "demon", "imp", "lion", "tiger"}))
     k.tail = true;
+  k.trunk = any({"elephant", "mammoth"});
+  k.horn = any({"rhino"});
+  k.coils = any({"snake", "viper", "cobra", "boa", "naga", "hellsnake", "wyrm"});
+  k.six_legs = any({"ant", "bee", "beetle", "scarab", "mosquito", "grasshopper", "insect", "grid bug"});
   if (has_word(name, "elemental") || has_word(name, "behemoth") || has_word(name, "vortex") ||
       has_word(name, "magus") || has_word(name, "sphere")) {
     const char *element = "grey";
@@ -273,15 +280,21 @@ struct Pen {
 
 int C(const char *ramp, int k) { return ramp_colour(ramp, k); }
 const int eye_white = 128;
-const int dark = 143;
+const int dark = outline_colour;
 
 void draw_gear(const Pen &p, const Look &k, bool attack, double hand_x, double hand_y) {
   const int metal = C("grey", 3), wood = C("brown", 7);
   switch (k.gear) {
-    case sword:
-      if (attack) p.line(hand_x, hand_y, hand_x + 6, hand_y - 9, metal);
-      else p.line(hand_x, hand_y, hand_x, hand_y - 10, metal);
-      p.rect(hand_x - 1, hand_y - 1, hand_x + 1, hand_y - 1, C("gold", 6));
+    case sword:  // a broad bright blade over a gold guard
+      if (attack) {
+        p.line(hand_x, hand_y - 1, hand_x + 8, hand_y - 11, C("grey", 1));
+        p.line(hand_x + 1, hand_y - 1, hand_x + 9, hand_y - 11, metal);
+        p.line(hand_x - 1, hand_y - 3, hand_x + 3, hand_y + 1, C("gold", 4));
+      } else {
+        p.rect(hand_x, hand_y - 12, hand_x + 1, hand_y - 1, metal);
+        p.dot(hand_x, hand_y - 13, C("grey", 1));
+        p.rect(hand_x - 2, hand_y - 1, hand_x + 3, hand_y - 1, C("gold", 4));
+      }
       break;
     case bow:
       p.line(hand_x + 1, hand_y - 7, hand_x + 3, hand_y, wood);
@@ -355,7 +368,7 @@ void draw_head(const Pen &p, const Look &k, double cx, double cy, double r, bool
       p.oval(cx, cy, r, r, skin);
       p.oval(cx - r * 0.3, cy - r * 0.4, r * 0.45, r * 0.3, light);
       // Hair.
-      p.rect(cx - r, cy - r, cx + r, cy - r * 0.5, C(k.skirt ? "gold" : "brown", 3 + k.seed % 9));
+      p.oval(cx, cy - r * 0.6, r * 1.05, r * 0.5, C(k.skirt ? "gold" : "brown", 3 + k.seed % 9));
       if (k.skirt) p.rect(cx - r * 1.1, cy - r * 0.5, cx - r * 0.7, cy + r * 1.2, C("gold", 3 + k.seed % 9));
       break;
   }
@@ -401,9 +414,15 @@ void draw_biped(const Pen &p, const Look &k, bool attack) {
   } else if (k.robe || k.skirt) {
     p.tri(cx - w - 1, base, cx + w + 1, base, cx, Yy(0.35), cloth);
   } else {
-    const int leg = k.shape == person || k.shape == smallfolk ? C("brown", 9) : body;
-    p.rect(cx - w * 0.8, Yy(0.62), cx - w * 0.15, base, leg);
-    p.rect(cx + w * 0.15, Yy(0.62), cx + w * 0.8, base, leg);
+    // Two legs a pixel apart; people stand in dark boots.
+    const bool dressed = k.shape == person || k.shape == smallfolk;
+    const int leg = dressed ? C("brown", 9) : body;
+    p.rect(cx - w * 0.8, Yy(0.62), cx - 1.2, base, leg);
+    p.rect(cx + 0.6, Yy(0.62), cx + w * 0.8, base, leg);
+    if (dressed) {
+      p.rect(cx - w * 0.8 - 0.5, base - 1.5, cx - 1.2, base, C("brown", 13));
+      p.rect(cx + 0.6, base - 1.5, cx + w * 0.8 + 0.5, base, C("brown", 13));
+    }
   }
   // Torso.
   if (k.shape == skeleton) {
@@ -416,6 +435,10 @@ void draw_biped(const Pen &p, const Look &k, bool attack) {
       p.rect(cx - 1, Yy(0.4), cx + 1, Yy(0.5), C("fire", 2));
     }
     if (k.armour) p.line(cx - w, Yy(0.45), cx + w, Yy(0.45), C("grey", 8));
+    if ((k.shape == person || k.shape == smallfolk) && !k.robe && !k.skirt) {  // a belt with a buckle
+      p.rect(cx - w, Yy(0.6), cx + w, Yy(0.6), C("brown", 12));
+      p.dot(cx, Yy(0.6), C("gold", 3));
+    }
     if (k.shape == zombie)
       for (int i = 0; i < 6; i++) p.dot(cx - w + hash_noise(i, k.seed, 3) % int(2 * w + 1), Yy(0.3 + 0.05 * i), C("red", 9));
   }
@@ -488,11 +511,20 @@ void draw_beast(const Pen &p, const Look &k, bool attack) {
   }
   p.oval(25 + lunge, 12, 4.5, 4, body);
   p.oval(29 + lunge, 14, 2.5, 2, belly);
-  p.tri(22 + lunge, 9, 25 + lunge, 8, 22 + lunge, 4, body);
+  if (!k.trunk) p.tri(22 + lunge, 9, 25 + lunge, 8, 22 + lunge, 4, body);
   p.dot(26 + lunge, 11, attack ? C("red", 6) : dark);
   if (attack) p.tri(27 + lunge, 15, 31, 15, 29, 18, C("red", 10));
-  std::string name_ramp = k.ramp;
-  if (k.shade >= 8 && name_ramp == "grey") p.line(28 + lunge, 16, 31, 22, C("grey", 2));  // tusk or horn
+  if (k.trunk) {  // a fan of an ear, a trunk hanging down and a tusk
+    p.oval(22 + lunge, 12, 3.5, 5, C(k.ramp, std::min(k.shade + 2, ramp_length(k.ramp) - 1)));
+    p.rect(27 + lunge, 13, 28.5 + lunge, 16, body);
+    p.line(27.5 + lunge, 16, 28 + lunge + (attack ? 2 : 0), attack ? 8 : 27, body);
+    p.line(28.5 + lunge, 16, 29 + lunge + (attack ? 2 : 0), attack ? 8 : 27, body);
+    p.line(26 + lunge, 17, 29 + lunge, 21, C("grey", 1));
+  } else if (k.horn) {
+    p.tri(28 + lunge, 12, 30 + lunge, 12, 30 + lunge, 6, C("grey", 2));
+  } else if (k.shade >= 8 && std::string(k.ramp) == "grey") {
+    p.line(28 + lunge, 16, 31, 22, C("grey", 2));  // a tusk
+  }
 }
 
 void draw_serpent(const Pen &p, const Look &k, bool attack) {
@@ -503,6 +535,25 @@ void draw_serpent(const Pen &p, const Look &k, bool attack) {
     for (int i = 0; i < 6; i++) p.dot(6 + i * 3, 18, belly);
     if (attack) p.tri(24, 22, 31, 22, 31, 27, body);
     p.dot(25, 18, C("yellow", 12));
+    return;
+  }
+  if (k.coils) {  // a coil on the ground, a neck rising in an S, a flickering tongue
+    p.oval(13, 26, 11, 4.5, body);
+    p.oval(13, 25, 6, 2, belly);
+    p.oval(13, 24.5, 3, 1, body);
+    p.tri(2, 26, 5, 24, 5, 28, body);
+    const double reach = attack ? 5 : 0;
+    for (int i = 0; i < 12; i++) {
+      const double s = i / 11.0;
+      p.oval(20 + reach * s + 4 * std::sin(s * 3.14159), 24 - s * (attack ? 15 : 12), 2.5, 2.5, body);
+    }
+    const double hx = 22 + reach, hy = attack ? 8 : 11;
+    p.oval(hx + 2, hy, 4, 2.8, body);
+    p.dot(hx + 3, hy - 1, C("yellow", 12));
+    p.line(hx + 6, hy + 1, hx + (attack ? 10 : 8), hy + 1, C("red", 8));
+    p.dot(hx + (attack ? 10 : 8), hy, C("red", 8));
+    p.dot(hx + (attack ? 10 : 8), hy + 2, C("red", 8));
+    if (k.head == human) draw_head(p, k, hx + 2, hy - 3, 3, attack);  // a naga
     return;
   }
   const bool low = has_word(k.ramp, "yellow") || has_word(k.ramp, "sand");
@@ -525,10 +576,16 @@ void draw_serpent(const Pen &p, const Look &k, bool attack) {
 
 void draw_bug(const Pen &p, const Look &k, bool attack) {
   const int body = C(k.ramp, k.shade), leg = C(k.ramp, std::min(k.shade + 3, ramp_length(k.ramp) - 1));
-  for (int i = 0; i < 4; i++) {
-    double lx = 9 + i * 4;
+  const int pairs = k.six_legs ? 3 : 4;
+  for (int i = 0; i < pairs; i++) {
+    double lx = 9 + i * (k.six_legs ? 5 : 4);
     p.line(lx, 18, lx - 4, 28 - (i % 2) * 2, leg);
     p.line(lx + 1, 18, lx + 5, 28 - (i % 2) * 2, leg);
+  }
+  if (k.six_legs) {  // feelers
+    const double hx = 21 + (attack ? 2 : 0);
+    p.line(hx + 1, 15, hx + 5, 9, leg);
+    p.line(hx + 2, 15, hx + 8, 11, leg);
   }
   p.oval(11, 18, 7, 5, body);
   p.oval(21 + (attack ? 2 : 0), 18, 4, 3.5, body);
@@ -579,14 +636,20 @@ void draw_dragon(const Pen &p, const Look &k, bool attack) {
   p.oval(14, 23, 6, 2.5, belly);
   p.rect(8, 24, 10, 30, body);
   p.rect(17, 24, 19, 30, body);
-  if (k.wings || !many_heads) {
-    if (k.wings) p.tri(12, 16, 4, attack ? 0 : 4, 20, 14, wing);
+  for (int i = 0; i < 3; i++) p.tri(9 + i * 3, 15, 12 + i * 3, 15, 10.5 + i * 3, 12, wing);  // spines
+  if (k.wings) {  // a bat's wing: membrane between two bony fingers
+    const double tip_y = attack ? 0 : 3;
+    p.tri(16, 15, 7, tip_y, 2, 9, wing);
+    p.tri(16, 15, 2, 9, 5, 16, wing);
+    p.line(16, 15, 7, tip_y, dark);
+    p.line(16, 15, 2, 9, dark);
   }
   int heads = many_heads ? 3 : 1;
   for (int i = 0; i < heads; i++) {
     double hx = 25 + (attack ? 2 : 0) - i * 3, hy = 9 + i * 4 - (heads > 1 ? 3 : 0);
     p.line(20, 17, hx - 2, hy + 2, body);
     p.line(21, 17, hx - 1, hy + 2, body);
+    p.tri(hx - 2, hy - 1, hx, hy - 2, hx - 4, hy - 5, C("grey", 2));  // a horn
     p.oval(hx, hy, 3.5, 2.5, body);
     p.dot(hx + 1, hy - 1, C("yellow", 13));
     if (attack && i == 0) {
@@ -778,20 +841,6 @@ void draw_thing(const Pen &p, const Look &k, bool attack, const std::string &nam
   for (int i = 0; i < 5; i++) p.dot(4 + hash_noise(i, k.seed, 8) % 24, 4 + hash_noise(i, k.seed, 9) % 24, glow);
 }
 
-// A dark rim around the figure so it reads against any battlefield.
-void outline(BITMAP *b) {
-  BITMAP *copy = create_bitmap_ex(8, b->w, b->h);
-  blit(b, copy, 0, 0, 0, 0, b->w, b->h);
-  for (int y = 0; y < b->h; y++)
-    for (int x = 0; x < b->w; x++) {
-      if (copy->line[y][x]) continue;
-      bool edge = (x > 0 && copy->line[y][x - 1]) || (x + 1 < b->w && copy->line[y][x + 1]) ||
-                  (y > 0 && copy->line[y - 1][x]) || (y + 1 < b->h && copy->line[y + 1][x]);
-      if (edge) b->line[y][x] = static_cast<unsigned char>(dark);
-    }
-  destroy_bitmap(copy);
-}
-
 void draw_figure(BITMAP *b, const Look &k, bool attack, const std::string &name) {
   clear_to_color(b, 0);
   Pen p{b, b->w / 32.0, b->h / 32.0};
@@ -814,7 +863,7 @@ void draw_figure(BITMAP *b, const Look &k, bool attack, const std::string &name)
     case thing: draw_thing(p, k, attack, name); break;
     default: draw_biped(p, k, attack); break;
   }
-  outline(b);
+  finish_figure(b, 0, 0, b->w, b->h);
 }
 
 void picture_size(int size, int &w, int &h) {

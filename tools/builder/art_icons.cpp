@@ -110,6 +110,7 @@ void paint_boulder(BITMAP *b, int) {
       const int light = static_cast<int>((dx + dy) * 70);
       put_shade(b, x, y, "grey", 110 + light + (hash_noise(x, y, 502) >> 3) + (d > 0.7 ? 50 : 0));
     }
+  outline_figure(b, 0, 0, b->w, b->h);
 }
 
 void paint_head(BITMAP *b, int) {
@@ -125,6 +126,7 @@ void paint_head(BITMAP *b, int) {
   putpixel(b, 10, 14, ramp_colour("night", 0));
   hline(b, 6, 19, 9, ramp_colour("red", 8));
   for (int y = 20; y < 24; ++y) putpixel(b, 8, y, ramp_colour("warm", 11));
+  outline_figure(b, 0, 0, b->w, b->h);
 }
 
 // Over a dead member's portrait: a red cross with a dark rim.

@@ -3,6 +3,8 @@
 // at a glance: a sword like a sword, a potion like a potion.
 #include <allegro.h>
 
+#include <vector>
+
 #include "art_tools.h"
 #include "builder.h"
 
@@ -39,11 +41,14 @@ void axe(BITMAP *s, int x, int y) {
   triangle(s, x + 16, y + 4, x + 26, y + 18, x + 18, y + 14, c("grey", 5));
   line(s, x + 29, y + 2, x + 26, y + 18, c("grey", 1));
 }
-void bow(BITMAP *s, int x, int y) {
-  arc(s, x + 4, y + 16, itofix(-64), itofix(64), 22, c("brown", 4));
-  arc(s, x + 5, y + 16, itofix(-64), itofix(64), 22, c("brown", 7));
-  line(s, x + 4, y + 1, x + 4, y + 31, c("grey", 1));  // string
-  rectfill(s, x + 24, y + 14, x + 27, y + 18, c("brown", 10));
+void bow(BITMAP *s, int x, int y) {  // a stave whose string meets both tips
+  arc(s, x + 1, y + 16, itofix(-38), itofix(38), 16, c("brown", 4));
+  arc(s, x + 2, y + 16, itofix(-38), itofix(38), 16, c("brown", 5));
+  arc(s, x + 3, y + 16, itofix(-38), itofix(38), 16, c("brown", 7));
+  line(s, x + 11, y + 3, x + 11, y + 29, c("grey", 1));  // string
+  rectfill(s, x + 16, y + 13, x + 19, y + 19, c("brown", 10));  // grip
+  line(s, x + 4, y + 16, x + 27, y + 16, c("sand", 4));  // a nocked arrow
+  triangle(s, x + 27, y + 13, x + 27, y + 19, x + 31, y + 16, c("grey", 4));
 }
 void crossbow(BITMAP *s, int x, int y) {
   thick(s, x + 16, y + 6, x + 16, y + 30, 4, c("brown", 6));
@@ -394,8 +399,10 @@ void paint_item_pictures(BITMAP *s) {
   struct Cell {
     int x, y;
   };
-  auto at = [s](int x, int y) {
+  std::vector<Cell> cells;
+  auto at = [s, &cells](int x, int y) {
     rectfill(s, x, y, x + 31, y + 31, 0);
+    cells.push_back({x, y});
     return Cell{x, y};
   };
   Cell k;
@@ -471,6 +478,7 @@ void paint_item_pictures(BITMAP *s) {
   k = at(1344, 448); cucumber(s, k.x, k.y);
   k = at(1472, 448); bread(s, k.x, k.y);
   k = at(960, 160); apple(s, k.x, k.y);
+  for (const Cell &cell : cells) finish_figure(s, cell.x, cell.y, 32, 32);
 }
 }  // namespace
 

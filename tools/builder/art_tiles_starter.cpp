@@ -151,13 +151,19 @@ void chest(BITMAP *s, int ox, bool open) {
   }
 }
 
+// Steps in a stone frame: going down they narrow and darken into the deep,
+// going up they widen and brighten towards the landing. Each tread has a
+// lit front edge and a dark riser under it.
 void stairs(BITMAP *s, int ox, bool down) {
   flagstones(s, ox, 81);
+  rectfill(s, ox + 5, row + 3, ox + 26, row + 28, material_shade("grey", 0));
   for (int k = 0; k < 6; ++k) {
     const int y = row + 4 + k * 4;
-    const int shade = down ? 60 + k * 30 : 220 - k * 30;
-    for (int yy = y; yy < y + 4; ++yy)
-      for (int x = ox + 6; x < ox + 26; ++x) put_shade(s, x, yy, "grey", yy == y ? shade - 40 : shade);
+    const int inset = down ? k : 5 - k;  // the far steps look narrower
+    const int light = down ? 12 - k * 2 : 4 + k * 2;
+    rectfill(s, ox + 6 + inset, y, ox + 25 - inset, y + 3, material_shade("grey", light));
+    hline(s, ox + 6 + inset, y, ox + 25 - inset, material_shade("grey", light + 2));
+    hline(s, ox + 6 + inset, y + 3, ox + 25 - inset, material_shade("grey", light - 4));
   }
   rect(s, ox + 5, row + 3, ox + 26, row + 28, ramp_colour("grey", 13));
 }
@@ -233,6 +239,7 @@ void paint_big_tree(BITMAP *s, int x0, int y0, int w, int h, bool spruce, int se
   tree(t, 0, spruce, seed);
   stretch_sprite(s, t, x0, y0, w, h);
   destroy_bitmap(t);
+  outline_figure(s, x0, y0, w, h);
 }
 
 void forest_cluster(BITMAP *s, int x0, int y0, int w, int h) {
@@ -281,6 +288,9 @@ void paint_starter_tiles(BITMAP *s) {
   tree(s, 576, true, 111);
   tree(s, 608, false, 112);
   forest(s, 640);
+  // The overlays drawn over a ground get the dark rim of every figure.
+  outline_figure(s, 384, row, 64, 32);
+  outline_figure(s, 576, row, 96, 32);
   map_decorations(s);
   // The transparent cell (2496,1184) stays 0: nothing is painted there.
   rectfill(s, 2496, 1184, 2527, 1215, 0);

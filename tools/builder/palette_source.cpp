@@ -77,6 +77,8 @@ bool find_ramp(const std::string &name, int &first, int &last) {
   return true;
 }
 
+int palette_brightness(int c) { return brightness(palette_rgb[c & 255]); }
+
 bool parse_colour(const std::string &word, int &index, std::string &why) {
   std::size_t colon = word.find(':');
   if (colon == std::string::npos) {

@@ -15,6 +15,9 @@ const RGB *master_palette();
 // First and last index of a ramp; false when there is no such ramp.
 bool find_ramp(const std::string &name, int &first, int &last);
 
+// Perceived brightness of a palette index, 0..63.
+int palette_brightness(int c);
+
 // A colour word: a number 0..255 or NAME:k inside a ramp. On failure sets
 // why (for the caller's build_error) and returns false.
 bool parse_colour(const std::string &word, int &index, std::string &why);
