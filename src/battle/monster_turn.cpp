@@ -599,7 +599,7 @@ void monster_take_turn() {
     update_battle_light_map();
     hidden = is_creature_hidden(self);
     if (!hidden) {
-      draw_battle_screen();
+      draw_battle_screen_in_its_light();
       wait_enemy_step();
     }
     if (ai_target_needs_renewal(self)) choose_ai_target(self);
