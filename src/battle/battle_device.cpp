@@ -15,4 +15,13 @@ void pause_message_short() { battle_rest(quick_combat == 1 ? 1 : (game.MessageSp
 
 int escape_key_held() { return platform::key_held(KEY_ESC) ? 1 : 0; }
 
+int escape_key_typed() {
+  // Bounded: a queue that keeps filling must not keep the battle here.
+  constexpr int keys_looked_at = 64;
+  int typed = 0;
+  for (int n = 0; n < keys_looked_at && platform::key_waiting(); ++n)
+    if ((platform::read_key() >> 8) == KEY_ESC) typed = 1;
+  return typed;
+}
+
 void empty_battle_key_queue() { platform::clear_key_queue(); }

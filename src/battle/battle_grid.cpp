@@ -88,6 +88,21 @@ int battle_creature_at(int x, int y, int excluded) {
   return found;
 }
 
+void creatures_in_box(int x0, int y0, int side, int *found) {
+  for (int k = 0; k < side * side; ++k) found[k] = -1;
+  if (context_mode == context_walk_ignores_creatures) return;
+  auto mark = [&](int x, int y, int i) {
+    if (x < 0 || y < 0 || x < x0 || y < y0 || x >= x0 + side || y >= y0 + side) return;
+    found[(x - x0) * side + (y - y0)] = i;  // in rising order: the highest index wins
+  };
+  for (int i = 0; i < battle_creature_count; ++i) {
+    const BattleCreature &c = battle_creatures[i];
+    if (c.dead != 0) continue;
+    mark(c.x, c.y, i);
+    if (covers_two_squares(c.size)) mark(c.x + 1, c.y, i);
+  }
+}
+
 int is_square_occupied(int x, int y) {
   for (int i = 0; i < battle_creature_count; ++i) {
     const BattleCreature &c = battle_creatures[i];

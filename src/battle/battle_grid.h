@@ -43,6 +43,9 @@ int is_square_free(int x, int y, int check_creatures);
 // A living creature covering the square other than excluded (-1 excludes
 // nobody); the highest index wins; -1 for none.
 int battle_creature_at(int x, int y, int excluded);
+// battle_creature_at(x, y, -1) for every square of the side x side box from
+// (x0, y0), in one pass over the creatures: found[(x - x0) * side + y - y0].
+void creatures_in_box(int x0, int y0, int side, int *found);
 int is_square_occupied(int x, int y);
 // 1 water, 2 burning liquid, 0 other ground.
 int water_depth_at(int x, int y);

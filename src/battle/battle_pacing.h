@@ -1,4 +1,4 @@
-// The battle's waits and the two things it asks of the keyboard between
+// The battle's waits and what it asks of the keyboard between
 // commands. Defined over the device seam (battle_device.cpp), so that rule
 // code never touches the library.
 #pragma once
@@ -11,5 +11,7 @@ void pause_message_short();
 void battle_rest(int ms);
 // 1 while ESC is held down.
 int escape_key_held();
+// 1 when ESC is among the keys typed so far; reads them all.
+int escape_key_typed();
 // Drops the keys typed so far.
 void empty_battle_key_queue();

@@ -1,4 +1,4 @@
-// The three drawing calls the rest of the game makes of the battle. The
+// The drawing calls the rest of the game makes of the battle. The
 // light maps belong to the rules, so they are rebuilt here for the viewer
 // before the view composes the picture from them.
 #include "battle/battle_screen.h"
@@ -11,6 +11,8 @@ void draw_battle_screen() {
   if (!viewer_sees_nothing()) update_battle_light_map();
   battle_view.draw_screen();
 }
+
+void draw_battle_screen_in_its_light() { battle_view.draw_screen(); }
 
 void show_battle_message(const char *text) { battle_view.show_battle_message(text ? text : ""); }
 

@@ -126,9 +126,12 @@ int archer_prey(int c) {
 
 int repel_undead_near(int c) {
   const BattleCreature &me = battle_creatures[c];
+  constexpr int side = 2 * repel_undead_reach + 1;
+  int near[side * side];
+  creatures_in_box(me.x - repel_undead_reach, me.y - repel_undead_reach, side, near);
   for (int dx = -repel_undead_reach; dx <= repel_undead_reach; ++dx)
     for (int dy = -repel_undead_reach; dy <= repel_undead_reach; ++dy) {
-      int k = battle_creature_at(me.x + dx, me.y + dy, -1);
+      int k = near[(dx + repel_undead_reach) * side + dy + repel_undead_reach];
       if (k != -1 && battle_creatures[k].effects[SPELL_REPEL_UNDEAD] > 0) return 1;
     }
   return 0;

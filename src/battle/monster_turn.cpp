@@ -342,9 +342,12 @@ int repelled_undead(int self) {
   const BattleCreature &me = battle_creatures[self];
   if (!me.creature_has_flag("UND")) return 0;
   int repelled = 0;
+  constexpr int side = 2 * repel_undead_reach + 1;
+  int near[side * side];
+  creatures_in_box(me.x - repel_undead_reach, me.y - repel_undead_reach, side, near);
   for (int dx = -repel_undead_reach; dx <= repel_undead_reach; ++dx)
     for (int dy = -repel_undead_reach; dy <= repel_undead_reach; ++dy) {
-      int k = battle_creature_at(me.x + dx, me.y + dy, -1);
+      int k = near[(dx + repel_undead_reach) * side + dy + repel_undead_reach];
       if (k != -1 && battle_creatures[k].effects[SPELL_REPEL_UNDEAD] > 0 && random(100) < repel_undead_chance)
         repelled = 1;
     }
@@ -596,7 +599,7 @@ void monster_take_turn() {
     update_battle_light_map();
     hidden = is_creature_hidden(self);
     if (!hidden) {
-      draw_battle_screen();
+      draw_battle_screen_in_its_light();
       wait_enemy_step();
     }
     if (ai_target_needs_renewal(self)) choose_ai_target(self);

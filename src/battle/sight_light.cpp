@@ -318,11 +318,17 @@ void creature_light(int creature, int level, int base) {
   fill_light_disc(battle_light_map, c.x, c.y, light_radius(creature, level) + base, static_cast<uint8_t>(level));
 }
 
-// The squares of tile 35, found once per rebuild.
+// The squares of tile 35, found again only when the grid is not the one
+// they were found on: the light is worked out at every step and every draw.
 Square lamp_squares[battle_built_side * battle_built_side];
 int lamp_count = 0;
+uint16_t lamp_grid_kept[battle_grid_stride * battle_grid_stride];
+int lamps_valid = 0;
 
 void find_lamps() {
+  if (lamps_valid && std::memcmp(lamp_grid_kept, battle_grid, sizeof lamp_grid_kept) == 0) return;
+  std::memcpy(lamp_grid_kept, battle_grid, sizeof lamp_grid_kept);
+  lamps_valid = 1;
   lamp_count = 0;
   for (int x = 0; x < battle_built_side; ++x)
     for (int y = 0; y < battle_built_side; ++y)
@@ -669,4 +675,5 @@ void reset_sight_light() {
   battle_light_level = battle_dark;
   kept_sight_valid = 0;
   lamp_count = 0;
+  lamps_valid = 0;
 }

@@ -218,7 +218,11 @@ UpkeepResult run_turn_upkeep(int battle_kind) {
     effect_frame_delay = effect_frame_ms;
     action_pause_delay = action_pause_ms;
   }
-  if (escape_key_held() && game_over_flag == surrender_pending) game_over_flag = game_goes_on;
+  // While the party passes nothing else may read the keyboard, and enemies
+  // that never fight would keep the battle going for ever: ESC typed during
+  // the wait takes the surrender back as well as ESC held.
+  if (game_over_flag == surrender_pending && (escape_key_held() || escape_key_typed()))
+    game_over_flag = game_goes_on;
 
   // 5, 6, 7.
   c.action_points = static_cast<int16_t>(points_of_the_turn(u));

@@ -1,21 +1,28 @@
 // Material bonus, damage, armour, defence, ranges and weapon powers.
 #include "items/item_combat.h"
 
-#include <cstdio>
-
 #include "base/utilities.h"
 #include "items/item_operations.h"
 #include "items/type_scan.h"
 
 namespace {
 // The first "+N" from "+20" down (or "-N" from "-12" down) the name holds; 0 when none.
+// A sign and its digits hold every N their leading digits spell ("+15" holds
+// "+1" and "+15"), so one pass keeps the largest of those up to the top; the
+// combat rules ask this for every worn item many times a turn.
 int signed_level(const char *name, char sign, int top) {
-  char text[8];
-  for (int n = top; n >= 1; n--) {
-    std::snprintf(text, sizeof text, "%c%d", sign, n);
-    if (has_word(name, text)) return n;
+  if (!name) return 0;
+  int best = 0;
+  for (const char *p = name; *p; ++p) {
+    if (*p != sign || p[1] < '1' || p[1] > '9') continue;
+    int n = 0;
+    for (const char *d = p + 1; *d >= '0' && *d <= '9'; ++d) {
+      n = n * 10 + (*d - '0');
+      if (n > top) break;
+      if (n > best) best = n;
+    }
   }
-  return 0;
+  return best;
 }
 
 const NamedValue damage_values[] = {

@@ -66,6 +66,35 @@ TEST_F(Grid, WideBigAndInvisibleCreaturesOccupyTheirSquares) {
   context_mode = 0;
 }
 
+TEST_F(Grid, TheCreaturesOfABoxAreThoseFoundSquareBySquare) {
+  // Crowds of all sizes, some dead, some sharing squares, some at and past
+  // the field's edges; boxes inside, across the edges and off the field.
+  uint32_t state = 7;
+  auto draw = [&state](int n) {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<int>((state >> 8) % static_cast<uint32_t>(n));
+  };
+  for (int crowd = 0; crowd < 40; ++crowd) {
+    battle_creature_count = party_body_count;
+    for (int n = draw(30); n > 0; --n) {
+      int c = battle_test::put_creature(draw(12) - 2, draw(12) - 2, side_enemy);
+      battle_creatures[c].size = static_cast<int16_t>(draw(4));
+      battle_creatures[c].dead = draw(5) == 0;
+    }
+    for (int b = 0; b < 10; ++b) {
+      const int x0 = draw(12) - 5, y0 = draw(12) - 5, side = 1 + draw(7);
+      int found[49];
+      context_mode = b == 9 ? context_walk_ignores_creatures : 0;
+      creatures_in_box(x0, y0, side, found);
+      for (int dx = 0; dx < side; ++dx)
+        for (int dy = 0; dy < side; ++dy)
+          ASSERT_EQ(found[dx * side + dy], battle_creature_at(x0 + dx, y0 + dy, -1))
+              << "crowd " << crowd << " box " << x0 << "," << y0 << " side " << side << " at " << dx << "," << dy;
+    }
+    context_mode = 0;
+  }
+}
+
 TEST_F(Grid, SquaresOffTheFieldAreBlockedAndHoldNobody) {
   int wide = battle_test::put_creature(52, 20, side_enemy);
   battle_creatures[wide].size = size_big;

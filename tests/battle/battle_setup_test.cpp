@@ -282,3 +282,26 @@ TEST_F(Setup, AFightTheWorldStartsRunsWithContextModeZero) {
 }
 
 }  // namespace
+
+TEST_F(Setup, ASurrenderToEnemiesThatNeverFightIsTakenBackByAnEscapeTyped) {
+  // A woman of the level, attacked: a civilian never strikes, so the
+  // surrendered party would pass for ever with nobody reading a key.
+  constexpr int kind_woman = 5;
+  group(1, kind_woman);
+  set_up_battle(battle_kind_group, 8, 10);
+  game_over_flag = surrender_pending;
+  platform::script().keys.clear();
+  // Several rounds of passing with no key typed: the surrender stands.
+  for (int t = 0; t < 3 * battle_creature_count; ++t) ASSERT_EQ(play_next_turn(battle_kind_group), 0);
+  EXPECT_EQ(game_over_flag, surrender_pending);
+  for (int i = 0; i < party_body_count; ++i) EXPECT_EQ(battle_creatures[i].action_points, 0) << i;
+  // ESC typed while the woman wanders (no key held) ends it at the next turn.
+  const int woman = first_monster_record;
+  ASSERT_EQ(battle_creatures[woman].attack_mode, mode_civilian);
+  turn_index = turn_of(woman) - 1;
+  platform::script_key(KEY_SPACE, ' ');
+  platform::script_key(KEY_ESC, 27);
+  ASSERT_EQ(play_next_turn(battle_kind_group), 0);
+  EXPECT_EQ(game_over_flag, game_goes_on);
+  EXPECT_TRUE(platform::script().keys.empty());
+}

@@ -266,6 +266,24 @@ TEST_F(Sight, OnlyTheSquaresOfTheViewAreMaskedBySight) {
   EXPECT_EQ(light(15, 10), light_bright) << "outside this view";
 }
 
+TEST_F(Sight, LampsLightTheDarkAsTheyStandAtEachUpdate) {
+  battle_light_level = battle_dark;
+  active_creature = put_party_body(0, 2, 2);
+  battle_camera = {0, 42};  // the lamps' squares lie outside the view: nothing is masked
+  auto lamp = [](int x, int y, int tile) { battle_grid[battle_square_index(x, y)] = static_cast<uint16_t>(tile); };
+  lamp(30, 20, tile_giving_light);
+  update_battle_light_map();
+  EXPECT_EQ(light(34, 20), light_dim);
+  EXPECT_EQ(light(40, 20), light_none);
+  // One put down and one taken away between two updates.
+  lamp(40, 20, tile_giving_light);
+  lamp(30, 20, ground_tile);
+  update_battle_light_map();
+  EXPECT_EQ(light(34, 20), light_none);
+  EXPECT_EQ(light(44, 20), light_dim);
+  EXPECT_EQ(light(40, 20), light_bright);
+}
+
 TEST_F(Sight, KeptRaysFollowAChangedSightGrid) {
   active_creature = put_party_body(0, 10, 10);
   battle_camera = {0, 0};

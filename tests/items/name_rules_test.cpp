@@ -1,5 +1,9 @@
 // What the name of an item says about it: slot kind, weapon class, weight,
 // combat values, resistances and the names shown to the player.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "characters/skills.h"
 #include "characters/worn_effects.h"
 #include "inventory/trader_wares.h"
@@ -129,6 +133,35 @@ TEST_F(ItemTest, MaterialBonusAndWeaponDamage) {
     EXPECT_EQ(artefact_weapon_bonus(c.name), c.damage) << c.name;
   }
   EXPECT_EQ(material_bonus("Rusty -3 The Divine Lockpicks"), 25);
+}
+
+// The levels a name's signs give, as the rule first stood: "+20" down to
+// "+1" (and "-12" down to "-1") looked for in turn, the first found counts.
+int level_by_search(const std::string &name, char sign, int top) {
+  for (int n = top; n >= 1; n--)
+    if (name.find(sign + std::to_string(n)) != std::string::npos) return n;
+  return 0;
+}
+
+TEST_F(ItemTest, TheLevelsOfANamesSignsAreThoseOfTheSearchFromTheTopDown) {
+  // Names of signs, digits and blanks only: no material word adds to them.
+  std::vector<std::string> names = {"", "+", "-", "+0", "+05", "+21", "+20", "+200", "+123", "-13", "-12",
+                                    "-120", "+3 -4", "++12", "+-7", "-+9", "+1+19", "+9 +10 +2", "x+7x"};
+  const char alphabet[] = "+-0123456789 x";
+  uint32_t state = 12345;
+  for (int i = 0; i < 20000; ++i) {
+    std::string name;
+    state = state * 1664525u + 1013904223u;
+    const int length = static_cast<int>(state >> 28);
+    for (int k = 0; k < length; ++k) {
+      state = state * 1664525u + 1013904223u;
+      name += alphabet[(state >> 24) % (sizeof alphabet - 1)];
+    }
+    names.push_back(name);
+  }
+  for (const std::string &name : names)
+    ASSERT_EQ(material_bonus(name.c_str()), level_by_search(name, '+', 20) - level_by_search(name, '-', 12))
+        << '"' << name << '"';
 }
 
 TEST_F(ItemTest, ArmourAndDefenceOfWornItems) {

@@ -8,6 +8,7 @@
 // (--trace prints where the party is every EVERY keys.)
 // The same seed and key count give the same run, key for key.
 #include <allegro.h>
+#include <execinfo.h>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -44,6 +45,10 @@
 #include "world/saved_games.h"
 #include "world/tile_table.h"
 #include "world/world_maps.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -403,6 +408,20 @@ void give_key(bool blocking) {
 
 pthread_t game_thread;
 int watchdog_seconds = 120;
+constexpr int hang_signal = SIGUSR1;
+
+// On the game's thread, sent by the watchdog: where it hangs, then the end.
+void show_hang(int) {
+  static const char heading[] = "soak: where the game hangs:\n";
+  if (write(STDOUT_FILENO, heading, sizeof heading - 1) < 0) std::_Exit(3);
+#if defined(__SANITIZE_ADDRESS__)
+  __sanitizer_print_stack_trace();
+#else
+  void *frames[64];
+  backtrace_symbols_fd(frames, backtrace(frames, 64), STDOUT_FILENO);
+#endif
+  std::_Exit(3);
+}
 
 // Ends the run when no key is asked for in watchdog_seconds: the game hangs.
 void watch() {
@@ -422,8 +441,9 @@ void watch() {
                   "soak: to reproduce: soak --seed %llu --keys %ld\n",
                   now, watchdog_seconds, static_cast<unsigned long long>(seed), keys_wanted);
       std::fflush(stdout);
-      // The game's own thread is stopped where it hangs, so its stack is shown.
-      pthread_kill(game_thread, SIGSEGV);
+      // The game's own thread shows its stack where it hangs and ends the
+      // run; a signal of its own, as a SIGSEGV would read as a crash there.
+      pthread_kill(game_thread, hang_signal);
       std::this_thread::sleep_for(std::chrono::seconds(5));
       std::_Exit(3);
     }
@@ -496,6 +516,10 @@ int main(int argc, char **argv) {
   shown_text_hook = note_shown;
   save_step_hook = note_save_step;
   game_thread = pthread_self();
+  struct sigaction on_hang = {};
+  on_hang.sa_handler = show_hang;
+  sigemptyset(&on_hang.sa_mask);
+  sigaction(hang_signal, &on_hang, nullptr);
   std::thread(watch).detach();
 
   auto started = std::chrono::steady_clock::now();
