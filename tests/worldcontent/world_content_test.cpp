@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/game.h"
+#include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
 #include "base/utilities.h"
 #include "items/ground_items.h"
@@ -391,14 +392,18 @@ void flood(std::vector<char> &seen, int sx, int sy, Open open) {
   }
 }
 
+bool burns(uint32_t b) { return b == 221 || b == 378 || b == 379 || b == 399 || b == 904 || b == 905; }
+
 // Cells a visitor walks from a town's gates: open ground and the doors he
 // can simply open (a locked or secret door keeps him out). Nobody wades
-// through the water of a town.
-std::vector<char> walked_from(int n, int gate_x, int gate_y) {
+// through the water of a town; with `around_fire` he keeps off the burning
+// cells too.
+std::vector<char> walked_from(int n, int gate_x, int gate_y, bool around_fire = false) {
   std::vector<char> seen(96 * 96, 0);
   auto walkable = [&](int x, int y) {
     if (x < 0 || y < 0 || x > 95 || y > 95) return false;
     if (level(n)->at(x, y) == 14) return false;
+    if (around_fire && burns(level(n)->at(x, y))) return false;
     const int kind = tile_records()[level(n)->at(x, y)].kind;
     return enterable(n, x, y) || kind == 1 || kind == 2;
   };
@@ -801,4 +806,46 @@ TEST_F(WorldContent, TheQuestsHaveTheirPeoplePlacesAndItems) {
   EXPECT_EQ(cult_leaders, 1);
   for (int hole : {941, 942, 943}) EXPECT_EQ(count_block(94, static_cast<uint32_t>(hole)), 1) << hole;
   EXPECT_TRUE(enterable(94, 47, 47)) << "the portal's cell";
+}
+
+// The road down through Hell, the way out of Scotia's pit and the lairs of
+// the named monsters: from where the party arrives, the way on and the
+// monster are reached without walking through fire.
+TEST_F(WorldContent, TheRoadThroughHellAndTheLairsLeadAroundTheFire) {
+  auto near = [](const std::vector<char> &seen, int x, int y) {
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        if (x + dx >= 0 && y + dy >= 0 && x + dx < 96 && y + dy < 96 && seen[(x + dx) * 96 + y + dy]) return true;
+    return false;
+  };
+  auto first_cell = [](int n, int kind) {
+    for (int x = 0; x < 96; ++x)
+      for (int y = 0; y < 96; ++y)
+        if (kind_of(n, x, y) == kind) return std::pair{x, y};
+    return std::pair{-1, -1};
+  };
+  for (int n = level_finale_1; n <= level_finale_9; ++n) {
+    ASSERT_NE(level(n), nullptr) << n;
+    const auto [ax, ay] = n == level_finale_1 ? std::pair{47, 47} : first_cell(n, 6);
+    const std::vector<char> seen = walked_from(n, ax, ay, true);
+    ASSERT_TRUE(seen[ax * 96 + ay]) << "arrival on level " << n;
+    if (n < level_finale_9) {
+      const auto [sx, sy] = first_cell(n, 5);
+      EXPECT_TRUE(sx >= 0 && seen[sx * 96 + sy]) << "the stairs down of level " << n;
+    }
+    for (const LevelNpc &p : level(n)->npcs)
+      if (p.template_ && p.talk_variant == 678) EXPECT_TRUE(near(seen, p.x, p.y)) << "the lord's guard";
+  }
+  EXPECT_TRUE(walked_from(level_hell_1, 50, 50, true)[21 * 96 + 35]) << "the rift out of Scotia's pit";
+  struct Lair {
+    int level, x, y, kind;
+  } lairs[] = {{95, 53, 95, 257}, {119, 50, 0, 439}, {127, 24, 0, 503}, {5, 45, 45, 29}, {109, 55, 0, kind_tikku}};
+  for (const Lair &l : lairs) {
+    ASSERT_NE(level(l.level), nullptr) << l.level;
+    const std::vector<char> seen = walked_from(l.level, l.x, l.y, true);
+    int found = 0;
+    for (const LevelNpc &p : level(l.level)->npcs)
+      if (p.template_ == l.kind) found += near(seen, p.x, p.y) ? 1 : 0;
+    EXPECT_GE(found, 1) << "kind " << l.kind << " on level " << l.level;
+  }
 }
