@@ -155,21 +155,36 @@ TEST_F(SaveKilled, FromOutsideAtAnyMomentTheLoadGivesThePreviousSaveOrTheNewOneW
   const std::string next = report(work);
   ASSERT_NE(previous, next);
 
-  constexpr int moments = 16;
-  int killed = 0;
-  for (int m = 0; m < moments; ++m) {
-    auto delay = took * m / moments;
-    SCOPED_TRACE("killed " + std::to_string(delay.count()) + " us into a save of " + std::to_string(took.count()) +
-                 " us");
-    copy_of(first.path(), work);
-    int rc = resave_killed_after(work, delay);
-    if (rc == 128 + SIGKILL) ++killed;
-    std::string got = report(work);
-    EXPECT_TRUE(got == previous || got == next) << "neither the previous save nor the new one:\n" << got;
-    EXPECT_TRUE(leftovers(work).empty()) << leftovers(work).front();
+  // The moments are fractions of one timed save; on a busy machine a save
+  // may run faster or slower than the one timed, so a round whose kills came
+  // mostly too late is played again with the save timed afresh.
+  constexpr int moments = 16, rounds = 3;
+  int killed = 0, tried = 0;
+  for (int round = 0; round < rounds && killed <= tried / 2; ++round) {
+    if (round > 0) {
+      // The quickest of three saves: kills then land inside the save, not
+      // after a save that ran faster than the one timed.
+      for (int t = 0; t < 3; ++t) {
+        std::chrono::microseconds again{};
+        copy_of(first.path(), work);
+        ASSERT_EQ(resave_killed_after(work, std::chrono::microseconds(-1), &again), 0);
+        if (t == 0 || again < took) took = again;
+      }
+    }
+    for (int m = 0; m < moments; ++m, ++tried) {
+      auto delay = took * m / moments;
+      SCOPED_TRACE("killed " + std::to_string(delay.count()) + " us into a save of " +
+                   std::to_string(took.count()) + " us");
+      copy_of(first.path(), work);
+      int rc = resave_killed_after(work, delay);
+      if (rc == 128 + SIGKILL) ++killed;
+      std::string got = report(work);
+      EXPECT_TRUE(got == previous || got == next) << "neither the previous save nor the new one:\n" << got;
+      EXPECT_TRUE(leftovers(work).empty()) << leftovers(work).front();
+    }
   }
-  std::printf("save killed from outside at %d of %d moments\n", killed, moments);
-  EXPECT_GT(killed, moments / 2) << "too few kills landed inside the save";
+  std::printf("save killed from outside at %d of %d moments\n", killed, tried);
+  EXPECT_GT(killed, tried / 2) << "too few kills landed inside the save";
 }
 
 TEST_F(SaveKilled, AtEveryStepTheLoadGivesThePreviousSaveOrTheNewOneWhole) {
