@@ -448,6 +448,42 @@ TEST_F(WorldContent, EveryTownsShopsAndServicesAreReachedFromItsGates) {
   }
 }
 
+// The outdoor places: from where the party arrives it walks up to every
+// group, every thing lying about or in a chest, every stair and every way out.
+TEST_F(WorldContent, TheOutdoorPlacesAreWalkedWholeFromWhereThePartyArrives) {
+  const Way arrivals[] = {
+      {66, 74, 64}, {80, 49, 95}, {118, 55, 95}, {19, 76, 95}, {22, 23, 90}, {40, 23, 0},
+      {41, 57, 25}, {21, 29, 0},  {76, 0, 95},   {77, 76, 34}, {78, 42, 18}, {24, 95, 46},
+      {114, 46, 8}, {115, 0, 18}, {116, 95, 48}, {117, 0, 0},  {28, 20, 0},  {29, 10, 11},
+  };
+  for (const Way &a : arrivals) {
+    const LevelImage *l = level(a.level);
+    ASSERT_NE(l, nullptr) << a.level;
+    const std::vector<char> seen = walked_from(a.level, a.x, a.y);
+    ASSERT_TRUE(seen[a.x * 96 + a.y]) << "arrival on level " << a.level;
+    auto reached = [&](int x, int y) {
+      for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx >= 0 && ny >= 0 && nx < 96 && ny < 96 && seen[nx * 96 + ny]) return true;
+        }
+      return false;
+    };
+    for (const LevelNpc &p : l->npcs)
+      if (p.template_)
+        EXPECT_TRUE(reached(p.x, p.y)) << "kind " << p.template_ << " at " << p.x << "," << p.y << " on " << a.level;
+    for (const Item &item : l->items)
+      if (item.name[0])
+        EXPECT_TRUE(reached(item.x, item.y)) << item.name << " at " << item.x << "," << item.y << " on " << a.level;
+    for (int x = 0; x < 96; ++x)
+      for (int y = 0; y < 96; ++y) {
+        const int kind = kind_of(a.level, x, y);
+        if (kind == 5 || kind == 6 || l->at(x, y) == 17u)
+          EXPECT_TRUE(reached(x, y)) << "stairs or way out at " << x << "," << y << " on " << a.level;
+      }
+  }
+}
+
 TEST_F(WorldContent, LightMapsExistWhereTheTableNamesThem) {
   for (int n = 0; n <= 127; ++n) {
     const char *light = level_light_path(n);
