@@ -225,7 +225,8 @@ TEST_F(Quests, GitalasBanditCampAndAlisasRing) {
   EXPECT_EQ(quest_vars[quest_lost_ring], 1);
   EXPECT_TRUE(logged());
   go(0, 88, 29);
-  command('E', {'y'});
+  // A bandit who sees the party come in shouts the alarm (space).
+  command('E', {'y', ' '});
   ASSERT_EQ(current_level, 66) << "the camp opens once Ratchyr asked";
   ASSERT_TRUE(take("Alisa's ring"));
   fight(42);
