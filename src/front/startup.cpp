@@ -116,7 +116,7 @@ void run_startup() {
   progress("Reading media.pak...\n");
   // The library's reader trusts every size in the file: a damaged one is
   // refused before it gets there.
-  media = media_file_is_sound("media.pak") ? load_datafile("media.pak") : nullptr;
+  media = load_checked_media("media.pak");
   if (media && !media_has_expected_entries(media)) {
     unload_datafile(media);
     media = nullptr;

@@ -4,6 +4,8 @@
 
 #include "ui/frame_state.h"
 
+#include <allegro/internal/aintern.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -139,21 +141,166 @@ int read_stored_packfile(const char *path, std::vector<unsigned char> &bytes) {
   return 0;
 }
 
-}  // namespace
-
-int media_file_is_sound(const char *path) {
-  std::vector<unsigned char> bytes;
-  if (read_stored_packfile(path, bytes) == 0) return datafile_is_sound(bytes, stored_magic_size) ? 1 : 0;
+// The unpacked bytes of a datafile, which start at *from. False when the
+// file cannot be read.
+bool read_media_bytes(const char *path, std::vector<unsigned char> &bytes, size_t &from) {
+  if (read_stored_packfile(path, bytes) == 0) {
+    from = stored_magic_size;
+    return true;
+  }
   bytes.clear();
+  from = 0;
   // The library's own packed reader takes the file's magic and unpacks.
   PACKFILE *f = pack_fopen(path, F_READ_PACKED);
-  if (!f) return 0;
+  if (!f) return false;
   unsigned char block[65536];
   long got;
   while ((got = pack_fread(block, sizeof block, f)) > 0) bytes.insert(bytes.end(), block, block + got);
   bool failed = pack_ferror(f) != 0;
   pack_fclose(f);
-  return !failed && datafile_is_sound(bytes) ? 1 : 0;
+  return !failed;
+}
+
+// A packfile over bytes in memory: the library's object readers take each
+// object from the bytes read once, not through its file reader's calls
+// for every byte.
+struct MemoryWindow {
+  const unsigned char *begin, *at, *end;
+};
+
+int window_close(void *) { return 0; }
+int window_getc(void *w) {
+  auto *m = static_cast<MemoryWindow *>(w);
+  return m->at < m->end ? *m->at++ : EOF;
+}
+int window_ungetc(int c, void *w) {
+  auto *m = static_cast<MemoryWindow *>(w);
+  if (m->at == m->begin) return EOF;
+  --m->at;
+  return c;
+}
+long window_read(void *p, long n, void *w) {
+  auto *m = static_cast<MemoryWindow *>(w);
+  const long got = std::max(0L, std::min(n, static_cast<long>(m->end - m->at)));
+  if (got > 0) std::memcpy(p, m->at, static_cast<size_t>(got));
+  m->at += got;
+  return got;
+}
+int window_putc(int, void *) { return EOF; }
+long window_write(const void *, long, void *) { return 0; }
+int window_seek(void *w, int offset) {
+  auto *m = static_cast<MemoryWindow *>(w);
+  if (offset < 0 || offset > m->end - m->at) return -1;
+  m->at += offset;
+  return 0;
+}
+int window_eof(void *w) {
+  auto *m = static_cast<MemoryWindow *>(w);
+  return m->at >= m->end;
+}
+int window_error(void *) { return 0; }
+
+const PACKFILE_VTABLE window_vtable = {window_close, window_getc,  window_ungetc, window_read, window_putc,
+                                       window_write, window_seek,  window_eof,    window_error};
+
+using ObjectLoader = void *(*)(PACKFILE *, long);
+
+// A kind without a reader of its own (the palettes) is kept as its bytes.
+void *load_bytes(PACKFILE *f, long size) {
+  void *dat = _AL_MALLOC_ATOMIC(static_cast<size_t>(size > 0 ? size : 1));
+  if (dat && size > 0 && pack_fread(dat, size, f) != size) {
+    _AL_FREE(dat);
+    return nullptr;
+  }
+  return dat;
+}
+
+ObjectLoader loader_of(long type) {
+  for (int i = 0; i < MAX_DATAFILE_TYPES; ++i)
+    if (_datafile_type[i].type == type) return _datafile_type[i].load;
+  return load_bytes;
+}
+
+struct PropertyText {
+  long type;
+  size_t at, size;
+};
+
+// The properties of one object as load_datafile keeps them: each text in
+// a block of its own with its end mark, then an end entry.
+DATAFILE_PROPERTY *make_properties(const std::vector<unsigned char> &bytes, const std::vector<PropertyText> &texts) {
+  if (texts.empty()) return nullptr;
+  auto *prop = static_cast<DATAFILE_PROPERTY *>(_AL_MALLOC(sizeof(DATAFILE_PROPERTY) * (texts.size() + 1)));
+  if (!prop) return nullptr;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    char *text = static_cast<char *>(_AL_MALLOC_ATOMIC(texts[i].size + 1));
+    if (text) {
+      if (texts[i].size) std::memcpy(text, bytes.data() + texts[i].at, texts[i].size);
+      text[texts[i].size] = 0;
+    }
+    prop[i].dat = text;
+    prop[i].type = static_cast<int>(texts[i].type);
+  }
+  prop[texts.size()].dat = nullptr;
+  prop[texts.size()].type = DAT_END;
+  return prop;
+}
+
+// Builds the datafile from sound bytes with the library's own readers of
+// each object, so every picture, palette, font and sample is the one
+// load_datafile makes. Null where a reader fails.
+DATAFILE *build_datafile(const std::vector<unsigned char> &bytes, size_t from) {
+  Reader r{bytes, from, bytes.size()};
+  r.number();  // the magic, checked already
+  const long count = r.number();
+  auto *data = static_cast<DATAFILE *>(_AL_MALLOC(sizeof(DATAFILE) * static_cast<size_t>(count + 1)));
+  if (!data) return nullptr;
+  for (long n = 0; n <= count; ++n) data[n] = {nullptr, DAT_END, 0, nullptr};
+  MemoryWindow window{bytes.data(), bytes.data(), bytes.data()};
+  PACKFILE *f = pack_fopen_vtable(&window_vtable, &window);
+  bool ok = f != nullptr;
+  std::vector<PropertyText> texts;
+  for (long n = 0; n < count && ok; ++n) {
+    texts.clear();
+    long type = r.number();
+    while (type == static_cast<int32_t>(DAT_PROPERTY)) {
+      const long kind = r.number(), size = r.number();
+      texts.push_back({kind, r.at, static_cast<size_t>(size)});
+      r.skip(size);
+      type = r.number();
+    }
+    r.number();  // the stored size, the same as the size
+    const long size = r.number();
+    const ObjectLoader load = loader_of(type);
+    window.at = bytes.data() + r.at;
+    window.end = window.at + size;
+    void *object = load(f, size);
+    r.skip(size);
+    // The object is kept first so that the unloading below lets it go.
+    if (object) data[n] = {object, static_cast<int>(type), size, make_properties(bytes, texts)};
+    ok = object != nullptr;
+  }
+  if (f) pack_fclose(f);
+  if (!ok) {
+    unload_datafile(data);
+    return nullptr;
+  }
+  return data;
+}
+
+}  // namespace
+
+int media_file_is_sound(const char *path) {
+  std::vector<unsigned char> bytes;
+  size_t from = 0;
+  return read_media_bytes(path, bytes, from) && datafile_is_sound(bytes, from) ? 1 : 0;
+}
+
+DATAFILE *load_checked_media(const char *path) {
+  std::vector<unsigned char> bytes;
+  size_t from = 0;
+  if (!read_media_bytes(path, bytes, from) || !datafile_is_sound(bytes, from)) return nullptr;
+  return build_datafile(bytes, from);
 }
 
 int media_entry_total(const DATAFILE *data) {
