@@ -7,6 +7,7 @@
 #include <allegro/internal/aintern.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -355,9 +356,33 @@ BITMAP *decode_pcx_8(const std::vector<unsigned char> &bytes, RGB *palette) {
   BITMAP *b = create_bitmap_ex(8, width, height);
   if (!b) return nullptr;
   at = 128;
+  const unsigned char *const data = bytes.data();
+  const size_t size = bytes.size();
   for (int y = 0; y < height; ++y) {
     unsigned char *line = b->line[y];
-    for (int x = 0; x < per_line;) {
+    // Far from the line's end and the file's, a run is stored eight
+    // pixels at a time: what it writes past its end lies inside the line
+    // and is written again by the pixels that follow.
+    unsigned char *out = line;
+    const unsigned char *in = data + at;
+    if (width >= 64 && size - at >= 2) {
+      unsigned char *const out_stop = line + (width - 64);
+      const unsigned char *const in_stop = data + (size - 2);
+      while (out <= out_stop && in <= in_stop) {
+        const unsigned value = *in++;
+        if (value < 0xC0) {
+          *out++ = static_cast<unsigned char>(value);
+          continue;
+        }
+        const uint64_t eight = *in++ * 0x0101010101010101ull;
+        const unsigned char *const run_end = out + (value & 0x3F);
+        for (; out < run_end; out += 8) std::memcpy(out, &eight, sizeof eight);
+        out = const_cast<unsigned char *>(run_end);
+      }
+    }
+    int x = static_cast<int>(out - line);
+    at = static_cast<size_t>(in - data);
+    while (x < per_line) {
       int value, run = 1;
       if (at + 2 <= bytes.size()) {
         // Both bytes a run can take are there: no test for the end.
