@@ -57,7 +57,7 @@ void unpack_lzss(const unsigned char *in, size_t size, Unpacked &u) {
 
 }  // namespace
 
-int read_whole_file(const char *path, std::vector<unsigned char> &bytes) {
+int read_whole_file(const char *path, FileBytes &bytes) {
   bytes.clear();
   FILE *f = std::fopen(path, "rb");
   if (!f) return -1;
@@ -76,7 +76,7 @@ int read_whole_file(const char *path, std::vector<unsigned char> &bytes) {
 
 long read_packed_bytes(const char *path, void *target, long limit, int *more) {
   if (more) *more = 0;
-  std::vector<unsigned char> bytes;
+  FileBytes bytes;
   if (read_whole_file(path, bytes) != 0 || bytes.size() < 4) return -1;
   Unpacked u{static_cast<unsigned char *>(target), limit < 0 ? 0 : limit};
   if (std::memcmp(bytes.data(), "slh!", 4) == 0) {

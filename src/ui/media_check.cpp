@@ -32,7 +32,7 @@ constexpr Pinned pinned[] = {
 // Reading the unpacked bytes of a datafile with every size checked against
 // what is left. Numbers are big-endian, as the library writes them.
 struct Reader {
-  const std::vector<unsigned char> &bytes;
+  const FileBytes &bytes;
   size_t at;
   size_t end;
   bool ok = true;
@@ -106,7 +106,7 @@ bool object_is_sound(Reader &r, long type, long size) {
 }
 
 // The datafile from byte `from` of the unpacked bytes on.
-bool datafile_is_sound(const std::vector<unsigned char> &bytes, size_t from = 0) {
+bool datafile_is_sound(const FileBytes &bytes, size_t from = 0) {
   Reader r{bytes, from, bytes.size()};
   if (r.number() != static_cast<int32_t>(DAT_MAGIC)) return false;
   long count = r.number();
@@ -135,7 +135,7 @@ namespace {
 // and the bytes it unpacks to, read straight. 0, or -1 when the file is
 // something else (or cannot be read), for the library's own reader.
 constexpr size_t stored_magic_size = 4;
-int read_stored_packfile(const char *path, std::vector<unsigned char> &bytes) {
+int read_stored_packfile(const char *path, FileBytes &bytes) {
   if (read_whole_file(path, bytes) != 0 || bytes.size() < stored_magic_size ||
       std::memcmp(bytes.data(), "slh.", stored_magic_size) != 0)
     return -1;
@@ -144,7 +144,7 @@ int read_stored_packfile(const char *path, std::vector<unsigned char> &bytes) {
 
 // The unpacked bytes of a datafile, which start at *from. False when the
 // file cannot be read.
-bool read_media_bytes(const char *path, std::vector<unsigned char> &bytes, size_t &from) {
+bool read_media_bytes(const char *path, FileBytes &bytes, size_t &from) {
   if (read_stored_packfile(path, bytes) == 0) {
     from = stored_magic_size;
     return true;
@@ -229,7 +229,7 @@ struct PropertyText {
 
 // The properties of one object as load_datafile keeps them: each text in
 // a block of its own with its end mark, then an end entry.
-DATAFILE_PROPERTY *make_properties(const std::vector<unsigned char> &bytes, const std::vector<PropertyText> &texts) {
+DATAFILE_PROPERTY *make_properties(const FileBytes &bytes, const std::vector<PropertyText> &texts) {
   if (texts.empty()) return nullptr;
   auto *prop = static_cast<DATAFILE_PROPERTY *>(_AL_MALLOC(sizeof(DATAFILE_PROPERTY) * (texts.size() + 1)));
   if (!prop) return nullptr;
@@ -250,7 +250,7 @@ DATAFILE_PROPERTY *make_properties(const std::vector<unsigned char> &bytes, cons
 // Builds the datafile from sound bytes with the library's own readers of
 // each object, so every picture, palette, font and sample is the one
 // load_datafile makes. Null where a reader fails.
-DATAFILE *build_datafile(const std::vector<unsigned char> &bytes, size_t from) {
+DATAFILE *build_datafile(const FileBytes &bytes, size_t from) {
   Reader r{bytes, from, bytes.size()};
   r.number();  // the magic, checked already
   const long count = r.number();
@@ -292,13 +292,13 @@ DATAFILE *build_datafile(const std::vector<unsigned char> &bytes, size_t from) {
 }  // namespace
 
 int media_file_is_sound(const char *path) {
-  std::vector<unsigned char> bytes;
+  FileBytes bytes;
   size_t from = 0;
   return read_media_bytes(path, bytes, from) && datafile_is_sound(bytes, from) ? 1 : 0;
 }
 
 DATAFILE *load_checked_media(const char *path) {
-  std::vector<unsigned char> bytes;
+  FileBytes bytes;
   size_t from = 0;
   if (!read_media_bytes(path, bytes, from) || !datafile_is_sound(bytes, from)) return nullptr;
   return build_datafile(bytes, from);
@@ -341,7 +341,7 @@ namespace {
 // past the end of the file every byte reads as EOF (a run of 63 pixels of
 // 255); the 256 colours follow the first byte 12 after the pixels, each
 // value divided by 4, and the 16 colours of the header are read first.
-BITMAP *decode_pcx_8(const std::vector<unsigned char> &bytes, RGB *palette) {
+BITMAP *decode_pcx_8(const FileBytes &bytes, RGB *palette) {
   size_t at = 0;
   auto next = [&]() -> int { return at < bytes.size() ? bytes[at++] : EOF; };
   auto word = [&](size_t where) { return bytes[where] | (bytes[where + 1] << 8); };
@@ -422,7 +422,7 @@ BITMAP *decode_pcx_8(const std::vector<unsigned char> &bytes, RGB *palette) {
 BITMAP *load_checked_pcx(const char *path, RGB *palette, int limit) {
   if (!pcx_header_is_sound(path, limit)) return nullptr;
   if (get_color_depth() != 8) return load_pcx(path, palette);
-  std::vector<unsigned char> bytes;
+  FileBytes bytes;
   // The header was read whole above; a file that cannot be read now is missing.
   if (read_whole_file(path, bytes) != 0 || bytes.size() < 128) return nullptr;
   return decode_pcx_8(bytes, palette);
