@@ -1,5 +1,10 @@
 #include "base/packed_reading.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -72,6 +77,33 @@ int read_whole_file(const char *path, FileBytes &bytes) {
   std::fclose(f);
   bytes.resize(got);
   return failed ? -1 : 0;
+}
+
+FileView::FileView(const char *path) {
+  const int fd = open(path, O_RDONLY);
+  if (fd >= 0) {
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+      void *at = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (at != MAP_FAILED) {
+        mapped_ = at;
+        mapped_size_ = static_cast<size_t>(st.st_size);
+      }
+    }
+    close(fd);
+  }
+  if (mapped_) {
+    opened_ = true;
+    bytes_ = {static_cast<const unsigned char *>(mapped_), mapped_size_};
+    return;
+  }
+  // Empty files, and files that cannot be mapped, are read.
+  opened_ = read_whole_file(path, read_) == 0;
+  bytes_ = {read_.data(), read_.size()};
+}
+
+FileView::~FileView() {
+  if (mapped_) munmap(mapped_, mapped_size_);
 }
 
 long read_packed_bytes(const char *path, void *target, long limit, int *more) {

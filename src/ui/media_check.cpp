@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace {
@@ -32,7 +33,7 @@ constexpr Pinned pinned[] = {
 // Reading the unpacked bytes of a datafile with every size checked against
 // what is left. Numbers are big-endian, as the library writes them.
 struct Reader {
-  const FileBytes &bytes;
+  std::span<const unsigned char> bytes;
   size_t at;
   size_t end;
   bool ok = true;
@@ -106,7 +107,7 @@ bool object_is_sound(Reader &r, long type, long size) {
 }
 
 // The datafile from byte `from` of the unpacked bytes on.
-bool datafile_is_sound(const FileBytes &bytes, size_t from = 0) {
+bool datafile_is_sound(std::span<const unsigned char> bytes, size_t from = 0) {
   Reader r{bytes, from, bytes.size()};
   if (r.number() != static_cast<int32_t>(DAT_MAGIC)) return false;
   long count = r.number();
@@ -131,36 +132,38 @@ bool datafile_is_sound(const FileBytes &bytes, size_t from = 0) {
 
 namespace {
 
-// A packed file stored without compression: the library's magic "slh."
-// and the bytes it unpacks to, read straight. 0, or -1 when the file is
-// something else (or cannot be read), for the library's own reader.
+// The unpacked bytes of a datafile, from `from` on: a packed file stored
+// without compression (the library's magic "slh.") as it lies, any other
+// unpacked by the library's own packed reader. `ok` false when the file
+// cannot be read.
 constexpr size_t stored_magic_size = 4;
-int read_stored_packfile(const char *path, FileBytes &bytes) {
-  if (read_whole_file(path, bytes) != 0 || bytes.size() < stored_magic_size ||
-      std::memcmp(bytes.data(), "slh.", stored_magic_size) != 0)
-    return -1;
-  return 0;
-}
+struct MediaBytes {
+  FileView file;
+  FileBytes unpacked;
+  std::span<const unsigned char> bytes;
+  size_t from = 0;
+  bool ok = false;
 
-// The unpacked bytes of a datafile, which start at *from. False when the
-// file cannot be read.
-bool read_media_bytes(const char *path, FileBytes &bytes, size_t &from) {
-  if (read_stored_packfile(path, bytes) == 0) {
-    from = stored_magic_size;
-    return true;
+  explicit MediaBytes(const char *path) : file(path) {
+    const auto stored = file.bytes();
+    if (file.opened() && stored.size() >= stored_magic_size &&
+        std::memcmp(stored.data(), "slh.", stored_magic_size) == 0) {
+      bytes = stored;
+      from = stored_magic_size;
+      ok = true;
+      return;
+    }
+    // The library's own packed reader takes the file's magic and unpacks.
+    PACKFILE *f = pack_fopen(path, F_READ_PACKED);
+    if (!f) return;
+    unsigned char block[65536];
+    long got;
+    while ((got = pack_fread(block, sizeof block, f)) > 0) unpacked.insert(unpacked.end(), block, block + got);
+    ok = pack_ferror(f) == 0;
+    pack_fclose(f);
+    bytes = {unpacked.data(), unpacked.size()};
   }
-  bytes.clear();
-  from = 0;
-  // The library's own packed reader takes the file's magic and unpacks.
-  PACKFILE *f = pack_fopen(path, F_READ_PACKED);
-  if (!f) return false;
-  unsigned char block[65536];
-  long got;
-  while ((got = pack_fread(block, sizeof block, f)) > 0) bytes.insert(bytes.end(), block, block + got);
-  bool failed = pack_ferror(f) != 0;
-  pack_fclose(f);
-  return !failed;
-}
+};
 
 // A packfile over bytes in memory: the library's object readers take each
 // object from the bytes read once, not through its file reader's calls
@@ -229,7 +232,7 @@ struct PropertyText {
 
 // The properties of one object as load_datafile keeps them: each text in
 // a block of its own with its end mark, then an end entry.
-DATAFILE_PROPERTY *make_properties(const FileBytes &bytes, const std::vector<PropertyText> &texts) {
+DATAFILE_PROPERTY *make_properties(std::span<const unsigned char> bytes, const std::vector<PropertyText> &texts) {
   if (texts.empty()) return nullptr;
   auto *prop = static_cast<DATAFILE_PROPERTY *>(_AL_MALLOC(sizeof(DATAFILE_PROPERTY) * (texts.size() + 1)));
   if (!prop) return nullptr;
@@ -250,7 +253,7 @@ DATAFILE_PROPERTY *make_properties(const FileBytes &bytes, const std::vector<Pro
 // Builds the datafile from sound bytes with the library's own readers of
 // each object, so every picture, palette, font and sample is the one
 // load_datafile makes. Null where a reader fails.
-DATAFILE *build_datafile(const FileBytes &bytes, size_t from) {
+DATAFILE *build_datafile(std::span<const unsigned char> bytes, size_t from) {
   Reader r{bytes, from, bytes.size()};
   r.number();  // the magic, checked already
   const long count = r.number();
@@ -292,16 +295,14 @@ DATAFILE *build_datafile(const FileBytes &bytes, size_t from) {
 }  // namespace
 
 int media_file_is_sound(const char *path) {
-  FileBytes bytes;
-  size_t from = 0;
-  return read_media_bytes(path, bytes, from) && datafile_is_sound(bytes, from) ? 1 : 0;
+  const MediaBytes media(path);
+  return media.ok && datafile_is_sound(media.bytes, media.from) ? 1 : 0;
 }
 
 DATAFILE *load_checked_media(const char *path) {
-  FileBytes bytes;
-  size_t from = 0;
-  if (!read_media_bytes(path, bytes, from) || !datafile_is_sound(bytes, from)) return nullptr;
-  return build_datafile(bytes, from);
+  const MediaBytes media(path);
+  if (!media.ok || !datafile_is_sound(media.bytes, media.from)) return nullptr;
+  return build_datafile(media.bytes, media.from);
 }
 
 int media_entry_total(const DATAFILE *data) {
@@ -341,7 +342,7 @@ namespace {
 // past the end of the file every byte reads as EOF (a run of 63 pixels of
 // 255); the 256 colours follow the first byte 12 after the pixels, each
 // value divided by 4, and the 16 colours of the header are read first.
-BITMAP *decode_pcx_8(const FileBytes &bytes, RGB *palette) {
+BITMAP *decode_pcx_8(std::span<const unsigned char> bytes, RGB *palette) {
   size_t at = 0;
   auto next = [&]() -> int { return at < bytes.size() ? bytes[at++] : EOF; };
   auto word = [&](size_t where) { return bytes[where] | (bytes[where + 1] << 8); };
@@ -422,8 +423,8 @@ BITMAP *decode_pcx_8(const FileBytes &bytes, RGB *palette) {
 BITMAP *load_checked_pcx(const char *path, RGB *palette, int limit) {
   if (!pcx_header_is_sound(path, limit)) return nullptr;
   if (get_color_depth() != 8) return load_pcx(path, palette);
-  FileBytes bytes;
+  const FileView file(path);
   // The header was read whole above; a file that cannot be read now is missing.
-  if (read_whole_file(path, bytes) != 0 || bytes.size() < 128) return nullptr;
-  return decode_pcx_8(bytes, palette);
+  if (!file.opened() || file.bytes().size() < 128) return nullptr;
+  return decode_pcx_8(file.bytes(), palette);
 }
