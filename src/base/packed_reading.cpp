@@ -1,5 +1,10 @@
 #include "base/packed_reading.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -57,7 +62,7 @@ void unpack_lzss(const unsigned char *in, size_t size, Unpacked &u) {
 
 }  // namespace
 
-int read_whole_file(const char *path, std::vector<unsigned char> &bytes) {
+int read_whole_file(const char *path, FileBytes &bytes) {
   bytes.clear();
   FILE *f = std::fopen(path, "rb");
   if (!f) return -1;
@@ -74,9 +79,36 @@ int read_whole_file(const char *path, std::vector<unsigned char> &bytes) {
   return failed ? -1 : 0;
 }
 
+FileView::FileView(const char *path) {
+  const int fd = open(path, O_RDONLY);
+  if (fd >= 0) {
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+      void *at = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (at != MAP_FAILED) {
+        mapped_ = at;
+        mapped_size_ = static_cast<size_t>(st.st_size);
+      }
+    }
+    close(fd);
+  }
+  if (mapped_) {
+    opened_ = true;
+    bytes_ = {static_cast<const unsigned char *>(mapped_), mapped_size_};
+    return;
+  }
+  // Empty files, and files that cannot be mapped, are read.
+  opened_ = read_whole_file(path, read_) == 0;
+  bytes_ = {read_.data(), read_.size()};
+}
+
+FileView::~FileView() {
+  if (mapped_) munmap(mapped_, mapped_size_);
+}
+
 long read_packed_bytes(const char *path, void *target, long limit, int *more) {
   if (more) *more = 0;
-  std::vector<unsigned char> bytes;
+  FileBytes bytes;
   if (read_whole_file(path, bytes) != 0 || bytes.size() < 4) return -1;
   Unpacked u{static_cast<unsigned char *>(target), limit < 0 ? 0 : limit};
   if (std::memcmp(bytes.data(), "slh!", 4) == 0) {

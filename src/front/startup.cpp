@@ -27,6 +27,7 @@
 
 #include <allegro.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -89,9 +90,23 @@ void prepare_one(const char *scrambled, const char *plain, const char *missing_t
 void dither_sheet(BITMAP *sheet) {
   int h = sheet->h < 1200 ? sheet->h : 1200;
   int w = sheet->w < 2540 ? sheet->w : 2540;
+  // Eight pixels at a time through a mask that keeps every other one.
+  const unsigned char keep_even[8] = {0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0};
+  const unsigned char keep_odd[8] = {0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF};
+  uint64_t masks[2];
+  std::memcpy(&masks[0], keep_even, sizeof masks[0]);
+  std::memcpy(&masks[1], keep_odd, sizeof masks[1]);
   for (int y = 0; y < h; ++y) {
     unsigned char *row = sheet->line[y];
-    for (int x = (y & 1) ? 0 : 1; x < w; x += 2) row[x] = 0;
+    const uint64_t mask = masks[y & 1];
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+      uint64_t eight;
+      std::memcpy(&eight, row + x, sizeof eight);
+      eight &= mask;
+      std::memcpy(row + x, &eight, sizeof eight);
+    }
+    for (x += (x + y + 1) & 1; x < w; x += 2) row[x] = 0;
   }
 }
 
@@ -116,7 +131,7 @@ void run_startup() {
   progress("Reading media.pak...\n");
   // The library's reader trusts every size in the file: a damaged one is
   // refused before it gets there.
-  media = media_file_is_sound("media.pak") ? load_datafile("media.pak") : nullptr;
+  media = load_checked_media("media.pak");
   if (media && !media_has_expected_entries(media)) {
     unload_datafile(media);
     media = nullptr;

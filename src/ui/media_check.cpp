@@ -4,9 +4,13 @@
 
 #include "ui/frame_state.h"
 
+#include <allegro/internal/aintern.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace {
@@ -29,7 +33,7 @@ constexpr Pinned pinned[] = {
 // Reading the unpacked bytes of a datafile with every size checked against
 // what is left. Numbers are big-endian, as the library writes them.
 struct Reader {
-  const std::vector<unsigned char> &bytes;
+  std::span<const unsigned char> bytes;
   size_t at;
   size_t end;
   bool ok = true;
@@ -103,7 +107,7 @@ bool object_is_sound(Reader &r, long type, long size) {
 }
 
 // The datafile from byte `from` of the unpacked bytes on.
-bool datafile_is_sound(const std::vector<unsigned char> &bytes, size_t from = 0) {
+bool datafile_is_sound(std::span<const unsigned char> bytes, size_t from = 0) {
   Reader r{bytes, from, bytes.size()};
   if (r.number() != static_cast<int32_t>(DAT_MAGIC)) return false;
   long count = r.number();
@@ -128,32 +132,177 @@ bool datafile_is_sound(const std::vector<unsigned char> &bytes, size_t from = 0)
 
 namespace {
 
-// A packed file stored without compression: the library's magic "slh."
-// and the bytes it unpacks to, read straight. 0, or -1 when the file is
-// something else (or cannot be read), for the library's own reader.
+// The unpacked bytes of a datafile, from `from` on: a packed file stored
+// without compression (the library's magic "slh.") as it lies, any other
+// unpacked by the library's own packed reader. `ok` false when the file
+// cannot be read.
 constexpr size_t stored_magic_size = 4;
-int read_stored_packfile(const char *path, std::vector<unsigned char> &bytes) {
-  if (read_whole_file(path, bytes) != 0 || bytes.size() < stored_magic_size ||
-      std::memcmp(bytes.data(), "slh.", stored_magic_size) != 0)
-    return -1;
+struct MediaBytes {
+  FileView file;
+  FileBytes unpacked;
+  std::span<const unsigned char> bytes;
+  size_t from = 0;
+  bool ok = false;
+
+  explicit MediaBytes(const char *path) : file(path) {
+    const auto stored = file.bytes();
+    if (file.opened() && stored.size() >= stored_magic_size &&
+        std::memcmp(stored.data(), "slh.", stored_magic_size) == 0) {
+      bytes = stored;
+      from = stored_magic_size;
+      ok = true;
+      return;
+    }
+    // The library's own packed reader takes the file's magic and unpacks.
+    PACKFILE *f = pack_fopen(path, F_READ_PACKED);
+    if (!f) return;
+    unsigned char block[65536];
+    long got;
+    while ((got = pack_fread(block, sizeof block, f)) > 0) unpacked.insert(unpacked.end(), block, block + got);
+    ok = pack_ferror(f) == 0;
+    pack_fclose(f);
+    bytes = {unpacked.data(), unpacked.size()};
+  }
+};
+
+// A packfile over bytes in memory: the library's object readers take each
+// object from the bytes read once, not through its file reader's calls
+// for every byte.
+struct MemoryWindow {
+  const unsigned char *begin, *at, *end;
+};
+
+int window_close(void *) { return 0; }
+int window_getc(void *w) {
+  auto *m = static_cast<MemoryWindow *>(w);
+  return m->at < m->end ? *m->at++ : EOF;
+}
+int window_ungetc(int c, void *w) {
+  auto *m = static_cast<MemoryWindow *>(w);
+  if (m->at == m->begin) return EOF;
+  --m->at;
+  return c;
+}
+long window_read(void *p, long n, void *w) {
+  auto *m = static_cast<MemoryWindow *>(w);
+  const long got = std::max(0L, std::min(n, static_cast<long>(m->end - m->at)));
+  if (got > 0) std::memcpy(p, m->at, static_cast<size_t>(got));
+  m->at += got;
+  return got;
+}
+int window_putc(int, void *) { return EOF; }
+long window_write(const void *, long, void *) { return 0; }
+int window_seek(void *w, int offset) {
+  auto *m = static_cast<MemoryWindow *>(w);
+  if (offset < 0 || offset > m->end - m->at) return -1;
+  m->at += offset;
   return 0;
+}
+int window_eof(void *w) {
+  auto *m = static_cast<MemoryWindow *>(w);
+  return m->at >= m->end;
+}
+int window_error(void *) { return 0; }
+
+const PACKFILE_VTABLE window_vtable = {window_close, window_getc,  window_ungetc, window_read, window_putc,
+                                       window_write, window_seek,  window_eof,    window_error};
+
+using ObjectLoader = void *(*)(PACKFILE *, long);
+
+// A kind without a reader of its own (the palettes) is kept as its bytes.
+void *load_bytes(PACKFILE *f, long size) {
+  void *dat = _AL_MALLOC_ATOMIC(static_cast<size_t>(size > 0 ? size : 1));
+  if (dat && size > 0 && pack_fread(dat, size, f) != size) {
+    _AL_FREE(dat);
+    return nullptr;
+  }
+  return dat;
+}
+
+ObjectLoader loader_of(long type) {
+  for (int i = 0; i < MAX_DATAFILE_TYPES; ++i)
+    if (_datafile_type[i].type == type) return _datafile_type[i].load;
+  return load_bytes;
+}
+
+struct PropertyText {
+  long type;
+  size_t at, size;
+};
+
+// The properties of one object as load_datafile keeps them: each text in
+// a block of its own with its end mark, then an end entry.
+DATAFILE_PROPERTY *make_properties(std::span<const unsigned char> bytes, const std::vector<PropertyText> &texts) {
+  if (texts.empty()) return nullptr;
+  auto *prop = static_cast<DATAFILE_PROPERTY *>(_AL_MALLOC(sizeof(DATAFILE_PROPERTY) * (texts.size() + 1)));
+  if (!prop) return nullptr;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    char *text = static_cast<char *>(_AL_MALLOC_ATOMIC(texts[i].size + 1));
+    if (text) {
+      if (texts[i].size) std::memcpy(text, bytes.data() + texts[i].at, texts[i].size);
+      text[texts[i].size] = 0;
+    }
+    prop[i].dat = text;
+    prop[i].type = static_cast<int>(texts[i].type);
+  }
+  prop[texts.size()].dat = nullptr;
+  prop[texts.size()].type = DAT_END;
+  return prop;
+}
+
+// Builds the datafile from sound bytes with the library's own readers of
+// each object, so every picture, palette, font and sample is the one
+// load_datafile makes. Null where a reader fails.
+DATAFILE *build_datafile(std::span<const unsigned char> bytes, size_t from) {
+  Reader r{bytes, from, bytes.size()};
+  r.number();  // the magic, checked already
+  const long count = r.number();
+  auto *data = static_cast<DATAFILE *>(_AL_MALLOC(sizeof(DATAFILE) * static_cast<size_t>(count + 1)));
+  if (!data) return nullptr;
+  for (long n = 0; n <= count; ++n) data[n] = {nullptr, DAT_END, 0, nullptr};
+  MemoryWindow window{bytes.data(), bytes.data(), bytes.data()};
+  PACKFILE *f = pack_fopen_vtable(&window_vtable, &window);
+  bool ok = f != nullptr;
+  std::vector<PropertyText> texts;
+  for (long n = 0; n < count && ok; ++n) {
+    texts.clear();
+    long type = r.number();
+    while (type == static_cast<int32_t>(DAT_PROPERTY)) {
+      const long kind = r.number(), size = r.number();
+      texts.push_back({kind, r.at, static_cast<size_t>(size)});
+      r.skip(size);
+      type = r.number();
+    }
+    r.number();  // the stored size, the same as the size
+    const long size = r.number();
+    const ObjectLoader load = loader_of(type);
+    window.at = bytes.data() + r.at;
+    window.end = window.at + size;
+    void *object = load(f, size);
+    r.skip(size);
+    // The object is kept first so that the unloading below lets it go.
+    if (object) data[n] = {object, static_cast<int>(type), size, make_properties(bytes, texts)};
+    ok = object != nullptr;
+  }
+  if (f) pack_fclose(f);
+  if (!ok) {
+    unload_datafile(data);
+    return nullptr;
+  }
+  return data;
 }
 
 }  // namespace
 
 int media_file_is_sound(const char *path) {
-  std::vector<unsigned char> bytes;
-  if (read_stored_packfile(path, bytes) == 0) return datafile_is_sound(bytes, stored_magic_size) ? 1 : 0;
-  bytes.clear();
-  // The library's own packed reader takes the file's magic and unpacks.
-  PACKFILE *f = pack_fopen(path, F_READ_PACKED);
-  if (!f) return 0;
-  unsigned char block[65536];
-  long got;
-  while ((got = pack_fread(block, sizeof block, f)) > 0) bytes.insert(bytes.end(), block, block + got);
-  bool failed = pack_ferror(f) != 0;
-  pack_fclose(f);
-  return !failed && datafile_is_sound(bytes) ? 1 : 0;
+  const MediaBytes media(path);
+  return media.ok && datafile_is_sound(media.bytes, media.from) ? 1 : 0;
+}
+
+DATAFILE *load_checked_media(const char *path) {
+  const MediaBytes media(path);
+  if (!media.ok || !datafile_is_sound(media.bytes, media.from)) return nullptr;
+  return build_datafile(media.bytes, media.from);
 }
 
 int media_entry_total(const DATAFILE *data) {
@@ -193,7 +342,7 @@ namespace {
 // past the end of the file every byte reads as EOF (a run of 63 pixels of
 // 255); the 256 colours follow the first byte 12 after the pixels, each
 // value divided by 4, and the 16 colours of the header are read first.
-BITMAP *decode_pcx_8(const std::vector<unsigned char> &bytes, RGB *palette) {
+BITMAP *decode_pcx_8(std::span<const unsigned char> bytes, RGB *palette) {
   size_t at = 0;
   auto next = [&]() -> int { return at < bytes.size() ? bytes[at++] : EOF; };
   auto word = [&](size_t where) { return bytes[where] | (bytes[where + 1] << 8); };
@@ -208,9 +357,33 @@ BITMAP *decode_pcx_8(const std::vector<unsigned char> &bytes, RGB *palette) {
   BITMAP *b = create_bitmap_ex(8, width, height);
   if (!b) return nullptr;
   at = 128;
+  const unsigned char *const data = bytes.data();
+  const size_t size = bytes.size();
   for (int y = 0; y < height; ++y) {
     unsigned char *line = b->line[y];
-    for (int x = 0; x < per_line;) {
+    // Far from the line's end and the file's, a run is stored eight
+    // pixels at a time: what it writes past its end lies inside the line
+    // and is written again by the pixels that follow.
+    unsigned char *out = line;
+    const unsigned char *in = data + at;
+    if (width >= 64 && size - at >= 2) {
+      unsigned char *const out_stop = line + (width - 64);
+      const unsigned char *const in_stop = data + (size - 2);
+      while (out <= out_stop && in <= in_stop) {
+        const unsigned value = *in++;
+        if (value < 0xC0) {
+          *out++ = static_cast<unsigned char>(value);
+          continue;
+        }
+        const uint64_t eight = *in++ * 0x0101010101010101ull;
+        const unsigned char *const run_end = out + (value & 0x3F);
+        for (; out < run_end; out += 8) std::memcpy(out, &eight, sizeof eight);
+        out = const_cast<unsigned char *>(run_end);
+      }
+    }
+    int x = static_cast<int>(out - line);
+    at = static_cast<size_t>(in - data);
+    while (x < per_line) {
       int value, run = 1;
       if (at + 2 <= bytes.size()) {
         // Both bytes a run can take are there: no test for the end.
@@ -250,8 +423,8 @@ BITMAP *decode_pcx_8(const std::vector<unsigned char> &bytes, RGB *palette) {
 BITMAP *load_checked_pcx(const char *path, RGB *palette, int limit) {
   if (!pcx_header_is_sound(path, limit)) return nullptr;
   if (get_color_depth() != 8) return load_pcx(path, palette);
-  std::vector<unsigned char> bytes;
+  const FileView file(path);
   // The header was read whole above; a file that cannot be read now is missing.
-  if (read_whole_file(path, bytes) != 0 || bytes.size() < 128) return nullptr;
-  return decode_pcx_8(bytes, palette);
+  if (!file.opened() || file.bytes().size() < 128) return nullptr;
+  return decode_pcx_8(file.bytes(), palette);
 }

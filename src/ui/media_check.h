@@ -10,6 +10,9 @@
 // whose objects are all uncompressed 8-bit pictures, palettes, fonts or
 // samples lying whole inside the file.
 int media_file_is_sound(const char *path);
+// load_datafile of a file media_file_is_sound accepts, the file read once;
+// null for any other.
+DATAFILE *load_checked_media(const char *path);
 // 1 when the datafile has all 106 entries and the pinned ones have their kinds.
 int media_has_expected_entries(const DATAFILE *data);
 // Number of entries before the end marker.

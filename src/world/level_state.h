@@ -11,7 +11,7 @@
 constexpr int level_grid_side = 97;
 constexpr int level_grid_cells = level_grid_side * level_grid_side;
 constexpr int level_playable_side = 96;
-inline int cell_index(int x, int y) { return x * level_grid_side + y; }
+constexpr int cell_index(int x, int y) { return x * level_grid_side + y; }
 inline int cell_in_bounds(int x, int y) { return x >= 0 && x < 96 && y >= 0 && y < 96; }
 
 // The number of the level in memory.

@@ -96,7 +96,7 @@ struct Rays {
   RayReach straight_reach[8], slope_reach[8];
 };
 
-RayReach reach_of(const RayStep (&ray)[ray_length]) {
+constexpr RayReach reach_of(const RayStep (&ray)[ray_length]) {
   RayReach r;
   for (const RayStep &s : ray)
     for (int k = 0; k < 3; ++k) {
@@ -113,13 +113,13 @@ int ray_inside(const RayReach &r, int px, int py) {
   return px + r.min_dx >= 0 && px + r.max_dx <= 95 && py + r.min_dy >= 0 && py + r.max_dy <= 95;
 }
 
-RayStep step_to(int dx, int dy, int direction) {
+constexpr RayStep step_to(int dx, int dy, int direction) {
   const SideCells &s = side_cells[direction];
   return {dx, dy, cell_index(dx + s.dx1, dy + s.dy1), cell_index(dx + s.dx2, dy + s.dy2), cell_index(dx, dy),
           s.dx1, s.dy1, s.dx2, s.dy2};
 }
 
-Rays find_rays() {
+constexpr Rays find_rays() {
   Rays all{};
   for (int r = 0; r < 8; ++r)
     for (int k = 0; k < ray_length; ++k)
@@ -138,7 +138,8 @@ Rays find_rays() {
   return all;
 }
 
-const Rays rays = find_rays();
+// Known to the compiler, so that every step of an unrolled ray is a fixed offset.
+constexpr Rays rays = find_rays();
 
 // The near cross and the sixteen rays. With `checked` false every cell they
 // reach lies inside 0..95, and none is tested.
@@ -204,6 +205,7 @@ struct Sight {
   }
   void straight_lit_inside(int r) const {
     uint16_t on = 1;
+#pragma GCC unroll 5
     for (const RayStep &s : rays.straight[r]) {
       mark_if(at + s.cell, on);
       mark_if(at + s.side_1, on);
@@ -213,6 +215,7 @@ struct Sight {
   }
   void slope_inside(int r) const {
     uint16_t on = 1;
+#pragma GCC unroll 5
     for (const RayStep &s : rays.slope[r]) {
       on &= static_cast<uint16_t>(entry_transparent(at + s.cell));
       mark_if(at + s.cell, on);
@@ -325,7 +328,9 @@ void update_visibility() {
       for (int r = 0; r < 8; ++r) inner.straight(r, lit);
       return;  // a half-slope ray marks nothing in the dark
     }
+#pragma GCC unroll 8
     for (int r = 0; r < 8; ++r) inner.straight_lit_inside(r);
+#pragma GCC unroll 8
     for (int r = 0; r < 8; ++r) inner.slope_inside(r);
     return;
   }

@@ -1,7 +1,7 @@
 // The game reads its 8-bit PCX pictures itself: every picture and palette
 // comes out as the library's load_pcx makes them, for the built sheets and
 // for files that bend the format (runs past a line's end, empty runs, a
-// file cut short, bytes before the palette or none at all).
+// file cut short, bytes before the palette or none at all, wide lines).
 #include <gtest/gtest.h>
 
 #include <allegro.h>
@@ -89,6 +89,20 @@ TEST(PcxReading, PicturesAndPalettesAreTheLibrarysOwn) {
     std::fclose(f);
     expect_same("case.pcx", c.what);
   }
+
+  // Wide lines, where runs of every length meet the line's end and the
+  // padding past the width.
+  std::vector<unsigned char> file = pcx_header(150, 14, 152);
+  for (int i = 0; i < 64; ++i) {
+    file.push_back(static_cast<unsigned char>(i % 50));
+    file.push_back(static_cast<unsigned char>(0xC0 + i * 37 % 64));  // every length once
+    file.push_back(static_cast<unsigned char>(100 + i));
+  }
+  add_palette(file);
+  FILE *f = std::fopen("wide.pcx", "wb");
+  std::fwrite(file.data(), 1, file.size(), f);
+  std::fclose(f);
+  expect_same("wide.pcx", "wide lines");
 }
 
 }  // namespace
