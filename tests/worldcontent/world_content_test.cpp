@@ -822,8 +822,10 @@ TEST_F(WorldContent, TheQuestsHaveTheirPeoplePlacesAndItems) {
   for (int n = 0; n <= 127; ++n)
     if (level(n))
       for (const Item &item : level(n)->items) ++items[item.name];
+  // The four orbs fill the hollows of the dark castle's hall of the elements.
   for (const char *name : {"Yellow Dagger", "Alisa's ring", "The orb of elven gods", "Idol of Ra", "Key of the sun",
-                           "Key of the moon", "Key of the stars"})
+                           "Key of the moon", "Key of the stars", "Orb of Air", "Orb of Water", "Orb of Fire",
+                           "Orb of Earth"})
     EXPECT_EQ(items[name], 1) << name;
   EXPECT_GE(items["Lotus flower"], 5);
 
