@@ -617,32 +617,69 @@ int parts(const LevelImage &l, bool containers_block) {
 // can walk (through doors, locked and secret ones too) from where it arrives
 // to each stair, exit and entrance of the level. Buglurji's upper floors
 // are two houses' floors on one level, each reached by its own stair.
+// The arrivals, entrances, exits and stairs of level n.
+std::vector<std::pair<int, int>> ways_of(int n) {
+  std::vector<std::pair<int, int>> ways;
+  for (const Way &w : entries) {
+    if (w.target == n) ways.push_back({w.ax, w.ay});
+    if (w.level == n) ways.push_back({w.x, w.y});
+  }
+  for (const Exit &e : exits)
+    if (e.target == n) ways.push_back({e.ax, e.ay});
+  for (int x = 0; x < 96; ++x)
+    for (int y = 0; y < 96; ++y)
+      if (kind_of(n, x, y) == 5 || kind_of(n, x, y) == 6) ways.push_back({x, y});
+  return ways;
+}
+
+// The cells walked to from (sx,sy) over open ground and through every door.
+std::vector<char> walked_on(const LevelImage &l, int sx, int sy) {
+  auto open = [&](int x, int y) {
+    if (x < 0 || y < 0 || x > 95 || y > 95) return false;
+    const BlockFileRecord &r = tile_records()[l.at(x, y)];
+    return (r.impassable == 0 && !is_container_kind(r.kind)) || (r.kind >= 1 && r.kind <= 4);
+  };
+  std::vector<char> seen(96 * 96, 0);
+  flood(seen, sx, sy, open);
+  return seen;
+}
+
 TEST_F(WorldContent, EveryWayIntoALevelLeadsToItsOtherWays) {
   constexpr int buglurji_upper_floors = 6;
   for (int n = 0; n <= 127; ++n) {
     const LevelImage *l = level(n);
     if (!l || world_map(n) || n == buglurji_upper_floors) continue;
-    std::vector<std::pair<int, int>> ways;
-    for (const Way &w : entries) {
-      if (w.target == n) ways.push_back({w.ax, w.ay});
-      if (w.level == n) ways.push_back({w.x, w.y});
-    }
-    for (const Exit &e : exits)
-      if (e.target == n) ways.push_back({e.ax, e.ay});
-    for (int x = 0; x < 96; ++x)
-      for (int y = 0; y < 96; ++y)
-        if (kind_of(n, x, y) == 5 || kind_of(n, x, y) == 6) ways.push_back({x, y});
+    const std::vector<std::pair<int, int>> ways = ways_of(n);
     if (ways.empty()) continue;
-    auto open = [&](int x, int y) {
-      if (x < 0 || y < 0 || x > 95 || y > 95) return false;
-      const BlockFileRecord &r = tile_records()[l->at(x, y)];
-      return (r.impassable == 0 && !is_container_kind(r.kind)) || (r.kind >= 1 && r.kind <= 4);
-    };
-    std::vector<char> seen(96 * 96, 0);
-    flood(seen, ways[0].first, ways[0].second, open);
+    const std::vector<char> seen = walked_on(*l, ways[0].first, ways[0].second);
     for (auto [x, y] : ways)
       EXPECT_TRUE(seen[x * 96 + y]) << "level " << n << ": (" << x << "," << y << ") is cut off from ("
                                     << ways[0].first << "," << ways[0].second << ")";
+  }
+}
+
+// The people a quest sends the party to in the monsters' caves are walked to
+// from the way in, not walled into a pocket of the rock.
+TEST_F(WorldContent, TheCavesQuestPeopleAreReachedFromTheWayIn) {
+  const struct {
+    int kind, level;
+  } people[] = {{kind_thoi, 27}, {kind_goblin_leader, 20}, {kind_werdeth, 47}, {kind_iceman_king, 79},
+                {kind_caveman_warrior, 7}};
+  for (const auto &who : people) {
+    const LevelImage *l = level(who.level);
+    ASSERT_TRUE(l) << who.level;
+    const std::vector<std::pair<int, int>> ways = ways_of(who.level);
+    ASSERT_FALSE(ways.empty()) << who.level;
+    const std::vector<char> seen = walked_on(*l, ways[0].first, ways[0].second);
+    int found = 0;
+    for (const LevelNpc &p : l->npcs) {
+      if (p.template_ != who.kind) continue;
+      if (who.kind == kind_caveman_warrior && p.talk_variant != 20) continue;
+      ++found;
+      EXPECT_TRUE(seen[p.x * 96 + p.y]) << "kind " << who.kind << " at " << p.x << "," << p.y << " on level "
+                                        << who.level;
+    }
+    EXPECT_GE(found, 1) << "kind " << who.kind << " on level " << who.level;
   }
 }
 
