@@ -39,15 +39,15 @@ struct SlopeRay {
 // East by south-east, south by south-east, west by south-west, south by
 // south-west, north by north-west, west by north-west, north by north-east,
 // east by north-east.
-const SlopeRay slope_rays[8] = {
+constexpr SlopeRay slope_rays[8] = {
     {0, 0, 2, 1, 6},  {0, 0, 1, 2, 2},   {0, 0, -2, 1, 6}, {1, 1, -1, 2, 2},
     {1, 1, -1, -2, 8}, {0, 0, -2, -1, 6}, {0, 0, 1, -2, 8}, {1, 1, 2, -1, 6},
 };
 
 // West, east, south, north, south-east, south-west, north-east, north-west.
-const int straight_dx[8] = {-1, 1, 0, 0, 1, -1, 1, -1};
-const int straight_dy[8] = {0, 0, 1, -1, 1, 1, -1, -1};
-const int straight_dir[8] = {4, 6, 2, 8, 3, 1, 9, 7};
+constexpr int straight_dx[8] = {-1, 1, 0, 0, 1, -1, 1, -1};
+constexpr int straight_dy[8] = {0, 0, 1, -1, 1, 1, -1, -1};
+constexpr int straight_dir[8] = {4, 6, 2, 8, 3, 1, 9, 7};
 
 constexpr int ray_length = 5;
 // No ray or side cell lies further than this from the party, in x or in y;
