@@ -21,7 +21,7 @@ constexpr int raising_price = 500;
 constexpr int legarths_healing_price = 30;
 constexpr int legarths_raising_price = 600;
 constexpr int legarth_kind = 41;  // Legarth the healer
-constexpr int choose_living = 1, choose_dead = 2;
+constexpr int choose_dead = 2;  // choose_party_member offers only the dead
 constexpr int no_service = -100;  // a result no conversation hands back
 
 void say_now(const char *text) { draw_text_wrapped(text, colour_text, 0, 14, 373, text_mode_message_window); }

@@ -228,13 +228,5 @@ TEST(RealWindow, ABattleIsWonFledAndLost) {
     EXPECT_GE(match_percent(game_over, after, 0, 0, 640, 480), 90) << "the game-over page";
     press(win, "space", 1500);  // the page leads back to the title menu
   }
-  // From Load game, two steps up is Quit.
-  press(win, "Up", 300);
-  int code = -1;
-  for (int attempt = 0; attempt < 3 && code == -1; ++attempt) {
-    press(win, "Up", 300);
-    press(win, "Return", 300);
-    code = win.wait_exit(5);
-  }
-  EXPECT_EQ(code, 0) << win.output();
+  EXPECT_EQ(win.quit_from_title(), 0) << win.output();
 }

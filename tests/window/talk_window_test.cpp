@@ -148,13 +148,5 @@ TEST(RealWindow, ThePartyTalksToATownspersonAndToThePrisoner) {
     press(win, "ctrl+q", 500);
     press(win, "y", 900);
   }
-  // From Load game, two steps up is Quit.
-  press(win, "Up", 300);
-  int code = -1;
-  for (int attempt = 0; attempt < 3 && code == -1; ++attempt) {
-    press(win, "Up", 300);
-    press(win, "Return", 300);
-    code = win.wait_exit(5);
-  }
-  EXPECT_EQ(code, 0) << win.output();
+  EXPECT_EQ(win.quit_from_title(), 0) << win.output();
 }

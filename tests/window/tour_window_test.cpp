@@ -97,19 +97,6 @@ void save_place(Place &p, int slot) {
   load_game();
 }
 
-int view_match_percent(const Place &p, const window_test::Screenshot &s) {
-  int close = 0, total = 0;
-  for (int y = 0; y < 352; y += 2)
-    for (int x = 0; x < 352; x += 2) {
-      const RGB &c = p.palette[p.view[y * 352 + x] & 255];
-      const window_test::Rgb &px = s.at(10 + x, 10 + y);
-      ++total;
-      close += std::abs(px.r - c.r * 255 / 63) <= 12 && std::abs(px.g - c.g * 255 / 63) <= 12 &&
-               std::abs(px.b - c.b * 255 / 63) <= 12;
-    }
-  return close * 100 / total;
-}
-
 // How many different palette indices the view holds: a real place is more
 // than a blank or one-colour screen.
 int colours_in(const Place &p) {
@@ -191,18 +178,11 @@ TEST(RealWindow, ATourOfEveryTownsGateAndMarketAndOfADungeon) {
         ASSERT_TRUE(win.screenshot(shot, png)) << win.error();
         std::printf("tour: %s (level %d at %d,%d): %s\n", shown.name.c_str(), shown.level, shown.x, shown.y,
                     png.c_str());
-        EXPECT_GE(view_match_percent(shown, shot), 90) << "the map view differs; see " << png;
+        EXPECT_GE(window_test::map_view_match_percent(shown.view, shown.palette, shot), 90) << "the map view differs; see " << png;
         press(win, "ctrl+q", 500);
         press(win, "y", 900);
       }
-      press(win, "Up", 300);
-      int code = -1;
-      for (int attempt = 0; attempt < 3 && code == -1; ++attempt) {
-        press(win, "Up", 300);
-        press(win, "Return", 300);
-        code = win.wait_exit(5);
-      }
-      EXPECT_EQ(code, 0) << win.output();
+      EXPECT_EQ(win.quit_from_title(), 0) << win.output();
       // The next batch starts a game of its own, with no saves of this one.
       if (i + 1 < places.size()) {
         std::filesystem::remove_all("Saved");

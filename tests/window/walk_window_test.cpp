@@ -121,19 +121,6 @@ void play(Walk &w) {
   std::memcpy(w.palette, platform::script().palette, sizeof(PALETTE));
 }
 
-int view_match_percent(const Walk &w, const window_test::Screenshot &s) {
-  int close = 0, total = 0;
-  for (int y = 0; y < 352; y += 2)
-    for (int x = 0; x < 352; x += 2) {
-      const RGB &c = w.palette[w.view[y * 352 + x] & 255];
-      const window_test::Rgb &p = s.at(10 + x, 10 + y);
-      ++total;
-      close += std::abs(p.r - c.r * 255 / 63) <= 12 && std::abs(p.g - c.g * 255 / 63) <= 12 &&
-               std::abs(p.b - c.b * 255 / 63) <= 12;
-    }
-  return close * 100 / total;
-}
-
 void press(window_test::GameWindow &w, const std::string &name, int ms = 350) {
   w.key(name);
   usleep(ms * 1000);
@@ -211,16 +198,9 @@ TEST(RealWindow, ThePartyWalksOutOfOdrewoldAndIntoTwoPlaces) {
     window_test::Screenshot shot;
     std::string png = std::string(TAMV_BINARY_DIR) + "/walk_" + std::to_string(i) + ".png";
     ASSERT_TRUE(win.screenshot(shot, png)) << win.error();
-    EXPECT_GE(view_match_percent(w, shot), 90) << "the map view differs; see " << png;
+    EXPECT_GE(window_test::map_view_match_percent(w.view, w.palette, shot), 90) << "the map view differs; see " << png;
     press(win, "ctrl+q", 500);
     press(win, "y", 900);
   }
-  press(win, "Up", 300);
-  int code = -1;
-  for (int attempt = 0; attempt < 3 && code == -1; ++attempt) {
-    press(win, "Up", 300);
-    press(win, "Return", 300);
-    code = win.wait_exit(5);
-  }
-  EXPECT_EQ(code, 0) << win.output();
+  EXPECT_EQ(win.quit_from_title(), 0) << win.output();
 }

@@ -51,6 +51,19 @@ bool on_path(const char *tool) {
 
 }  // namespace
 
+int map_view_match_percent(const std::vector<int> &view, const RGB *palette, const Screenshot &s) {
+  int close = 0, total = 0;
+  for (int y = 0; y < 352; y += 2)
+    for (int x = 0; x < 352; x += 2) {
+      const RGB &c = palette[view[y * 352 + x] & 255];
+      const Rgb &p = s.at(10 + x, 10 + y);
+      ++total;
+      close += std::abs(p.r - c.r * 255 / 63) <= 12 && std::abs(p.g - c.g * 255 / 63) <= 12 &&
+               std::abs(p.b - c.b * 255 / 63) <= 12;
+    }
+  return close * 100 / total;
+}
+
 bool tools_present() {
   return on_path("Xvfb") && on_path("xdotool") && on_path("xwd") && on_path("convert");
 }
@@ -247,6 +260,20 @@ void GameWindow::load_saved_game(int slot, bool first_load) {
   press("Return", 1200);
   for (int i = 0; i < slot; ++i) press("Down", 350);
   press("Return", 1500);
+}
+
+int GameWindow::quit_from_title() {
+  key("Up");
+  sleep_ms(300);
+  int code = -1;
+  for (int attempt = 0; attempt < 3 && code == -1; ++attempt) {
+    key("Up");
+    sleep_ms(300);
+    key("Return");
+    sleep_ms(300);
+    code = wait_exit(5);
+  }
+  return code;
 }
 
 int GameWindow::wait_exit(int seconds) {

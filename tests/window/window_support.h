@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct RGB;
+
 namespace window_test {
 
 struct Rgb {
@@ -42,6 +44,9 @@ class GameWindow {
   // load menu's first column. The menu keeps Load game chosen after a game,
   // so only the first load steps down to it.
   void load_saved_game(int slot, bool first_load);
+  // From the title menu with Load game chosen, Quit (two steps up) and the
+  // game's exit code, or -1 when it never ended.
+  int quit_from_title();
 
  private:
   int display_ = 0;
@@ -51,6 +56,11 @@ class GameWindow {
   std::string window_id_;
   std::string error_;
 };
+
+// Of every other pixel of the 352x352 map view the headless game drew (its
+// palette indices and palette), the per cent the screenshot shows within a
+// small step of the same colour.
+int map_view_match_percent(const std::vector<int> &view, const RGB *palette, const Screenshot &s);
 
 // True when Xvfb, xdotool, xwd and convert are all on this machine.
 bool tools_present();

@@ -96,16 +96,6 @@ void paint_help_overlay(BITMAP *b, int) {
   vline(b, 236, 0, 479, ramp_colour("gold", 10));
 }
 
-void title_band(BITMAP *b) {
-  // (0,30) 640 x 30: copied onto the menu screens as their title strip.
-  for (int y = 30; y < 60; ++y)
-    for (int x = 0; x < 640; ++x) put_shade(b, x, y, "night", 120 - std::abs(y - 44) * 6 + (hash_noise(x, y, 7) >> 5));
-  hline(b, 0, 30, 639, ramp_colour("gold", 2));
-  hline(b, 0, 31, 639, ramp_colour("gold", 8));
-  hline(b, 0, 58, 639, ramp_colour("gold", 8));
-  hline(b, 0, 59, 639, ramp_colour("gold", 2));
-}
-
 // (0,30) 640 x 30: the strip draw_backdrop style 3 copies under the header
 // of the menu screens, the sheets and the conversations. Those screens write
 // their first rows of text inside it, so it is the backdrop itself with only
