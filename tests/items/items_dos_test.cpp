@@ -186,9 +186,9 @@ TEST(ItemsDos, AWellFormedTableWithoutADrawableKindLoadsAndTheGeneratorFallsBack
 TEST(ItemsDos, ATableWithoutAKindTheGeneratorDrawsIsRefused) {
   std::vector<ItemType> types;
   ItemTypeSourceError error;
-  EXPECT_FALSE(parse_item_type_source("type \"Sword\" slot 4 class 0 level 1\n", types, error));
+  EXPECT_FALSE(parse_item_type_source("type \"Sword\" slot weapon class 0 level 1\n", types, error));
   EXPECT_NE(error.reason.find("slot kind 2"), std::string::npos) << error.reason;
-  EXPECT_FALSE(parse_item_type_source("type \"Sword\" slot 4 colour 3\n", types, error));
+  EXPECT_FALSE(parse_item_type_source("type \"Sword\" slot weapon colour 3\n", types, error));
   EXPECT_EQ(error.line, 1);
   EXPECT_FALSE(parse_item_type_source("thing \"Sword\"\n", types, error));
 }
