@@ -265,3 +265,37 @@ TEST_F(TalkContentTest, TownsfolkSpeakOfTheirOwnTownsInWordsOfTheirOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Those who send the party after the portal's keys send it where the keys
+// lie: the Key of the moon waits under the peak of the eastern pyramid (its
+// top floor, pyra2-3), so nobody sends the party down into a pyramid's depths
+// for it.
+TEST_F(TalkContentTest, TheKeyOfTheMoonIsSoughtUnderThePeakOfTheEasternPyramid) {
+  std::ifstream level(std::filesystem::path(TAMV_SOURCE_DIR) / "content/levels/pyra2-3.lvl");
+  std::string source((std::istreambuf_iterator<char>(level)), std::istreambuf_iterator<char>());
+  ASSERT_NE(source.find("\"Key of the moon\""), std::string::npos);
+  const std::regex depths("lowest|deepest|depths|bottom|below|under the earth");
+  for (const char *file : {"Calma", "Wardel"}) {
+    int told = 0;
+    for (const auto &[key, text] : talk_texts(file)) {
+      size_t start = 0;
+      while (start < text.size()) {
+        size_t end = text.find(". ", start);
+        if (end == std::string::npos) end = text.size();
+        const std::string sentence = text.substr(start, end - start);
+        start = end + 2;
+        const size_t moon = sentence.find("moon");
+        if (moon == std::string::npos || sentence.find("pyramid", moon) == std::string::npos) continue;
+        ++told;
+        const std::string where = sentence.substr(moon);
+        EXPECT_NE(where.find("eastern pyramid"), std::string::npos) << file << ": " << sentence;
+        EXPECT_FALSE(std::regex_search(where.substr(0, where.find("pyramid") + 7), depths)) << file << ": " << sentence;
+      }
+    }
+    EXPECT_GT(told, 0) << file;
+  }
+}
+
+}  // namespace

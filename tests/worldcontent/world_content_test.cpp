@@ -811,6 +811,51 @@ TEST_F(WorldContent, EveryLockTagHasItsKeyAndEveryInscriptionItsWords) {
   }
 }
 
+// The ways down the story needs are walked to from where the party arrives
+// without a lockpick or a lucky kick: through plain doors, and through locked
+// doors whose key lies on a cell the party has reached (a key in a chest or
+// coffin is reached from the cell beside it).
+TEST_F(WorldContent, TheStorysWaysDownAreReachedWithKeysTheLevelHolds) {
+  const struct {
+    int level, ax, ay, x, y;
+    const char *what;
+  } ways[] = {{3, 25, 0, 23, 23, "the shaft down to Ba'Dong"}};
+  for (const auto &w : ways) {
+    const LevelImage *l = level(w.level);
+    ASSERT_NE(l, nullptr) << w.level;
+    std::vector<char> seen(96 * 96, 0);
+    std::set<int> keys_found;
+    auto tag_at = [&](int x, int y) {
+      for (const CellNote &note : l->notes)
+        if (note.x == x && note.y == y && std::strncmp(note.text, "#locktag", 8) == 0) return std::atoi(note.text + 8);
+      return -1;
+    };
+    auto open = [&](int x, int y) {
+      if (x < 0 || y < 0 || x > 95 || y > 95) return false;
+      const int kind = tile_records()[l->at(x, y)].kind;
+      return enterable(w.level, x, y) || kind == 1 || kind == 2 || (kind == 3 && keys_found.count(tag_at(x, y)));
+    };
+    // Walk, pick up the keys within reach, and walk again until no new key
+    // opens anything.
+    for (size_t before = SIZE_MAX; before != keys_found.size();) {
+      before = keys_found.size();
+      std::fill(seen.begin(), seen.end(), 0);
+      flood(seen, w.ax, w.ay, open);
+      for (const Item &item : l->items) {
+        if (!item.name[0] || !contains_nocase(item.name, "key")) continue;
+        bool near = false;
+        for (int dx = -1; dx <= 1; ++dx)
+          for (int dy = -1; dy <= 1; ++dy) {
+            const int nx = item.x + dx, ny = item.y + dy;
+            near |= nx >= 0 && ny >= 0 && nx < 96 && ny < 96 && seen[nx * 96 + ny];
+          }
+        if (near) keys_found.insert(item.charges);
+      }
+    }
+    EXPECT_TRUE(seen[w.x * 96 + w.y]) << w.what << " on level " << w.level;
+  }
+}
+
 TEST_F(WorldContent, BanditsWhoTalkWaitByTheRoads) {
   int talking = 0;
   for (int n : {0, 32, 33}) {
