@@ -387,6 +387,8 @@ void offer_quick_combat() {
     return;
   }
   quick_combat_tactic = k == 'o' ? tactic_offensive : tactic_defensive;
+  quiet_rounds = 0;
+  fought_this_round = 0;
   for (int i = 0; i < party_body_count; ++i) {
     choose_ai_target(i);
     choose_auto_attack_mode(i);
@@ -398,6 +400,26 @@ void offer_quick_combat() {
   quick_combat = 1;
   action_pause_delay = action_pause_quick_ms;
   show_battle_message("");
+}
+
+void leave_quick_combat() {
+  store_party_after_battle();
+  empty_battle_key_queue();
+  quick_combat = 0;
+  missile_step_delay = missile_step_ms;
+  effect_frame_delay = effect_frame_ms;
+  action_pause_delay = action_pause_ms;
+}
+
+void end_quiet_quick_combat() {
+  quiet_rounds = fought_this_round ? 0 : quiet_rounds + 1;
+  fought_this_round = 0;
+  if (quick_combat != 1 || quiet_rounds < quiet_round_limit) return;
+  quiet_rounds = 0;
+  leave_quick_combat();
+  draw_battle_screen();
+  show_battle_message("Nobody lands a blow: quick combat ends.");
+  pause_message();
 }
 
 void choose_auto_attack_mode(int member) {
