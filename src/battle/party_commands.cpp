@@ -53,6 +53,7 @@ constexpr int wake_chance = 40;               // in 100
 constexpr int look_range = 5000;
 constexpr int skill_for_combat_tactic = 100;
 constexpr int auto_spell_skill = 140;         // Magic or Prayer above this casts in quick combat
+constexpr int spent_caster_weapon_skill = 100;  // a caster out of points fights above this, else guards
 constexpr int cheat_berserk_body = 3;
 constexpr int cheat_berserk_rounds = 10;
 
@@ -438,7 +439,18 @@ void choose_auto_attack_mode(int member) {
     body.attack_mode = mode_spells;
     best = prayer;
   }
-  if (m.active_weapon_skill() <= best) return;
+  // A caster who can no longer pay for a spell in quick combat is not put
+  // back to its spells every turn, which would only end the turn: it stays
+  // switched to its weapon as the cast that spent its last points left it,
+  // or to guarding when it is not skilled enough with the weapon.
+  if (quick_combat == 1 && body.attack_mode == mode_spells && body.magic_points < 1) {
+    if (m.active_weapon_skill() <= spent_caster_weapon_skill) {
+      body.attack_mode = mode_stationary;
+      return;
+    }
+  } else if (m.active_weapon_skill() <= best) {
+    return;
+  }
   body.attack_mode = mode_melee;
   int cls = weapon_hand_class(m);
   if (!is_missile_weapon_class(cls)) return;
