@@ -1,7 +1,8 @@
 // Every conversation the game can open exists under Talk in the built game
 // data, reads through the game's own preparation, has the start nodes and
 // result codes its callers act on, and never jumps to a node that is not
-// there. Lines stay short enough for the raw reader.
+// there. Lines stay short enough for the raw reader, and the joined names of
+// the people are spelled as the creature table spells them.
 #include <allegro.h>
 #include <gtest/gtest.h>
 
