@@ -317,6 +317,36 @@ TEST_F(WorldContent, PeopleAreValidAndWorldSlotsStayFree) {
   }
 }
 
+// A person who lives or is sent onto a doorway stands in it for turns on end:
+// the townsfolk may not step onto the town's bare ground, so a doorway with
+// a street behind it leaves them nowhere to go, and the room is shut to the
+// party meanwhile. No one's cell in the level file (where he lives, and where
+// the town puts him back in the morning) and no cell a walk leads to is a door.
+TEST_F(WorldContent, NoPersonLivesInADoorwayOrIsSentToOne) {
+  const auto door = [](int n, int x, int y) {
+    const int kind = kind_of(n, x, y);
+    return kind >= 1 && kind <= 4;
+  };
+  for (int n = 0; n <= 127; ++n) {
+    if (!level(n)) continue;
+    for (const LevelNpc &p : level(n)->npcs)
+      if (p.template_ != 0 && p.x >= 0 && p.x < 96 && p.y >= 0 && p.y < 96)
+        EXPECT_FALSE(door(n, p.x, p.y)) << "kind " << p.template_ << " \"" << p.name << "\" lives in the doorway "
+                                        << p.x << "," << p.y << " of level " << n;
+  }
+  // The walks the people are sent on: the baron home through Buglurji, the
+  // freed prisoner out of Odrewold, the bandits to their camp's alarm point
+  // and on, Blostok out of the swamp.
+  const struct {
+    int level, x, y;
+  } goals[] = {{4, 10, 39}, {4, 12, 37}, {1, 22, 5}, {1, 22, 0}, {66, 38, 39}, {66, 24, 23}, {76, 10, 95}};
+  for (const auto &g : goals) {
+    ASSERT_TRUE(level(g.level)) << g.level;
+    EXPECT_FALSE(door(g.level, g.x, g.y)) << "a walk ends in the doorway " << g.x << "," << g.y << " of level "
+                                          << g.level;
+  }
+}
+
 // Every keeper of a shop, and Greg the artificer, stands in a town on a cell
 // the party can reach to talk with him.
 const int keepers[] = {10,  11,  13,  320, 24,  30,  51,  36,  39,  40,  323, 321, 334, 325, 341, 327, 328,
