@@ -155,6 +155,43 @@ TEST_F(Startup, FatalEnds) {
   }
 }
 
+// A plain copy of a scrambled file that cannot be written whole (a full
+// disk: /dev/full takes no byte) ends start-up with the box naming the copy,
+// not the whole file it was made from. blocks.pak is larger than one buffer
+// of the stream, so a byte fails on its way; tamv.dat fits in one, so only
+// the close finds out.
+TEST_F(Startup, PlainCopiesThatCannotBeWrittenNameTheCopy) {
+  if (!test::file_exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  struct Case {
+    const char *copy;
+    bool full_disk;  // else the copy cannot be created at all
+    const char *reason;
+  } cases[] = {
+      {"blocks.tmp", true, "No space left on device"},
+      {"tamvdat.tmp", true, "No space left on device"},
+      {"tamvdat.tmp", false, "Is a directory"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.copy) + (c.full_disk ? " on a full disk" : " that cannot be created"));
+    test::headless();
+    test::TempDir dir;
+    namespace fs = std::filesystem;
+    if (c.full_disk) fs::create_symlink("/dev/full", c.copy);
+    else fs::create_directory(c.copy);
+    EXPECT_EQ(start_without(dir, {}), 0);
+    EXPECT_EQ(platform::script().transcript, transcript_up_to("Reading talk files...\n"));
+    ASSERT_EQ(platform::script().boxes.size(), 1u);
+    EXPECT_EQ(platform::script().boxes[0].caption, "Tamvorisk");
+    EXPECT_EQ(platform::script().boxes[0].text,
+              std::string("Tamvorisk could not write ") + c.copy + " (" + c.reason +
+                  "). Perhaps the disk is full or write-protected. Please make room and start Tamvorisk again.");
+    // What was made of a copy that failed is not left behind; what stood
+    // there before (the directory) is not ours to remove.
+    EXPECT_EQ(fs::is_symlink(c.copy), false);
+    EXPECT_EQ(fs::is_directory(c.copy), !c.full_disk);
+  }
+}
+
 TEST_F(Startup, ShortTileRecordsGetTheirBox) {
   test::TempDir dir;
   std::string whole = test::read_file(test::game_dir() + "/blocks.dos");
