@@ -194,7 +194,12 @@ void run_startup() {
 
   progress("Entering graphics mode...\n");
   // Anything but 0 (full screen) asks for a window: a mode is needed either way.
-  if (platform::set_graphics_mode(game.GraphicsMode == 0 ? 0 : 1) != 0) {
+  const int windowed = game.GraphicsMode == 0 ? 0 : 1;
+  if (platform::set_graphics_mode(windowed) != 0) {
+    // The library's words are kept before the box, which may ask for a mode of its own.
+    char why[ALLEGRO_ERROR_SIZE];
+    copy_text(why, platform::graphics_error());
+    show_graphics_mode_error_box(windowed, why);
     platform::shutdown_library();
     platform::exit_process(0);
   }

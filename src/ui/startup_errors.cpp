@@ -15,6 +15,20 @@ void show_file_error_box(const char *file_name) {
   show_error_box(text);
 }
 
+void show_graphics_mode_error_box(int windowed, const char *library_text) {
+  char said[200] = "";
+  if (library_text && library_text[0]) {
+    const size_t n = std::strlen(library_text);
+    std::snprintf(said, sizeof said, " The graphics library says: %s%s", library_text,
+                  library_text[n - 1] == '.' ? "" : ".");
+  }
+  char text[400];
+  std::snprintf(text, sizeof text, "Tamvorisk could not set the graphics mode 640 x 480 in 256 colours, %s.%s%s",
+                windowed ? "in a window" : "full screen", said,
+                windowed ? "" : " Set GraphicsMode to 1 in tamv.cfg to play in a window.");
+  show_error_box(text);
+}
+
 void show_write_error_box(const char *file_name, int error) {
   char reason[120] = "";
   if (error != 0) std::snprintf(reason, sizeof reason, " (%s)", std::strerror(error));

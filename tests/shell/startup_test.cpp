@@ -200,12 +200,39 @@ TEST_F(Startup, ShortTileRecordsGetTheirBox) {
   EXPECT_NE(platform::script().boxes[0].text.find("blocks.dos"), std::string::npos);
 }
 
-TEST_F(Startup, GraphicsModeFailureEndsQuietly) {
-  test::TempDir dir;
-  platform::script().graphics_fails = true;
-  EXPECT_EQ(start_without(dir, {}), 0);
-  EXPECT_EQ(platform::script().transcript, transcript_up_to("Entering graphics mode...\n"));
-  EXPECT_TRUE(platform::script().boxes.empty());
+// A mode the machine refuses ends start-up with a box that says which mode
+// was asked for and what the library said about it, then exit code 0.
+TEST_F(Startup, RefusedGraphicsModeIsNamedInTheBox) {
+  const std::string failed = "Tamvorisk could not set the graphics mode 640 x 480 in 256 colours, ";
+  struct Case {
+    const char *graphics_mode;  // the value in tamv.cfg
+    const char *library_text;
+    std::string box;
+  } cases[] = {
+      {"0", "Unable to find a suitable graphics driver",
+       failed + "full screen. The graphics library says: Unable to find a suitable graphics driver. "
+                "Set GraphicsMode to 1 in tamv.cfg to play in a window."},
+      {"1", "Resolution not supported.",
+       failed + "in a window. The graphics library says: Resolution not supported."},
+      {"7", "", failed + "in a window."},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string("GraphicsMode ") + c.graphics_mode);
+    test::headless();
+    test::TempDir dir;
+    std::string options = test::read_file(test::game_dir() + "/tamv.cfg");
+    size_t at = options.find("GraphicsMode");
+    ASSERT_NE(at, std::string::npos);
+    size_t end = options.find('\n', at);
+    options.replace(at, end - at, std::string("GraphicsMode = ") + c.graphics_mode);
+    platform::script().graphics_fails = true;
+    platform::script().graphics_error = c.library_text;
+    EXPECT_EQ(start_with(dir, "tamv.cfg", options), 0);
+    EXPECT_EQ(platform::script().transcript, transcript_up_to("Entering graphics mode...\n"));
+    ASSERT_EQ(platform::script().boxes.size(), 1u);
+    EXPECT_EQ(platform::script().boxes[0].caption, "Tamvorisk");
+    EXPECT_EQ(platform::script().boxes[0].text, c.box);
+  }
 }
 
 TEST_F(Startup, SoundThatStartsPrintsNoFailure) {
