@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -262,6 +263,40 @@ TEST_F(Startup, DitheredSheet) {
     }
   EXPECT_EQ(mismatches, 0);
   shut_down();
+}
+
+// A picture sheet cut short anywhere (in its header, its pixels or its
+// colours) is damaged: start-up ends with the box naming it, as for a
+// missing one. The whole sheets start the game (TranscriptSplashAndShutdown).
+TEST_F(Startup, SheetsCutShortEndWithTheBoxNamingThem) {
+  struct Sheet {
+    const char *file;
+    const char *last_line;
+  } sheets[] = {
+      {"tamgraph.dat", "Reading tamgraph.dat...\n"},
+      {"tamstone.dat", "Reading tamstone.dat...\n"},
+      {"tamice.dat", "Reading tamice.dat...\n"},
+  };
+  constexpr size_t cuts = 16;
+  for (const Sheet &sheet : sheets) {
+    const std::string whole = test::read_file(test::game_dir() + "/" + sheet.file);
+    ASSERT_GT(whole.size(), 128 * cuts) << sheet.file;
+    // Fifteen cuts spread over the file, and the last byte of its colours.
+    std::vector<size_t> lengths;
+    for (size_t k = 1; k < cuts; ++k) lengths.push_back(whole.size() * k / cuts);
+    lengths.push_back(whole.size() - 1);
+    for (size_t length : lengths) {
+      SCOPED_TRACE(std::string(sheet.file) + " cut to " + std::to_string(length) + " of " +
+                   std::to_string(whole.size()) + " bytes");
+      test::headless();
+      test::TempDir dir;
+      EXPECT_EQ(start_with(dir, sheet.file, whole.substr(0, length)), 0);
+      EXPECT_EQ(platform::script().transcript, transcript_up_to(sheet.last_line));
+      ASSERT_EQ(platform::script().boxes.size(), 1u);
+      EXPECT_NE(platform::script().boxes[0].text.find(std::string("reading ") + sheet.file + "."), std::string::npos)
+          << platform::script().boxes[0].text;
+    }
+  }
 }
 
 // Damaged files of the game end start-up with the box naming the file and
