@@ -28,7 +28,7 @@ done
 [ -n "$commit" ] || { echo "make_fuzz_seeds: no save step left a commit record" >&2; exit 1; }
 
 # The seeds of the *_fields targets are changes to these files, kept as they are.
-kinds=(saved_game saved_games level_map level_state light_map tile_table item_types race_data talk help options save_commit)
+kinds=(saved_game saved_games level_map level_state light_map tile_table item_types race_data talk help options save_commit thumbnail)
 for k in "${kinds[@]}"; do rm -rf "${seeds:?}/$k"; mkdir -p "$seeds/$k"; done
 cp "$work"/Saved/Savegame.g0 "$seeds"/saved_game/
 cp "$work"/sgames.cfg "$seeds"/saved_games/
@@ -51,4 +51,29 @@ cp "$game"/help.tam "$seeds"/help/
 cp "$work"/tamv.cfg "$seeds"/options/
 cp "$game"/tamv.cfg "$seeds"/options/tamv-default.cfg
 cp "$work"/Commit.sav "$seeds"/save_commit/
+cp "$work"/Saved/Saved0.pcx "$seeds"/thumbnail/
+# The save's thumbnail is of one colour: a second one of literals and runs
+# of every length, some across the end of a line, and bytes before the colours.
+python3 - "$seeds"/thumbnail/varied.pcx <<'PY'
+import sys
+side = 64
+header = bytearray(128)
+header[0:4] = bytes([10, 5, 1, 8])
+header[8:12] = bytes([side - 1, 0, side - 1, 0])
+header[65] = 1
+header[66:68] = bytes([side, 0])
+pixels, x, y, i = bytearray(), 0, 0, 0
+while y < side:
+    if i % 2:
+        run = i * 37 % 64
+        pixels += bytes([0xC0 + run, i % 256])
+    else:
+        run = 1
+        pixels.append(i % 0xC0)
+    x, i = x + run, i + 1
+    if x >= side:
+        x, y = 0, y + 1
+palette = bytes([12]) + bytes((k * 7) % 256 for k in range(768))
+open(sys.argv[1], "wb").write(bytes(header) + pixels + bytes([99, 13]) + palette)
+PY
 du -sh "$seeds"

@@ -27,6 +27,7 @@
 
 #include <allegro.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -66,24 +67,48 @@ BITMAP *load_sheet_or_end(const char *file) {
 }
 
 // Turns one scrambled file back into its plain temporary form, byte by byte.
-bool unscramble_file(const char *from, FILE *to) {
-  FILE *in = std::fopen(from, "rb");
-  if (!in) return false;
+// False when a byte could not be written (errno tells why).
+bool unscramble_file(FILE *in, FILE *to) {
   int c;
-  while ((c = std::fgetc(in)) != EOF) std::fputc(unscramble_byte(static_cast<unsigned char>(c)), to);
-  std::fclose(in);
+  while ((c = std::fgetc(in)) != EOF)
+    if (std::fputc(unscramble_byte(static_cast<unsigned char>(c)), to) == EOF) return false;
   return true;
+}
+
+[[noreturn]] void end_with_box(const char *text) {
+  show_error_box(text);
+  platform::shutdown_library();
+  platform::exit_process(0);
+}
+
+// The plain copy could not be made: without it the file it comes from would
+// look damaged later on, so the box names the copy and the reason instead.
+[[noreturn]] void end_with_copy_not_written(const char *plain, int error) {
+  show_write_error_box(plain, error);
+  platform::shutdown_library();
+  platform::exit_process(0);
 }
 
 void prepare_one(const char *scrambled, const char *plain, const char *missing_text) {
   FILE *out = std::fopen(plain, "wb");
-  if (!out || !unscramble_file(scrambled, out)) {
-    if (out) std::fclose(out);
-    show_error_box(missing_text);
-    platform::shutdown_library();
-    platform::exit_process(0);
+  if (!out) end_with_copy_not_written(plain, errno);
+  FILE *in = std::fopen(scrambled, "rb");
+  if (!in) {
+    std::fclose(out);
+    end_with_box(missing_text);
   }
-  std::fclose(out);
+  bool written = unscramble_file(in, out);
+  int error = errno;
+  std::fclose(in);
+  // The last bytes reach the disk only as the copy is closed.
+  if (std::fclose(out) != 0 && written) {
+    written = false;
+    error = errno;
+  }
+  if (!written) {
+    std::remove(plain);  // a copy cut short is of no use to anyone
+    end_with_copy_not_written(plain, error);
+  }
 }
 
 // Every other pixel of the sheet becomes transparent, for see-through items.
@@ -169,7 +194,12 @@ void run_startup() {
 
   progress("Entering graphics mode...\n");
   // Anything but 0 (full screen) asks for a window: a mode is needed either way.
-  if (platform::set_graphics_mode(game.GraphicsMode == 0 ? 0 : 1) != 0) {
+  const int windowed = game.GraphicsMode == 0 ? 0 : 1;
+  if (platform::set_graphics_mode(windowed) != 0) {
+    // The library's words are kept before the box, which may ask for a mode of its own.
+    char why[ALLEGRO_ERROR_SIZE];
+    copy_text(why, platform::graphics_error());
+    show_graphics_mode_error_box(windowed, why);
     platform::shutdown_library();
     platform::exit_process(0);
   }

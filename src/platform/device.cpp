@@ -43,6 +43,10 @@ void wait_retrace() { ops->wait_retrace(); }
 long wall_clock() { return ops->wall_clock(); }
 int install_timer_module() { return ops->install_timer_module(); }
 int set_graphics_mode(int windowed) { return ops->set_graphics_mode(windowed); }
+const char *graphics_error() {
+  const char *text = ops->graphics_error();
+  return text ? text : "";
+}
 void close_graphics() { ops->close_graphics(); }
 BITMAP *screen_bitmap() { return ops->screen_bitmap(); }
 void set_palette_now(const RGB *palette) {

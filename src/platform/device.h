@@ -54,6 +54,8 @@ int install_timer_module();
 
 // 640x480 graphics: windowed = 0 full screen, 1 window. Returns 0 on success.
 int set_graphics_mode(int windowed);
+// The library's own words for the last mode it refused ("" when it gave none).
+const char *graphics_error();
 // Drops back to text mode (no window).
 void close_graphics();
 // The visible screen (the memory screen in the scripted back end); null

@@ -68,6 +68,8 @@ int real_set_graphics_mode(int windowed) {
   return set_gfx_mode(card, 640, 480, 0, 0);
 }
 
+const char *real_graphics_error() { return allegro_error; }
+
 void real_close_graphics() { set_gfx_mode(GFX_TEXT, 0, 0, 0, 0); }
 BITMAP *real_screen_bitmap() { return screen; }
 void real_set_palette_now(const RGB *palette) {
@@ -173,7 +175,8 @@ const DeviceOps allegro_device = {
     real_read_key,         real_key_waiting,        real_clear_key_queue,
     real_key_held,         real_key_shifts,         real_rest_ms,
     real_wait_retrace,     real_wall_clock,         real_install_timer_module,
-    real_set_graphics_mode, real_close_graphics,    real_screen_bitmap,
+    real_set_graphics_mode, real_graphics_error,    real_close_graphics,
+    real_screen_bitmap,
     real_set_palette_now,  real_set_palette_span,   real_set_window_title,
     real_install_sound_system, real_play_sample_once, real_message_box,
 };

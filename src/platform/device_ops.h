@@ -22,6 +22,7 @@ struct DeviceOps {
   long (*wall_clock)();
   int (*install_timer_module)();
   int (*set_graphics_mode)(int windowed);
+  const char *(*graphics_error)();
   void (*close_graphics)();
   BITMAP *(*screen_bitmap)();
   void (*set_palette_now)(const RGB *palette);

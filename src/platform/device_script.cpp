@@ -111,6 +111,8 @@ int s_set_graphics_mode(int windowed) {
   return 0;
 }
 
+const char *s_graphics_error() { return state.graphics_fails ? state.graphics_error.c_str() : ""; }
+
 void s_close_graphics() { s_shutdown_library(); }
 BITMAP *s_screen_bitmap() { return state.screen; }
 void s_set_palette_now(const RGB *palette) {
@@ -139,7 +141,7 @@ const DeviceOps scripted_device = {
     s_init_library,     s_shutdown_library,   s_exit_process,  s_print,
     s_install_keyboard_handler, s_read_key,   s_key_waiting,   s_clear_key_queue,
     s_key_held,         s_key_shifts,         s_rest_ms,       s_wait_retrace,
-    s_wall_clock,       s_install_timer_module, s_set_graphics_mode,
+    s_wall_clock,       s_install_timer_module, s_set_graphics_mode, s_graphics_error,
     s_close_graphics,   s_screen_bitmap,      s_set_palette_now, s_set_palette_span,
     s_set_window_title, s_install_sound_system, s_play_sample_once, s_message_box,
 };
@@ -166,6 +168,7 @@ void reset_script() {
   state.palette_sets.clear();
   state.sound_fails = true;
   state.graphics_fails = false;
+  state.graphics_error.clear();
   state.echo = false;
   state.window_title.clear();
   state.snapshot_at_read = -1;

@@ -49,7 +49,8 @@ struct ScriptedDevice {
   std::vector<ShownBox> boxes;
   std::vector<int> palette_sets; // 1 for a full set, 0 for a span without wait
   bool sound_fails = true;       // SYSTEM_NONE has no sound card
-  bool graphics_fails = false;
+  bool graphics_fails = false;   // every mode is refused
+  std::string graphics_error;    // the library's words for the refusal
   bool echo = false;             // also print the transcript to stdout
   long clock = 1000000;
   int graphics_mode = -1;        // -1 none, else the windowed argument

@@ -338,25 +338,25 @@ namespace {
 
 // load_pcx of an 8-bit picture of one plane, where the picture stays 8-bit:
 // the file read in one go and each run stored at once, with the library's
-// every rule kept. A run ends with its line; a run of 0 stores nothing;
-// past the end of the file every byte reads as EOF (a run of 63 pixels of
-// 255); the 256 colours follow the first byte 12 after the pixels, each
-// value divided by 4, and the 16 colours of the header are read first.
+// rules for a whole file kept. A run ends with its line; a run of 0 stores
+// nothing; the 256 colours follow the first byte 12 after the pixels, each
+// value divided by 4 (they replace the 16 colours of the header).
+// Unlike the library, a file that ends before its last line or its 256
+// colours do is refused (null) and the palette is left as it was: the
+// library would make up the rest, and a sheet cut short would pass for whole.
+constexpr int palette_mark = 12;
+constexpr size_t palette_bytes = PAL_SIZE * 3;
+
 BITMAP *decode_pcx_8(std::span<const unsigned char> bytes, RGB *palette) {
-  size_t at = 0;
-  auto next = [&]() -> int { return at < bytes.size() ? bytes[at++] : EOF; };
   auto word = [&](size_t where) { return bytes[where] | (bytes[where + 1] << 8); };
   const int width = word(8) - word(4) + 1, height = word(10) - word(6) + 1, per_line = word(66);
-  RGB spare[PAL_SIZE];
-  RGB *pal = palette ? palette : spare;
-  for (int c = 0; c < 16; ++c) {
-    pal[c].r = static_cast<unsigned char>(bytes[16 + 3 * c] / 4);
-    pal[c].g = static_cast<unsigned char>(bytes[17 + 3 * c] / 4);
-    pal[c].b = static_cast<unsigned char>(bytes[18 + 3 * c] / 4);
-  }
   BITMAP *b = create_bitmap_ex(8, width, height);
   if (!b) return nullptr;
-  at = 128;
+  auto refuse = [&]() -> BITMAP * {
+    destroy_bitmap(b);
+    return nullptr;
+  };
+  size_t at = 128;  // the pixels follow the header
   const unsigned char *const data = bytes.data();
   const size_t size = bytes.size();
   for (int y = 0; y < height; ++y) {
@@ -384,20 +384,12 @@ BITMAP *decode_pcx_8(std::span<const unsigned char> bytes, RGB *palette) {
     int x = static_cast<int>(out - line);
     at = static_cast<size_t>(in - data);
     while (x < per_line) {
-      int value, run = 1;
-      if (at + 2 <= bytes.size()) {
-        // Both bytes a run can take are there: no test for the end.
+      if (at >= size) return refuse();
+      int value = bytes[at++], run = 1;
+      if ((value & 0xC0) == 0xC0) {
+        if (at >= size) return refuse();
+        run = value & 0x3F;
         value = bytes[at++];
-        if ((value & 0xC0) == 0xC0) {
-          run = value & 0x3F;
-          value = bytes[at++];
-        }
-      } else {
-        value = next();
-        if ((value & 0xC0) == 0xC0) {
-          run = value & 0x3F;
-          value = next();
-        }
       }
       if (x < width) {
         if (run == 1) line[x] = static_cast<unsigned char>(value);
@@ -406,14 +398,14 @@ BITMAP *decode_pcx_8(std::span<const unsigned char> bytes, RGB *palette) {
       x += run;
     }
   }
-  for (int c; (c = next()) != EOF;)
-    if (c == 12) {
-      for (int k = 0; k < PAL_SIZE; ++k) {
-        pal[k].r = static_cast<unsigned char>(next() / 4);
-        pal[k].g = static_cast<unsigned char>(next() / 4);
-        pal[k].b = static_cast<unsigned char>(next() / 4);
-      }
-      break;
+  while (at < size && bytes[at] != palette_mark) ++at;
+  if (size - at < 1 + palette_bytes) return refuse();
+  ++at;
+  if (palette)
+    for (int k = 0; k < PAL_SIZE; ++k, at += 3) {
+      palette[k].r = static_cast<unsigned char>(bytes[at] / 4);
+      palette[k].g = static_cast<unsigned char>(bytes[at + 1] / 4);
+      palette[k].b = static_cast<unsigned char>(bytes[at + 2] / 4);
     }
   return b;
 }
@@ -422,9 +414,13 @@ BITMAP *decode_pcx_8(std::span<const unsigned char> bytes, RGB *palette) {
 
 BITMAP *load_checked_pcx(const char *path, RGB *palette, int limit) {
   if (!pcx_header_is_sound(path, limit)) return nullptr;
-  if (get_color_depth() != 8) return load_pcx(path, palette);
   const FileView file(path);
   // The header was read whole above; a file that cannot be read now is missing.
   if (!file.opened() || file.bytes().size() < 128) return nullptr;
-  return decode_pcx_8(file.bytes(), palette);
+  BITMAP *picture = decode_pcx_8(file.bytes(), palette);
+  if (!picture || get_color_depth() == 8) return picture;
+  // In another colour depth the library converts the picture it reads
+  // from the file now known to be whole.
+  destroy_bitmap(picture);
+  return load_pcx(path, palette);
 }

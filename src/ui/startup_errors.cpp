@@ -2,6 +2,7 @@
 #include "ui/startup_errors.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/device.h"
 #include "ui/message_window.h"
@@ -11,6 +12,31 @@ void show_error_box(const char *text) { platform::message_box("Tamvorisk", text)
 void show_file_error_box(const char *file_name) {
   char text[200];
   file_trouble_text(file_name, text, sizeof text);
+  show_error_box(text);
+}
+
+void show_graphics_mode_error_box(int windowed, const char *library_text) {
+  char said[200] = "";
+  if (library_text && library_text[0]) {
+    const size_t n = std::strlen(library_text);
+    std::snprintf(said, sizeof said, " The graphics library says: %s%s", library_text,
+                  library_text[n - 1] == '.' ? "" : ".");
+  }
+  char text[400];
+  std::snprintf(text, sizeof text, "Tamvorisk could not set the graphics mode 640 x 480 in 256 colours, %s.%s%s",
+                windowed ? "in a window" : "full screen", said,
+                windowed ? "" : " Set GraphicsMode to 1 in tamv.cfg to play in a window.");
+  show_error_box(text);
+}
+
+void show_write_error_box(const char *file_name, int error) {
+  char reason[120] = "";
+  if (error != 0) std::snprintf(reason, sizeof reason, " (%s)", std::strerror(error));
+  char text[300];
+  std::snprintf(text, sizeof text,
+                "Tamvorisk could not write %s%s. Perhaps the disk is full or write-protected. "
+                "Please make room and start Tamvorisk again.",
+                file_name, reason);
   show_error_box(text);
 }
 

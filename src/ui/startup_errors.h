@@ -8,3 +8,10 @@ void show_file_error_box(const char *file_name);
 // "Tamvorisk encountered trouble while reading %s. Perhaps the file is
 // missing or corrupted. Please reinstall Tamvorisk." then exit code 0.
 [[noreturn]] void fatal_file_error(const char *file_name);
+// The box telling that the 640 x 480 mode in 256 colours (full screen, or
+// windowed when `windowed` is 1) was refused, with the library's words for
+// it when there are any.
+void show_graphics_mode_error_box(int windowed, const char *library_text);
+// The box telling that the game could not write a file it needs, with the
+// system's reason for the error number (0: none known).
+void show_write_error_box(const char *file_name, int error);

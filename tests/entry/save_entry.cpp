@@ -17,6 +17,7 @@
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "ui/frame_state.h"
+#include "ui/media_check.h"
 #include "support/headless.h"
 #include "window/window_support.h"
 #include "world/game_clock.h"
@@ -35,6 +36,9 @@
 #include <cstring>
 
 namespace {
+
+// The thumbnails are 64 pixels each way; the load menu reads no larger one.
+constexpr int saved_thumbnail_limit = 64;
 
 // The cell of Odrewold that the second save changes.
 constexpr int marked_x = 5, marked_y = 5;
@@ -104,8 +108,9 @@ int report(int step) {
   }
   std::printf(" gold=%d loaded_year=%d loaded_day=%d", party_gold, game_clock.year, game_clock.day);
   unsigned marked = change_level(1) == 0 ? level_map[cell_index(marked_x, marked_y)] : 99999u;
+  // The game's own reader: a thumbnail a kill left damaged reads as none.
   PALETTE unused;
-  BITMAP *thumb = load_pcx("Saved/Saved0.pcx", unused);
+  BITMAP *thumb = load_checked_pcx("Saved/Saved0.pcx", unused, saved_thumbnail_limit);
   std::printf(" odrewold=%u thumbnail=%d\n", marked, thumb ? getpixel(thumb, 10, 10) : -1);
   if (thumb) destroy_bitmap(thumb);
   return 0;

@@ -1,7 +1,8 @@
 // The game reads its 8-bit PCX pictures itself: every picture and palette
 // comes out as the library's load_pcx makes them, for the built sheets and
-// for files that bend the format (runs past a line's end, empty runs, a
-// file cut short, bytes before the palette or none at all, wide lines).
+// for files that bend the format (runs past a line's end, empty runs, bytes
+// before the palette, wide lines); a file cut short anywhere is refused,
+// where the library would make up what is missing.
 #include <gtest/gtest.h>
 
 #include <allegro.h>
@@ -32,6 +33,30 @@ void add_palette(std::vector<unsigned char> &b) {
   for (int i = 0; i < 768; ++i) b.push_back(static_cast<unsigned char>(255 - i % 256));
 }
 
+// Wide lines, where runs of every length meet the line's end and the
+// padding past the width, until the last line is whole; then a few bytes
+// before the palette.
+std::vector<unsigned char> wide_file() {
+  constexpr int width = 150, height = 14, per_line = 152;
+  std::vector<unsigned char> file = pcx_header(width, height, per_line);
+  int x = 0, y = 0;
+  // One literal or run of n pixels; a run ends with its line.
+  auto put = [&](std::initializer_list<unsigned char> bytes, int n) {
+    if (y == height) return;
+    file.insert(file.end(), bytes);
+    x += n;
+    if (x >= per_line) x = 0, ++y;
+  };
+  for (int i = 0; y < height; ++i) {
+    put({static_cast<unsigned char>(i % 50)}, 1);
+    const int run = i * 37 % 64;  // every length in turn
+    put({static_cast<unsigned char>(0xC0 + run), static_cast<unsigned char>(100 + i % 100)}, run);
+  }
+  for (unsigned char junk : {99, 13, 0, 7}) file.push_back(junk);
+  add_palette(file);
+  return file;
+}
+
 struct Loaded {
   BITMAP *picture;
   RGB palette[PAL_SIZE];
@@ -46,6 +71,12 @@ Loaded load_with(BITMAP *(*reader)(const char *, RGB *), const char *path) {
 
 BITMAP *ours(const char *path, RGB *pal) { return load_checked_pcx(path, pal); }
 BITMAP *library(const char *path, RGB *pal) { return load_pcx(path, pal); }
+
+void write_file(const char *path, const std::vector<unsigned char> &bytes) {
+  FILE *f = std::fopen(path, "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+}
 
 void expect_same(const char *path, const std::string &what) {
   Loaded a = load_with(ours, path), b = load_with(library, path);
@@ -71,38 +102,54 @@ TEST(PcxReading, PicturesAndPalettesAreTheLibrarysOwn) {
   struct Case {
     const char *what;
     std::vector<unsigned char> data;
-    bool palette;
   } cases[] = {
-      {"literals and runs", {1, 2, 0xC3, 9, 4, 5, 0xC2, 0xC7, 6, 7, 8, 9, 10, 11, 0xC6, 3}, true},
-      {"a run past the line's end", {0xC9, 4, 1, 2, 3, 4, 5, 6, 0xCF, 8, 0xC6, 9}, true},
-      {"empty runs", {0xC0, 5, 1, 2, 3, 4, 5, 6, 0xC0, 7, 0xC6, 1, 0xC6, 2}, true},
-      {"cut short", {1, 2, 3}, false},
-      {"bytes before the palette", {0xC6, 1, 0xC6, 2, 0xC6, 3, 99, 13, 0, 7}, true},
-      {"no palette", {0xC6, 1, 0xC6, 2, 0xC6, 3, 12, 200}, false},
+      {"literals and runs", {1, 2, 0xC3, 9, 4, 5, 0xC2, 0xC7, 6, 7, 8, 9, 10, 11, 0xC6, 3}},
+      {"a run past the line's end", {0xC9, 4, 1, 2, 3, 4, 5, 6, 0xCF, 8, 0xC6, 9}},
+      {"empty runs", {0xC0, 5, 1, 2, 3, 4, 5, 6, 0xC0, 7, 0xC6, 1, 0xC6, 2}},
+      {"bytes before the palette", {0xC6, 1, 0xC6, 2, 0xC6, 3, 99, 13, 0, 7}},
   };
   for (const Case &c : cases) {
     std::vector<unsigned char> file = pcx_header(5, 3, 6);
     file.insert(file.end(), c.data.begin(), c.data.end());
-    if (c.palette) add_palette(file);
-    FILE *f = std::fopen("case.pcx", "wb");
-    std::fwrite(file.data(), 1, file.size(), f);
-    std::fclose(f);
+    add_palette(file);
+    write_file("case.pcx", file);
     expect_same("case.pcx", c.what);
   }
 
-  // Wide lines, where runs of every length meet the line's end and the
-  // padding past the width.
-  std::vector<unsigned char> file = pcx_header(150, 14, 152);
-  for (int i = 0; i < 64; ++i) {
-    file.push_back(static_cast<unsigned char>(i % 50));
-    file.push_back(static_cast<unsigned char>(0xC0 + i * 37 % 64));  // every length once
-    file.push_back(static_cast<unsigned char>(100 + i));
-  }
-  add_palette(file);
-  FILE *f = std::fopen("wide.pcx", "wb");
-  std::fwrite(file.data(), 1, file.size(), f);
-  std::fclose(f);
+  write_file("wide.pcx", wide_file());
   expect_same("wide.pcx", "wide lines");
+}
+
+// A picture cut short at any byte, in its pixels, before its palette or in
+// it, is refused and leaves the palette it was given as it was; a file with
+// no palette at all is refused too, for the colours it stands for are gone.
+TEST(PcxReading, PicturesCutShortAreRefused) {
+  test::headless();
+  test::TempDir dir;
+  std::vector<unsigned char> narrow = pcx_header(5, 3, 6);
+  for (unsigned char b : {1, 2, 0xC3, 9, 4, 5, 0xC2, 0xC7, 6, 7, 8, 9, 10, 11, 0xC6, 3}) narrow.push_back(b);
+  add_palette(narrow);
+  for (const auto &[what, whole] : {std::pair{"narrow", narrow}, std::pair{"wide", wide_file()}}) {
+    write_file("whole.pcx", whole);
+    Loaded full = load_with(ours, "whole.pcx");
+    ASSERT_NE(full.picture, nullptr) << what;
+    destroy_bitmap(full.picture);
+    int accepted = 0;
+    for (size_t cut = 128; cut < whole.size(); ++cut) {
+      write_file("cut.pcx", std::vector<unsigned char>(whole.begin(), whole.begin() + static_cast<long>(cut)));
+      Loaded l = load_with(ours, "cut.pcx");
+      if (l.picture) {
+        ++accepted;
+        ADD_FAILURE() << what << " cut to " << cut << " of " << whole.size() << " bytes was read";
+        destroy_bitmap(l.picture);
+      }
+      bool untouched = true;
+      for (int i = 0; i < PAL_SIZE; ++i)
+        untouched = untouched && l.palette[i].r == i && l.palette[i].g == 1 && l.palette[i].b == 2;
+      if (!untouched) ADD_FAILURE() << what << " cut to " << cut << " bytes changed the palette";
+      if (accepted > 3) break;
+    }
+  }
 }
 
 }  // namespace

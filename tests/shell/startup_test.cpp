@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -155,6 +156,43 @@ TEST_F(Startup, FatalEnds) {
   }
 }
 
+// A plain copy of a scrambled file that cannot be written whole (a full
+// disk: /dev/full takes no byte) ends start-up with the box naming the copy,
+// not the whole file it was made from. blocks.pak is larger than one buffer
+// of the stream, so a byte fails on its way; tamv.dat fits in one, so only
+// the close finds out.
+TEST_F(Startup, PlainCopiesThatCannotBeWrittenNameTheCopy) {
+  if (!test::file_exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  struct Case {
+    const char *copy;
+    bool full_disk;  // else the copy cannot be created at all
+    const char *reason;
+  } cases[] = {
+      {"blocks.tmp", true, "No space left on device"},
+      {"tamvdat.tmp", true, "No space left on device"},
+      {"tamvdat.tmp", false, "Is a directory"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.copy) + (c.full_disk ? " on a full disk" : " that cannot be created"));
+    test::headless();
+    test::TempDir dir;
+    namespace fs = std::filesystem;
+    if (c.full_disk) fs::create_symlink("/dev/full", c.copy);
+    else fs::create_directory(c.copy);
+    EXPECT_EQ(start_without(dir, {}), 0);
+    EXPECT_EQ(platform::script().transcript, transcript_up_to("Reading talk files...\n"));
+    ASSERT_EQ(platform::script().boxes.size(), 1u);
+    EXPECT_EQ(platform::script().boxes[0].caption, "Tamvorisk");
+    EXPECT_EQ(platform::script().boxes[0].text,
+              std::string("Tamvorisk could not write ") + c.copy + " (" + c.reason +
+                  "). Perhaps the disk is full or write-protected. Please make room and start Tamvorisk again.");
+    // What was made of a copy that failed is not left behind; what stood
+    // there before (the directory) is not ours to remove.
+    EXPECT_EQ(fs::is_symlink(c.copy), false);
+    EXPECT_EQ(fs::is_directory(c.copy), !c.full_disk);
+  }
+}
+
 TEST_F(Startup, ShortTileRecordsGetTheirBox) {
   test::TempDir dir;
   std::string whole = test::read_file(test::game_dir() + "/blocks.dos");
@@ -163,12 +201,39 @@ TEST_F(Startup, ShortTileRecordsGetTheirBox) {
   EXPECT_NE(platform::script().boxes[0].text.find("blocks.dos"), std::string::npos);
 }
 
-TEST_F(Startup, GraphicsModeFailureEndsQuietly) {
-  test::TempDir dir;
-  platform::script().graphics_fails = true;
-  EXPECT_EQ(start_without(dir, {}), 0);
-  EXPECT_EQ(platform::script().transcript, transcript_up_to("Entering graphics mode...\n"));
-  EXPECT_TRUE(platform::script().boxes.empty());
+// A mode the machine refuses ends start-up with a box that says which mode
+// was asked for and what the library said about it, then exit code 0.
+TEST_F(Startup, RefusedGraphicsModeIsNamedInTheBox) {
+  const std::string failed = "Tamvorisk could not set the graphics mode 640 x 480 in 256 colours, ";
+  struct Case {
+    const char *graphics_mode;  // the value in tamv.cfg
+    const char *library_text;
+    std::string box;
+  } cases[] = {
+      {"0", "Unable to find a suitable graphics driver",
+       failed + "full screen. The graphics library says: Unable to find a suitable graphics driver. "
+                "Set GraphicsMode to 1 in tamv.cfg to play in a window."},
+      {"1", "Resolution not supported.",
+       failed + "in a window. The graphics library says: Resolution not supported."},
+      {"7", "", failed + "in a window."},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string("GraphicsMode ") + c.graphics_mode);
+    test::headless();
+    test::TempDir dir;
+    std::string options = test::read_file(test::game_dir() + "/tamv.cfg");
+    size_t at = options.find("GraphicsMode");
+    ASSERT_NE(at, std::string::npos);
+    size_t end = options.find('\n', at);
+    options.replace(at, end - at, std::string("GraphicsMode = ") + c.graphics_mode);
+    platform::script().graphics_fails = true;
+    platform::script().graphics_error = c.library_text;
+    EXPECT_EQ(start_with(dir, "tamv.cfg", options), 0);
+    EXPECT_EQ(platform::script().transcript, transcript_up_to("Entering graphics mode...\n"));
+    ASSERT_EQ(platform::script().boxes.size(), 1u);
+    EXPECT_EQ(platform::script().boxes[0].caption, "Tamvorisk");
+    EXPECT_EQ(platform::script().boxes[0].text, c.box);
+  }
 }
 
 TEST_F(Startup, SoundThatStartsPrintsNoFailure) {
@@ -198,6 +263,40 @@ TEST_F(Startup, DitheredSheet) {
     }
   EXPECT_EQ(mismatches, 0);
   shut_down();
+}
+
+// A picture sheet cut short anywhere (in its header, its pixels or its
+// colours) is damaged: start-up ends with the box naming it, as for a
+// missing one. The whole sheets start the game (TranscriptSplashAndShutdown).
+TEST_F(Startup, SheetsCutShortEndWithTheBoxNamingThem) {
+  struct Sheet {
+    const char *file;
+    const char *last_line;
+  } sheets[] = {
+      {"tamgraph.dat", "Reading tamgraph.dat...\n"},
+      {"tamstone.dat", "Reading tamstone.dat...\n"},
+      {"tamice.dat", "Reading tamice.dat...\n"},
+  };
+  constexpr size_t cuts = 16;
+  for (const Sheet &sheet : sheets) {
+    const std::string whole = test::read_file(test::game_dir() + "/" + sheet.file);
+    ASSERT_GT(whole.size(), 128 * cuts) << sheet.file;
+    // Fifteen cuts spread over the file, and the last byte of its colours.
+    std::vector<size_t> lengths;
+    for (size_t k = 1; k < cuts; ++k) lengths.push_back(whole.size() * k / cuts);
+    lengths.push_back(whole.size() - 1);
+    for (size_t length : lengths) {
+      SCOPED_TRACE(std::string(sheet.file) + " cut to " + std::to_string(length) + " of " +
+                   std::to_string(whole.size()) + " bytes");
+      test::headless();
+      test::TempDir dir;
+      EXPECT_EQ(start_with(dir, sheet.file, whole.substr(0, length)), 0);
+      EXPECT_EQ(platform::script().transcript, transcript_up_to(sheet.last_line));
+      ASSERT_EQ(platform::script().boxes.size(), 1u);
+      EXPECT_NE(platform::script().boxes[0].text.find(std::string("reading ") + sheet.file + "."), std::string::npos)
+          << platform::script().boxes[0].text;
+    }
+  }
 }
 
 // Damaged files of the game end start-up with the box naming the file and
