@@ -42,8 +42,9 @@ constexpr double seconds_bound = 60;
 constexpr int odrewold_gate_x = 2, odrewold_gate_y = 1;
 constexpr int plains = 0, spruce_wood = 2, marsh = 61, road = 5;
 
-// The common meetings of the isle a new party starts on, at the sizes met
-// by Odrewold (the meeting tables' own sizes), by day and by night.
+// The common meetings of the isle a new party starts on, each group at the
+// middle of the sizes the meeting table gives it by Odrewold (a bear or
+// two, three or four elks... at the largest), by day and by night.
 std::vector<Fight> make_fights() {
   std::vector<Fight> list;
   struct Meeting {
@@ -52,11 +53,11 @@ std::vector<Fight> make_fights() {
     GroupPart group;
   };
   static const Meeting meetings[] = {
-      {"4 elks", plains, {58, 4}},        {"4 wolves", plains, {32, 4}},
-      {"5 wolves", spruce_wood, {32, 5}}, {"2 bears", spruce_wood, {20, 2}},
-      {"9 wild dogs", plains, {18, 9}},   {"7 rabbits", plains, {94, 7}},
+      {"4 elks", plains, {58, 4}},         {"4 wolves", plains, {32, 4}},
+      {"4 wolves in the woods", spruce_wood, {32, 4}}, {"2 bears", spruce_wood, {20, 2}},
+      {"8 wild dogs", plains, {18, 8}},    {"7 rabbits", plains, {94, 7}},
       {"5 poisonous snakes", marsh, {52, 5}}, {"4 giant frogs", marsh, {169, 4}},
-      {"4 newts", marsh, {187, 4}},       {"7 bandits", road, {23, 7}},
+      {"4 newts", marsh, {187, 4}},        {"7 bandits", road, {23, 7}},
   };
   for (const Meeting &m : meetings)
     for (bool night : {false, true}) {
@@ -250,6 +251,7 @@ Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, un
       std::printf("  seed %u: %s in %d rounds, %d members lost, party %d of %d hit points, enemies %d of %d\n", seed,
                   won ? "won" : lost ? "lost" : finished ? "not won" : "unfinished", round_counter, lost_members,
                   party_hit_points(false), whole, enemy_left, enemy_whole);
+    std::fflush(stdout);
     battle_flag = 0;
     game_over_flag = 0;
   }

@@ -16,6 +16,7 @@
 
 #include "fightsim/fights.h"
 #include "fightsim/party_profiles.h"
+#include "characters/party_registry.h"
 #include "front/layer_links.h"
 #include "front/startup.h"
 #include "platform/device.h"
@@ -52,6 +53,9 @@ fs::path start_game(const std::string &game_dir) {
   platform::script().refill = give_key;
   run_startup();
   platform::script().keys.clear();
+  // Thousands of parties are made: none of them takes a saved-game slot.
+  party_registry.begin_party_registration = [] {};
+  party_registry.register_new_party = [](const char *) {};
   return work;
 }
 
