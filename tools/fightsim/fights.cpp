@@ -74,7 +74,7 @@ std::vector<Fight> make_fights() {
   list.push_back({"Ratchyr's bandit camp, 4 bandit mages", false, level_bandit_camp, 55, 54, 0, false, {},
                   "level5", 70, true});
   for (Fight &f : list)
-    if (f.world_map && (std::strncmp(f.name, "4 elks", 6) == 0 || std::strncmp(f.name, "4 wolves", 8) == 0))
+    if (f.world_map && std::strncmp(f.name, "4 elks", 6) == 0)
       f.first_errand = true;
   return list;
 }
