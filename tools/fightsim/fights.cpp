@@ -251,6 +251,12 @@ Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, un
       std::printf("  seed %u: %s in %d rounds, %d members lost, party %d of %d hit points, enemies %d of %d\n", seed,
                   won ? "won" : lost ? "lost" : finished ? "not won" : "unfinished", round_counter, lost_members,
                   party_hit_points(false), whole, enemy_left, enemy_whole);
+    if (verbose) {
+      std::printf("    kills:");
+      for (int m = 0; m < party_body_count; ++m) std::printf(" %s %d%s", characters[m].name, characters[m].kills,
+                                                             characters[m].dead ? " (dead)" : "");
+      std::printf("\n");
+    }
     std::fflush(stdout);
     battle_flag = 0;
     game_over_flag = 0;
