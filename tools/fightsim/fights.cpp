@@ -40,7 +40,7 @@ constexpr double seconds_bound = 60;
 // Odrewold's gate on the world map: the meetings of a new party are met
 // around it, north of the rows where the groups grow.
 constexpr int odrewold_gate_x = 2, odrewold_gate_y = 1;
-constexpr int plains = 0, spruce_wood = 2, marsh = 61, road = 5;
+constexpr int plains = 0, spruce_wood = 2, marsh = 96, road = 1060;
 
 // The common meetings of the isle a new party starts on, each group at the
 // middle of the sizes the meeting table gives it by Odrewold (a bear or
