@@ -81,6 +81,8 @@ std::vector<Fight> make_fights() {
 
 struct Stalemate {};
 
+bool print_messages = false;
+
 std::chrono::steady_clock::time_point battle_start;
 
 void check_bound() {
@@ -97,7 +99,10 @@ void quiet_views() {
   BattleView view = battle_test::silent_battle_view();
   view.draw_screen = [] { check_bound(); };
   view.draw_creature_status = [](int) { check_bound(); };
-  view.show_battle_message = [](const char *) { check_bound(); };
+  view.show_battle_message = [](const char *text) {
+    check_bound();
+    if (print_messages && text && text[0]) std::printf("    [%d] %s\n", round_counter, text);
+  };
   battle_view = view;
   game_over_page.show_party_defeated = [] { game_over_flag = 1; };
   game_over_page.show_victory_ending = [] { game_over_flag = 1; };
@@ -203,8 +208,10 @@ const Fight *find_fight(const std::string &name) {
   return nullptr;
 }
 
-Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, unsigned first_seed, bool verbose) {
+Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, unsigned first_seed, bool verbose,
+                  bool messages) {
   quiet_views();
+  print_messages = messages;
   Figures out;
   for (int s = 0; s < seeds; ++s) {
     const unsigned seed = first_seed + static_cast<unsigned>(s);

@@ -44,7 +44,9 @@ struct Figures {
   double enemy_hp_left = 0;  // per cent of the enemies' whole
 };
 
-// One fight with the profile's party over the seeds first_seed .. first_seed + seeds - 1.
-Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, unsigned first_seed, bool verbose);
+// One fight with the profile's party over the seeds first_seed .. first_seed + seeds - 1;
+// verbose shows each battle, messages every line of the battle's message line.
+Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, unsigned first_seed, bool verbose,
+                  bool messages = false);
 
 }  // namespace fightsim

@@ -4,7 +4,7 @@
 //   tamv_fightsim --table [--seeds N]          every fight, every party profile
 //   tamv_fightsim --check [--seeds N]          the first errands' fights against their bars;
 //                                              exit 1 when one falls below
-//   tamv_fightsim --fight NAME --profile NAME [--seeds N] [--seed S] [--verbose]
+//   tamv_fightsim --fight NAME --profile NAME [--seeds N] [--seed S] [--verbose] [--messages]
 //   tamv_fightsim --list                       the fights and the profiles
 // Other options: --game DIR (the built game data).
 #include <allegro.h>
@@ -80,12 +80,13 @@ int main(int argc, char **argv) {
   std::string game_dir = TAMV_GAME_DIR, fight_name, profile_name, mode;
   int seeds = 20;
   unsigned first_seed = 1;
-  bool verbose = false;
+  bool verbose = false, messages = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool has_value = i + 1 < argc;
     if (a == "--table" || a == "--check" || a == "--list") mode = a;
     else if (a == "--verbose") verbose = true;
+    else if (a == "--messages") verbose = messages = true;
     else if (a == "--seeds" && has_value) seeds = std::atoi(argv[++i]);
     else if (a == "--seed" && has_value) first_seed = static_cast<unsigned>(std::atol(argv[++i]));
     else if (a == "--game" && has_value) game_dir = argv[++i];
@@ -94,7 +95,7 @@ int main(int argc, char **argv) {
     else {
       std::fprintf(stderr,
                    "usage: %s --table | --check | --list | --fight NAME --profile NAME [--seeds N] [--seed S] "
-                   "[--verbose] [--game DIR]\n",
+                   "[--verbose] [--messages] [--game DIR]\n",
                    argv[0]);
       return 2;
     }
@@ -133,7 +134,7 @@ int main(int argc, char **argv) {
       return 2;
     }
     print_head();
-    print_row(*f, *p, run_fight(*f, *p, seeds, first_seed, verbose));
+    print_row(*f, *p, run_fight(*f, *p, seeds, first_seed, verbose, messages));
   }
   std::error_code ec;
   fs::current_path(work.parent_path());
