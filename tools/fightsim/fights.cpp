@@ -220,8 +220,9 @@ Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, un
     if (verbose && s == 0)
       for (int m = 0; m < party_body_count; ++m) {
         Character &c = characters[m];
-        std::printf("  %-10s level %d, %d hit points, %d magic, in hand %s, quiver %d/%d, armour %s, %d spells\n", c.name,
-                    c.level, c.max_hit_points, c.max_magic_points, c.worn[WORN_RIGHT_HAND].name, c.arrows, c.bolts,
+        std::printf("  %-10s level %d, %d hit points, %d magic, in hand %s (skill %d), quiver %d/%d, armour %s, %d spells\n",
+                    c.name, c.level, c.max_hit_points, c.max_magic_points, c.worn[WORN_RIGHT_HAND].name,
+                    c.active_weapon_skill(), c.arrows, c.bolts,
                     c.worn[WORN_ARMOUR].name, known_spell_count(c));
       }
     bool finished = true;
