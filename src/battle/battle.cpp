@@ -213,6 +213,8 @@ void set_up_battle(int battle_kind, int enemy_side, int group) {
   resting_flag = 0;
   battle_fled = 0;
   quick_combat = 0;
+  quiet_rounds = 0;
+  fought_this_round = 0;
   effect_frame_delay = effect_frame_ms;
   action_pause_delay = action_pause_ms;
 
@@ -304,6 +306,7 @@ int play_next_turn(int battle_kind) {
     turn_index = -1;
     round_counter += 1;
     age_battlefield_objects();
+    end_quiet_quick_combat();
   }
   return 0;
 }

@@ -28,6 +28,10 @@ int32_t effect_frame_delay = effect_frame_ms;
 int32_t action_pose_creature = -1;
 int32_t ball_lightning_return_turn = 0;
 int32_t placement_phase = 0;
+int32_t quiet_rounds = 0;
+int32_t fought_this_round = 0;
+
+void note_fighting() { fought_this_round = 1; }
 
 void reset_battle_run_state() {
   std::memset(&encounter_list, 0, sizeof encounter_list);
@@ -46,6 +50,8 @@ void reset_battle_run_state() {
   action_pose_creature = -1;
   ball_lightning_return_turn = 0;
   placement_phase = 0;
+  quiet_rounds = 0;
+  fought_this_round = 0;
 }
 
 void reset_battle_state() {

@@ -58,6 +58,17 @@ extern int32_t ball_lightning_return_turn;
 // 1 while the party is placed before the first turn.
 extern int32_t placement_phase;
 
+// Quick combat hands the party back to the player after this many rounds
+// in a row without a blow struck, a shot fired or a spell cast: sides that
+// never meet would otherwise fight on for ever.
+constexpr int32_t quiet_round_limit = 20;
+// Rounds in a row, completed in quick combat, without a blow, shot or spell.
+extern int32_t quiet_rounds;
+// 1 once a blow, shot or spell came in the round being played.
+extern int32_t fought_this_round;
+// A blow is struck, a shot fired, a spell cast or its damage dealt.
+void note_fighting();
+
 // game_over_flag (the world's) as the battle sets it.
 constexpr int32_t game_goes_on = 0;
 constexpr int32_t game_is_over = 1;

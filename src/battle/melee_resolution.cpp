@@ -96,12 +96,16 @@ struct Blow {
 
 const Item &weapon_of(const Blow &b) { return b.member->worn[WORN_RIGHT_HAND]; }
 
-// Step 1: the weapon that strikes goes into the right hand.
-void settle_weapon(Blow &b, int hand, const Item &kept_left) {
+// Step 1: the weapon that strikes goes into the right hand. The second
+// weapon's pass exchanges the hands rather than copying the left weapon
+// over the right one, so that each weapon is held once: a member who dies
+// in that pass drops both, each a single time.
+void settle_weapon(Blow &b, int hand, const Item &kept_right, const Item &kept_left) {
   Character &m = *b.member;
   b.attacking_hand = 0;
   if (b.pass == 2) {
     m.worn[WORN_RIGHT_HAND] = kept_left;
+    m.worn[WORN_LEFT_HAND] = kept_right;
   } else if (b.pass == 0 && b.thrown) {
     if (hand == blow_thrown_left) {
       std::swap(m.worn[WORN_RIGHT_HAND], m.worn[WORN_LEFT_HAND]);
@@ -480,6 +484,7 @@ void resolve_melee_attack(int attacker, int defender, int hand) {
   const int thrown = context_mode == context_thrown_weapon_blow;
   if (thrown) context_mode = context_none;
   if (!is_creature_index(attacker) || !is_creature_index(defender)) return;
+  note_fighting();
   if (attacker >= first_monster_record && battle_creatures[attacker].template_ == kind_ball_lightning) {
     face_defender(battle_creatures[attacker], battle_creatures[defender]);
     ball_lightning_touch(attacker, defender);
@@ -512,7 +517,7 @@ void resolve_melee_attack(int attacker, int defender, int hand) {
     if (pass == 2 && (battle_creatures[defender].dead != 0 || battle_creatures[attacker].dead != 0)) break;
     Blow p = b;
     p.pass = passes == 2 ? pass : 0;
-    if (p.member) settle_weapon(p, hand, kept_left);
+    if (p.member) settle_weapon(p, hand, kept_right, kept_left);
     if (strike(p)) break;
   }
 

@@ -53,6 +53,7 @@ constexpr int wake_chance = 40;               // in 100
 constexpr int look_range = 5000;
 constexpr int skill_for_combat_tactic = 100;
 constexpr int auto_spell_skill = 140;         // Magic or Prayer above this casts in quick combat
+constexpr int spent_caster_weapon_skill = 100;  // a caster out of points fights above this, else guards
 constexpr int cheat_berserk_body = 3;
 constexpr int cheat_berserk_rounds = 10;
 
@@ -387,6 +388,8 @@ void offer_quick_combat() {
     return;
   }
   quick_combat_tactic = k == 'o' ? tactic_offensive : tactic_defensive;
+  quiet_rounds = 0;
+  fought_this_round = 0;
   for (int i = 0; i < party_body_count; ++i) {
     choose_ai_target(i);
     choose_auto_attack_mode(i);
@@ -398,6 +401,26 @@ void offer_quick_combat() {
   quick_combat = 1;
   action_pause_delay = action_pause_quick_ms;
   show_battle_message("");
+}
+
+void leave_quick_combat() {
+  store_party_after_battle();
+  empty_battle_key_queue();
+  quick_combat = 0;
+  missile_step_delay = missile_step_ms;
+  effect_frame_delay = effect_frame_ms;
+  action_pause_delay = action_pause_ms;
+}
+
+void end_quiet_quick_combat() {
+  quiet_rounds = fought_this_round ? 0 : quiet_rounds + 1;
+  fought_this_round = 0;
+  if (quick_combat != 1 || quiet_rounds < quiet_round_limit) return;
+  quiet_rounds = 0;
+  leave_quick_combat();
+  draw_battle_screen();
+  show_battle_message("Nobody lands a blow: quick combat ends.");
+  pause_message();
 }
 
 void choose_auto_attack_mode(int member) {
@@ -416,7 +439,18 @@ void choose_auto_attack_mode(int member) {
     body.attack_mode = mode_spells;
     best = prayer;
   }
-  if (m.active_weapon_skill() <= best) return;
+  // A caster who can no longer pay for a spell in quick combat is not put
+  // back to its spells every turn, which would only end the turn: it stays
+  // switched to its weapon as the cast that spent its last points left it,
+  // or to guarding when it is not skilled enough with the weapon.
+  if (quick_combat == 1 && body.attack_mode == mode_spells && body.magic_points < 1) {
+    if (m.active_weapon_skill() <= spent_caster_weapon_skill) {
+      body.attack_mode = mode_stationary;
+      return;
+    }
+  } else if (m.active_weapon_skill() <= best) {
+    return;
+  }
   body.attack_mode = mode_melee;
   int cls = weapon_hand_class(m);
   if (!is_missile_weapon_class(cls)) return;

@@ -8,6 +8,13 @@
 int play_party_turn(int battle_kind);
 void place_party_before_battle();
 void offer_quick_combat();
+// Quick combat ends and the player commands the party again (the points
+// and spells the bodies spent are written back, the waits are the normal
+// ones), as when ESC is held at the start of a turn.
+void leave_quick_combat();
+// Called at the end of every round: in quick combat, quiet_round_limit
+// rounds in a row without fighting leave it, with a message.
+void end_quiet_quick_combat();
 void choose_auto_attack_mode(int member);
 // 1 when the caller must draw the screen, 0 when the step drew it.
 int step_active_creature(int x, int y, int direction);

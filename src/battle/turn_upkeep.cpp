@@ -210,14 +210,7 @@ UpkeepResult run_turn_upkeep(int battle_kind) {
   }
 
   // 3, 4. ESC held ends quick combat, or takes a surrender back.
-  if (escape_key_held() && quick_combat == 1) {
-    store_party_after_battle();
-    empty_battle_key_queue();
-    quick_combat = 0;
-    missile_step_delay = missile_step_ms;
-    effect_frame_delay = effect_frame_ms;
-    action_pause_delay = action_pause_ms;
-  }
+  if (escape_key_held() && quick_combat == 1) leave_quick_combat();
   // While the party passes nothing else may read the keyboard, and enemies
   // that never fight would keep the battle going for ever: ESC typed during
   // the wait takes the surrender back as well as ESC held.

@@ -43,7 +43,7 @@ const CreatureRow creature_rows_200_299[] = {
     {232, "Minotauros", regular_forms, regular_forms, 832, 416, 1350, 69, 490, 23, 20, 6, 10, melee, -2, {50, 50, 100, 40, 100}, 120, "TTB,DNC,DNF,TAT", {}, {.sound = 36}},
     {233, "Hellworm", regular_forms, regular_forms, 672, 352, 10, 10, 150, 0, 0, 4, 10, spells, 40, {0, 0, 20, 0, 15}, 60, "", {}, {}},
     {234, "Mucusworm", regular_forms, regular_forms, 896, 352, 2, 5, 165, 0, 0, 4, 10, melee, -2, {0, 0, 20, 0, 15}, 5, "NLI,NAI", {}, {}},
-    {235, "Nib the dreamling", same_forms, same_forms, 816, 384, 10, 10, 150, 0, 0, 4, 10, spells, 40, {0, 0, 20, 0, 15}, 60, "", {}, {.not_random = 1}},
+    {235, "Nib the dreamling", same_forms, same_forms, 960, 384, 10, 10, 150, 0, 0, 4, 10, spells, 40, {0, 0, 20, 0, 15}, 60, "", {}, {.not_random = 1}},
     {236, "Tamble the dreamling", same_forms, same_forms, 976, 384, 10, 10, 150, 0, 0, 4, 10, spells, 40, {0, 0, 20, 0, 15}, 60, "", {}, {.not_random = 1}},
     {237, "Poi the dreamling", same_forms, same_forms, 992, 384, 10, 10, 150, 0, 0, 4, 10, spells, 40, {0, 0, 20, 0, 15}, 60, "", {}, {.not_random = 1}},
     {238, "Lulla the dreamling", same_forms, same_forms, 1008, 384, 10, 10, 150, 0, 0, 4, 10, spells, 40, {0, 0, 20, 0, 15}, 60, "", {}, {.not_random = 1}},

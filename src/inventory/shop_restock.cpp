@@ -67,7 +67,7 @@ Item make_ware(int ware_kind, bool &wand) {
       static const char *const clothes[] = {"Clothes", "Boots", "Gloves", "Hat", "Shoes", "Cape"};
       return named_ware(one_of(clothes));
     }
-    case 14: return random_gem(0, 3);
+    case 14: return random_gem(3);
     case 15: {
       static const char *const clothes[] = {"Clothes", "Boots", "Gloves", "Hat",
                                             "Shoes",   "Cape",  "Fine clothes", "Royal clothes"};

@@ -235,7 +235,7 @@ Item random_book(int lowest, int highest) {
   return make_item(name.c_str(), name.c_str(), 0);
 }
 
-Item random_gem(int lowest, int highest) {
+Item random_gem(int highest) {
   char name[60];
   // A highest tier below 1 admits no gem at all; a plain gem is the nearest.
   for (int attempt = 0; attempt < draw_bound; attempt++) {

@@ -322,7 +322,7 @@ Item generate_random_item(int code, int kind) {
       case 13: return random_scroll(lowest, highest);
       case 12: return random_potion(lowest, highest);
       case 16: return random_wand(lowest, highest);
-      case 19: return random_gem(lowest, highest);
+      case 19: return random_gem(highest);
       case 17: return random_herb(0);
       default: break;
     }

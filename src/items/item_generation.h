@@ -40,7 +40,8 @@ Item random_elixir();
 Item random_wand(int lowest, int highest);
 Item random_scroll(int lowest, int highest);
 Item random_book(int lowest, int highest);
-Item random_gem(int lowest, int highest);
+// A gem or an idol no higher than the highest tier; gems have no lowest tier.
+Item random_gem(int highest);
 Item random_food();
 // filter 0 herbs and mushrooms, 1 herbs only, 2 mushrooms only.
 Item random_herb(int filter);

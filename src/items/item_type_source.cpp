@@ -1,6 +1,7 @@
 // Reading the item-type source: one type a line, "keyword value" pairs.
 #include "items/item_type_source.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -32,14 +33,61 @@ struct Cursor {
     at = close + 1;
     return true;
   }
-  bool number(long &out) {
+  // A whole decimal number inside lo..hi; anything else (no number, a
+  // number too long for any field) is refused.
+  bool number(long lo, long hi, long &out) {
     std::string w = word();
     if (w.empty()) return false;
+    errno = 0;
     char *end = nullptr;
     out = std::strtol(w.c_str(), &end, 10);
-    return *end == 0;
+    return *end == 0 && errno == 0 && out >= lo && out <= hi;
   }
 };
+
+// The range of every number of a type line. Each fits its field of the
+// record; within that, what the rules can use: weapon classes 0..10, item
+// levels up to the highest tier a draw asks for, throw ranges up to the
+// "unlimited" 666. The rest are generous bounds that still catch a slip.
+struct NumberRange {
+  const char *keyword;
+  long lo, hi;
+};
+constexpr NumberRange price_range{"price", 0, 1000000};
+constexpr NumberRange attack_range{"attack", -100, 100};
+constexpr NumberRange class_range{"class", WEAPON_SWORD, WEAPON_DAGGER};
+constexpr NumberRange armour_range{"armour", 0, 100};
+constexpr NumberRange defence_range{"defence", -100, 100};
+constexpr NumberRange weight_range{"weight", 0, 1000};
+constexpr NumberRange level_range{"level", 0, 12};
+constexpr NumberRange throw_damage_range{"throw damage", 0, 100};
+constexpr NumberRange throw_range_range{"throw range", 1, 666};
+
+std::string range_reason(const NumberRange &r) {
+  return std::string(r.keyword) + " must be a number " + std::to_string(r.lo) + ".." + std::to_string(r.hi);
+}
+
+// Slot kinds by name, one name a kind.
+struct SlotName {
+  const char *name;
+  int kind;
+};
+constexpr SlotName slot_names[] = {
+    {"neck", SLOT_NECK},       {"cloak", SLOT_CLOAK},
+    {"body", SLOT_ARMOUR},     {"weapon", SLOT_WEAPON}, {"shield", SLOT_SHIELD},
+    {"ring", SLOT_RING},       {"gauntlets", SLOT_GAUNTLETS}, {"boots", SLOT_BOOTS},
+    {"helmet", SLOT_HELMET},   {"arrows", SLOT_ARROWS}, {"bolts", SLOT_BOLTS},
+    {"potion", SLOT_POTION},   {"scroll", SLOT_SCROLL}, {"book", SLOT_BOOK},
+    {"curio", SLOT_HEAD_TROPHY}, {"wand", SLOT_WAND},   {"herb", SLOT_HERB},
+    {"gem", SLOT_GEM},         {"key", SLOT_KEY},       {"instrument", SLOT_INSTRUMENT},
+    {"lockpicks", SLOT_LOCKPICKS},
+};
+
+std::string slot_reason() {
+  std::string reason = "slot must be one of";
+  for (const SlotName &s : slot_names) reason += std::string(" ") + s.name;
+  return reason;
+}
 
 bool fail(ItemTypeSourceError &error, int line, const std::string &reason) {
   error.line = line;
@@ -80,21 +128,38 @@ bool parse_item_type_source(const std::string &text, std::vector<ItemType> &type
         continue;
       }
       if (key == "throw") {
-        if (!c.number(v) || !c.number(w)) return fail(error, line_number, "throw takes a damage and a range");
+        if (!c.number(throw_damage_range.lo, throw_damage_range.hi, v))
+          return fail(error, line_number, range_reason(throw_damage_range));
+        if (!c.number(throw_range_range.lo, throw_range_range.hi, w))
+          return fail(error, line_number, range_reason(throw_range_range));
         t.throwable = 1;
         t.throw_damage = (int16_t)v;
         t.throw_range = (int16_t)w;
         continue;
       }
-      if (!c.number(v)) return fail(error, line_number, "'" + key + "' needs a whole number");
-      if (key == "slot") t.slot_kind = (int16_t)v;
-      else if (key == "price") t.price = (int32_t)v;
-      else if (key == "attack") t.attack_bonus = (int16_t)v;
-      else if (key == "class" || key == "armour") t.class_or_armour = (int32_t)v, class_given = true;
-      else if (key == "defence") t.armour_bonus = (int32_t)v;
-      else if (key == "weight") t.weight = (int16_t)v;
-      else if (key == "level") t.generation_base = (int16_t)(v + 1);
-      else return fail(error, line_number, "unknown keyword '" + key + "'");
+      if (key == "slot") {
+        const std::string name = c.word();
+        const SlotName *found = nullptr;
+        for (const SlotName &s : slot_names)
+          if (name == s.name) found = &s;
+        if (!found) return fail(error, line_number, slot_reason());
+        t.slot_kind = (int16_t)found->kind;
+        continue;
+      }
+      static constexpr const NumberRange *numbers[] = {&price_range,   &attack_range, &class_range,
+                                                        &armour_range,  &defence_range, &weight_range,
+                                                        &level_range};
+      const NumberRange *range = nullptr;
+      for (const NumberRange *r : numbers)
+        if (key == r->keyword) range = r;
+      if (!range) return fail(error, line_number, "unknown keyword '" + key + "'");
+      if (!c.number(range->lo, range->hi, v)) return fail(error, line_number, range_reason(*range));
+      if (range == &price_range) t.price = (int32_t)v;
+      else if (range == &attack_range) t.attack_bonus = (int16_t)v;
+      else if (range == &class_range || range == &armour_range) t.class_or_armour = (int32_t)v, class_given = true;
+      else if (range == &defence_range) t.armour_bonus = (int32_t)v;
+      else if (range == &weight_range) t.weight = (int16_t)v;
+      else if (range == &level_range) t.generation_base = (int16_t)(v + 1);
     }
     // The field doubles as the weapon class, so a type that is neither a
     // weapon nor armour reads as "no weapon" unless it says otherwise.

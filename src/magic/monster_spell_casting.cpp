@@ -350,6 +350,7 @@ void finish_cast(int caster) {
 
 void cast_monster_spell(int caster, int spell, int skill) {
   if (!is_creature_index(caster)) return;
+  note_fighting();
   KeptManaUsage kept_usage;
   BattleCreature &c = battle_creatures[caster];
   const bool hidden = hidden_from_party(caster);

@@ -175,7 +175,7 @@ void free_prisoner(int x, int y) {
   npc_goals[slot] = {1, freedom_x, freedom_y};
 }
 
-void take_item(int slot, int x, int y) {
+void take_item(int slot) {
   Item &item = ground_items[slot];
   char line[200];
   if (std::strstr(item.name, "coins")) {
@@ -407,7 +407,7 @@ void pick_up_at(int x, int y) {
         return;
       }
     }
-    take_item(last, x, y);
+    take_item(last);
     return;
   }
   inventory_ground_x = x;

@@ -197,7 +197,7 @@ void resolve_placeholder(Item &item) {
     return take_names(item, random_book(b.lowest, b.highest));
   }
   if (is_word(item, "RANDOMWAND")) return take_names_and_charges(item, random_wand(c - 1, c + 1));
-  if (is_word(item, "RANDOMGEM")) return take_names_and_charges(item, random_gem(c - 1, c + 1));
+  if (is_word(item, "RANDOMGEM")) return take_names_and_charges(item, random_gem(c + 1));
   if (is_word(item, "RANDOMSCROLL")) return take_names(item, random_scroll(0, c + 1));
   if (is_word(item, "RANDOMPOTION")) return take_names(item, random_potion(0, c + 1));
   if (is_word(item, "RANDOMELIXIR")) return take_names(item, random_elixir());

@@ -3,8 +3,10 @@
 // quest_giver_stories.cpp only.
 #pragma once
 
-// Runs the conversation from the node with the person's portrait.
+// Runs the conversation from the node with the person's portrait, under the
+// person's name or under the speaker given.
 int giver_talk(int slot, const char *talk_name, int node);
+int giver_talk_as(int slot, const char *speaker, const char *talk_name, int node);
 // The item goes to the current character's backpack; lost when it is full.
 void give_gift(const char *true_name, const char *shown_name, int charges);
 // 1 when the last person of the kind on the level, in slot order, stands

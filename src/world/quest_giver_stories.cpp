@@ -154,8 +154,7 @@ void talk_to_thui(int slot) {
         game_over_flag = 1;
         return;
       }
-      copy_text(text_line_buffer, "Thui, Thei and Thoi");
-      giver_talk(slot, "Thui5", 1);
+      giver_talk_as(slot, "Thui, Thei and Thoi", "Thui5", 1);
       thui.group[0] = 82;
       thui.group[1] = 84;
       thui.group[2] = kind_thoi;
@@ -170,13 +169,12 @@ void talk_to_thui(int slot) {
   }
   switch (brother) {
     case 1:
-    case 2: copy_text(text_line_buffer, "Thui, Thai and Thei"); giver_talk(slot, "Thui2", 1); break;
+    case 2: giver_talk_as(slot, "Thui, Thai and Thei", "Thui2", 1); break;
     case 0:
-      copy_text(text_line_buffer, "Thui, Thai and Thei");
-      if (giver_talk(slot, "Thui1", 1) == 666) brother = 1;
+      if (giver_talk_as(slot, "Thui, Thai and Thei", "Thui1", 1) == 666) brother = 1;
       break;
-    case 4: copy_text(text_line_buffer, "Thui, Thai, Thoi and Thei"); giver_talk(slot, "Thui4", 1); break;
-    case 3: copy_text(text_line_buffer, "Thui, Thei and Thoi"); giver_talk(slot, "Thui5", 1); break;
+    case 4: giver_talk_as(slot, "Thui, Thai, Thoi and Thei", "Thui4", 1); break;
+    case 3: giver_talk_as(slot, "Thui, Thei and Thoi", "Thui5", 1); break;
     default: return;
   }
   redraw_screen(0);

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "base/utilities.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/party_state.h"
@@ -279,6 +280,14 @@ void follow_quest_rows(int slot, int kind) {
 }  // namespace
 
 int giver_talk(int slot, const char *talk_name, int node) {
+  return giver_talk_as(slot, level_npcs[slot].name, talk_name, node);
+}
+
+// The speaker is set for every talk: the runner leaves its last drawn line,
+// not the name, in the shared line buffer, and a map shown between two talks
+// writes over it too.
+int giver_talk_as(int slot, const char *speaker, const char *talk_name, int node) {
+  copy_text(text_line_buffer, speaker);
   conversation_node = node;
   return run_conversation(talk_name, level_npcs[slot].portrait_x, level_npcs[slot].portrait_y);
 }

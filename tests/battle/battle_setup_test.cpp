@@ -13,6 +13,7 @@
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
 #include "battle/battlefield_objects.h"
+#include "battle/melee_resolution.h"
 #include "battle/spawning.h"
 #include "battle/support/battle_fixture.h"
 #include "battle/support/battle_views.h"
@@ -226,6 +227,34 @@ TEST_F(Setup, RoundsEndAfterEveryEntryAndJoinersActInTheSameRound) {
   initiative_list[0].creature = -1;
   EXPECT_EQ(play_next_turn(battle_kind_group), 0);
   EXPECT_EQ(turn_index, 0);
+}
+
+// Quick combat between sides that cannot meet hands the party back to the
+// player, as ESC held does, after so many rounds in a row without a blow,
+// a shot or a spell; a blow starts the count again.
+TEST_F(Setup, QuickCombatWithoutFightingEndsByItself) {
+  set_up_battle(battle_kind_group, 8, 10);
+  const BattleCreature &bear = battle_creatures[first_monster_record];
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy)
+      if (dx != 0 || dy != 0) battle_grid[battle_square_index(bear.x + dx, bear.y + dy)] = battle_test::wall_tile;
+  quick_combat = 1;
+  effect_frame_delay = effect_frame_quick_ms;
+  action_pause_delay = action_pause_quick_ms;
+  seed_random(11);
+  const int blow_round = 10;
+  while (round_counter < blow_round) ASSERT_EQ(play_next_turn(battle_kind_group), 0);
+  ASSERT_EQ(quick_combat, 1);
+  battle_creatures[0].hit_points = 1000;
+  resolve_melee_attack(first_monster_record, 0, blow_ordinary);
+  while (quick_combat == 1 && round_counter <= 100) ASSERT_EQ(play_next_turn(battle_kind_group), 0);
+  EXPECT_EQ(quick_combat, 0);
+  EXPECT_EQ(round_counter, blow_round + 1 + quiet_round_limit);
+  EXPECT_EQ(turn_index, -1);
+  EXPECT_TRUE(battle_test::message_shown("Nobody lands a blow: quick combat ends."));
+  EXPECT_EQ(effect_frame_delay, effect_frame_ms);
+  EXPECT_EQ(action_pause_delay, action_pause_ms);
+  EXPECT_EQ(characters[0].hit_points, battle_creatures[0].hit_points) << "the party written back as it stands";
 }
 
 TEST_F(Setup, TheBallLightningActsThenGoesAndTheOrderGoesOnAfterItsCaster) {

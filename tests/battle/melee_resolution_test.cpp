@@ -808,6 +808,35 @@ TEST_F(MeleeBlow, ASelfKillNeverDuplicatesTheWeapon) {
   EXPECT_TRUE(is_empty_item(characters[0].worn[WORN_LEFT_HAND]));
 }
 
+// A member with two weapons who misses with the right one and then kills
+// itself with a clumsy blow of the left one leaves each weapon exactly once.
+TEST_F(MeleeBlow, ASelfKillInTheSecondPassKeepsEachWeaponOnce) {
+  characters[0].attributes[ATTR_STRENGTH] = 120;
+  member(0, 10, 10, "Long sword");
+  characters[0].worn[WORN_LEFT_HAND] = make_item("Mace", "Mace", 0);
+  battle_creatures[0].hit_points = 1;
+  int b = monster(11, 10, side_enemy, "Bear", 100);
+  battle_creatures[b].defence_bonus = 100;
+  const std::vector<int> right_skill = skill_draw(0);
+  std::swap(characters[0].worn[WORN_RIGHT_HAND], characters[0].worn[WORN_LEFT_HAND]);
+  const std::vector<int> left_skill = skill_draw(0);
+  std::swap(characters[0].worn[WORN_RIGHT_HAND], characters[0].worn[WORN_LEFT_HAND]);
+  // Pass 1 misses (no clumsy draw); pass 2 is clumsy and strikes itself.
+  Draws draws(d100(0) + right_skill + std::vector<int>{50} + d100(0) + left_skill + std::vector<int>{0, 5} +
+              std::vector<int>(40, 0));
+  resolve_melee_attack(0, b, blow_ordinary);
+  ASSERT_EQ(battle_creatures[0].dead, 1);
+  ASSERT_GE(messages().size(), 2u);
+  EXPECT_EQ(messages()[0], "Member 0 misses the bear.");
+  EXPECT_EQ(battle_creatures[b].hit_points, 100);
+  for (const char *weapon : {"Long sword", "Mace"}) {
+    int copies = 0;
+    for (const Item &held : characters[0].worn) copies += std::strcmp(held.name, weapon) == 0;
+    for (const Item &lying : battle_ground_items) copies += std::strcmp(lying.name, weapon) == 0;
+    EXPECT_EQ(copies, 1) << weapon;
+  }
+}
+
 // The ball lightning's touch is the Ball Lightning spell's damage and costs
 // three points; it makes no roll.
 TEST_F(MeleeBlow, TheBallLightningTouches) {

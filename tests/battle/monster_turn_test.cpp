@@ -25,6 +25,8 @@
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "characters/party_state.h"
+#include "items/item_operations.h"
+#include "characters/skills.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "world/level_npcs.h"
@@ -357,6 +359,33 @@ TEST_F(MonsterTurn, AnUndeadNearRepelUndeadIsTurnedAwayOnItsRoll) {
   feed({35});
   take_turn(skeleton, 1);
   EXPECT_EQ(battle_creatures[skeleton].x, 10) << "not turned away: it strikes where it stands";
+}
+
+// A priest of quick combat whose magic points are spent strikes the wolf
+// beside it with its sword instead of standing idle in its spells.
+TEST_F(MonsterTurn, ASpentPriestInQuickCombatFightsWithItsWeapon) {
+  Character &m = characters[0];
+  m.worn[WORN_RIGHT_HAND] = make_item("Long sword", "Long sword", 0);
+  for (int skill : {SKILL_PRAYER, SKILL_SWORD}) {
+    const int wanted = skill == SKILL_PRAYER ? 180 : 130;
+    for (int k = 0; k < 3; ++k) m.values[skill_value_entry(skill)] += wanted - m.get_skill(skill);
+  }
+  int priest = put_party_body(0, 10, 10);
+  int wolf = put_creature(11, 10, side_enemy, 20, 1000);
+  BattleCreature &p = battle_creatures[priest];
+  p.magic_points = 0;
+  p.ai_target = wolf;
+  take_turn(priest);
+  EXPECT_EQ(spell_choices, 0);
+  EXPECT_EQ(p.attack_mode, mode_melee);
+  const auto &said = recorded_messages();
+  EXPECT_TRUE(std::any_of(said.begin(), said.end(), [](const std::string &t) {
+    return t.rfind("Member 0 hits", 0) == 0 || t.rfind("Member 0 misses", 0) == 0;
+  })) << "it struck the wolf";
+
+  p.magic_points = 20;
+  take_turn(priest);
+  EXPECT_EQ(spell_choices, 1) << "with points again it casts";
 }
 
 TEST_F(MonsterTurn, AnArcherShootsFromAfarStepsWhenPressedAndStopsWithoutArrows) {

@@ -308,6 +308,7 @@ TEST_F(PartyCommands, AutoAttackModeFollowsTheBestSkill) {
     const char *weapon;
     int arrows;
     int mode, ammunition;
+    int quick = 0, points = 0;  // quick combat, and the body's magic points
   };
   const Case cases[] = {
       {150, 0, 120, "Sword", 0, mode_spells, 0},
@@ -315,8 +316,16 @@ TEST_F(PartyCommands, AutoAttackModeFollowsTheBestSkill) {
       {0, 145, 100, "Sword", 0, mode_spells, 0},
       {0, 0, 100, "Short bow", 12, mode_missile, 12},
       {0, 0, 100, "Short bow", 0, mode_stationary, 0},
+      // In quick combat a caster who cannot pay for a spell stays with its
+      // weapon, or on guard when it is not skilled enough with it.
+      {0, 145, 100, "Sword", 0, mode_spells, 0, 1, 1},
+      {0, 145, 101, "Sword", 0, mode_melee, 0, 1, 0},
+      {0, 145, 100, "Sword", 0, mode_stationary, 0, 1, 0},
+      {150, 0, 120, "Short bow", 12, mode_missile, 12, 1, 0},
   };
   for (const Case &c : cases) {
+    quick_combat = c.quick;
+    battle_creatures[body].magic_points = c.points;
     set_skill(0, SKILL_MAGIC, c.magic);
     set_skill(0, SKILL_PRAYER, c.prayer);
     set_skill(0, SKILL_SWORD, c.sword);
@@ -325,9 +334,11 @@ TEST_F(PartyCommands, AutoAttackModeFollowsTheBestSkill) {
     characters[0].arrows = c.arrows;
     battle_creatures[body].ammunition = 0;
     choose_auto_attack_mode(0);
-    EXPECT_EQ(battle_creatures[body].attack_mode, c.mode) << c.magic << " " << c.prayer << " " << c.weapon;
+    EXPECT_EQ(battle_creatures[body].attack_mode, c.mode)
+        << c.magic << " " << c.prayer << " " << c.weapon << " quick " << c.quick << " points " << c.points;
     EXPECT_EQ(battle_creatures[body].ammunition, c.ammunition);
   }
+  quick_combat = 0;
 }
 
 TEST_F(PartyCommands, TheFrenzyRunsItsCourseAtTheTurnsStart) {

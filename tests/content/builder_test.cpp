@@ -82,6 +82,54 @@ TEST(Builder, RejectsBadSourcesWithFileAndLine) {
   }
 }
 
+// Every number of the item-type table is checked against its range before
+// it goes into its field, and slot kinds are names: a bad line names the
+// file, the line and what is allowed.
+TEST(Builder, ItemTypeNumbersOutOfRangeStopTheBuild) {
+  test::headless();
+  struct BadLine {
+    const char *line;    // follows a comment line, so it is line 2
+    const char *reason;
+  } cases[] = {
+      {"type \"Sword\" weight -1", "weight must be a number 0..1000"},
+      {"type \"Sword\" weight 1001", "weight must be a number 0..1000"},
+      {"type \"Sword\" weight 99999999999999", "weight must be a number 0..1000"},
+      {"type \"Sword\" weight 999999999999999999999999", "weight must be a number 0..1000"},
+      {"type \"Sword\" price -1", "price must be a number 0..1000000"},
+      {"type \"Sword\" price 1000001", "price must be a number 0..1000000"},
+      {"type \"Sword\" attack -101", "attack must be a number -100..100"},
+      {"type \"Sword\" attack 101", "attack must be a number -100..100"},
+      {"type \"Sword\" class -1", "class must be a number 0..10"},
+      {"type \"Sword\" class 11", "class must be a number 0..10"},
+      {"type \"Plate\" armour -1", "armour must be a number 0..100"},
+      {"type \"Plate\" armour 101", "armour must be a number 0..100"},
+      {"type \"Plate\" defence -101", "defence must be a number -100..100"},
+      {"type \"Plate\" defence 101", "defence must be a number -100..100"},
+      {"type \"Sword\" level -1", "level must be a number 0..12"},
+      {"type \"Sword\" level 13", "level must be a number 0..12"},
+      {"type \"Dagger\" throw -1 8", "throw damage must be a number 0..100"},
+      {"type \"Dagger\" throw 101 8", "throw damage must be a number 0..100"},
+      {"type \"Dagger\" throw 4 0", "throw range must be a number 1..666"},
+      {"type \"Dagger\" throw 4 667", "throw range must be a number 1..666"},
+      {"type \"Dagger\" throw 4", "throw range must be a number 1..666"},
+      {"type \"Sword\" weight ten", "weight must be a number 0..1000"},
+      {"type \"Sword\" price 12gold", "price must be a number 0..1000000"},
+      {"type \"Sword\" weight", "weight must be a number 0..1000"},
+      {"type \"Sword\" slot wepon", "slot must be one of neck cloak body weapon"},
+      {"type \"Sword\" slot 4", "slot must be one of neck cloak body weapon"},
+      {"type \"Sword\" slot", "slot must be one of neck cloak body weapon"},
+  };
+  for (const BadLine &c : cases) {
+    test::TempDir dir;
+    const std::string content = fixture_with_palette(dir.path());
+    write_text(content + "/items/items.txt", std::string("# a table\n") + c.line + " hidden\n");
+    const auto r = run_builder(content, dir.path() + "/out", "items_dos");
+    EXPECT_NE(r.status, 0) << c.line;
+    EXPECT_NE(r.output.find(std::string("items.txt:2: ") + c.reason), std::string::npos) << c.line << ": " << r.output;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/out/items.dos")) << c.line;
+  }
+}
+
 TEST(Builder, PicturesCopiesAndRecolouringsLandOnTheSheet) {
   test::headless();
   test::TempDir dir;

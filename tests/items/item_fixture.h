@@ -30,30 +30,30 @@ namespace test {
 inline const char *item_fixture_source() {
   return R"(
 type "Long sword"    weight 12 hidden
-type "Sword"         slot 4 class 0  attack 5  price 40  weight 10 level 1
-type "Long sword"    slot 4 class 0  attack 6  price 60  weight 12 level 2
-type "Battleaxe"     slot 4 class 3  attack 9  price 120 weight 18 level 3
-type "Mace"          slot 4 class 4  attack 6  price 50  weight 14 level 1
-type "Dagger"        slot 4 class 10 attack 3  price 15  weight 2  level 0 throw 4 8
-type "Spear"         slot 4 class 9  attack 6  price 35  weight 9  level 1 throw 6 8
-type "Short bow"     slot 4 class 5  attack 4  price 40  weight 3  level 1
-type "Long bow"      slot 4 class 5  attack 6  price 90  weight 4  level 2
-type "Crossbow"      slot 4 class 6  attack 7  price 120 weight 8  level 3
-type "Staff"         slot 4 class 7  attack 4  price 15  weight 6  level 0
-type "Club"          slot 4 class 4  attack 3  price 8   weight 8  level 0
-type "Leather armour" slot 3 armour 3 price 25 weight 12 level 0
-type "Scale mail"    slot 3 armour 6  price 150 weight 32 level 3
-type "Plate"         slot 3 armour 8  defence -1 price 350 weight 45 level 4
-type "Cloak"         slot 2 armour 1 defence 1 price 10 weight 2 level 0
-type "Small shield"  slot 5 armour 1 defence 2 price 15 weight 6 level 0
-type "Large shield"  slot 5 armour 2 defence 4 price 45 weight 12 level 2
-type "Skull cap"     slot 9 armour 1 price 12 weight 2 level 0
-type "Crown"         slot 9 armour 1 price 400 weight 3 level 2
-type "Gauntlets"     slot 7 armour 1 defence 1 price 30 weight 4 level 1
-type "Boots"         slot 8 armour 1 price 12 weight 3 level 0
-type "Goblet"        slot 15 price 20 weight 1 level 0
-type "Lockpicks"     slot 1040 price 50 hidden
-type "Flute"         slot 21 price 20 weight 1 hidden
+type "Sword"         slot weapon class 0  attack 5  price 40  weight 10 level 1
+type "Long sword"    slot weapon class 0  attack 6  price 60  weight 12 level 2
+type "Battleaxe"     slot weapon class 3  attack 9  price 120 weight 18 level 3
+type "Mace"          slot weapon class 4  attack 6  price 50  weight 14 level 1
+type "Dagger"        slot weapon class 10 attack 3  price 15  weight 2  level 0 throw 4 8
+type "Spear"         slot weapon class 9  attack 6  price 35  weight 9  level 1 throw 6 8
+type "Short bow"     slot weapon class 5  attack 4  price 40  weight 3  level 1
+type "Long bow"      slot weapon class 5  attack 6  price 90  weight 4  level 2
+type "Crossbow"      slot weapon class 6  attack 7  price 120 weight 8  level 3
+type "Staff"         slot weapon class 7  attack 4  price 15  weight 6  level 0
+type "Club"          slot weapon class 4  attack 3  price 8   weight 8  level 0
+type "Leather armour" slot body armour 3 price 25 weight 12 level 0
+type "Scale mail"    slot body armour 6  price 150 weight 32 level 3
+type "Plate"         slot body armour 8  defence -1 price 350 weight 45 level 4
+type "Cloak"         slot cloak armour 1 defence 1 price 10 weight 2 level 0
+type "Small shield"  slot shield armour 1 defence 2 price 15 weight 6 level 0
+type "Large shield"  slot shield armour 2 defence 4 price 45 weight 12 level 2
+type "Skull cap"     slot helmet armour 1 price 12 weight 2 level 0
+type "Crown"         slot helmet armour 1 price 400 weight 3 level 2
+type "Gauntlets"     slot gauntlets armour 1 defence 1 price 30 weight 4 level 1
+type "Boots"         slot boots armour 1 price 12 weight 3 level 0
+type "Goblet"        slot curio price 20 weight 1 level 0
+type "Lockpicks"     slot lockpicks price 50 hidden
+type "Flute"         slot instrument price 20 weight 1 hidden
 type "Ballast"       price 1 weight 1 hidden
 )";
 }

@@ -85,7 +85,7 @@ TEST_F(GenerationTest, OurTableSatisfiesEveryDrawWithoutAFallback) {
     random_scroll(0, 2);
     random_wand(0, 1);
     random_book(0, 2);
-    random_gem(0, 3);
+    random_gem(3);
     random_ring_or_amulet(2, 4);
     random_herb(n % 3);
   }
@@ -192,9 +192,9 @@ TEST_F(GenerationTest, TheTierRaiseAndTheShownNames) {
 
 TEST_F(GenerationTest, JewelleryAndConsumableGenerators) {
   for (int n = 0; n < 500; n++) {
-    Item gem = random_gem(0, 2);
+    Item gem = random_gem(2);
     EXPECT_FALSE(contains_nocase(gem.name, "idol")) << gem.name;
-    Item huge = random_gem(0, 4);
+    Item huge = random_gem(4);
     EXPECT_FALSE(contains_nocase(huge.name, "huge")) << huge.name;
     Item potion = random_potion(0, 1);
     EXPECT_FALSE(contains_nocase(potion.name, "elixir")) << potion.name;
@@ -230,7 +230,7 @@ TEST_F(GenerationTest, JewelleryAndConsumableGenerators) {
 
 TEST_F(GenerationTest, UnsatisfiableRangesEndWithAFallback) {
   auto start = std::chrono::steady_clock::now();
-  Item gem = random_gem(0, 0);
+  Item gem = random_gem(0);
   EXPECT_EQ(item_slot_kind(gem.name), 19);
   Item ring = random_ring_or_amulet(40, 50);
   EXPECT_TRUE(item_slot_kind(ring.name) == 6 || item_slot_kind(ring.name) == 1);

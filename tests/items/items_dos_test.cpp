@@ -183,12 +183,41 @@ TEST(ItemsDos, AWellFormedTableWithoutADrawableKindLoadsAndTheGeneratorFallsBack
   item_type_count = kept_count;
 }
 
+// The ends of every range are allowed and land in their fields whole; the
+// slot names give the kinds the rules test.
+TEST(ItemsDos, NumbersAtTheEndsOfTheirRangesAndSlotNamesBuild) {
+  std::vector<ItemType> types;
+  ItemTypeSourceError error;
+  const std::string source = std::string(test::item_fixture_source()) +
+                             "type \"Top\" slot lockpicks price 1000000 attack 100 class 10 defence 100 weight 1000"
+                             " level 12 throw 100 666\n"
+                             "type \"Bottom\" slot curio price 0 attack -100 armour 0 defence -100 weight 0"
+                             " level 0 throw 0 1\n";
+  ASSERT_TRUE(parse_item_type_source(source, types, error)) << error.line << ": " << error.reason;
+  const ItemType &top = types[types.size() - 2], &bottom = types.back();
+  EXPECT_EQ(top.slot_kind, SLOT_LOCKPICKS);
+  EXPECT_EQ(top.price, 1000000);
+  EXPECT_EQ(top.attack_bonus, 100);
+  EXPECT_EQ(top.class_or_armour, WEAPON_DAGGER);
+  EXPECT_EQ(top.armour_bonus, 100);
+  EXPECT_EQ(top.weight, 1000);
+  EXPECT_EQ(top.generation_base, 13);
+  EXPECT_EQ(top.throw_damage, 100);
+  EXPECT_EQ(top.throw_range, 666);
+  EXPECT_EQ(bottom.slot_kind, SLOT_HEAD_TROPHY);
+  EXPECT_EQ(bottom.attack_bonus, -100);
+  EXPECT_EQ(bottom.armour_bonus, -100);
+  EXPECT_EQ(bottom.generation_base, 1);
+  EXPECT_EQ(bottom.throw_range, 1);
+  EXPECT_EQ(bottom.throwable, 1);
+}
+
 TEST(ItemsDos, ATableWithoutAKindTheGeneratorDrawsIsRefused) {
   std::vector<ItemType> types;
   ItemTypeSourceError error;
-  EXPECT_FALSE(parse_item_type_source("type \"Sword\" slot 4 class 0 level 1\n", types, error));
+  EXPECT_FALSE(parse_item_type_source("type \"Sword\" slot weapon class 0 level 1\n", types, error));
   EXPECT_NE(error.reason.find("slot kind 2"), std::string::npos) << error.reason;
-  EXPECT_FALSE(parse_item_type_source("type \"Sword\" slot 4 colour 3\n", types, error));
+  EXPECT_FALSE(parse_item_type_source("type \"Sword\" slot weapon colour 3\n", types, error));
   EXPECT_EQ(error.line, 1);
   EXPECT_FALSE(parse_item_type_source("thing \"Sword\"\n", types, error));
 }

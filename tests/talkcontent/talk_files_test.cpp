@@ -1,7 +1,8 @@
 // Every conversation the game can open exists under Talk in the built game
 // data, reads through the game's own preparation, has the start nodes and
 // result codes its callers act on, and never jumps to a node that is not
-// there. Lines stay short enough for the raw reader.
+// there. Lines stay short enough for the raw reader, and the joined names of
+// the people are spelled as the creature table spells them.
 #include <allegro.h>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "base/game.h"
+#include "bestiary/creature_template.h"
 #include "support/headless.h"
 #include "world/conversation.h"
 
@@ -262,6 +265,76 @@ TEST_F(TalkContentTest, TownsfolkSpeakOfTheirOwnTownsInWordsOfTheirOwn) {
     }
   }
   EXPECT_GT(told_in.size(), 150u);
+}
+
+// The people are named in the talk as the creature table names them: a name
+// of two joined parts (Ahr'Kua, Kal-Rah) is never written with another joiner,
+// a blank or none, not even across a line end.
+TEST_F(TalkContentTest, JoinedNamesAreSpelledAsTheCreatureTableSpellsThem) {
+  game.init_creature_templates();
+  const std::regex joined("([A-Z][a-z]+)(['-])([A-Z][a-z]+)");
+  std::set<std::string> names;
+  for (int k = 0; k < creature_template_count; ++k) {
+    const std::string name = creature_templates[k].Name;
+    const std::string first = name.substr(0, name.find(' '));
+    if (std::regex_match(first, joined)) names.insert(first);
+  }
+  ASSERT_TRUE(names.count("Ahr'Kua"));
+  std::filesystem::path sources = std::filesystem::path(TAMV_SOURCE_DIR) / "content/scrambled/Talk";
+  for (const auto &entry : std::filesystem::directory_iterator(sources)) {
+    if (entry.path().extension() != ".tlk") continue;
+    std::ifstream in(entry.path());
+    std::string text, line;
+    while (std::getline(in, line)) {
+      const size_t equals = line.find('=');
+      if (line.empty() || line[0] == '#' || line[0] == '[' || equals == std::string::npos) continue;
+      text += " " + line.substr(equals + 1);
+    }
+    for (const std::string &name : names) {
+      std::smatch parts;
+      std::regex_match(name, parts, joined);
+      for (const char *joiner : {"'", "-", " ", ""}) {
+        const std::string other = parts[1].str() + joiner + parts[3].str();
+        if (other == name) continue;
+        EXPECT_EQ(text.find(other), std::string::npos)
+            << entry.path().filename() << " writes " << other << " for " << name;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Those who send the party after the portal's keys send it where the keys
+// lie: the Key of the moon waits under the peak of the eastern pyramid (its
+// top floor, pyra2-3), so nobody sends the party down into a pyramid's depths
+// for it.
+TEST_F(TalkContentTest, TheKeyOfTheMoonIsSoughtUnderThePeakOfTheEasternPyramid) {
+  std::ifstream level(std::filesystem::path(TAMV_SOURCE_DIR) / "content/levels/pyra2-3.lvl");
+  std::string source((std::istreambuf_iterator<char>(level)), std::istreambuf_iterator<char>());
+  ASSERT_NE(source.find("\"Key of the moon\""), std::string::npos);
+  const std::regex depths("lowest|deepest|depths|bottom|below|under the earth");
+  for (const char *file : {"Calma", "Wardel"}) {
+    int told = 0;
+    for (const auto &[key, text] : talk_texts(file)) {
+      size_t start = 0;
+      while (start < text.size()) {
+        size_t end = text.find(". ", start);
+        if (end == std::string::npos) end = text.size();
+        const std::string sentence = text.substr(start, end - start);
+        start = end + 2;
+        const size_t moon = sentence.find("moon");
+        if (moon == std::string::npos || sentence.find("pyramid", moon) == std::string::npos) continue;
+        ++told;
+        const std::string where = sentence.substr(moon);
+        EXPECT_NE(where.find("eastern pyramid"), std::string::npos) << file << ": " << sentence;
+        EXPECT_FALSE(std::regex_search(where.substr(0, where.find("pyramid") + 7), depths)) << file << ": " << sentence;
+      }
+    }
+    EXPECT_GT(told, 0) << file;
+  }
 }
 
 }  // namespace

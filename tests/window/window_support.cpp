@@ -18,6 +18,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -124,29 +125,37 @@ std::string stand_next_to(int kind) {
 
 GameWindow::GameWindow(const std::string &workdir, const std::vector<std::string> &command)
     : workdir_(workdir) {
-  // A display number of our own, so parallel test programs do not meet.
-  for (display_ = 40 + getpid() % 200;; ++display_) {
-    std::string lock = "/tmp/.X" + std::to_string(display_) + "-lock";
-    struct stat st;
-    if (stat(lock.c_str(), &st) != 0) break;
+  // Xvfb picks a free display itself and writes its number once it serves
+  // it, so parallel test programs (and other checkouts' tests) never meet.
+  int ready[2];
+  if (pipe(ready) != 0) {
+    error_ = "no pipe for Xvfb";
+    return;
   }
-  std::string disp = ":" + std::to_string(display_);
   xvfb_pid_ = fork();
   if (xvfb_pid_ == 0) {
+    close(ready[0]);
     int devnull = open("/dev/null", O_WRONLY);
     dup2(devnull, 1);
     dup2(devnull, 2);
-    execlp("Xvfb", "Xvfb", disp.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
-           (char *)nullptr);
+    std::string fd = std::to_string(ready[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten",
+           "tcp", (char *)nullptr);
     _exit(127);
   }
-  std::string sock = "/tmp/.X11-unix/X" + std::to_string(display_);
-  struct stat st;
-  for (int i = 0; i < 100 && stat(sock.c_str(), &st) != 0; ++i) sleep_ms(100);
-  if (stat(sock.c_str(), &st) != 0) {
+  close(ready[1]);
+  std::string number;
+  char c;
+  // Xvfb ends the number with a line end; a closed pipe means it gave up.
+  struct pollfd waiting = {ready[0], POLLIN, 0};
+  while (poll(&waiting, 1, 20000) == 1 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+  close(ready[0]);
+  if (number.empty()) {
     error_ = "Xvfb did not start";
     return;
   }
+  display_ = std::atoi(number.c_str());
+  std::string disp = ":" + number;
   setenv("DISPLAY", disp.c_str(), 1);
 
   std::vector<std::string> args = command;

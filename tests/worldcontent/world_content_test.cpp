@@ -317,6 +317,36 @@ TEST_F(WorldContent, PeopleAreValidAndWorldSlotsStayFree) {
   }
 }
 
+// A person who lives or is sent onto a doorway stands in it for turns on end:
+// the townsfolk may not step onto the town's bare ground, so a doorway with
+// a street behind it leaves them nowhere to go, and the room is shut to the
+// party meanwhile. No one's cell in the level file (where he lives, and where
+// the town puts him back in the morning) and no cell a walk leads to is a door.
+TEST_F(WorldContent, NoPersonLivesInADoorwayOrIsSentToOne) {
+  const auto door = [](int n, int x, int y) {
+    const int kind = kind_of(n, x, y);
+    return kind >= 1 && kind <= 4;
+  };
+  for (int n = 0; n <= 127; ++n) {
+    if (!level(n)) continue;
+    for (const LevelNpc &p : level(n)->npcs)
+      if (p.template_ != 0 && p.x >= 0 && p.x < 96 && p.y >= 0 && p.y < 96)
+        EXPECT_FALSE(door(n, p.x, p.y)) << "kind " << p.template_ << " \"" << p.name << "\" lives in the doorway "
+                                        << p.x << "," << p.y << " of level " << n;
+  }
+  // The walks the people are sent on: the baron home through Buglurji, the
+  // freed prisoner out of Odrewold, the bandits to their camp's alarm point
+  // and on, Blostok out of the swamp.
+  const struct {
+    int level, x, y;
+  } goals[] = {{4, 10, 39}, {4, 12, 37}, {1, 22, 5}, {1, 22, 0}, {66, 38, 39}, {66, 24, 23}, {76, 10, 95}};
+  for (const auto &g : goals) {
+    ASSERT_TRUE(level(g.level)) << g.level;
+    EXPECT_FALSE(door(g.level, g.x, g.y)) << "a walk ends in the doorway " << g.x << "," << g.y << " of level "
+                                          << g.level;
+  }
+}
+
 // Every keeper of a shop, and Greg the artificer, stands in a town on a cell
 // the party can reach to talk with him.
 const int keepers[] = {10,  11,  13,  320, 24,  30,  51,  36,  39,  40,  323, 321, 334, 325, 341, 327, 328,
@@ -808,6 +838,51 @@ TEST_F(WorldContent, EveryLockTagHasItsKeyAndEveryInscriptionItsWords) {
         for (const CellNote &note : l->notes) words |= note.x == x && note.y == y && note.text[0] && note.text[0] != '#';
         EXPECT_TRUE(words) << "a blank inscription on level " << n << " at " << x << "," << y;
       }
+  }
+}
+
+// The ways down the story needs are walked to from where the party arrives
+// without a lockpick or a lucky kick: through plain doors, and through locked
+// doors whose key lies on a cell the party has reached (a key in a chest or
+// coffin is reached from the cell beside it).
+TEST_F(WorldContent, TheStorysWaysDownAreReachedWithKeysTheLevelHolds) {
+  const struct {
+    int level, ax, ay, x, y;
+    const char *what;
+  } ways[] = {{3, 25, 0, 23, 23, "the shaft down to Ba'Dong"}};
+  for (const auto &w : ways) {
+    const LevelImage *l = level(w.level);
+    ASSERT_NE(l, nullptr) << w.level;
+    std::vector<char> seen(96 * 96, 0);
+    std::set<int> keys_found;
+    auto tag_at = [&](int x, int y) {
+      for (const CellNote &note : l->notes)
+        if (note.x == x && note.y == y && std::strncmp(note.text, "#locktag", 8) == 0) return std::atoi(note.text + 8);
+      return -1;
+    };
+    auto open = [&](int x, int y) {
+      if (x < 0 || y < 0 || x > 95 || y > 95) return false;
+      const int kind = tile_records()[l->at(x, y)].kind;
+      return enterable(w.level, x, y) || kind == 1 || kind == 2 || (kind == 3 && keys_found.count(tag_at(x, y)));
+    };
+    // Walk, pick up the keys within reach, and walk again until no new key
+    // opens anything.
+    for (size_t before = SIZE_MAX; before != keys_found.size();) {
+      before = keys_found.size();
+      std::fill(seen.begin(), seen.end(), 0);
+      flood(seen, w.ax, w.ay, open);
+      for (const Item &item : l->items) {
+        if (!item.name[0] || !contains_nocase(item.name, "key")) continue;
+        bool near = false;
+        for (int dx = -1; dx <= 1; ++dx)
+          for (int dy = -1; dy <= 1; ++dy) {
+            const int nx = item.x + dx, ny = item.y + dy;
+            near |= nx >= 0 && ny >= 0 && nx < 96 && ny < 96 && seen[nx * 96 + ny];
+          }
+        if (near) keys_found.insert(item.charges);
+      }
+    }
+    EXPECT_TRUE(seen[w.x * 96 + w.y]) << w.what << " on level " << w.level;
   }
 }
 

@@ -914,9 +914,16 @@ void paint_cell(BITMAP *sheet, std::set<std::tuple<int, int, int, int>> &done, i
   destroy_bitmap(cell);
 }
 
+// Nib the dreamling's cell and the one below it hold the heads and newest
+// trails of the three balls the battle flies; together they are Nib, a
+// dreamling seen as the wisps of a dream (art_effects.cpp draws them).
+constexpr int nib_cell_x = 1920, nib_cell_y = 768;
+
 void paint_creatures(BITMAP *sheet) {
   define_table();
   std::set<std::tuple<int, int, int, int>> done;
+  done.insert({nib_cell_x, nib_cell_y, 32, 32});
+  done.insert({nib_cell_x, nib_cell_y + 32, 32, 32});
   for (int kind = 0; kind < creature_template_count; kind++) {
     const CreatureTemplate &t = creature_templates[kind];
     if (!t.Name[0]) continue;

@@ -254,6 +254,10 @@ void paint_effects(BITMAP *s) {
   ice_fragment(s, 1844, 212);
   spore(s, 1641, 42);
 
+  // The balls' heads and newest trails fill the cells of Nib the dreamling
+  // (his picture and, below it, his attack picture): he shows as the wisps
+  // of lightning, fire and frost a dream is woven of, and casting, as the
+  // sparks under them.
   fireball(s, 1936, 785, 16, 15);
   cold_ball(s, 1937, 801, 15);
   shock_ball(s, 1937, 769, 15);
@@ -264,6 +268,9 @@ void paint_effects(BITMAP *s) {
     trail_puff(s, x, 784, age, "fire", 60, 864);
     trail_puff(s, x, 800, age, "ice", 20, 867);
   }
+  spark(s, 1923, 818, 7, "purple", 2);
+  spark(s, 1932, 821, 9, "yellow", 8);
+  spark(s, 1944, 817, 5, "ice", 0);
 
   fire_strip(s, 2016, 512);
   ice_strip(s, 2016, 544);
