@@ -1,0 +1,281 @@
+#include "fightsim/fights.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "base/context_modes.h"
+#include "base/game.h"
+#include "base/mode_words.h"
+#include "base/utilities.h"
+#include "battle/battle_creatures.h"
+#include "battle/battle_run_state.h"
+#include "battle/battle_view.h"
+#include "battle/support/battle_views.h"
+#include "characters/character.h"
+#include "characters/game_over_page.h"
+#include "characters/party_position.h"
+#include "characters/party_state.h"
+#include "items/item_operations.h"
+#include "platform/device_script.h"
+#include "world/battle_entry.h"
+#include "world/battle_kinds.h"
+#include "world/game_clock.h"
+#include "world/level_change.h"
+#include "world/level_npcs.h"
+#include "world/level_numbers.h"
+#include "world/level_state.h"
+#include "world/tile_table.h"
+
+namespace fightsim {
+
+namespace {
+
+constexpr int noon = 12;
+constexpr int midnight = 23;
+constexpr int round_bound = 300;
+constexpr double seconds_bound = 60;
+
+// Odrewold's gate on the world map: the meetings of a new party are met
+// around it, north of the rows where the groups grow.
+constexpr int odrewold_gate_x = 2, odrewold_gate_y = 1;
+constexpr int plains = 0, spruce_wood = 2, marsh = 96, road = 1060;
+
+// The common meetings of the isle a new party starts on, each group at the
+// middle of the sizes the meeting table gives it by Odrewold (a bear or
+// two, three or four elks... at the largest), by day and by night.
+std::vector<Fight> make_fights() {
+  std::vector<Fight> list;
+  struct Meeting {
+    const char *name;
+    int block;
+    GroupPart group;
+  };
+  static const Meeting meetings[] = {
+      {"4 elks", plains, {58, 4}},         {"4 wolves", plains, {32, 4}},
+      {"4 wolves in the woods", spruce_wood, {32, 4}}, {"2 bears", spruce_wood, {20, 2}},
+      {"8 wild dogs", plains, {18, 8}},    {"7 rabbits", plains, {94, 7}},
+      {"5 poisonous snakes", marsh, {52, 5}}, {"4 giant frogs", marsh, {169, 4}},
+      {"4 newts", marsh, {187, 4}},        {"7 bandits", road, {23, 7}},
+  };
+  for (const Meeting &m : meetings)
+    for (bool night : {false, true}) {
+      static std::vector<std::string> names;
+      names.push_back(std::string(m.name) + ", world map, " + (night ? "night" : "day"));
+      list.push_back({names.back().c_str(), true, level_tamvorisk_map, odrewold_gate_x, odrewold_gate_y, m.block,
+                      night, {m.group}, "new", 80, false});
+    }
+  // The mayor's errand: the watch post at the mouth of the goblin caves,
+  // then the goblin leader in the deepest cave; Gitala's first errand:
+  // Ratchyr's bandit camp and its four bandit mages.
+  list.push_back({"goblin caves, the watch post", false, 2, 5, 32, 0, false, {}, "new", 70, true});
+  list.push_back({"the goblin leader's group", false, 20, 27, 3, 0, false, {}, "level5", 70, true});
+  list.push_back({"Ratchyr's bandit camp, 4 bandit mages", false, level_bandit_camp, 55, 54, 0, false, {},
+                  "level5", 70, true});
+  for (Fight &f : list)
+    if (f.world_map && std::strncmp(f.name, "4 elks", 6) == 0)
+      f.first_errand = true;
+  return list;
+}
+
+struct Stalemate {};
+
+bool print_messages = false;
+
+std::chrono::steady_clock::time_point battle_start;
+
+void check_bound() {
+  if (!battle_flag) return;
+  if (round_counter > round_bound) throw Stalemate{};
+  if (std::chrono::duration<double>(std::chrono::steady_clock::now() - battle_start).count() > seconds_bound)
+    throw Stalemate{};
+}
+
+void quiet_views() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  BattleView view = battle_test::silent_battle_view();
+  view.draw_screen = [] { check_bound(); };
+  view.draw_creature_status = [](int) { check_bound(); };
+  view.show_battle_message = [](const char *text) {
+    check_bound();
+    if (print_messages && text && text[0]) std::printf("    [%d] %s\n", round_counter, text);
+  };
+  battle_view = view;
+  game_over_page.show_party_defeated = [] { game_over_flag = 1; };
+  game_over_page.show_victory_ending = [] { game_over_flag = 1; };
+  platform::script().on_wait = [](int) { check_bound(); };
+  game.SoundsOn = 0;
+}
+
+// The cell nearest to (x, y) holding the Block; false when the map has none.
+bool nearest_cell(int block, int x, int y, int &cx, int &cy) {
+  int best = -1;
+  for (int i = 0; i < 96; ++i)
+    for (int j = 0; j < 96; ++j) {
+      if (static_cast<int>(cell_block(i, j)) != block) continue;
+      const int d = (i - x) * (i - x) + (j - y) * (j - y);
+      if (best < 0 || d < best) {
+        best = d;
+        cx = i;
+        cy = j;
+      }
+    }
+  return best >= 0;
+}
+
+void go_to(int level) {
+  context_mode = context_quiet_level_change;
+  const int failed = change_level(level);
+  context_mode = context_none;
+  if (failed != 0) {
+    std::fprintf(stderr, "fightsim: level %d does not load\n", level);
+    std::exit(2);
+  }
+}
+
+// The meeting as the world sets it up once the party chose to fight.
+void meet_on_world_map(const Fight &f) {
+  go_to(f.level);
+  int x = 0, y = 0;
+  if (!nearest_cell(f.block, f.x, f.y, x, y)) {
+    std::fprintf(stderr, "fightsim: no Block %d on level %d\n", f.block, f.level);
+    std::exit(2);
+  }
+  game.set_party_position(x, y);
+  game_clock.hour = f.night ? midnight : noon;
+  LevelNpc &g = level_npcs[group_world_encounter];
+  g.group_size = 0;
+  for (const GroupPart &part : f.group)
+    for (int i = 0; i < part.count && g.group_size < 50; ++i) g.group[g.group_size++] = part.kind;
+  for (Item &item : work_item_list.items) {
+    clear_item(item);
+    item.x = -1;
+  }
+  static const int sides[] = {4, 6, 8, 2};
+  battle_entry.run_battle(battle_kind_group, sides[random(4)], group_world_encounter);
+}
+
+// The party walks up to the person and attacks, as the attack command does.
+void attack_person(const Fight &f) {
+  go_to(f.level);
+  game_clock.hour = noon;
+  int slot = -1;
+  for (int i = 0; i < level_npc_capacity; ++i)
+    if (level_npcs[i].template_ != 0 && level_npcs[i].x == f.x && level_npcs[i].y == f.y) slot = i;
+  if (slot < 0) {
+    std::fprintf(stderr, "fightsim: nobody stands at %d,%d on level %d\n", f.x, f.y, f.level);
+    std::exit(2);
+  }
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy) {
+      const int x = f.x + dx, y = f.y + dy;
+      if ((dx || dy) && x >= 0 && y >= 0 && x < 96 && y < 96 && !blocks[cell_block(x, y)].impassable) {
+        game.set_party_position(x, y);
+        attack_at(f.x, f.y);
+        return;
+      }
+    }
+  std::fprintf(stderr, "fightsim: no free cell by %d,%d on level %d\n", f.x, f.y, f.level);
+  std::exit(2);
+}
+
+int known_spell_count(const Character &c) {
+  int n = 0;
+  for (uint16_t known : c.known_spells) n += known != 0;
+  return n;
+}
+
+int party_hit_points(bool whole) {
+  int sum = 0;
+  for (int m = 0; m < party_body_count; ++m)
+    if (characters[m].dead == 0 || whole) sum += whole ? characters[m].max_hit_points : characters[m].hit_points;
+  return sum;
+}
+
+}  // namespace
+
+const std::vector<Fight> &fights() {
+  static const std::vector<Fight> list = make_fights();
+  return list;
+}
+
+const Fight *find_fight(const std::string &name) {
+  for (const Fight &f : fights())
+    if (name == f.name) return &f;
+  return nullptr;
+}
+
+Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, unsigned first_seed, bool verbose,
+                  bool messages) {
+  quiet_views();
+  print_messages = messages;
+  Figures out;
+  for (int s = 0; s < seeds; ++s) {
+    const unsigned seed = first_seed + static_cast<unsigned>(s);
+    make_party(profile, seed);
+    const int whole = party_hit_points(true);
+    if (verbose && s == 0)
+      for (int m = 0; m < party_body_count; ++m) {
+        Character &c = characters[m];
+        std::printf("  %-10s level %d, %d hit points, %d magic, in hand %s (skill %d), quiver %d/%d, armour %s, %d spells\n",
+                    c.name, c.level, c.max_hit_points, c.max_magic_points, c.worn[WORN_RIGHT_HAND].name,
+                    c.active_weapon_skill(), c.arrows, c.bolts,
+                    c.worn[WORN_ARMOUR].name, known_spell_count(c));
+      }
+    bool finished = true;
+    battle_start = std::chrono::steady_clock::now();
+    try {
+      if (fight.world_map) meet_on_world_map(fight);
+      else attack_person(fight);
+    } catch (const Stalemate &) {
+      finished = false;
+    } catch (const platform::ScriptExhausted &) {
+      finished = false;
+    }
+    platform::script().keys.clear();
+    int lost_members = 0;
+    for (int m = 0; m < party_body_count; ++m) lost_members += characters[m].dead != 0;
+    int enemy_left = 0, enemy_whole = 0;
+    for (int i = first_monster_record; i < battle_creature_count; ++i) {
+      const BattleCreature &c = battle_creatures[i];
+      if (c.initial_side != side_enemy) continue;
+      enemy_whole += c.max_hit_points;
+      if (c.dead == 0 && c.hit_points > 0) enemy_left += c.hit_points;
+    }
+    const bool won = finished && game_over_flag == 0 && battle_fled == 0 && enemy_left == 0;
+    const bool lost = finished && game_over_flag != 0;
+    ++out.battles;
+    out.won += won;
+    out.lost += lost;
+    out.unfinished += !finished;
+    out.rounds += round_counter;
+    out.members_lost += lost_members;
+    out.party_hp_left += whole > 0 ? 100.0 * party_hit_points(false) / whole : 0;
+    out.enemy_hp_left += enemy_whole > 0 ? 100.0 * enemy_left / enemy_whole : 0;
+    if (verbose)
+      std::printf("  seed %u: %s in %d rounds, %d members lost, party %d of %d hit points, enemies %d of %d\n", seed,
+                  won ? "won" : lost ? "lost" : finished ? "not won" : "unfinished", round_counter, lost_members,
+                  party_hit_points(false), whole, enemy_left, enemy_whole);
+    if (verbose) {
+      std::printf("    kills:");
+      for (int m = 0; m < party_body_count; ++m) std::printf(" %s %d%s", characters[m].name, characters[m].kills,
+                                                             characters[m].dead ? " (dead)" : "");
+      std::printf("\n");
+    }
+    std::fflush(stdout);
+    battle_flag = 0;
+    game_over_flag = 0;
+  }
+  if (out.battles > 0) {
+    out.rounds /= out.battles;
+    out.members_lost /= out.battles;
+    out.party_hp_left /= out.battles;
+    out.enemy_hp_left /= out.battles;
+  }
+  return out;
+}
+
+}  // namespace fightsim

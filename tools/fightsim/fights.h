@@ -1,0 +1,52 @@
+// The fights the simulator measures, each set up as the world starts it,
+// and the figures of a run of seeded battles.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "fightsim/party_profiles.h"
+
+namespace fightsim {
+
+struct GroupPart {
+  int kind;
+  int count;
+};
+
+struct Fight {
+  const char *name;
+  // A level's person: the level and the person's cell; a world-map meeting:
+  // the map, a cell the party stands near and the Block under it.
+  bool world_map;
+  int level;
+  int x, y;
+  int block;
+  bool night;
+  std::vector<GroupPart> group;  // a world-map meeting's group
+  // The bar: the share of battles the party of that profile must win.
+  const char *bar_profile;
+  int bar_percent;
+  bool first_errand;  // among the fights the quick check measures
+};
+
+const std::vector<Fight> &fights();
+const Fight *find_fight(const std::string &name);
+
+struct Figures {
+  int battles = 0;
+  int won = 0;
+  int lost = 0;
+  int unfinished = 0;  // past the round bound, or asking for keys without end
+  double rounds = 0;
+  double members_lost = 0;
+  double party_hp_left = 0;  // per cent of the party's whole
+  double enemy_hp_left = 0;  // per cent of the enemies' whole
+};
+
+// One fight with the profile's party over the seeds first_seed .. first_seed + seeds - 1;
+// verbose shows each battle, messages every line of the battle's message line.
+Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, unsigned first_seed, bool verbose,
+                  bool messages = false);
+
+}  // namespace fightsim

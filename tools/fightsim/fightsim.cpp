@@ -1,0 +1,144 @@
+// The fight simulator: seeded battles of a party as a player has it at a
+// step of the road against a fight as the world starts it, the party in
+// quick combat (offensive), the battle the game's own run_battle, headless.
+//   tamv_fightsim --table [--seeds N]          every fight, every party profile
+//   tamv_fightsim --check [--seeds N]          the first errands' fights against their bars;
+//                                              exit 1 when one falls below
+//   tamv_fightsim --fight NAME --profile NAME [--seeds N] [--seed S] [--verbose] [--messages]
+//   tamv_fightsim --list                       the fights and the profiles
+// Other options: --game DIR (the built game data).
+#include <allegro.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "fightsim/fights.h"
+#include "fightsim/party_profiles.h"
+#include "characters/party_registry.h"
+#include "front/layer_links.h"
+#include "front/startup.h"
+#include "platform/device.h"
+#include "platform/device_script.h"
+
+namespace fs = std::filesystem;
+using namespace fightsim;
+
+namespace {
+
+void link_game(const fs::path &from, const fs::path &to) {
+  for (auto &e : fs::recursive_directory_iterator(from)) {
+    if (!e.is_regular_file()) continue;
+    fs::path target = to / e.path().lexically_relative(from);
+    fs::create_directories(target.parent_path());
+    if (target.extension() == ".cfg")
+      fs::copy_file(e.path(), target);  // the game writes these
+    else
+      fs::create_symlink(e.path(), target);
+  }
+}
+
+// The game as it stands after start-up, in a scratch copy of its data.
+fs::path start_game(const std::string &game_dir) {
+  char tmpl[] = "/tmp/tamv-fightsim-XXXXXX";
+  if (!mkdtemp(tmpl)) std::exit(2);
+  const fs::path work = tmpl;
+  link_game(fs::absolute(game_dir), work);
+  fs::current_path(work);
+  install_layer_links();
+  platform::use_scripted_device();
+  if (platform::init_library() != 0) std::exit(2);
+  platform::reset_script();
+  platform::script().refill = give_key;
+  run_startup();
+  platform::script().keys.clear();
+  // Thousands of parties are made: none of them takes a saved-game slot.
+  party_registry.begin_party_registration = [] {};
+  party_registry.register_new_party = [](const char *) {};
+  return work;
+}
+
+void print_row(const Fight &f, const PartyProfile &p, const Figures &r) {
+  std::printf("| %-42s | %-8s | %2d/%-2d %3.0f%% | %5.1f | %4.1f | %3.0f%% | %3.0f%% |%s\n", f.name, p.name, r.won,
+              r.battles, 100.0 * r.won / r.battles, r.rounds, r.members_lost, r.party_hp_left, r.enemy_hp_left,
+              r.unfinished ? (" " + std::to_string(r.unfinished) + " unfinished").c_str() : "");
+  std::fflush(stdout);
+}
+
+void print_head() {
+  std::printf("| %-42s | %-8s | %-10s | %-5s | %-4s | %-4s | %-4s |\n", "fight", "party", "won", "rounds", "lost",
+              "hp", "foe");
+  std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", std::string(44, '-').c_str(), std::string(10, '-').c_str(),
+              std::string(12, '-').c_str(), std::string(7, '-').c_str(), std::string(6, '-').c_str(),
+              std::string(6, '-').c_str(), std::string(6, '-').c_str());
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  std::string game_dir = TAMV_GAME_DIR, fight_name, profile_name, mode;
+  int seeds = 20;
+  unsigned first_seed = 1;
+  bool verbose = false, messages = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool has_value = i + 1 < argc;
+    if (a == "--table" || a == "--check" || a == "--list") mode = a;
+    else if (a == "--verbose") verbose = true;
+    else if (a == "--messages") verbose = messages = true;
+    else if (a == "--seeds" && has_value) seeds = std::atoi(argv[++i]);
+    else if (a == "--seed" && has_value) first_seed = static_cast<unsigned>(std::atol(argv[++i]));
+    else if (a == "--game" && has_value) game_dir = argv[++i];
+    else if (a == "--fight" && has_value) fight_name = argv[++i];
+    else if (a == "--profile" && has_value) profile_name = argv[++i];
+    else {
+      std::fprintf(stderr,
+                   "usage: %s --table | --check | --list | --fight NAME --profile NAME [--seeds N] [--seed S] "
+                   "[--verbose] [--messages] [--game DIR]\n",
+                   argv[0]);
+      return 2;
+    }
+  }
+  if (seeds < 1) seeds = 1;
+  if (mode == "--list") {
+    for (const Fight &f : fights()) std::printf("fight   %s (bar %d%% for %s)\n", f.name, f.bar_percent, f.bar_profile);
+    for (const PartyProfile &p : party_profiles()) std::printf("profile %-8s %s\n", p.name, p.what);
+    return 0;
+  }
+  const fs::path work = start_game(game_dir);
+  int status = 0;
+  if (mode == "--table") {
+    print_head();
+    for (const Fight &f : fights())
+      for (const PartyProfile &p : party_profiles()) print_row(f, p, run_fight(f, p, seeds, first_seed, false));
+  } else if (mode == "--check") {
+    print_head();
+    for (const Fight &f : fights()) {
+      if (!f.first_errand) continue;
+      const PartyProfile &p = *find_profile(f.bar_profile);
+      const Figures r = run_fight(f, p, seeds, first_seed, false);
+      print_row(f, p, r);
+      if (100 * r.won < f.bar_percent * r.battles) {
+        std::printf("BELOW THE BAR: %s, %s party, %d of %d won, the bar is %d%%\n", f.name, p.name, r.won, r.battles,
+                    f.bar_percent);
+        status = 1;
+      }
+    }
+  } else {
+    const Fight *f = find_fight(fight_name);
+    const PartyProfile *p = find_profile(profile_name.empty() ? "new" : profile_name);
+    if (!f || !p) {
+      std::fprintf(stderr, "fightsim: no fight \"%s\" or profile \"%s\" (--list names them)\n", fight_name.c_str(),
+                   profile_name.c_str());
+      return 2;
+    }
+    print_head();
+    print_row(*f, *p, run_fight(*f, *p, seeds, first_seed, verbose, messages));
+  }
+  std::error_code ec;
+  fs::current_path(work.parent_path());
+  fs::remove_all(work, ec);
+  std::fflush(stdout);
+  std::_Exit(status);
+}

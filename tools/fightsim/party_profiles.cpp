@@ -1,0 +1,256 @@
+#include "fightsim/party_profiles.h"
+
+#include <allegro.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "base/utilities.h"
+#include "battle/battle_run_state.h"
+#include "base/mode_words.h"
+#include "characters/backpack.h"
+#include "characters/character.h"
+#include "characters/classes.h"
+#include "characters/combat_values.h"
+#include "characters/experience.h"
+#include "characters/party_creation.h"
+#include "characters/party_position.h"
+#include "characters/party_state.h"
+#include "characters/skills.h"
+#include "front/game_state.h"
+#include "front/title_menu.h"
+#include "items/item_operations.h"
+#include "items/item_properties.h"
+#include "magic/magic_state.h"
+#include "platform/device_script.h"
+#include "world/level_numbers.h"
+#include "world/level_state.h"
+#include "world/quest_variables.h"
+#include "world/story_state.h"
+
+namespace fightsim {
+
+namespace {
+
+// The party a new player is told to make: one of each way of fighting.
+struct MemberPlan {
+  int race;
+  int class_index;
+  const char *name;
+};
+const MemberPlan members[8] = {
+    {RACE_DWARF, CLASS_FIGHTER, "Dwarf"},   {RACE_HUMAN, CLASS_BARBARIAN, "Barbarian"},
+    {RACE_ELF, CLASS_RANGER, "Ranger"},     {RACE_HALFLING, CLASS_THIEF, "Thief"},
+    {RACE_HUMAN, CLASS_PRIEST, "Priest"},   {RACE_ELF, CLASS_MAGE, "Mage"},
+    {RACE_HUMAN, CLASS_MERCHANT, "Trader"}, {RACE_ORC, CLASS_FIGHTER, "Orc"},
+};
+
+const std::vector<PartyProfile> profiles = {
+    {"new", "level 1, the kit of party creation, quivers filled", 1, 0},
+    {"level3", "level 3, the kit, quivers filled", 3, 0},
+    {"level5", "level 5, Odrewold's plain weapons and armour", 5, 1},
+    {"level10", "level 10, the plain weapons and armour of the east road's shops", 10, 2},
+};
+
+constexpr int quiver_capacity = 20;  // as the inventory fills a quiver
+constexpr int keys_per_battle_bound = 5000;
+
+int skill_of_class(int weapon_class) {
+  static const int skills[] = {SKILL_SWORD, SKILL_AXE,   SKILL_TWO_HANDED_SWORD, SKILL_TWO_HANDED_AXE,
+                               SKILL_MACE,  SKILL_BOW,   SKILL_CROSSBOW,         SKILL_STAFF,
+                               SKILL_MARTIAL_ARTS, SKILL_POLEARM, SKILL_DAGGER};
+  if (weapon_class < 0 || weapon_class > 10) return SKILL_MARTIAL_ARTS;
+  return skills[weapon_class];
+}
+
+// The upgrade points of a level: the skill of the weapon in hand first, then
+// what keeps the member standing; casters raise their art before all else.
+std::vector<int> skill_plan(int member) {
+  Character &c = characters[member];
+  const int weapon = skill_of_class(weapon_class(c.worn[WORN_RIGHT_HAND].shown_name));
+  switch (c.class_index) {
+    case CLASS_MAGE: return {SKILL_MAGIC, SKILL_TOUGHNESS, weapon, SKILL_DODGE};
+    case CLASS_PRIEST: return {SKILL_PRAYER, SKILL_TOUGHNESS, weapon, SKILL_DODGE};
+    default: return {weapon, SKILL_TOUGHNESS, SKILL_DODGE, SKILL_SHIELD};
+  }
+}
+
+void script_key(int scancode, int character) { platform::script_key(scancode, character); }
+
+// The row the plan wants next on the level-up screen; -1 when none takes a point.
+int planned_row() {
+  for (int id : skill_plan(current_character))
+    for (int i = 0; i < skill_list_count; ++i)
+      if (skill_list[i].id == id && upgrade_counts[i] <= 2) return i;
+  for (int i = 0; i < skill_list_count; ++i)
+    if (upgrade_counts[i] <= 2) return i;
+  return -1;
+}
+
+int battle_keys = 0;
+int quick_combat_step = 0;
+
+// Moves the plan's arrows into the quiver, as a player fills it by hand.
+void fill_quivers(Character &c) {
+  for (Item &item : c.backpack) {
+    const bool arrows = std::strstr(item.name, " arrows") != nullptr;
+    const bool bolts = std::strstr(item.name, " bolts") != nullptr;
+    if (!arrows && !bolts) continue;
+    int32_t &quiver = arrows ? c.arrows : c.bolts;
+    const int n = std::atoi(item.name);
+    const int moved = std::min(n, quiver_capacity - quiver);
+    if (moved <= 0) continue;
+    quiver += moved;
+    if (n == moved) {
+      clear_item(item);
+    } else {
+      std::snprintf(item.name, sizeof item.name, arrows ? "%d arrows" : "%d bolts", n - moved);
+      copy_text(item.shown_name, item.name);
+    }
+  }
+}
+
+// The weapon of the same way of fighting a shop of that step sells; the
+// kit's own when the shops have nothing better.
+const char *better_weapon(const char *kit_weapon, int step) {
+  struct Row {
+    const char *kit, *first, *second;
+  };
+  static const Row rows[] = {
+      {"Short sword", "Long sword", "Broadsword"}, {"Hand axe", "Hand axe", "Hand axe"},
+      {"2-h sword", "2-h sword", "Greatsword"},    {"Battleaxe", "Battleaxe", "Greataxe"},
+      {"Flail", "Morning star", "Warhammer"},      {"Short bow", "Long bow", "Long bow"},
+      {"Crossbow", "Crossbow", "Crossbow"},        {"Staff", "Quarterstaff", "Quarterstaff"},
+      {"Spear", "Long spear", "Halberd"},          {"Cudgel", "Mace", "Morning star"},
+  };
+  for (const Row &r : rows)
+    if (std::strcmp(kit_weapon, r.kit) == 0) return step == 1 ? r.first : r.second;
+  return kit_weapon;
+}
+
+void wear(Character &c, int slot, const char *name) { c.worn[slot] = make_item(name, name, 0); }
+
+// What a player buys for each member with the road's gold by that step:
+// the front line in mail, the others in leather, the mage in his robe.
+void dress(int member, int step) {
+  Character &c = characters[member];
+  if (step <= 0) return;
+  Item &hand = c.worn[WORN_RIGHT_HAND];
+  const char *weapon = better_weapon(hand.name, step);
+  if (c.class_index != CLASS_MAGE) wear(c, WORN_RIGHT_HAND, weapon);
+  const bool front = c.class_index == CLASS_FIGHTER || c.class_index == CLASS_BARBARIAN;
+  if (c.class_index != CLASS_MAGE) {
+    wear(c, WORN_ARMOUR, front ? (step == 1 ? "Ring mail" : "Chain mail")
+                               : (step == 1 ? "Hard leather armour" : "Ring mail"));
+    wear(c, WORN_HELMET, front && step == 2 ? "Full helm" : "Helm");
+    wear(c, WORN_BOOTS, "Boots");
+  }
+  if (step == 2 && std::strcmp(c.worn[WORN_LEFT_HAND].name, "Small shield") == 0)
+    wear(c, WORN_LEFT_HAND, "Large shield");
+  // A second quiver's worth for the archers.
+  const bool crossbow = std::strstr(weapon, "Crossbow") != nullptr;
+  if (crossbow) add_item_by_names(member, "40 bolts", "40 bolts");
+  else if (std::strstr(weapon, " bow")) add_item_by_names(member, "40 arrows", "40 arrows");
+}
+
+}  // namespace
+
+const std::vector<PartyProfile> &party_profiles() { return profiles; }
+
+const PartyProfile *find_profile(const std::string &name) {
+  for (const PartyProfile &p : profiles)
+    if (name == p.name) return &p;
+  return nullptr;
+}
+
+void give_key(bool blocking) {
+  platform::ScriptedDevice &s = platform::script();
+  // A poll gets no key unless the game polls on and on for one.
+  if (!blocking && s.idle_polls < 1000) return;
+  if (battle_flag && ++battle_keys > keys_per_battle_bound) throw platform::ScriptExhausted{};
+  if (upgrade_mode == UPGRADE_LEVEL_POINTS) {
+    const int row = upgrade_points > 0 ? planned_row() : -1;
+    if (row < 0 || row == upgrade_selection) script_key(KEY_ENTER, 13);
+    else if (row > upgrade_selection) script_key(KEY_DOWN, 0);
+    else script_key(KEY_UP, 0);
+    return;
+  }
+  if (battle_flag && placement_phase) {
+    script_key(KEY_ENTER, 13);
+    quick_combat_step = 0;
+    return;
+  }
+  if (battle_flag && quick_combat == 0) {
+    // The first member's turn: quick combat, yes, offensive.
+    static const int keys[3][2] = {{KEY_Q, 'q'}, {KEY_Y, 'y'}, {KEY_O, 'o'}};
+    const int *k = keys[quick_combat_step++ % 3];
+    script_key(k[0], k[1]);
+    return;
+  }
+  script_key(KEY_SPACE, ' ');
+}
+
+void make_party(const PartyProfile &profile, unsigned seed) {
+  reset_game_state();
+  reset_battle_state();
+  reset_magic_state();
+  game_over_flag = 0;
+  battle_keys = 0;
+  seed_random(seed);
+  party_x = 36;
+  party_y = 27;
+  current_level = level_odrewold;
+  init_new_world();
+
+  // Party creation as a player goes through it: the race and the class
+  // picked in their lists, the first roll of the attributes, a name, the
+  // first portrait, and the member accepted.
+  platform::script_text("Simulated\r");
+  set_config_file("tamvdat.tmp");
+  for (const MemberPlan &m : members) {
+    for (int i = 0; i < m.race; ++i) script_key(KEY_DOWN, 0);
+    script_key(KEY_ENTER, 13);
+    int position = 0;
+    for (int k = 0; k < m.class_index; ++k) {
+      char key[24];
+      std::snprintf(key, sizeof key, "No%s", class_name(k));
+      static const char *const races[9] = {"Human", "Dwarf", "Elf", "Golem", "Halfling",
+                                           "Fairy", "Lizardman", "Orc", "Troll"};
+      if (get_config_int(races[m.race], key, 0) == 0) ++position;
+    }
+    for (int i = 0; i < position; ++i) script_key(KEY_DOWN, 0);
+    script_key(KEY_ENTER, 13);
+    script_key(KEY_ENTER, 13);  // the attributes
+    platform::script_text((std::string(m.name) + "\r").c_str());
+    script_key(KEY_ENTER, 13);  // the portrait
+    script_key(KEY_ENTER, 13);  // the member as made
+  }
+  if (create_party() != 1) {
+    std::fprintf(stderr, "fightsim: party creation did not finish\n");
+    std::exit(2);
+  }
+  platform::script().keys.clear();
+  update_spellcaster_flags();
+  current_character = 0;
+  quest_vars[quest_isle_map_level] = level_tamvorisk_map;
+
+  for (int m = 0; m < 8; ++m) {
+    Character &c = characters[m];
+    if (c.class_index != members[m].class_index) {
+      std::fprintf(stderr, "fightsim: member %d is not of the planned class\n", m);
+      std::exit(2);
+    }
+    dress(m, profile.gear_step);
+    while (c.level < profile.level) {
+      c.experience = level_threshold(c.level);
+      c.check_level_up();
+    }
+    fill_quivers(c);
+    recompute_max_hp_mp(m);
+    c.hit_points = c.max_hit_points;
+    c.magic_points = c.max_magic_points;
+  }
+}
+
+}  // namespace fightsim
