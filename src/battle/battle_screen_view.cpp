@@ -26,6 +26,7 @@
 #include "platform/device.h"
 #include "spells/spell_table.h"
 #include "ui/frame_state.h"
+#include "ui/masked_copy.h"
 #include "ui/media_access.h"
 #include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
@@ -55,7 +56,7 @@ constexpr int dark_ground_x = 1696, dark_ground_y = 352;  // a tile whose cursor
 BITMAP *canvas = nullptr;  // where the pictures of the current pass go
 
 void put(BITMAP *from, int sx, int sy, int w, int h, int dx, int dy) {
-  if (from && canvas) masked_blit(from, canvas, sheet_pixel(sx), sheet_pixel(sy), dx, dy, w, h);
+  if (from && canvas) masked_copy(from, canvas, sheet_pixel(sx), sheet_pixel(sy), dx, dy, w, h);
 }
 void put_opaque(BITMAP *from, int sx, int sy, int w, int h, int dx, int dy) {
   if (from && canvas) blit(from, canvas, sheet_pixel(sx), sheet_pixel(sy), dx, dy, w, h);
@@ -330,7 +331,7 @@ void compose_window(int hallucination) {
          window_width, window_height);
   }
   if (battle_decal_layer)
-    masked_blit(battle_decal_layer, canvas, battle_camera.x * square_pixels, battle_camera.y * square_pixels, 0, 0,
+    masked_copy(battle_decal_layer, canvas, battle_camera.x * square_pixels, battle_camera.y * square_pixels, 0, 0,
                 window_width, window_height);
   draw_ground_items();
   index_window();

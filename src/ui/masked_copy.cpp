@@ -67,3 +67,37 @@ void masked_copy(BITMAP *src, BITMAP *dst, int sx, int sy, int dx, int dy, int w
       if (from[x] != mask) to[x] = from[x];
   }
 }
+
+void masked_sprite(BITMAP *dst, BITMAP *sprite, int x, int y) {
+  // The library clips a sprite only where the destination clips; where it
+  // does, the masked copy's clipping comes to the same.
+  if (!dst || !sprite || !dst->clip) {
+    if (dst && sprite) draw_sprite(dst, sprite, x, y);
+    return;
+  }
+  masked_copy(sprite, dst, 0, 0, x, y, sprite->w, sprite->h);
+}
+
+void masked_sprite_mirrored(BITMAP *dst, BITMAP *sprite, int x, int y) {
+  if (!dst || !sprite || !dst->clip || !plain_8_bit(dst) || !plain_8_bit(sprite) || dst == sprite) {
+    if (dst && sprite) draw_sprite_h_flip(dst, sprite, x, y);
+    return;
+  }
+  // The columns of the destination the sprite covers inside the clipping
+  // rectangle; column k of it takes the sprite's column w - 1 - k.
+  const int first = dst->cl - x > 0 ? dst->cl - x : 0;
+  const int end = dst->cr - x < sprite->w ? dst->cr - x : sprite->w;
+  const int top = dst->ct - y > 0 ? dst->ct - y : 0;
+  const int bottom = dst->cb - y < sprite->h ? dst->cb - y : sprite->h;
+  if (end <= first || bottom <= top) return;
+  const unsigned char mask = static_cast<unsigned char>(bitmap_mask_color(sprite));
+  const int last_column = sprite->w - 1;
+  for (int row = top; row < bottom; ++row) {
+    const unsigned char *from = sprite->line[row];
+    unsigned char *to = dst->line[y + row] + x;
+    for (int k = first; k < end; ++k) {
+      const unsigned char c = from[last_column - k];
+      if (c != mask) to[k] = c;
+    }
+  }
+}

@@ -69,4 +69,56 @@ TEST(MaskedCopy, DrawsWhatTheLibraryDraws) {
   }
 }
 
+// Sprites as the battle draws its creatures and marks: whole, mirrored or
+// not, cut at every edge of the destination and of its clipping rectangle.
+TEST(MaskedCopy, SpritesDrawWhatTheLibraryDraws) {
+  test::headless();
+  seed_random(9);
+  Pictures p;
+  BITMAP *sprite = create_bitmap_ex(8, 33, 21);  // odd sizes, so no column meets its mirror
+  for (int y = 0; y < sprite->h; ++y)
+    for (int x = 0; x < sprite->w; ++x)
+      sprite->line[y][x] = random(3) == 0 ? 0 : static_cast<unsigned char>(1 + random(255));
+  const int places[][2] = {{0, 0}, {5, 7}, {-10, -4}, {-33, 0}, {40, 30}, {27, -20}, {59, 39}, {60, 10}, {-32, -20}};
+  for (int clipped = 0; clipped < 2; ++clipped) {
+    if (clipped) {
+      set_clip_rect(p.ours, 9, 7, 41, 30);
+      set_clip_rect(p.library, 9, 7, 41, 30);
+    }
+    for (const auto &at : places) {
+      masked_sprite(p.ours, sprite, at[0], at[1]);
+      draw_sprite(p.library, sprite, at[0], at[1]);
+      EXPECT_EQ(p.differing(), 0) << "at " << at[0] << "," << at[1] << (clipped ? " clipped" : "");
+      masked_sprite_mirrored(p.ours, sprite, at[0], at[1]);
+      draw_sprite_h_flip(p.library, sprite, at[0], at[1]);
+      EXPECT_EQ(p.differing(), 0) << "mirrored at " << at[0] << "," << at[1] << (clipped ? " clipped" : "");
+    }
+  }
+  destroy_bitmap(sprite);
+}
+
+// The battle's marks layer over a window of it: a big, mostly empty layer
+// copied whole-window at the camera's corners and middle.
+TEST(MaskedCopy, AWindowOfASparseLayerDrawsWhatTheLibraryDraws) {
+  test::headless();
+  seed_random(11);
+  BITMAP *layer = create_bitmap_ex(8, 300, 200);
+  BITMAP *ours = create_bitmap_ex(8, 128, 96), *library = create_bitmap_ex(8, 128, 96);
+  clear_to_color(layer, 0);
+  for (int k = 0; k < 400; ++k) layer->line[random(200)][random(300)] = static_cast<unsigned char>(1 + random(255));
+  const int corners[][2] = {{0, 0}, {172, 104}, {90, 50}, {200, 150}, {-20, -10}};
+  for (const auto &c : corners) {
+    clear_to_color(ours, 7);
+    clear_to_color(library, 7);
+    masked_copy(layer, ours, c[0], c[1], 0, 0, 128, 96);
+    masked_blit(layer, library, c[0], c[1], 0, 0, 128, 96);
+    int differing = 0;
+    for (int y = 0; y < ours->h; ++y) differing += std::memcmp(ours->line[y], library->line[y], ours->w) != 0;
+    EXPECT_EQ(differing, 0) << "window at " << c[0] << "," << c[1];
+  }
+  destroy_bitmap(layer);
+  destroy_bitmap(ours);
+  destroy_bitmap(library);
+}
+
 }  // namespace
