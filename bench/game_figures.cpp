@@ -738,6 +738,7 @@ void battle_frame(benchmark::State &state) {
   QuietBattle quiet(true);
   KeptBattle kept;
   if (!battle_one_round_in(melee_battle, kept)) return state.SkipWithError("no battle of 58");
+  quick_combat = 0;  // every frame composed, as a battle the player steers draws it
   int i = 0;
   for (auto _ : state) {
     state.PauseTiming();
