@@ -73,6 +73,7 @@
 #include "world/battle_entry.h"
 #include "world/battle_groups.h"
 #include "world/exploration_turn.h"
+#include "world/exploration_view_state.h"
 #include "world/game_clock.h"
 #include "world/level_change.h"
 #include "world/level_files.h"
@@ -328,6 +329,12 @@ void exploration_redraw(benchmark::State &state) {
   }
 }
 
+// The screen after a redraw from a few hundred view points of each level
+// of the field-of-view rows (day, and the world map at night), and of the
+// busy town with the party walking, checksummed: a change to the drawing
+// that keeps the pictures keeps this.
+uint32_t exploration_frames_checksum();
+
 // What the frames are measured against: one whole 640x480 copy.
 void screen_copy(benchmark::State &state) {
   BITMAP *from = create_bitmap_ex(8, 640, 480), *to = create_bitmap_ex(8, 640, 480);
@@ -433,6 +440,44 @@ SeenCells count_seen_cells(FieldLevel f) {
   TCOD_map_delete(map);
   characters[0].status[SPELL_LIGHT] = 0;
   return seen;
+}
+
+uint32_t exploration_frames_checksum() {
+  seed_random(20261224);
+  uint32_t sum = 2166136261u;
+  auto add_screen = [&] {
+    BITMAP *shown = platform::screen_bitmap();
+    for (int y = 0; shown && y < shown->h; ++y)
+      for (int x = 0; x < shown->w; ++x) sum = (sum ^ shown->line[y][x]) * 16777619u;
+  };
+  for (const FieldLevel &f : field_levels)
+    for (int hour : {12, 23}) {
+      if (!prepare_field(f)) continue;
+      draw_party_portraits();
+      for (uint16_t &cell : explored_cells) cell = 1;
+      game_clock.hour = hour;
+      for (size_t i = 0; i < view_points.size() && i < 300; ++i) {
+        party_x = view_points[i].first;
+        party_y = view_points[i].second;
+        party_facing_west = static_cast<int>(i & 1);
+        update_visibility();
+        redraw_screen(0);
+        add_screen();
+      }
+      characters[0].status[SPELL_LIGHT] = 0;
+    }
+  game_clock.hour = 12;
+  if (prepare_busy_town() >= 0)
+    for (int step = 0; step < 40; ++step) {
+      party_x += step % 2 ? -1 : 1;
+      exploration_turn();
+      update_visibility();
+      redraw_screen(0);
+      game_clock.hour = 12;
+      keep_the_script_quiet();
+      add_screen();
+    }
+  return sum;
 }
 
 // ---- the battle's sight ---------------------------------------------------------
@@ -1053,7 +1098,7 @@ struct OtherFigures {
   int levels = 0, battles = 0;
   SeenCells seen[3];
   std::string outcomes_drawn, outcomes_rules;
-  uint32_t frames_checksum = 0;
+  uint32_t frames_checksum = 0, exploration_checksum = 0;
 };
 
 struct Row {
@@ -1174,6 +1219,7 @@ void print_table(const Collector &c, const OtherFigures &o) {
               o.outcomes_drawn.c_str(), o.outcomes_rules.c_str(),
               o.outcomes_drawn == o.outcomes_rules ? "the same" : "DIFFERENT: the drawing changed the battle");
   std::printf("the screen after every turn of them, checksummed: %08x\n", o.frames_checksum);
+  std::printf("the screen after exploration redraws (three levels by day and night, the busy town), checksummed: %08x\n", o.exploration_checksum);
 }
 
 void register_figures() {
@@ -1240,6 +1286,8 @@ int main(int argc, char **argv) {
   other.startup = time_startup_processes(smoke ? 1 : 10);
   // Every figure after the first runs on the tables start-up built.
   if (!start_up()) return 1;
+  // Before any row changes the party or the levels.
+  other.exploration_checksum = exploration_frames_checksum();
   register_figures();
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
