@@ -60,7 +60,7 @@ void put(BITMAP *from, int sx, int sy, int w, int h, int dx, int dy) {
   if (from && canvas) masked_copy(from, canvas, sheet_pixel(sx), sheet_pixel(sy), dx, dy, w, h);
 }
 void put_opaque(BITMAP *from, int sx, int sy, int w, int h, int dx, int dy) {
-  if (from && canvas) blit(from, canvas, sheet_pixel(sx), sheet_pixel(sy), dx, dy, w, h);
+  if (from && canvas) opaque_copy(from, canvas, sheet_pixel(sx), sheet_pixel(sy), dx, dy, w, h);
 }
 void sheet(int sx, int sy, int w, int h, int dx, int dy) { put(graphics_sheet, sx, sy, w, h, dx, dy); }
 

@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include <cstring>
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -10,16 +12,11 @@ namespace {
 
 int plain_8_bit(BITMAP *b) { return is_memory_bitmap(b) && bitmap_color_depth(b) == 8; }
 
-}  // namespace
-
-void masked_copy(BITMAP *src, BITMAP *dst, int sx, int sy, int dx, int dy, int w, int h) {
-  if (!src || !dst || !plain_8_bit(src) || !plain_8_bit(dst) || src == dst) {
-    masked_blit(src, dst, sx, sy, dx, dy, w, h);
-    return;
-  }
-  // The library's clipping, step by step: the source's edges, then the
-  // destination's clipping rectangle.
-  if (sx >= src->w || sy >= src->h || dx >= dst->cr || dy >= dst->cb) return;
+// The library's clipping of blit and masked_blit, step by step: the
+// source's edges, then the destination's clipping rectangle. False when
+// nothing is left to copy.
+bool clip_copy(BITMAP *src, BITMAP *dst, int &sx, int &sy, int &dx, int &dy, int &w, int &h) {
+  if (sx >= src->w || sy >= src->h || dx >= dst->cr || dy >= dst->cb) return false;
   if (sx < 0) {
     w += sx;
     dx -= sx;
@@ -46,7 +43,17 @@ void masked_copy(BITMAP *src, BITMAP *dst, int sx, int sy, int dx, int dy, int w
   }
   if (dx + w > dst->cr) w = dst->cr - dx;
   if (dy + h > dst->cb) h = dst->cb - dy;
-  if (w <= 0 || h <= 0) return;
+  return w > 0 && h > 0;
+}
+
+}  // namespace
+
+void masked_copy(BITMAP *src, BITMAP *dst, int sx, int sy, int dx, int dy, int w, int h) {
+  if (!src || !dst || !plain_8_bit(src) || !plain_8_bit(dst) || src == dst) {
+    masked_blit(src, dst, sx, sy, dx, dy, w, h);
+    return;
+  }
+  if (!clip_copy(src, dst, sx, sy, dx, dy, w, h)) return;
 
   const unsigned char mask = static_cast<unsigned char>(bitmap_mask_color(src));
   for (int y = 0; y < h; ++y) {
@@ -62,10 +69,29 @@ void masked_copy(BITMAP *src, BITMAP *dst, int sx, int sy, int dx, int dy, int w
       const __m128i keep = _mm_cmpeq_epi8(s, masked);
       _mm_storeu_si128(reinterpret_cast<__m128i *>(to + x), _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, s)));
     }
+    // The tail as the last sixteen pixels of the row: those done already
+    // come out the same again (source and destination never share pixels).
+    if (x < w && w >= 16) {
+      x = w - 16;
+      const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + x));
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(to + x));
+      const __m128i keep = _mm_cmpeq_epi8(s, masked);
+      _mm_storeu_si128(reinterpret_cast<__m128i *>(to + x), _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, s)));
+      x = w;
+    }
 #endif
     for (; x < w; ++x)
       if (from[x] != mask) to[x] = from[x];
   }
+}
+
+void opaque_copy(BITMAP *src, BITMAP *dst, int sx, int sy, int dx, int dy, int w, int h) {
+  if (!src || !dst || !plain_8_bit(src) || !plain_8_bit(dst) || src == dst) {
+    blit(src, dst, sx, sy, dx, dy, w, h);
+    return;
+  }
+  if (!clip_copy(src, dst, sx, sy, dx, dy, w, h)) return;
+  for (int y = 0; y < h; ++y) std::memcpy(dst->line[dy + y] + dx, src->line[sy + y] + sx, static_cast<size_t>(w));
 }
 
 void masked_sprite(BITMAP *dst, BITMAP *sprite, int x, int y) {

@@ -1,4 +1,4 @@
-// The quick masked copy draws exactly what the library's masked_blit draws:
+// The quick copies draw exactly what the library's blit and masked_blit draw:
 // the same pixels left out, the same clipping at both bitmaps' edges and
 // the destination's clipping rectangle.
 #include <gtest/gtest.h>
@@ -45,6 +45,8 @@ TEST(MaskedCopy, DrawsWhatTheLibraryDraws) {
   } cases[] = {
       {0, 0, 0, 0, 44, 40},      // wide enough for whole runs of sixteen and a tail
       {3, 5, 7, 2, 17, 9},       // one run and one pixel
+      {1, 2, 3, 4, 44, 30},      // the shade's width: two runs and a tail of twelve
+      {0, 1, 2, 0, 31, 12},      // a run and a tail of fifteen
       {-6, -4, 10, 10, 32, 32},  // starting left of and above the sheet
       {50, 30, 20, 20, 32, 32},  // running past the sheet's right and bottom
       {0, 0, -8, -6, 44, 44},    // past the destination's left and top
@@ -59,6 +61,12 @@ TEST(MaskedCopy, DrawsWhatTheLibraryDraws) {
     masked_blit(p.sheet, p.library, c.sx, c.sy, c.dx, c.dy, c.w, c.h);
     EXPECT_EQ(p.differing(), 0) << c.sx << "," << c.sy << " to " << c.dx << "," << c.dy << " " << c.w << "x" << c.h;
   }
+  // The opaque copy beside the library's blit, over the same cases.
+  for (const Case &c : cases) {
+    opaque_copy(p.sheet, p.ours, c.sx, c.sy, c.dx, c.dy, c.w, c.h);
+    blit(p.sheet, p.library, c.sx, c.sy, c.dx, c.dy, c.w, c.h);
+    EXPECT_EQ(p.differing(), 0) << "opaque: " << c.sx << "," << c.sy << " to " << c.dx << "," << c.dy;
+  }
   // Inside a clipping rectangle of the destination.
   set_clip_rect(p.ours, 9, 7, 41, 30);
   set_clip_rect(p.library, 9, 7, 41, 30);
@@ -66,6 +74,11 @@ TEST(MaskedCopy, DrawsWhatTheLibraryDraws) {
     masked_copy(p.sheet, p.ours, c.sx, c.sy, c.dx, c.dy, c.w, c.h);
     masked_blit(p.sheet, p.library, c.sx, c.sy, c.dx, c.dy, c.w, c.h);
     EXPECT_EQ(p.differing(), 0) << "clipped: " << c.sx << "," << c.sy << " to " << c.dx << "," << c.dy;
+  }
+  for (const Case &c : cases) {
+    opaque_copy(p.sheet, p.ours, c.sx, c.sy, c.dx, c.dy, c.w, c.h);
+    blit(p.sheet, p.library, c.sx, c.sy, c.dx, c.dy, c.w, c.h);
+    EXPECT_EQ(p.differing(), 0) << "opaque, clipped: " << c.sx << "," << c.sy << " to " << c.dx << "," << c.dy;
   }
 }
 
