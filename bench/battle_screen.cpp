@@ -97,9 +97,22 @@ void report(const char *field) {
   });
   active_creature = 0;
   const double frame = time_per_call_us(calls, [](int) { draw_battle_screen(); });
+  // What the frames show, from every creature's eyes in turn: a change to the
+  // drawing that keeps the pictures keeps this.
+  uint32_t sum = 2166136261u;
+  for (int i = 0; i < battle_creature_count; ++i) {
+    active_creature = i;
+    centre_camera_on_active();
+    draw_battle_screen();
+    BITMAP *shown = platform::screen_bitmap();
+    for (int y = 0; shown && y < shown->h; ++y)
+      for (int x = 0; x < shown->w; ++x) sum = (sum ^ shown->line[y][x]) * 16777619u;
+  }
+  active_creature = 0;
   std::printf("battle_screen: %s: full sight and light update %.1f us with a member's eyes, %.1f us with a "
-              "monster's, %.1f us the first after the sight grid changed; whole frame drawn %.1f us\n",
-              field, party_eyes, monster_eyes, first_after_change, frame);
+              "monster's, %.1f us the first after the sight grid changed; whole frame drawn %.1f us; "
+              "frames checksummed %08x\n",
+              field, party_eyes, monster_eyes, first_after_change, frame, sum);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Every figure a player feels, in one run and one table: start-up, an
 // exploration command, the field of view on real levels, the battle's sight
 // and light, a monster's turn, a round and a whole quick-combat battle, save
-// and load, item generation and the peak memory of a long play. The battle's
-// view draws nothing here (the drawing has its own benchmark). The fields of view are timed beside libtcod's on the same maps and
-// printed as the ratio of our time to theirs. Headless, the waits skipped.
+// and load, item generation and the peak memory of a long play. Start-up is
+// a whole process of its own to its title menu; the battle rows draw with the
+// real view into the memory screen; save and load go to the disk with their
+// syncing. The fields of view are timed beside libtcod's on the same maps,
+// libtcod's fixed cost over the whole map shown apart. Headless, the waits
+// skipped.
 //
 //   build/bench_game_figures            the whole table: processor time, the best of five
 //   build/bench_game_figures --smoke    one quick pass (the check runs it)
@@ -12,6 +15,8 @@
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 #include <libtcod/fov.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,9 +40,11 @@
 #include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
+#include "battle/battle_screen.h"
 #include "battle/battle_view.h"
 #include "battle/battlefield_objects.h"
 #include "battle/battlefield_generation.h"
+#include "battle/effect_random.h"
 #include "battle/monster_targeting.h"
 #include "battle/monster_turn.h"
 #include "battle/sight_light.h"
@@ -66,6 +73,7 @@
 #include "world/battle_entry.h"
 #include "world/battle_groups.h"
 #include "world/exploration_turn.h"
+#include "world/exploration_view_state.h"
 #include "world/game_clock.h"
 #include "world/level_change.h"
 #include "world/level_files.h"
@@ -79,6 +87,7 @@
 #include "world/save_game.h"
 #include "world/saved_games.h"
 #include "world/story_state.h"
+#include "front/title_menu.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"
 
@@ -93,11 +102,13 @@ namespace {
 
 fs::path scratch;
 
-// A copy of the built game data, so the files start-up writes stay out of the build.
-void enter_scratch_copy() {
-  // On a memory file system where there is one: the figures are the game's
-  // own work, not the disk's syncing.
-  const fs::path base = access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path();
+// A copy of the built game data, so the files start-up writes stay out of
+// the build: on a memory file system where there is one, or on the disk the
+// build is on (for save and load, whose figures include the disk's syncing).
+enum class Where { memory, disk };
+void enter_scratch_copy(Where where = Where::memory) {
+  const bool memory = where == Where::memory && access("/dev/shm", W_OK) == 0;
+  const fs::path base = memory ? fs::path("/dev/shm") : fs::path(TAMV_GAME_DIR).parent_path();
   scratch = base / ("tamv-figures-" + std::to_string(getpid()));
   fs::remove_all(scratch);
   for (auto &entry : fs::recursive_directory_iterator(TAMV_GAME_DIR)) {
@@ -173,16 +184,90 @@ void keep_the_script_quiet() {
 
 // ---- start-up ---------------------------------------------------------------
 
-void startup_to_title(benchmark::State &state) {
-  for (auto _ : state)
-    if (!start_up()) state.SkipWithError("start-up failed");
+double processor_seconds() {
+  timespec t;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double wall_seconds() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The start-up process itself (this program run with --startup, in the
+// scratch copy its parent made): from the process's first instruction to the
+// title menu drawn, as the game's own main runs it. It prints the processor time spent before main (loading and
+// linking the program), in bringing the library up, and in the game's own
+// start-up and first menu.
+int startup_process(double before_main) {
+  const double at_main = processor_seconds();
+  install_layer_links();
+  platform::use_scripted_device();
+  if (platform::init_library() != 0) return 1;
+  const double library = processor_seconds() - at_main;
+  if (!start_up()) return 1;
+  draw_title_menu(0);
+  const double game_work = processor_seconds() - at_main - library;
+  std::printf("%.9f %.9f %.9f\n", before_main, library, game_work);
+  return 0;
+}
+
+struct StartupFigures {
+  double process = -1, wall = -1;          // the whole process, the best of the runs
+  double loading = 0, library = 0, game_work = 0;  // its shares, from the same best run
+};
+
+// Runs the start-up process several times and keeps the run that took the
+// least processor time.
+StartupFigures time_startup_processes(int runs) {
+  StartupFigures best;
+  const std::string self = fs::read_symlink("/proc/self/exe").string();
+  for (int r = 0; r < runs; ++r) {
+    int out[2];
+    if (pipe(out) != 0) break;
+    const double start = wall_seconds();
+    const pid_t child = fork();
+    if (child == 0) {
+      dup2(out[1], 1);
+      close(out[0]);
+      execl(self.c_str(), self.c_str(), "--startup", static_cast<char *>(nullptr));
+      _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    char buffer[512];
+    ssize_t n;
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(n));
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+      continue;
+    const double wall = wall_seconds() - start;
+    const double process = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+    // The last line is the child's own account; the progress lines come before it.
+    const size_t last = text.find_last_of('\n', text.size() >= 2 ? text.size() - 2 : 0);
+    StartupFigures f;
+    if (std::sscanf(text.c_str() + (last == std::string::npos ? 0 : last + 1), "%lf %lf %lf", &f.loading,
+                    &f.library, &f.game_work) != 3)
+      continue;
+    f.process = process;
+    f.wall = wall;
+    if (best.process < 0 || process < best.process) best = f;
+  }
+  return best;
 }
 
 // ---- one exploration command --------------------------------------------------
 
-void exploration_command(benchmark::State &state) {
+// The town with a person in every free slot of its people, the party on a
+// cell next to the middle with a free cell east of it; the number of people.
+int prepare_busy_town() {
   install_party();
-  if (!load_level(level_odrewold)) return state.SkipWithError("no town");
+  if (!load_level(level_odrewold)) return -1;
   party_x = 48;
   party_y = 48;
   auto cells = standing_cells();
@@ -203,7 +288,23 @@ void exploration_command(benchmark::State &state) {
   for (const LevelNpc &n : level_npcs) people += n.template_ != 0;
   std::memset(visible_cells, 0, sizeof visible_cells);
   draw_party_portraits();
+  for (const auto &[x, y] : cells)
+    if (x + 1 < 96 && !blocks[cell_block(x + 1, y)].impassable && std::abs(x - 48) + std::abs(y - 48) < 10) {
+      party_x = x;
+      party_y = y;
+      break;
+    }
+  return people;
+}
+
+// The party walks one cell east and back, so that every command redraws a
+// view that has moved.
+void exploration_command(benchmark::State &state) {
+  const int people = prepare_busy_town();
+  if (people < 0) return state.SkipWithError("no town");
+  int step = 0;
   for (auto _ : state) {
+    party_x += (step ^= 1) ? 1 : -1;
     exploration_turn();
     update_visibility();
     redraw_screen(0);
@@ -211,6 +312,39 @@ void exploration_command(benchmark::State &state) {
     keep_the_script_quiet();
   }
   state.counters["people"] = people;
+  state.counters["start x"] = party_x;
+  state.counters["start y"] = party_y;
+}
+
+// The redraw alone, the party walking as above.
+void exploration_redraw(benchmark::State &state) {
+  if (prepare_busy_town() < 0) return state.SkipWithError("no town");
+  int step = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    party_x += (step ^= 1) ? 1 : -1;
+    update_visibility();
+    state.ResumeTiming();
+    redraw_screen(0);
+  }
+}
+
+// The screen after a redraw from a few hundred view points of each level
+// of the field-of-view rows (day, and the world map at night), and of the
+// busy town with the party walking, checksummed: a change to the drawing
+// that keeps the pictures keeps this.
+uint32_t exploration_frames_checksum();
+
+// What the frames are measured against: one whole 640x480 copy.
+void screen_copy(benchmark::State &state) {
+  BITMAP *from = create_bitmap_ex(8, 640, 480), *to = create_bitmap_ex(8, 640, 480);
+  clear_to_color(from, 3);
+  for (auto _ : state) {
+    blit(from, to, 0, 0, 0, 0, 640, 480);
+    benchmark::ClobberMemory();
+  }
+  destroy_bitmap(from);
+  destroy_bitmap(to);
 }
 
 // ---- the field of view ----------------------------------------------------------
@@ -249,7 +383,14 @@ void field_of_view_ours(benchmark::State &state, FieldLevel f) {
   characters[0].status[SPELL_LIGHT] = 0;
 }
 
-void field_of_view_libtcod(benchmark::State &state, FieldLevel f, TCOD_fov_algorithm_t algorithm) {
+
+// libtcod clears its flags over the whole map on every call, whatever the
+// radius: its fixed cost, taken as the same call at radius 1 (the fixed
+// cost and the eight neighbours), so that the rest is the part that grows
+// with the radius.
+constexpr int fov_radius = 5, fixed_cost_radius = 1;
+
+void field_of_view_libtcod(benchmark::State &state, FieldLevel f, TCOD_fov_algorithm_t algorithm, int radius) {
   if (!prepare_field(f)) return state.SkipWithError("no level");
   TCOD_Map *map = TCOD_map_new(96, 96);
   for (int x = 0; x < 96; ++x)
@@ -257,12 +398,86 @@ void field_of_view_libtcod(benchmark::State &state, FieldLevel f, TCOD_fov_algor
       TCOD_map_set_properties(map, x, y, cell_is_transparent(x, y) != 0, !blocks[cell_block(x, y)].impassable);
   size_t i = 0;
   for (auto _ : state) {
-    TCOD_map_compute_fov(map, view_points[i].first, view_points[i].second, 5, true, algorithm);
+    TCOD_map_compute_fov(map, view_points[i].first, view_points[i].second, radius, true, algorithm);
     if (++i == view_points.size()) i = 0;
     benchmark::ClobberMemory();
   }
   TCOD_map_delete(map);
   characters[0].status[SPELL_LIGHT] = 0;
+}
+
+// The cells each sees from every view point of the level, summed: ours, and
+// libtcod's basic rays and shadowcasting at radius 5.
+struct SeenCells {
+  long ours = 0, basic = 0, symmetric = 0;
+};
+
+SeenCells count_seen_cells(FieldLevel f) {
+  SeenCells seen;
+  if (!prepare_field(f)) return seen;
+  TCOD_Map *map = TCOD_map_new(96, 96);
+  for (int x = 0; x < 96; ++x)
+    for (int y = 0; y < 96; ++y)
+      TCOD_map_set_properties(map, x, y, cell_is_transparent(x, y) != 0, !blocks[cell_block(x, y)].impassable);
+  auto in_fov = [&] {
+    long n = 0;
+    for (int x = 0; x < 96; ++x)
+      for (int y = 0; y < 96; ++y) n += TCOD_map_is_in_fov(map, x, y);
+    return n;
+  };
+  for (const auto &[x, y] : view_points) {
+    std::memset(visible_cells, 0, sizeof visible_cells);
+    party_x = x;
+    party_y = y;
+    update_visibility();
+    for (int cx = 0; cx < 96; ++cx)
+      for (int cy = 0; cy < 96; ++cy) seen.ours += visible_cells[cell_index(cx, cy)] != 0;
+    TCOD_map_compute_fov(map, x, y, fov_radius, true, FOV_BASIC);
+    seen.basic += in_fov();
+    TCOD_map_compute_fov(map, x, y, fov_radius, true, FOV_SYMMETRIC_SHADOWCAST);
+    seen.symmetric += in_fov();
+  }
+  TCOD_map_delete(map);
+  characters[0].status[SPELL_LIGHT] = 0;
+  return seen;
+}
+
+uint32_t exploration_frames_checksum() {
+  seed_random(20261224);
+  uint32_t sum = 2166136261u;
+  auto add_screen = [&] {
+    BITMAP *shown = platform::screen_bitmap();
+    for (int y = 0; shown && y < shown->h; ++y)
+      for (int x = 0; x < shown->w; ++x) sum = (sum ^ shown->line[y][x]) * 16777619u;
+  };
+  for (const FieldLevel &f : field_levels)
+    for (int hour : {12, 23}) {
+      if (!prepare_field(f)) continue;
+      draw_party_portraits();
+      for (uint16_t &cell : explored_cells) cell = 1;
+      game_clock.hour = hour;
+      for (size_t i = 0; i < view_points.size() && i < 300; ++i) {
+        party_x = view_points[i].first;
+        party_y = view_points[i].second;
+        party_facing_west = static_cast<int>(i & 1);
+        update_visibility();
+        redraw_screen(0);
+        add_screen();
+      }
+      characters[0].status[SPELL_LIGHT] = 0;
+    }
+  game_clock.hour = 12;
+  if (prepare_busy_town() >= 0)
+    for (int step = 0; step < 40; ++step) {
+      party_x += step % 2 ? -1 : 1;
+      exploration_turn();
+      update_visibility();
+      redraw_screen(0);
+      game_clock.hour = 12;
+      keep_the_script_quiet();
+      add_screen();
+    }
+  return sum;
 }
 
 // ---- the battle's sight ---------------------------------------------------------
@@ -358,12 +573,6 @@ void battle_sight_libtcod(benchmark::State &state) {
 
 // ---- the battle's turns ----------------------------------------------------------
 
-double processor_seconds() {
-  timespec t;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 constexpr int enemy_group = 10;
 constexpr int enemies = 50;
 constexpr int melee_kinds[] = {103, 104, 20, 32, 17, 228};
@@ -406,13 +615,15 @@ void make_fighting_party() {
   }
 }
 
-// The battle's view and the pages that end a lost battle, swapped for ones
-// that draw nothing and wait for no key while the battle rows run.
+// The pages that end a lost battle swapped for ones that wait for no key
+// while the battle rows run; the battle's view the game's own, drawing into
+// the memory screen, or (drawn false) one that draws nothing, for the
+// rules' own share.
 struct QuietBattle {
   BattleView view = battle_view;
   GameOverPage pages = game_over_page;
-  QuietBattle() {
-    battle_view = battle_test::silent_battle_view();
+  explicit QuietBattle(bool drawn) {
+    if (!drawn) battle_view = battle_test::silent_battle_view();
     game_over_page.show_party_defeated = [] { game_over_flag = 1; };
     game_over_page.show_victory_ending = [] { game_over_flag = 1; };
     game.SoundsOn = 0;
@@ -525,7 +736,7 @@ bool monsters_one_round_in(benchmark::State &state, BattleKinds k, KeptBattle &k
 }
 
 void monster_target_choice(benchmark::State &state, BattleKinds k) {
-  QuietBattle quiet;
+  QuietBattle quiet(true);
   KeptBattle kept;
   std::vector<int> monsters;
   if (!monsters_one_round_in(state, k, kept, monsters)) return;
@@ -541,7 +752,7 @@ void monster_target_choice(benchmark::State &state, BattleKinds k) {
 // One monster's whole turn: its choice, its moves and its blows, from the
 // same battle each time.
 void monster_turn(benchmark::State &state, BattleKinds k) {
-  QuietBattle quiet;
+  QuietBattle quiet(true);
   KeptBattle kept;
   std::vector<int> monsters;
   if (!monsters_one_round_in(state, k, kept, monsters)) return;
@@ -566,9 +777,29 @@ void monster_turn(benchmark::State &state, BattleKinds k) {
   state.counters["slowest"] = slowest;
 }
 
+// One frame of the battle screen as the game draws it, 58 on the field one
+// round in, each frame from the eyes of the next creature in turn.
+void battle_frame(benchmark::State &state) {
+  QuietBattle quiet(true);
+  KeptBattle kept;
+  if (!battle_one_round_in(melee_battle, kept)) return state.SkipWithError("no battle of 58");
+  quick_combat = 0;  // every frame composed, as a battle the player steers draws it
+  int i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    active_creature = i;
+    do i = (i + 1) % battle_creature_count;
+    while (battle_creatures[i].dead);
+    centre_camera_on_active();
+    state.ResumeTiming();
+    draw_battle_screen();
+  }
+  active_creature = 0;
+}
+
 // One round: every one of the 58 creatures takes its turn.
 void battle_round(benchmark::State &state, BattleKinds k) {
-  QuietBattle quiet;
+  QuietBattle quiet(true);
   KeptBattle kept;
   if (!battle_one_round_in(k, kept)) return state.SkipWithError("no battle of 58");
   uint32_t seed = 1000;
@@ -589,15 +820,18 @@ void battle_round(benchmark::State &state, BattleKinds k) {
 }
 
 // A quick-combat battle of 8 against 50 from its set-up to its end, over the
-// same five battles in turn.
-void whole_battle(benchmark::State &state) {
-  QuietBattle quiet;
+// same five battles in turn, drawn or with the view that draws nothing.
+constexpr int battle_seeds = 5;
+constexpr uint32_t first_battle_seed = 100;
+
+void whole_battle(benchmark::State &state, bool drawn) {
+  QuietBattle quiet(drawn);
   if (!prepare_battle_ground()) return state.SkipWithError("no town");
   double rounds = 0, won = 0, battles = 0;
   uint32_t b = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    set_up_group_battle(mixed_battle, 100 + b++ % 5);
+    set_up_group_battle(mixed_battle, first_battle_seed + b++ % battle_seeds);
     keep_the_script_quiet();
     state.ResumeTiming();
     rounds += fight_to_the_end();
@@ -606,6 +840,41 @@ void whole_battle(benchmark::State &state) {
   }
   state.counters["rounds"] = battles ? rounds / battles : 0;
   state.counters["won"] = battles ? won / battles : 0;
+}
+
+// What each of the five battles came to: its rounds, whether the party won
+// and how many random draws it made. The drawing must change none of it.
+// Drawn, the screen after every turn goes into a checksum, in daylight and
+// again in the dark, so that a change to the drawing shows whether it left
+// the frames as they were.
+std::string battle_outcomes(bool drawn, uint32_t &frames_checksum) {
+  QuietBattle quiet(drawn);
+  if (!prepare_battle_ground()) return "no town";
+  std::string text;
+  uint32_t sum = 2166136261u;
+  auto add_screen = [&] {
+    BITMAP *shown = platform::screen_bitmap();
+    if (!drawn || !shown) return;
+    for (int y = 0; y < shown->h; ++y)
+      for (int x = 0; x < shown->w; ++x) sum = (sum ^ shown->line[y][x]) * 16777619u;
+  };
+  for (int light : {battle_lit, battle_dark})
+    for (int b = 0; b < battle_seeds; ++b) {
+      set_up_group_battle(mixed_battle, first_battle_seed + static_cast<uint32_t>(b));
+      battle_light_level = light;
+      seed_effect_random(first_battle_seed + static_cast<uint32_t>(b));  // the view's own dice, the same each run
+      keep_the_script_quiet();
+      const long draws_before = random_draw_count();
+      while (round_counter < round_bound && play_next_turn(battle_kind_group) == 0) {
+        keep_the_script_quiet();
+        add_screen();
+      }
+      const bool won = game_over_flag == 0 && battle_fled == 0;
+      text += (text.empty() ? "" : ", ") + std::to_string(round_counter) + (won ? " won " : " lost ") +
+              std::to_string(random_draw_count() - draws_before);
+    }
+  frames_checksum = sum;
+  return text;
 }
 
 // ---- save and load -----------------------------------------------------------
@@ -659,21 +928,50 @@ bool prepare_full_game() {
   return true;
 }
 
-void save_full_game(benchmark::State &state) {
-  if (!prepare_full_game()) return state.SkipWithError("cannot write the levels");
-  for (auto _ : state)
-    if (write_saved_game() != 0) state.SkipWithError("save failed");
+// Save and load timed one call at a time on the disk, each with the syncing
+// it does: the wall time the player waits, the median and the slowest tenth
+// (the goal is for nine calls of ten), and the processor time beside it.
+struct DiskFigures {
+  double median = -1, ninth_tenth = -1, processor = -1;
+  int calls = 0;
+};
+
+DiskFigures summarise(std::vector<double> walls, double processor_total) {
+  DiskFigures f;
+  if (walls.empty()) return f;
+  std::sort(walls.begin(), walls.end());
+  f.calls = static_cast<int>(walls.size());
+  f.median = walls[walls.size() / 2];
+  f.ninth_tenth = walls[std::min(walls.size() - 1, (walls.size() * 9 + 9) / 10 - 1)];
+  f.processor = processor_total / static_cast<double>(walls.size());
+  return f;
 }
 
-void load_full_game(benchmark::State &state) {
-  if (!prepare_full_game() || write_saved_game() != 0) return state.SkipWithError("cannot save");
-  for (auto _ : state) {
-    if (read_saved_game() != 0) state.SkipWithError("load failed");
-    // A load removes the state files; put them back as play would.
-    state.PauseTiming();
-    for (int level = 1; level <= 40; ++level) restore_level_from_save(level);
-    state.ResumeTiming();
+constexpr int disk_calls = 40;
+
+bool time_save_and_load(DiskFigures &save, DiskFigures &load) {
+  if (!prepare_full_game()) return false;
+  std::vector<double> walls;
+  double processor = 0;
+  for (int i = 0; i < disk_calls; ++i) {
+    const double wall = wall_seconds(), cpu = processor_seconds();
+    if (write_saved_game() != 0) return false;
+    processor += processor_seconds() - cpu;
+    walls.push_back(wall_seconds() - wall);
   }
+  save = summarise(walls, processor);
+  walls.clear();
+  processor = 0;
+  for (int i = 0; i < disk_calls; ++i) {
+    const double wall = wall_seconds(), cpu = processor_seconds();
+    if (read_saved_game() != 0) return false;
+    processor += processor_seconds() - cpu;
+    walls.push_back(wall_seconds() - wall);
+    // A load removes the state files; put them back as play would.
+    for (int level = 1; level <= 40; ++level) restore_level_from_save(level);
+  }
+  load = summarise(walls, processor);
+  return true;
 }
 
 // ---- item generation -----------------------------------------------------------
@@ -708,7 +1006,8 @@ long peak_resident_kb() {
 }
 
 // The long play, in a process of its own so nothing of the other figures
-// counts: start-up, twenty levels entered one after another, ten battles.
+// counts: start-up, twenty levels entered one after another, ten battles
+// drawn by the battle's own view.
 int long_play() {
   enter_scratch_copy();
   if (!start_up()) return 1;
@@ -725,7 +1024,7 @@ int long_play() {
   // Then ten battles fought to their end where the party stands.
   int fought = 0;
   {
-    QuietBattle quiet;
+    QuietBattle quiet(true);
     const auto cells = standing_cells();
     for (int b = 0; b < 10 && !cells.empty(); ++b) {
       party_x = cells[(b * 7919) % cells.size()].first;
@@ -790,76 +1089,112 @@ std::string duration_text(double s) {
   return text;
 }
 
+// What is timed outside Google Benchmark: processes of their own and calls
+// to the disk.
+struct OtherFigures {
+  StartupFigures startup;
+  DiskFigures save, load;
+  long peak_kb = -1;
+  int levels = 0, battles = 0;
+  SeenCells seen[3];
+  std::string outcomes_drawn, outcomes_rules;
+  uint32_t frames_checksum = 0, exploration_checksum = 0;
+};
+
 struct Row {
   const char *figure;
   std::string ours;        // benchmark name
   double goal_seconds;     // 0: no goal
-  std::string basic;       // libtcod's basic rays on the same work, or ""
-  std::string symmetric;   // libtcod's symmetric shadowcasting, or ""
-  double ratio_goal;       // the ratio to libtcod that must not be passed, 0 for none
 };
 
-void print_table(const Collector &c, long peak_kb, int levels, int battles) {
+const char *met_text(bool run, bool met) { return !run ? "not run" : (met ? "met" : "MISSED"); }
+
+void print_table(const Collector &c, const OtherFigures &o) {
   auto time_of = [&](const std::string &name) {
     auto it = c.seconds.find(name);
     return it == c.seconds.end() ? -1.0 : it->second;
   };
-  const Row rows[] = {
-      {"start-up to the title", "startup", 30e-3, "", "", 0},
-      {"exploration command (100 people, sight, redraw)", "exploration_command", 0.15e-3, "", "", 0},
-      {"field of view, world map", "fov/world_map/ours", 0.5e-6, "fov/world_map/libtcod_basic",
-       "fov/world_map/libtcod_symmetric", 0.1},
-      {"field of view, town", "fov/town/ours", 0.5e-6, "fov/town/libtcod_basic", "fov/town/libtcod_symmetric", 0.1},
-      {"field of view, dark cave under Light", "fov/cave/ours", 0.5e-6, "fov/cave/libtcod_basic",
-       "fov/cave/libtcod_symmetric", 0.1},
-      {"battle sight and light update", "battle/sight_and_light", 0.5e-3, "", "", 0},
-      {"battle sight of all 58 creatures", "battle/sight_of_all/ours", 0, "", "battle/sight_of_all/libtcod_symmetric",
-       1.0},
-      {"monster target choice, melee kinds", "battle/target_choice/melee", 0, "", "", 0},
-      {"monster turn, 58 on the field, melee kinds", "battle/monster_turn/melee", 1e-3, "", "", 0},
-      {"monster turn, 58 on the field, archers", "battle/monster_turn/archers", 1e-3, "", "", 0},
-      {"round of 58 creatures, melee kinds", "battle/round/melee", 20e-3, "", "", 0},
-      {"round of 58 creatures, archers", "battle/round/archers", 20e-3, "", "", 0},
-      {"quick-combat battle, 8 against 50, to its end", "battle/whole_battle", 0, "", "", 0},
-      {"save a full game", "save_full_game", 20e-3, "", "", 0},
-      {"load a full game", "load_full_game", 10e-3, "", "", 0},
-      {"random item generated and priced", "random_item", 0, "", "", 0},
+  const char *format = "%-58s %12s %14s  %s\n";
+  std::printf("\nprocessor time per call, the best of the repetitions (save and load: wall time on the disk)\n");
+  std::printf(format, "figure", "ours", "goal", "");
+  std::printf("%s\n", std::string(96, '-').c_str());
+  auto line = [&](const std::string &figure, double ours, double goal) {
+    std::printf(format, figure.c_str(), duration_text(ours).c_str(),
+                goal > 0 ? ("< " + duration_text(goal)).c_str() : "", met_text(ours >= 0, goal <= 0 || ours < goal));
   };
-  const char *format = "%-48s %10s %24s %13s %6s %13s %6s  %s\n";
-  std::printf("\nprocessor time per call, the best of the repetitions\n");
-  std::printf(format, "figure", "ours", "goal", "libtcod basic", "ratio", "libtcod symm", "ratio", "");
-  std::printf("%s\n", std::string(136, '-').c_str());
-  for (const Row &r : rows) {
-    const double ours = time_of(r.ours);
-    bool met = ours >= 0 && (r.goal_seconds == 0 || ours < r.goal_seconds);
-    auto ratio_text = [&](const std::string &name, bool checked) {
-      if (name.empty()) return std::string("");
-      const double theirs = time_of(name);
-      if (theirs <= 0 || ours < 0) return std::string("-");
-      const double ratio = ours / theirs;
-      if (checked && r.ratio_goal > 0 && ratio > r.ratio_goal) met = false;
+  const StartupFigures &st = o.startup;
+  line("start-up process to the title menu, processor", st.process, 30e-3);
+  line("  of it: loading the program, before main", st.process < 0 ? -1 : st.loading, 0);
+  line("  of it: the library brought up", st.process < 0 ? -1 : st.library, 0);
+  line("  of it: the game's start-up and first menu", st.process < 0 ? -1 : st.game_work, 0);
+  line("  of it: the display (headless: the memory screen)", st.process < 0 ? -1 : 0, 0);
+  line("start-up process to the title menu, wall clock", st.wall, 0);
+  const Row rows[] = {
+      {"exploration command (100 people, walking, sight, redraw)", "exploration_command", 0.15e-3},
+      {"exploration redraw, the party walking", "exploration_redraw", 40e-6},
+      {"battle frame, 58 on the field, the real view", "battle/frame", 100e-6},
+      {"  one whole 640x480 copy, for scale", "screen_copy", 0},
+      {"battle sight and light update", "battle/sight_and_light", 0.5e-3},
+      {"battle sight of all 58 creatures", "battle/sight_of_all/ours", 0},
+      {"  libtcod shadowcasting from each of the 58", "battle/sight_of_all/libtcod_symmetric", 0},
+      {"monster target choice, melee kinds", "battle/target_choice/melee", 0},
+      {"monster turn, 58 on the field, melee kinds, drawn", "battle/monster_turn/melee", 1e-3},
+      {"monster turn, 58 on the field, archers, drawn", "battle/monster_turn/archers", 1e-3},
+      {"round of 58 creatures, melee kinds, drawn", "battle/round/melee", 20e-3},
+      {"round of 58 creatures, archers, drawn", "battle/round/archers", 20e-3},
+      {"quick-combat battle, 8 against 50, to its end, drawn", "battle/whole_battle/drawn", 0.25},
+      {"  the same, the rules alone (a view that draws nothing)", "battle/whole_battle/rules_only", 0},
+      {"random item generated and priced", "random_item", 0},
+  };
+  for (const Row &r : rows) line(r.figure, time_of(r.ours), r.goal_seconds);
+  auto disk = [&](const char *what, const DiskFigures &f, double goal) {
+    line(std::string(what) + ", median of " + std::to_string(f.calls), f.median, 0);
+    line(std::string(what) + ", nine calls of ten within", f.ninth_tenth, goal);
+    line(std::string(what) + ", processor", f.processor, 0);
+  };
+  disk("save a full game to the disk", o.save, 20e-3);
+  disk("load a full game from the disk", o.load, 10e-3);
+  char peak[48];
+  std::snprintf(peak, sizeof peak, "%.1f MB", o.peak_kb / 1024.0);
+  std::printf(format,
+              ("peak memory, " + std::to_string(o.levels) + " levels and " + std::to_string(o.battles) +
+               " battles drawn")
+                  .c_str(),
+              o.peak_kb < 0 ? "-" : peak, "< 48.0 MB", met_text(o.peak_kb >= 0, o.peak_kb < 48 * 1024));
+
+  // The field of view: libtcod pays a fixed cost over the whole map on every
+  // call; the goal is on the part that grows with what is seen.
+  std::printf("\nfield of view at radius 5, per call: ours beside libtcod's, whose fixed cost (the same call at\n"
+              "radius 1) is shown apart from the part that grows with the radius\n");
+  const char *fov_format = "%-24s %9s %9s %9s %9s %7s %9s %9s %9s %7s  %s\n";
+  std::printf(fov_format, "level", "ours", "basic", "fixed", "growing", "ratio", "symmetric", "fixed", "growing",
+              "ratio", "(ratio: ours to the growing part, goal <= 0.1)");
+  const char *levels[] = {"world_map", "town", "cave"};
+  const char *level_names[] = {"world map", "town", "dark cave, Light"};
+  for (int i = 0; i < 3; ++i) {
+    const std::string base = std::string("fov/") + levels[i];
+    const double ours = time_of(base + "/ours");
+    const double basic = time_of(base + "/libtcod_basic"), basic_fixed = time_of(base + "/libtcod_basic_fixed");
+    const double symmetric = time_of(base + "/libtcod_symmetric");
+    const double symmetric_fixed = time_of(base + "/libtcod_symmetric_fixed");
+    auto growing = [](double all, double fixed) { return all > fixed && fixed >= 0 ? all - fixed : -1.0; };
+    auto ratio = [&](double part) {
       char text[16];
-      std::snprintf(text, sizeof text, "%.3f", ratio);
+      if (ours < 0 || part <= 0) return std::string("-");
+      std::snprintf(text, sizeof text, "%.3f", ours / part);
       return std::string(text);
     };
-    // The ratio goal is on the basic rays where both are timed, else on shadowcasting.
-    const std::string basic_ratio = ratio_text(r.basic, true);
-    const std::string symmetric_ratio = ratio_text(r.symmetric, r.basic.empty());
-    std::string goal = r.goal_seconds > 0 ? "< " + duration_text(r.goal_seconds) : "";
-    if (r.ratio_goal > 0) {
-      char text[32];
-      std::snprintf(text, sizeof text, "%sratio <= %g", goal.empty() ? "" : ", ", r.ratio_goal);
-      goal += text;
-    }
-    std::printf(format, r.figure, duration_text(ours).c_str(), goal.c_str(),
-                r.basic.empty() ? "" : duration_text(time_of(r.basic)).c_str(), basic_ratio.c_str(),
-                r.symmetric.empty() ? "" : duration_text(time_of(r.symmetric)).c_str(), symmetric_ratio.c_str(),
-                ours < 0 ? "not run" : (met ? "met" : "MISSED"));
+    const double basic_part = growing(basic, basic_fixed), symmetric_part = growing(symmetric, symmetric_fixed);
+    const bool met = ours >= 0 && basic_part > 0 && ours / basic_part <= 0.1;
+    std::printf(fov_format, level_names[i], duration_text(ours).c_str(), duration_text(basic).c_str(),
+                duration_text(basic_fixed).c_str(), duration_text(basic_part).c_str(), ratio(basic_part).c_str(),
+                duration_text(symmetric).c_str(), duration_text(symmetric_fixed).c_str(),
+                duration_text(symmetric_part).c_str(), ratio(symmetric_part).c_str(), met_text(ours >= 0, met));
   }
-  char peak[48];
-  std::snprintf(peak, sizeof peak, "%.1f MB", peak_kb / 1024.0);
-  std::printf(format, ("peak memory after " + std::to_string(levels) + " levels, " + std::to_string(battles) + " battles").c_str(), peak_kb < 0 ? "-" : peak,
-              "< 48.0 MB", "", "", "", "", peak_kb < 0 ? "not run" : (peak_kb < 48 * 1024 ? "met" : "MISSED"));
+  std::printf("cells seen over every view point of the level: ours, libtcod basic, libtcod symmetric\n");
+  for (int i = 0; i < 3; ++i)
+    std::printf("  %-32s %10ld %10ld %10ld\n", level_names[i], o.seen[i].ours, o.seen[i].basic, o.seen[i].symmetric);
+
   const auto sight = c.counters.find("battle/sight_of_all/ours");
   const auto theirs = c.counters.find("battle/sight_of_all/libtcod_symmetric");
   if (sight != c.counters.end() && theirs != c.counters.end())
@@ -867,49 +1202,64 @@ void print_table(const Collector &c, long peak_kb, int levels, int battles) {
                 sight->second.at("pairs seen"), theirs->second.at("pairs seen"));
   const auto command = c.counters.find("exploration_command");
   if (command != c.counters.end())
-    std::printf("exploration command: %g people on the level\n", command->second.at("people"));
+    std::printf("exploration command: %g people on the level, the party walking from %g,%g\n",
+                command->second.at("people"), command->second.at("start x"), command->second.at("start y"));
   for (const char *name : {"battle/monster_turn/melee", "battle/monster_turn/archers", "battle/round/melee",
                            "battle/round/archers"}) {
     const auto slowest = c.counters.find(name);
     if (slowest != c.counters.end())
       std::printf("%s: the slowest one timed %s\n", name, duration_text(slowest->second.at("slowest")).c_str());
   }
-  const auto battle = c.counters.find("battle/whole_battle");
+  const auto battle = c.counters.find("battle/whole_battle/drawn");
   if (battle != c.counters.end())
     std::printf("quick-combat battle: %.1f rounds on average, %.0f%% of them won by the party\n",
                 battle->second.at("rounds"), 100 * battle->second.at("won"));
+  std::printf("the five quick-combat battles lit, then dark (rounds, outcome, random draws):\n  drawn:      %s\n"
+              "  rules only: %s\n  %s\n",
+              o.outcomes_drawn.c_str(), o.outcomes_rules.c_str(),
+              o.outcomes_drawn == o.outcomes_rules ? "the same" : "DIFFERENT: the drawing changed the battle");
+  std::printf("the screen after every turn of them, checksummed: %08x\n", o.frames_checksum);
+  std::printf("the screen after exploration redraws (three levels by day and night, the busy town), checksummed: %08x\n", o.exploration_checksum);
 }
 
 void register_figures() {
   using benchmark::RegisterBenchmark;
-  RegisterBenchmark("startup", startup_to_title)->Unit(benchmark::kMillisecond);
   RegisterBenchmark("exploration_command", exploration_command)->Unit(benchmark::kMicrosecond);
+  RegisterBenchmark("exploration_redraw", exploration_redraw)->Unit(benchmark::kMicrosecond);
+  RegisterBenchmark("screen_copy", screen_copy)->Unit(benchmark::kMicrosecond);
   const char *field_names[] = {"world_map", "town", "cave"};
   for (int i = 0; i < 3; ++i) {
     const std::string base = std::string("fov/") + field_names[i];
     const FieldLevel f = field_levels[i];
     RegisterBenchmark((base + "/ours").c_str(), field_of_view_ours, f);
-    RegisterBenchmark((base + "/libtcod_basic").c_str(), field_of_view_libtcod, f, FOV_BASIC);
-    RegisterBenchmark((base + "/libtcod_symmetric").c_str(), field_of_view_libtcod, f, FOV_SYMMETRIC_SHADOWCAST);
+    RegisterBenchmark((base + "/libtcod_basic").c_str(), field_of_view_libtcod, f, FOV_BASIC, fov_radius);
+    RegisterBenchmark((base + "/libtcod_symmetric").c_str(), field_of_view_libtcod, f, FOV_SYMMETRIC_SHADOWCAST,
+                      fov_radius);
+    RegisterBenchmark((base + "/libtcod_basic_fixed").c_str(), field_of_view_libtcod, f, FOV_BASIC,
+                      fixed_cost_radius);
+    RegisterBenchmark((base + "/libtcod_symmetric_fixed").c_str(), field_of_view_libtcod, f,
+                      FOV_SYMMETRIC_SHADOWCAST, fixed_cost_radius);
   }
   RegisterBenchmark("battle/sight_and_light", battle_sight_and_light)->Unit(benchmark::kMicrosecond);
   RegisterBenchmark("battle/sight_of_all/ours", battle_sight_ours)->Unit(benchmark::kMicrosecond);
   RegisterBenchmark("battle/sight_of_all/libtcod_symmetric", battle_sight_libtcod)->Unit(benchmark::kMicrosecond);
-  RegisterBenchmark("save_full_game", save_full_game)->Unit(benchmark::kMillisecond);
-  RegisterBenchmark("load_full_game", load_full_game)->Unit(benchmark::kMillisecond);
   RegisterBenchmark("random_item", random_item)->Unit(benchmark::kMicrosecond);
   // Last: the battles leave the party as fighters.
   RegisterBenchmark("battle/target_choice/melee", monster_target_choice, melee_battle)->Unit(benchmark::kMicrosecond);
+  RegisterBenchmark("battle/frame", battle_frame)->Unit(benchmark::kMicrosecond);
   RegisterBenchmark("battle/monster_turn/melee", monster_turn, melee_battle)->Unit(benchmark::kMicrosecond);
   RegisterBenchmark("battle/monster_turn/archers", monster_turn, archer_battle)->Unit(benchmark::kMicrosecond);
   RegisterBenchmark("battle/round/melee", battle_round, melee_battle)->Unit(benchmark::kMillisecond);
   RegisterBenchmark("battle/round/archers", battle_round, archer_battle)->Unit(benchmark::kMillisecond);
-  RegisterBenchmark("battle/whole_battle", whole_battle)->Unit(benchmark::kMillisecond);
+  RegisterBenchmark("battle/whole_battle/drawn", whole_battle, true)->Unit(benchmark::kMillisecond);
+  RegisterBenchmark("battle/whole_battle/rules_only", whole_battle, false)->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
+  const double before_main = processor_seconds();
+  if (argc == 2 && std::strcmp(argv[1], "--startup") == 0) return startup_process(before_main);
   install_layer_links();
   platform::use_scripted_device();
   if (platform::init_library() != 0) return 1;
@@ -919,8 +1269,10 @@ int main(int argc, char **argv) {
   static char repetitions[] = "--benchmark_repetitions=5", min_time[] = "--benchmark_min_time=0.1";
   static char quick[] = "--benchmark_min_time=0.001", once[] = "--benchmark_repetitions=1";
   std::vector<char *> args = {argv[0], repetitions, min_time};
+  bool smoke = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--smoke") == 0) {
+      smoke = true;
       args.push_back(quick);
       args.push_back(once);
     } else {
@@ -929,16 +1281,26 @@ int main(int argc, char **argv) {
   }
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
+  OtherFigures other;
   enter_scratch_copy();
+  other.startup = time_startup_processes(smoke ? 1 : 10);
   // Every figure after the first runs on the tables start-up built.
   if (!start_up()) return 1;
+  // Before any row changes the party or the levels.
+  other.exploration_checksum = exploration_frames_checksum();
   register_figures();
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
+  for (int i = 0; i < 3; ++i) other.seen[i] = count_seen_cells(field_levels[i]);
+  other.outcomes_drawn = battle_outcomes(true, other.frames_checksum);
+  uint32_t unused = 0;
+  other.outcomes_rules = battle_outcomes(false, unused);
   leave_scratch_copy();
-  int levels = 0, battles = 0;
-  const long peak_kb = long_play_peak_kb(levels, battles);
-  print_table(collector, peak_kb, levels, battles);
+  enter_scratch_copy(Where::disk);
+  if (!time_save_and_load(other.save, other.load)) std::fprintf(stderr, "save or load failed on the disk\n");
+  leave_scratch_copy();
+  other.peak_kb = long_play_peak_kb(other.levels, other.battles);
+  print_table(collector, other);
   benchmark::Shutdown();
   platform::shutdown_library();
   return 0;

@@ -22,10 +22,12 @@
 #include "battle/effect_random.h"
 #include "battle/sight_light.h"
 #include "battle/target_cursor.h"
+#include "characters/party_state.h"
 #include "items/ground_items.h"
 #include "platform/device.h"
 #include "spells/spell_table.h"
 #include "ui/frame_state.h"
+#include "ui/masked_copy.h"
 #include "ui/media_access.h"
 #include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
@@ -55,10 +57,10 @@ constexpr int dark_ground_x = 1696, dark_ground_y = 352;  // a tile whose cursor
 BITMAP *canvas = nullptr;  // where the pictures of the current pass go
 
 void put(BITMAP *from, int sx, int sy, int w, int h, int dx, int dy) {
-  if (from && canvas) masked_blit(from, canvas, sheet_pixel(sx), sheet_pixel(sy), dx, dy, w, h);
+  if (from && canvas) masked_copy(from, canvas, sheet_pixel(sx), sheet_pixel(sy), dx, dy, w, h);
 }
 void put_opaque(BITMAP *from, int sx, int sy, int w, int h, int dx, int dy) {
-  if (from && canvas) blit(from, canvas, sheet_pixel(sx), sheet_pixel(sy), dx, dy, w, h);
+  if (from && canvas) opaque_copy(from, canvas, sheet_pixel(sx), sheet_pixel(sy), dx, dy, w, h);
 }
 void sheet(int sx, int sy, int w, int h, int dx, int dy) { put(graphics_sheet, sx, sy, w, h, dx, dy); }
 
@@ -330,7 +332,7 @@ void compose_window(int hallucination) {
          window_width, window_height);
   }
   if (battle_decal_layer)
-    masked_blit(battle_decal_layer, canvas, battle_camera.x * square_pixels, battle_camera.y * square_pixels, 0, 0,
+    masked_copy(battle_decal_layer, canvas, battle_camera.x * square_pixels, battle_camera.y * square_pixels, 0, 0,
                 window_width, window_height);
   draw_ground_items();
   index_window();
@@ -364,14 +366,36 @@ void draw_battle_message_panel(int to_back_buffer) {
   if (target && panel) blit(panel, target, 0, 0, 0, panel_top, 640, 96);
 }
 
+// Quick combat shows the window once a turn: the first drawing of a turn
+// composes it (the field as the last turn left it, the camera on whoever
+// moves now) and the turn's other drawings show that picture again, so that
+// what an effect drew over it is wiped as before. Nothing the rules do
+// depends on it. The turn of the frame composed last, or none.
+struct ComposedTurn {
+  int32_t round = -1, turn = -1;
+};
+ComposedTurn composed_turn;
+
+int composed_this_turn() {
+  if (quick_combat != 1 || placement_phase || victory_flag || battle_fled || game_over_flag) {
+    composed_turn = {};
+    return 0;
+  }
+  if (composed_turn.round == round_counter && composed_turn.turn == turn_index) return 1;
+  composed_turn = {round_counter, turn_index};
+  return 0;
+}
+
 void draw_screen() {
   make_battle_pictures();
   if (!battle_view_bitmap) return;
-  canvas = battle_view_bitmap;
-  clear_to_color(battle_view_bitmap, 0);
-  if (!viewer_sees_nothing()) compose_window(viewer_hallucination());
-  canvas = battle_view_bitmap;
-  if (placement_phase) rect(battle_view_bitmap, 223, 95, 416, 288, colour_text);
+  if (!composed_this_turn()) {
+    canvas = battle_view_bitmap;
+    clear_to_color(battle_view_bitmap, 0);
+    if (!viewer_sees_nothing()) compose_window(viewer_hallucination());
+    canvas = battle_view_bitmap;
+    if (placement_phase) rect(battle_view_bitmap, 223, 95, 416, 288, colour_text);
+  }
   BITMAP *target = context_mode == context_compose_only ? back_buffer : platform::screen_bitmap();
   if (target) {
     acquire_bitmap(target);
@@ -426,12 +450,15 @@ void draw_target_cursor(int kind, int x, int y, int wall_direction) {
 }
 
 void prepare_battle_pictures() {
+  forget_composed_window();
   make_battle_pictures();
   if (BITMAP *shown = platform::screen_bitmap()) clear_to_color(shown, 0);
   if (battle_decal_layer) clear_to_color(battle_decal_layer, 0);
 }
 
 }  // namespace
+
+void forget_composed_window() { composed_turn = {}; }
 
 void fill_screen_view(BattleView &view) {
   view.draw_screen = draw_screen;

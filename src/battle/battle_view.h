@@ -104,7 +104,10 @@ struct BattleView {
 extern BattleView battle_view;
 
 // The real view, filled group by group by the files that draw them.
-void fill_screen_view(BattleView &view);   // screen, panel, pictures, marks
+void fill_screen_view(BattleView &view);
+// Quick combat composes the window once a turn; a new battle (or a fresh
+// game state) composes its first frame anew.
+void forget_composed_window();   // screen, panel, pictures, marks
 void fill_menu_view(BattleView &view);     // the aimed attack menu
 void fill_effect_view(BattleView &view);   // flights, spell pictures, bodies
 // battle_view := the real view (install_battle_links calls it).

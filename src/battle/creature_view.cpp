@@ -21,6 +21,7 @@
 #include "characters/party_state.h"
 #include "spells/spell_table.h"
 #include "ui/frame_state.h"
+#include "ui/masked_copy.h"
 #include "ui/media_access.h"
 #include "ui/palette_colours.h"
 
@@ -275,23 +276,23 @@ void draw_creature(int creature, int wx, int wy, int hallucination) {
     copy_picture(graphics_sheet, false_cell_x, false_cell_y, work);
 
   const int top = size == size_tall || size == size_big ? wy - square_pixels : wy;
-  if (c.mirrored == 1) draw_sprite(battle_view_bitmap, work, wx, top);
-  else draw_sprite_h_flip(battle_view_bitmap, work, wx, top);
+  if (c.mirrored == 1) masked_sprite(battle_view_bitmap, work, wx, top);
+  else masked_sprite_mirrored(battle_view_bitmap, work, wx, top);
 
   if (size == size_normal || size == size_tall) {
-    if (c.is_swimming() && !test_creature_flag(creature, "SWI")) masked_blit(graphics_sheet, battle_view_bitmap, 96, 0, wx, wy, 32, 32);
-    if (c.effects[SPELL_ROOTS] == 1) masked_blit(graphics_sheet, battle_view_bitmap, 1472, 352, wx, wy, 32, 32);
+    if (c.is_swimming() && !test_creature_flag(creature, "SWI")) masked_copy(graphics_sheet, battle_view_bitmap, 96, 0, wx, wy, 32, 32);
+    if (c.effects[SPELL_ROOTS] == 1) masked_copy(graphics_sheet, battle_view_bitmap, 1472, 352, wx, wy, 32, 32);
   }
   if (size == size_normal && graphics_sheet) {
-    if (c.effects[SPELL_SLIME_BREATH] == 1) masked_blit(graphics_sheet, battle_view_bitmap, 1376, 256, wx, wy, 32, 32);
-    if (c.effects[SPELL_IMPRISON] == 1) masked_blit(graphics_sheet, battle_view_bitmap, 1626, 1122, wx - 6, wy - 12, 44, 56);
+    if (c.effects[SPELL_SLIME_BREATH] == 1) masked_copy(graphics_sheet, battle_view_bitmap, 1376, 256, wx, wy, 32, 32);
+    if (c.effects[SPELL_IMPRISON] == 1) masked_copy(graphics_sheet, battle_view_bitmap, 1626, 1122, wx - 6, wy - 12, 44, 56);
   }
   draw_creature_markers(creature);
   if (game.AlwaysShowEnemyFacing == 1 && c.side != side_party && look != frozen) draw_facing_marks(c, wx, wy);
   if (size != size_normal) return;
   if (creature == active_creature &&
       (placement_phase || (c.dead == 0 && marks_active(creature) && !hidden)))
-    if (BITMAP *arrow = media_bitmap(arrow_entry(c.facing))) draw_sprite(battle_view_bitmap, arrow, wx, wy);
+    if (BITMAP *arrow = media_bitmap(arrow_entry(c.facing))) masked_sprite(battle_view_bitmap, arrow, wx, wy);
   if (c.character_index != no_character && c.character_index != steered_ball_lightning && c.character_index >= 0 &&
       c.dead == 0 && !hidden && (!hallucination || creature == viewer))
     draw_party_bars(c, creature, wx, wy);

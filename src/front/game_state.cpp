@@ -2,6 +2,7 @@
 
 #include "base/base_state.h"
 #include "battle/battle_run_state.h"
+#include "battle/battle_view.h"
 #include "bestiary/bestiary_state.h"
 #include "characters/character_state.h"
 #include "inventory/inventory_state.h"
@@ -21,5 +22,6 @@ void reset_game_state() {
   reset_inventory_state();
   reset_world_state();
   reset_battle_state();
+  forget_composed_window();
   reset_magic_state();
 }

@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include <cstring>
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -10,16 +12,11 @@ namespace {
 
 int plain_8_bit(BITMAP *b) { return is_memory_bitmap(b) && bitmap_color_depth(b) == 8; }
 
-}  // namespace
-
-void masked_copy(BITMAP *src, BITMAP *dst, int sx, int sy, int dx, int dy, int w, int h) {
-  if (!src || !dst || !plain_8_bit(src) || !plain_8_bit(dst) || src == dst) {
-    masked_blit(src, dst, sx, sy, dx, dy, w, h);
-    return;
-  }
-  // The library's clipping, step by step: the source's edges, then the
-  // destination's clipping rectangle.
-  if (sx >= src->w || sy >= src->h || dx >= dst->cr || dy >= dst->cb) return;
+// The library's clipping of blit and masked_blit, step by step: the
+// source's edges, then the destination's clipping rectangle. False when
+// nothing is left to copy.
+bool clip_copy(BITMAP *src, BITMAP *dst, int &sx, int &sy, int &dx, int &dy, int &w, int &h) {
+  if (sx >= src->w || sy >= src->h || dx >= dst->cr || dy >= dst->cb) return false;
   if (sx < 0) {
     w += sx;
     dx -= sx;
@@ -46,7 +43,17 @@ void masked_copy(BITMAP *src, BITMAP *dst, int sx, int sy, int dx, int dy, int w
   }
   if (dx + w > dst->cr) w = dst->cr - dx;
   if (dy + h > dst->cb) h = dst->cb - dy;
-  if (w <= 0 || h <= 0) return;
+  return w > 0 && h > 0;
+}
+
+}  // namespace
+
+void masked_copy(BITMAP *src, BITMAP *dst, int sx, int sy, int dx, int dy, int w, int h) {
+  if (!src || !dst || !plain_8_bit(src) || !plain_8_bit(dst) || src == dst) {
+    masked_blit(src, dst, sx, sy, dx, dy, w, h);
+    return;
+  }
+  if (!clip_copy(src, dst, sx, sy, dx, dy, w, h)) return;
 
   const unsigned char mask = static_cast<unsigned char>(bitmap_mask_color(src));
   for (int y = 0; y < h; ++y) {
@@ -62,8 +69,61 @@ void masked_copy(BITMAP *src, BITMAP *dst, int sx, int sy, int dx, int dy, int w
       const __m128i keep = _mm_cmpeq_epi8(s, masked);
       _mm_storeu_si128(reinterpret_cast<__m128i *>(to + x), _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, s)));
     }
+    // The tail as the last sixteen pixels of the row: those done already
+    // come out the same again (source and destination never share pixels).
+    if (x < w && w >= 16) {
+      x = w - 16;
+      const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + x));
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(to + x));
+      const __m128i keep = _mm_cmpeq_epi8(s, masked);
+      _mm_storeu_si128(reinterpret_cast<__m128i *>(to + x), _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, s)));
+      x = w;
+    }
 #endif
     for (; x < w; ++x)
       if (from[x] != mask) to[x] = from[x];
+  }
+}
+
+void opaque_copy(BITMAP *src, BITMAP *dst, int sx, int sy, int dx, int dy, int w, int h) {
+  if (!src || !dst || !plain_8_bit(src) || !plain_8_bit(dst) || src == dst) {
+    blit(src, dst, sx, sy, dx, dy, w, h);
+    return;
+  }
+  if (!clip_copy(src, dst, sx, sy, dx, dy, w, h)) return;
+  for (int y = 0; y < h; ++y) std::memcpy(dst->line[dy + y] + dx, src->line[sy + y] + sx, static_cast<size_t>(w));
+}
+
+void masked_sprite(BITMAP *dst, BITMAP *sprite, int x, int y) {
+  // The library clips a sprite only where the destination clips; where it
+  // does, the masked copy's clipping comes to the same.
+  if (!dst || !sprite || !dst->clip) {
+    if (dst && sprite) draw_sprite(dst, sprite, x, y);
+    return;
+  }
+  masked_copy(sprite, dst, 0, 0, x, y, sprite->w, sprite->h);
+}
+
+void masked_sprite_mirrored(BITMAP *dst, BITMAP *sprite, int x, int y) {
+  if (!dst || !sprite || !dst->clip || !plain_8_bit(dst) || !plain_8_bit(sprite) || dst == sprite) {
+    if (dst && sprite) draw_sprite_h_flip(dst, sprite, x, y);
+    return;
+  }
+  // The columns of the destination the sprite covers inside the clipping
+  // rectangle; column k of it takes the sprite's column w - 1 - k.
+  const int first = dst->cl - x > 0 ? dst->cl - x : 0;
+  const int end = dst->cr - x < sprite->w ? dst->cr - x : sprite->w;
+  const int top = dst->ct - y > 0 ? dst->ct - y : 0;
+  const int bottom = dst->cb - y < sprite->h ? dst->cb - y : sprite->h;
+  if (end <= first || bottom <= top) return;
+  const unsigned char mask = static_cast<unsigned char>(bitmap_mask_color(sprite));
+  const int last_column = sprite->w - 1;
+  for (int row = top; row < bottom; ++row) {
+    const unsigned char *from = sprite->line[row];
+    unsigned char *to = dst->line[y + row] + x;
+    for (int k = first; k < end; ++k) {
+      const unsigned char c = from[last_column - k];
+      if (c != mask) to[k] = c;
+    }
   }
 }

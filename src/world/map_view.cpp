@@ -40,7 +40,7 @@ void put(int sx, int sy, int w, int h, int dx, int dy) {
               h);
 }
 void put_opaque(int sx, int sy, int w, int h, int dx, int dy) {
-  blit(graphics_sheet, view, sheet_pixel(sx), sheet_pixel(sy), 32 * view_column + dx, 32 * view_row + dy, w, h);
+  opaque_copy(graphics_sheet, view, sheet_pixel(sx), sheet_pixel(sy), 32 * view_column + dx, 32 * view_row + dy, w, h);
 }
 void put_overlay(int b) { put(blocks[b].overlay_x, blocks[b].overlay_y, 32, 32, 0, 0); }
 

@@ -127,6 +127,34 @@ TEST_F(Screen, ACreatureInTheDarkIsOnlyHeardAndAnInvisibleOneNeedsDetection) {
   EXPECT_EQ(pixel(12, 10, 10, 11), creature_colour);
 }
 
+// Quick combat composes the window at the first drawing of each turn; the
+// turn's later drawings show that picture again (wiping what an effect drew
+// over it), and a battle the player steers composes every drawing.
+TEST_F(Screen, QuickCombatComposesTheWindowOnceATurn) {
+  active_creature = put_member(0, 10, 10);
+  const int monster = put_test_creature(12, 10, side_enemy);
+  centre_camera_on_active();
+  quick_combat = 1;
+  round_counter = 2;
+  turn_index = 3;
+  draw();
+  EXPECT_EQ(pixel(12, 10, 10, 11), creature_colour);
+  battle_creatures[monster].x = 13;
+  rectfill(screen(), 0, 0, 40, 40, 99);  // an effect's picture over the window
+  draw();
+  EXPECT_EQ(pixel(12, 10, 10, 11), creature_colour) << "the same turn shows the picture its first drawing made";
+  EXPECT_EQ(pixel(13, 10, 10, 11), ground_colour);
+  EXPECT_NE(screen_at(20, 20), 99) << "what the effect drew is wiped";
+  turn_index = 4;
+  draw();
+  EXPECT_EQ(pixel(13, 10, 10, 11), creature_colour) << "the next turn composes the window anew";
+  EXPECT_EQ(pixel(12, 10, 10, 11), ground_colour);
+  quick_combat = 0;
+  battle_creatures[monster].x = 14;
+  draw();
+  EXPECT_EQ(pixel(14, 10, 10, 11), creature_colour) << "outside quick combat every drawing composes";
+}
+
 TEST_F(Screen, AppearancesOfACreature) {
   active_creature = put_member(0, 10, 10);
   const int monster = put_test_creature(12, 10, side_enemy);

@@ -1,4 +1,4 @@
-// The quick masked copy draws exactly what the library's masked_blit draws:
+// The quick copies draw exactly what the library's blit and masked_blit draw:
 // the same pixels left out, the same clipping at both bitmaps' edges and
 // the destination's clipping rectangle.
 #include <gtest/gtest.h>
@@ -45,6 +45,8 @@ TEST(MaskedCopy, DrawsWhatTheLibraryDraws) {
   } cases[] = {
       {0, 0, 0, 0, 44, 40},      // wide enough for whole runs of sixteen and a tail
       {3, 5, 7, 2, 17, 9},       // one run and one pixel
+      {1, 2, 3, 4, 44, 30},      // the shade's width: two runs and a tail of twelve
+      {0, 1, 2, 0, 31, 12},      // a run and a tail of fifteen
       {-6, -4, 10, 10, 32, 32},  // starting left of and above the sheet
       {50, 30, 20, 20, 32, 32},  // running past the sheet's right and bottom
       {0, 0, -8, -6, 44, 44},    // past the destination's left and top
@@ -59,6 +61,12 @@ TEST(MaskedCopy, DrawsWhatTheLibraryDraws) {
     masked_blit(p.sheet, p.library, c.sx, c.sy, c.dx, c.dy, c.w, c.h);
     EXPECT_EQ(p.differing(), 0) << c.sx << "," << c.sy << " to " << c.dx << "," << c.dy << " " << c.w << "x" << c.h;
   }
+  // The opaque copy beside the library's blit, over the same cases.
+  for (const Case &c : cases) {
+    opaque_copy(p.sheet, p.ours, c.sx, c.sy, c.dx, c.dy, c.w, c.h);
+    blit(p.sheet, p.library, c.sx, c.sy, c.dx, c.dy, c.w, c.h);
+    EXPECT_EQ(p.differing(), 0) << "opaque: " << c.sx << "," << c.sy << " to " << c.dx << "," << c.dy;
+  }
   // Inside a clipping rectangle of the destination.
   set_clip_rect(p.ours, 9, 7, 41, 30);
   set_clip_rect(p.library, 9, 7, 41, 30);
@@ -67,6 +75,63 @@ TEST(MaskedCopy, DrawsWhatTheLibraryDraws) {
     masked_blit(p.sheet, p.library, c.sx, c.sy, c.dx, c.dy, c.w, c.h);
     EXPECT_EQ(p.differing(), 0) << "clipped: " << c.sx << "," << c.sy << " to " << c.dx << "," << c.dy;
   }
+  for (const Case &c : cases) {
+    opaque_copy(p.sheet, p.ours, c.sx, c.sy, c.dx, c.dy, c.w, c.h);
+    blit(p.sheet, p.library, c.sx, c.sy, c.dx, c.dy, c.w, c.h);
+    EXPECT_EQ(p.differing(), 0) << "opaque, clipped: " << c.sx << "," << c.sy << " to " << c.dx << "," << c.dy;
+  }
+}
+
+// Sprites as the battle draws its creatures and marks: whole, mirrored or
+// not, cut at every edge of the destination and of its clipping rectangle.
+TEST(MaskedCopy, SpritesDrawWhatTheLibraryDraws) {
+  test::headless();
+  seed_random(9);
+  Pictures p;
+  BITMAP *sprite = create_bitmap_ex(8, 33, 21);  // odd sizes, so no column meets its mirror
+  for (int y = 0; y < sprite->h; ++y)
+    for (int x = 0; x < sprite->w; ++x)
+      sprite->line[y][x] = random(3) == 0 ? 0 : static_cast<unsigned char>(1 + random(255));
+  const int places[][2] = {{0, 0}, {5, 7}, {-10, -4}, {-33, 0}, {40, 30}, {27, -20}, {59, 39}, {60, 10}, {-32, -20}};
+  for (int clipped = 0; clipped < 2; ++clipped) {
+    if (clipped) {
+      set_clip_rect(p.ours, 9, 7, 41, 30);
+      set_clip_rect(p.library, 9, 7, 41, 30);
+    }
+    for (const auto &at : places) {
+      masked_sprite(p.ours, sprite, at[0], at[1]);
+      draw_sprite(p.library, sprite, at[0], at[1]);
+      EXPECT_EQ(p.differing(), 0) << "at " << at[0] << "," << at[1] << (clipped ? " clipped" : "");
+      masked_sprite_mirrored(p.ours, sprite, at[0], at[1]);
+      draw_sprite_h_flip(p.library, sprite, at[0], at[1]);
+      EXPECT_EQ(p.differing(), 0) << "mirrored at " << at[0] << "," << at[1] << (clipped ? " clipped" : "");
+    }
+  }
+  destroy_bitmap(sprite);
+}
+
+// The battle's marks layer over a window of it: a big, mostly empty layer
+// copied whole-window at the camera's corners and middle.
+TEST(MaskedCopy, AWindowOfASparseLayerDrawsWhatTheLibraryDraws) {
+  test::headless();
+  seed_random(11);
+  BITMAP *layer = create_bitmap_ex(8, 300, 200);
+  BITMAP *ours = create_bitmap_ex(8, 128, 96), *library = create_bitmap_ex(8, 128, 96);
+  clear_to_color(layer, 0);
+  for (int k = 0; k < 400; ++k) layer->line[random(200)][random(300)] = static_cast<unsigned char>(1 + random(255));
+  const int corners[][2] = {{0, 0}, {172, 104}, {90, 50}, {200, 150}, {-20, -10}};
+  for (const auto &c : corners) {
+    clear_to_color(ours, 7);
+    clear_to_color(library, 7);
+    masked_copy(layer, ours, c[0], c[1], 0, 0, 128, 96);
+    masked_blit(layer, library, c[0], c[1], 0, 0, 128, 96);
+    int differing = 0;
+    for (int y = 0; y < ours->h; ++y) differing += std::memcmp(ours->line[y], library->line[y], ours->w) != 0;
+    EXPECT_EQ(differing, 0) << "window at " << c[0] << "," << c[1];
+  }
+  destroy_bitmap(layer);
+  destroy_bitmap(ours);
+  destroy_bitmap(library);
 }
 
 }  // namespace

@@ -23,9 +23,9 @@ TEST(RealWindow, SplashPictureThenQuitEndsTheGame) {
   window_test::GameWindow win(dir.path());
   ASSERT_TRUE(win.started()) << win.error();
   ASSERT_TRUE(win.wait_for_output("Entering graphics mode...\n", 30)) << win.output();
-  usleep(1500 * 1000);
 
   window_test::Screenshot shot;
+  ASSERT_TRUE(win.wait_for_new_screen(shot, 30)) << "the splash picture never settled: " << win.error();
   std::string png = std::string(TAMV_BINARY_DIR) + "/splash_window.png";
   ASSERT_TRUE(win.screenshot(shot, png)) << win.error();
   EXPECT_EQ(shot.width, 640);
@@ -50,7 +50,8 @@ TEST(RealWindow, SplashPictureThenQuitEndsTheGame) {
 
   // The key leads on to the title menu; its last entry, Quit, ends the game.
   win.key("space");
-  usleep(1000 * 1000);
+  window_test::Screenshot menu;
+  ASSERT_TRUE(win.wait_for_new_screen(menu, 30, &shot)) << "the title menu never replaced the splash";
   int code = -1;
   for (int attempt = 0; attempt < 4 && code == -1; ++attempt) {
     win.key("Up");

@@ -26,6 +26,7 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <chrono>
 #include <thread>
 #include <unistd.h>
 
@@ -252,12 +253,49 @@ bool GameWindow::screenshot(Screenshot &out, const std::string &save_png) {
   return static_cast<bool>(in);
 }
 
+namespace {
+
+bool same_pixels(const Screenshot &a, const Screenshot &b) {
+  if (a.width != b.width || a.height != b.height) return false;
+  for (size_t i = 0; i < a.pixels.size(); ++i)
+    if (a.pixels[i].r != b.pixels[i].r || a.pixels[i].g != b.pixels[i].g || a.pixels[i].b != b.pixels[i].b)
+      return false;
+  return true;
+}
+
+bool all_black(const Screenshot &s) {
+  for (const Rgb &p : s.pixels)
+    if (p.r || p.g || p.b) return false;
+  return true;
+}
+
+}  // namespace
+
+bool GameWindow::wait_for_new_screen(Screenshot &shot, int seconds, const Screenshot *before) {
+  using clock = std::chrono::steady_clock;
+  const auto end = clock::now() + std::chrono::seconds(seconds);
+  Screenshot previous;
+  bool have_previous = false;
+  while (clock::now() < end) {
+    if (!screenshot(shot)) {
+      sleep_ms(100);
+      continue;
+    }
+    const bool fresh = shot.width > 0 && !all_black(shot) && !(before && same_pixels(shot, *before));
+    if (fresh && have_previous && same_pixels(shot, previous)) return true;
+    previous = shot;
+    have_previous = fresh;
+    sleep_ms(100);
+  }
+  return false;
+}
+
 bool GameWindow::pass_splash() {
   if (!wait_for_output("Entering graphics mode...\n", 30)) return false;
-  sleep_ms(1000);
+  Screenshot splash, menu;
+  if (!wait_for_new_screen(splash, 30)) return false;
   key("space");
-  sleep_ms(900);
-  return true;
+  return wait_for_new_screen(menu, 30, &splash);
 }
 
 void GameWindow::load_saved_game(int slot, bool first_load) {

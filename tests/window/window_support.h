@@ -37,8 +37,14 @@ class GameWindow {
   // Waits for the game to end; returns its exit code, or -1 on timeout.
   int wait_exit(int seconds);
   const std::string &error() const { return error_; }
-  // Waits for start-up to reach the graphics mode, then passes the splash
-  // picture with a key; false when start-up never got there.
+  // Takes screenshots until two in a row, a tenth of a second apart, are
+  // alike, not all black, and (when given) unlike `before`: the screen has
+  // settled on something new. The last one is left in `shot`; false when
+  // the screen never settled within the seconds.
+  bool wait_for_new_screen(Screenshot &shot, int seconds, const Screenshot *before = nullptr);
+  // Waits for start-up to reach the graphics mode and show the splash
+  // picture, passes it with a key and waits for the title menu to replace
+  // it; false when start-up never got there.
   bool pass_splash();
   // From the title menu, Load game and the saved game in that slot of the
   // load menu's first column. The menu keeps Load game chosen after a game,
