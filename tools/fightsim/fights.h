@@ -28,6 +28,7 @@ struct Fight {
   const char *bar_profile;
   int bar_percent;
   bool first_errand;  // among the fights the quick check measures
+  bool road_check = false;  // a fight of the final road the quick check measures
 };
 
 const std::vector<Fight> &fights();
@@ -43,6 +44,12 @@ struct Figures {
   double party_hp_left = 0;  // per cent of the party's whole
   double enemy_hp_left = 0;  // per cent of the enemies' whole
 };
+
+// The hostile groups standing within a few steps of the shortest way over
+// the level from where the party arrives (its stairs up, or the cell given)
+// to its stairs down, or to the final guard where the level has none;
+// printed one a line.
+void print_groups_on_way(int level, int from_x, int from_y);
 
 // One fight with the profile's party over the seeds first_seed .. first_seed + seeds - 1.
 Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, unsigned first_seed, bool verbose);

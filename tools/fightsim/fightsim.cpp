@@ -2,9 +2,11 @@
 // step of the road against a fight as the world starts it, the party in
 // quick combat (offensive), the battle the game's own run_battle, headless.
 //   tamv_fightsim --table [--seeds N]          every fight, every party profile
-//   tamv_fightsim --check [--seeds N]          the first errands' fights against their bars;
+//   tamv_fightsim --check [--seeds N]          the first errands' fights and a few of the final
+//                                              road's against their bars;
 //                                              exit 1 when one falls below
 //   tamv_fightsim --fight NAME --profile NAME [--seeds N] [--seed S] [--verbose]
+//   tamv_fightsim --way LEVEL                  the groups on the way over a level of Hell
 //   tamv_fightsim --list                       the fights and the profiles
 // Other options: --game DIR (the built game data).
 #include <allegro.h>
@@ -21,6 +23,7 @@
 #include "front/startup.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
+#include "world/level_numbers.h"
 
 namespace fs = std::filesystem;
 using namespace fightsim;
@@ -78,7 +81,7 @@ void print_head() {
 
 int main(int argc, char **argv) {
   std::string game_dir = TAMV_GAME_DIR, fight_name, profile_name, mode;
-  int seeds = 20;
+  int seeds = 20, way_level = 0;
   unsigned first_seed = 1;
   bool verbose = false;
   for (int i = 1; i < argc; ++i) {
@@ -91,6 +94,10 @@ int main(int argc, char **argv) {
     else if (a == "--game" && has_value) game_dir = argv[++i];
     else if (a == "--fight" && has_value) fight_name = argv[++i];
     else if (a == "--profile" && has_value) profile_name = argv[++i];
+    else if (a == "--way" && has_value) {
+      mode = a;
+      way_level = std::atoi(argv[++i]);
+    }
     else {
       std::fprintf(stderr,
                    "usage: %s --table | --check | --list | --fight NAME --profile NAME [--seeds N] [--seed S] "
@@ -107,14 +114,19 @@ int main(int argc, char **argv) {
   }
   const fs::path work = start_game(game_dir);
   int status = 0;
-  if (mode == "--table") {
+  if (mode == "--way") {
+    // The party comes into Hell through the dark castle's portal.
+    constexpr int portal_landing = 47;
+    const bool first_of_hell = way_level == level_finale_1;
+    print_groups_on_way(way_level, first_of_hell ? portal_landing : -1, first_of_hell ? portal_landing : -1);
+  } else if (mode == "--table") {
     print_head();
     for (const Fight &f : fights())
       for (const PartyProfile &p : party_profiles()) print_row(f, p, run_fight(f, p, seeds, first_seed, false));
   } else if (mode == "--check") {
     print_head();
     for (const Fight &f : fights()) {
-      if (!f.first_errand) continue;
+      if (!f.first_errand && !f.road_check) continue;
       const PartyProfile &p = *find_profile(f.bar_profile);
       const Figures r = run_fight(f, p, seeds, first_seed, false);
       print_row(f, p, r);
