@@ -75,22 +75,25 @@ std::vector<Fight> make_fights() {
   list.push_back({"the goblin leader's group", false, 20, 27, 3, 0, false, {}, "level5", 70, true});
   list.push_back({"Ratchyr's bandit camp, 4 bandit mages", false, level_bandit_camp, 55, 54, 0, false, {},
                   "level5", 70, true});
-  // Hell: the groups on the way from each level's arrival to its stairs
-  // down (tamv_fightsim --way LEVEL finds them), fought by the party a
-  // player has at that depth.
+  // The dark castle's groups on the way from its gate to the portal, and
+  // Hell's on the way from each level's arrival to its stairs down
+  // (tamv_fightsim --way LEVEL finds them), fought by the party a player
+  // has at that depth.
   struct OnWay {
     int level, x, y;
   };
   static const OnWay on_way[] = {
+      {94, 47, 80},  {94, 47, 63},  {94, 47, 54},
       {98, 59, 25},  {99, 28, 24},  {100, 16, 52}, {101, 60, 14}, {101, 40, 16}, {101, 84, 30},
       {102, 30, 34}, {103, 14, 40}, {103, 50, 44}, {104, 52, 63}, {104, 74, 54}, {105, 42, 26},
       {105, 48, 44}, {106, 29, 20},
   };
   for (const OnWay &w : on_way) {
     static std::deque<std::string> names;  // the names stay where they are as it grows
-    names.push_back("Hell " + std::to_string(w.level) + ", the group at " + std::to_string(w.x) + "," +
-                    std::to_string(w.y));
-    const char *profile = w.level <= 101 ? "hell" : w.level <= 105 ? "deep" : "end";
+    names.push_back((w.level < level_finale_1 ? "dark castle, the group at " : "Hell " + std::to_string(w.level) +
+                                                                           ", the group at ") +
+                    std::to_string(w.x) + "," + std::to_string(w.y));
+    const char *profile = w.level < level_finale_1 ? "castle" : w.level <= 101 ? "hell" : w.level <= 105 ? "deep" : "end";
     list.push_back({names.back().c_str(), false, w.level, w.x, w.y, 0, false, {}, profile, 70, false});
     // The quick check plays the two closest of them.
     list.back().road_check = (w.level == 100 && w.x == 16) || (w.level == 103 && w.x == 14);
@@ -243,16 +246,16 @@ bool find_cell_of_kind(int kind, int &x, int &y) {
 
 }  // namespace
 
-void print_groups_on_way(int level, int from_x, int from_y) {
+void print_groups_on_way(int level, int from_x, int from_y, int to_x, int to_y) {
   quiet_views();
   make_party(party_profiles().front(), 1);
   go_to(level);
-  int sx = from_x, sy = from_y, gx = -1, gy = -1;
+  int sx = from_x, sy = from_y, gx = to_x, gy = to_y;
   if (sx < 0 && !find_cell_of_kind(BLOCK_STAIRS_UP, sx, sy)) {
     std::printf("level %d: no stairs up\n", level);
     return;
   }
-  if (!find_cell_of_kind(BLOCK_STAIRS_DOWN, gx, gy))
+  if (gx < 0 && !find_cell_of_kind(BLOCK_STAIRS_DOWN, gx, gy))
     for (int i = 0; i < level_npc_capacity; ++i)
       if (level_npcs[i].template_ != 0 && level_npcs[i].talk_variant == 678) {
         gx = level_npcs[i].x;

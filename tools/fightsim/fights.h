@@ -46,10 +46,10 @@ struct Figures {
 };
 
 // The hostile groups standing within a few steps of the shortest way over
-// the level from where the party arrives (its stairs up, or the cell given)
-// to its stairs down, or to the final guard where the level has none;
-// printed one a line.
-void print_groups_on_way(int level, int from_x, int from_y);
+// the level from where the party arrives (the cell given, or its stairs up)
+// to where it leaves (the cell given, or its stairs down, or the final
+// guard where the level has none); printed one a line.
+void print_groups_on_way(int level, int from_x, int from_y, int to_x, int to_y);
 
 // One fight with the profile's party over the seeds first_seed .. first_seed + seeds - 1.
 Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, unsigned first_seed, bool verbose);

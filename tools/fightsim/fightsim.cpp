@@ -115,10 +115,19 @@ int main(int argc, char **argv) {
   const fs::path work = start_game(game_dir);
   int status = 0;
   if (mode == "--way") {
-    // The party comes into Hell through the dark castle's portal.
-    constexpr int portal_landing = 47;
-    const bool first_of_hell = way_level == level_finale_1;
-    print_groups_on_way(way_level, first_of_hell ? portal_landing : -1, first_of_hell ? portal_landing : -1);
+    // The dark castle is crossed from its gate in the south to the portal
+    // in its hall; the portal lets out on Hell's first level at the same
+    // cell; every other level from its stairs up.
+    constexpr int portal = 47, castle_gate_y = 95;
+    int from_x = -1, from_y = -1, to_x = -1, to_y = -1;
+    if (way_level == 94) {
+      from_x = portal;
+      from_y = castle_gate_y;
+      to_x = to_y = portal;
+    } else if (way_level == level_finale_1) {
+      from_x = from_y = portal;
+    }
+    print_groups_on_way(way_level, from_x, from_y, to_x, to_y);
   } else if (mode == "--table") {
     print_head();
     for (const Fight &f : fights())
