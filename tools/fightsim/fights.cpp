@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 
 #include "base/context_modes.h"
 #include "base/game.h"
@@ -41,6 +42,10 @@ constexpr double seconds_bound = 60;
 // around it, north of the rows where the groups grow.
 constexpr int odrewold_gate_x = 2, odrewold_gate_y = 1;
 constexpr int plains = 0, spruce_wood = 2, marsh = 96, road = 1060;
+// Where the ports' gates open on the other isles' world maps, roughly, and
+// Blocks of their meeting tables there.
+constexpr int ralos_port_x = 21, ralos_port_y = 32, ralos_land = 609;
+constexpr int anhsirk_port_x = 40, anhsirk_port_y = 25, anhsirk_marsh = 61;
 
 // The common meetings of the isle a new party starts on, each group at the
 // middle of the sizes the meeting table gives it by Odrewold (a bear or
@@ -59,12 +64,40 @@ std::vector<Fight> make_fights() {
       {"5 poisonous snakes", marsh, {52, 5}}, {"4 giant frogs", marsh, {169, 4}},
       {"4 newts", marsh, {187, 4}},        {"7 bandits", road, {23, 7}},
   };
+  static std::deque<std::string> names;  // keeps every name where it is
   for (const Meeting &m : meetings)
     for (bool night : {false, true}) {
-      static std::vector<std::string> names;
       names.push_back(std::string(m.name) + ", world map, " + (night ? "night" : "day"));
       list.push_back({names.back().c_str(), true, level_tamvorisk_map, odrewold_gate_x, odrewold_gate_y, m.block,
                       night, {m.group}, "new", 80, false});
+    }
+  // The isles Ghumak's boat sails to from Buglurji: Ralos (by Dukhada) and
+  // Anhsirk (by Anhsirk Town), each group at the middle of its sizes.
+  struct IsleMeeting {
+    const char *name;
+    int level, x, y, block;
+    GroupPart group;
+  };
+  static const IsleMeeting isle_meetings[] = {
+      {"Ralos, 13 snowtrolls", level_ralos_map, ralos_port_x, ralos_port_y, ralos_land, {250, 13}},
+      {"Ralos, 8 polar bears", level_ralos_map, ralos_port_x, ralos_port_y, ralos_land, {451, 8}},
+      {"Ralos, 4 icemen", level_ralos_map, ralos_port_x, ralos_port_y, ralos_land, {289, 4}},
+      {"Ralos, 5 winter wolves", level_ralos_map, ralos_port_x, ralos_port_y, ralos_land, {411, 5}},
+      {"Ralos, 3 yetis", level_ralos_map, ralos_port_x, ralos_port_y, ralos_land, {501, 3}},
+      {"Anhsirk, 4 rhinos", level_anhsirk_map, anhsirk_port_x, anhsirk_port_y, plains, {218, 4}},
+      {"Anhsirk, 4 lions", level_anhsirk_map, anhsirk_port_x, anhsirk_port_y, plains, {219, 4}},
+      {"Anhsirk, 4 lions of the other kind", level_anhsirk_map, anhsirk_port_x, anhsirk_port_y, plains, {220, 4}},
+      {"Anhsirk, 6 tigers", level_anhsirk_map, anhsirk_port_x, anhsirk_port_y, plains, {221, 6}},
+      {"Anhsirk, 3 elephants", level_anhsirk_map, anhsirk_port_x, anhsirk_port_y, plains, {77, 3}},
+      {"Anhsirk, 6 carnivorous apes", level_anhsirk_map, anhsirk_port_x, anhsirk_port_y, plains, {454, 6}},
+      {"Anhsirk, 13 poisonous snakes", level_anhsirk_map, anhsirk_port_x, anhsirk_port_y, anhsirk_marsh, {52, 13}},
+      {"Anhsirk, 12 giant frogs", level_anhsirk_map, anhsirk_port_x, anhsirk_port_y, anhsirk_marsh, {169, 12}},
+      {"Anhsirk, 13 crocodiles", level_anhsirk_map, anhsirk_port_x, anhsirk_port_y, anhsirk_marsh, {76, 13}},
+  };
+  for (const IsleMeeting &m : isle_meetings)
+    for (bool night : {false, true}) {
+      names.push_back(std::string(m.name) + ", " + (night ? "night" : "day"));
+      list.push_back({names.back().c_str(), true, m.level, m.x, m.y, m.block, night, {m.group}, "new", 80, false});
     }
   // The mayor's errand: the watch post at the mouth of the goblin caves,
   // then the goblin leader in the deepest cave; Gitala's first errand:
