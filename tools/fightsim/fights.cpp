@@ -19,6 +19,8 @@
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "items/item_operations.h"
+#include "magic/casting.h"
+#include "spells/spell_table.h"
 #include "platform/device_script.h"
 #include "world/battle_entry.h"
 #include "world/battle_kinds.h"
@@ -221,6 +223,17 @@ int known_spell_count(const Character &c) {
   return n;
 }
 
+// The best chance, at mana usage 1, among the spells the member knows.
+std::string casting_chances(int member) {
+  std::string out;
+  for (int p = 0; p < spell_table_size; ++p)
+    if (characters[member].knows_spell(spell_table[p].spell_id)) {
+      out += out.empty() ? " (" : ", ";
+      out += std::string(spell_table[p].name) + " " + std::to_string(casting_chance(member, p, 1)) + "%";
+    }
+  return out.empty() ? out : out + ")";
+}
+
 int party_hit_points(bool whole) {
   int sum = 0;
   for (int m = 0; m < party_body_count; ++m)
@@ -253,10 +266,10 @@ Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, un
     if (verbose && s == 0)
       for (int m = 0; m < party_body_count; ++m) {
         Character &c = characters[m];
-        std::printf("  %-10s level %d, %d hit points, %d magic, in hand %s (skill %d), quiver %d/%d, armour %s, %d spells\n",
+        std::printf("  %-10s level %d, %d hit points, %d magic, in hand %s (skill %d), quiver %d/%d, armour %s, %d spells%s\n",
                     c.name, c.level, c.max_hit_points, c.max_magic_points, c.worn[WORN_RIGHT_HAND].name,
                     c.active_weapon_skill(), c.arrows, c.bolts,
-                    c.worn[WORN_ARMOUR].name, known_spell_count(c));
+                    c.worn[WORN_ARMOUR].name, known_spell_count(c), casting_chances(m).c_str());
       }
     bool finished = true;
     battle_start = std::chrono::steady_clock::now();
