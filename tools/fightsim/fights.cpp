@@ -108,9 +108,13 @@ std::vector<Fight> make_fights() {
   list.push_back({"the goblin leader's group", false, 20, 27, 3, 0, false, {}, "level5", 70, true});
   list.push_back({"Ratchyr's bandit camp, 4 bandit mages", false, level_bandit_camp, 55, 54, 0, false, {},
                   "level5", 70, true});
+  // The quick check also plays the meetings of the road by Odrewold that
+  // ask the most of a new party.
+  static const char *const checked[] = {"4 elks", "4 wolves in the woods", "4 giant frogs", "7 bandits"};
   for (Fight &f : list)
-    if (f.world_map && std::strncmp(f.name, "4 elks", 6) == 0)
-      f.first_errand = true;
+    for (const char *prefix : checked)
+      if (f.world_map && f.level == level_tamvorisk_map && std::strncmp(f.name, prefix, std::strlen(prefix)) == 0)
+        f.first_errand = true;
   return list;
 }
 
