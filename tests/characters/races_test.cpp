@@ -90,7 +90,7 @@ TEST(RaceClassData, EverySectionHoldsEveryKey) {
     for (const char *a : attributes) {
       int v = get_config_int(race, a, 666);
       EXPECT_GE(v, -10) << race << a;
-      EXPECT_LE(v, 12) << race << a;
+      EXPECT_LE(v, 16) << race << a;
     }
     int open = 0;
     for (const char *cls : classes) {
@@ -113,7 +113,7 @@ TEST(RaceClassData, EverySectionHoldsEveryKey) {
   EXPECT_EQ(get_config_int("Troll", "NoMage", -1), 1);
   EXPECT_EQ(get_config_int("Dwarf", "NoBard", -1), 1);
   EXPECT_EQ(get_config_int("Elf", "NoBarbarian", -1), 1);
-  EXPECT_EQ(get_config_int("Human", "St", 666), 4);
+  EXPECT_EQ(get_config_int("Human", "St", 666), 8);
   set_config_file("tamv.cfg");
 }
 

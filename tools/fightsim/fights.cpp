@@ -20,6 +20,8 @@
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "items/item_operations.h"
+#include "magic/casting.h"
+#include "spells/spell_table.h"
 #include "platform/device_script.h"
 #include "world/battle_entry.h"
 #include "world/battle_kinds.h"
@@ -43,6 +45,10 @@ constexpr double seconds_bound = 60;
 // around it, north of the rows where the groups grow.
 constexpr int odrewold_gate_x = 2, odrewold_gate_y = 1;
 constexpr int plains = 0, spruce_wood = 2, marsh = 96, road = 1060;
+// Where the ports' gates open on the other isles' world maps, roughly, and
+// Blocks of their meeting tables there.
+constexpr int ralos_port_x = 21, ralos_port_y = 32, ralos_land = 609;
+constexpr int anhsirk_port_x = 40, anhsirk_port_y = 25, anhsirk_marsh = 61;
 
 // The common meetings of the isle a new party starts on, each group at the
 // middle of the sizes the meeting table gives it by Odrewold (a bear or
@@ -61,12 +67,40 @@ std::vector<Fight> make_fights() {
       {"5 poisonous snakes", marsh, {52, 5}}, {"4 giant frogs", marsh, {169, 4}},
       {"4 newts", marsh, {187, 4}},        {"7 bandits", road, {23, 7}},
   };
+  static std::deque<std::string> names;  // keeps every name where it is
   for (const Meeting &m : meetings)
     for (bool night : {false, true}) {
-      static std::vector<std::string> names;
       names.push_back(std::string(m.name) + ", world map, " + (night ? "night" : "day"));
       list.push_back({names.back().c_str(), true, level_tamvorisk_map, odrewold_gate_x, odrewold_gate_y, m.block,
                       night, {m.group}, "new", 80, false});
+    }
+  // The isles Ghumak's boat sails to from Buglurji: Ralos (by Dukhada) and
+  // Anhsirk (by Anhsirk Town), each group at the middle of its sizes.
+  struct IsleMeeting {
+    const char *name;
+    int level, x, y, block;
+    GroupPart group;
+  };
+  static const IsleMeeting isle_meetings[] = {
+      {"Ralos, 13 snowtrolls", level_ralos_map, ralos_port_x, ralos_port_y, ralos_land, {250, 13}},
+      {"Ralos, 8 polar bears", level_ralos_map, ralos_port_x, ralos_port_y, ralos_land, {451, 8}},
+      {"Ralos, 4 icemen", level_ralos_map, ralos_port_x, ralos_port_y, ralos_land, {289, 4}},
+      {"Ralos, 5 winter wolves", level_ralos_map, ralos_port_x, ralos_port_y, ralos_land, {411, 5}},
+      {"Ralos, 3 yetis", level_ralos_map, ralos_port_x, ralos_port_y, ralos_land, {501, 3}},
+      {"Anhsirk, 4 rhinos", level_anhsirk_map, anhsirk_port_x, anhsirk_port_y, plains, {218, 4}},
+      {"Anhsirk, 4 lions", level_anhsirk_map, anhsirk_port_x, anhsirk_port_y, plains, {219, 4}},
+      {"Anhsirk, 4 lions of the other kind", level_anhsirk_map, anhsirk_port_x, anhsirk_port_y, plains, {220, 4}},
+      {"Anhsirk, 6 tigers", level_anhsirk_map, anhsirk_port_x, anhsirk_port_y, plains, {221, 6}},
+      {"Anhsirk, 3 elephants", level_anhsirk_map, anhsirk_port_x, anhsirk_port_y, plains, {77, 3}},
+      {"Anhsirk, 6 carnivorous apes", level_anhsirk_map, anhsirk_port_x, anhsirk_port_y, plains, {454, 6}},
+      {"Anhsirk, 13 poisonous snakes", level_anhsirk_map, anhsirk_port_x, anhsirk_port_y, anhsirk_marsh, {52, 13}},
+      {"Anhsirk, 12 giant frogs", level_anhsirk_map, anhsirk_port_x, anhsirk_port_y, anhsirk_marsh, {169, 12}},
+      {"Anhsirk, 13 crocodiles", level_anhsirk_map, anhsirk_port_x, anhsirk_port_y, anhsirk_marsh, {76, 13}},
+  };
+  for (const IsleMeeting &m : isle_meetings)
+    for (bool night : {false, true}) {
+      names.push_back(std::string(m.name) + ", " + (night ? "night" : "day"));
+      list.push_back({names.back().c_str(), true, m.level, m.x, m.y, m.block, night, {m.group}, "new", 80, false});
     }
   // The mayor's errand: the watch post at the mouth of the goblin caves,
   // then the goblin leader in the deepest cave; Gitala's first errand:
@@ -100,9 +134,13 @@ std::vector<Fight> make_fights() {
   }
   list.push_back({"the lord of Hell's guard, then Ze'Ziri", false, level_finale_9, 12, 28, 0, false, {}, "end", 50,
                   false, true});
+  // The quick check also plays the meetings of the road by Odrewold that
+  // ask the most of a new party.
+  static const char *const checked[] = {"4 elks", "4 wolves in the woods", "4 giant frogs", "7 bandits"};
   for (Fight &f : list)
-    if (f.world_map && std::strncmp(f.name, "4 elks", 6) == 0)
-      f.first_errand = true;
+    for (const char *prefix : checked)
+      if (f.world_map && f.level == level_tamvorisk_map && std::strncmp(f.name, prefix, std::strlen(prefix)) == 0)
+        f.first_errand = true;
   return list;
 }
 
@@ -221,6 +259,17 @@ int known_spell_count(const Character &c) {
   return n;
 }
 
+// The best chance, at mana usage 1, among the spells the member knows.
+std::string casting_chances(int member) {
+  std::string out;
+  for (int p = 0; p < spell_table_size; ++p)
+    if (characters[member].knows_spell(spell_table[p].spell_id)) {
+      out += out.empty() ? " (" : ", ";
+      out += std::string(spell_table[p].name) + " " + std::to_string(casting_chance(member, p, 1)) + "%";
+    }
+  return out.empty() ? out : out + ")";
+}
+
 int party_hit_points(bool whole) {
   int sum = 0;
   for (int m = 0; m < party_body_count; ++m)
@@ -326,10 +375,10 @@ Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, un
     if (verbose && s == 0)
       for (int m = 0; m < party_body_count; ++m) {
         Character &c = characters[m];
-        std::printf("  %-10s level %d, %d hit points, %d magic, in hand %s (skill %d), quiver %d/%d, armour %s, %d spells\n",
+        std::printf("  %-10s level %d, %d hit points, %d magic, in hand %s (skill %d), quiver %d/%d, armour %s, %d spells%s\n",
                     c.name, c.level, c.max_hit_points, c.max_magic_points, c.worn[WORN_RIGHT_HAND].name,
                     c.active_weapon_skill(), c.arrows, c.bolts,
-                    c.worn[WORN_ARMOUR].name, known_spell_count(c));
+                    c.worn[WORN_ARMOUR].name, known_spell_count(c), casting_chances(m).c_str());
       }
     bool finished = true;
     victory_ending = false;

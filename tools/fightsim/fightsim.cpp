@@ -7,6 +7,7 @@
 //                                              exit 1 when one falls below
 //   tamv_fightsim --fight NAME --profile NAME [--seeds N] [--seed S] [--verbose] [--messages]
 //   tamv_fightsim --way LEVEL                  the groups on the way over a level of Hell
+//   tamv_fightsim --economy [--seeds N]        the gold after the first errands against the first costs
 //   tamv_fightsim --list                       the fights and the profiles
 // Other options: --game DIR (the built game data).
 #include <allegro.h>
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <string>
 
+#include "fightsim/economy.h"
 #include "fightsim/fights.h"
 #include "fightsim/party_profiles.h"
 #include "characters/party_registry.h"
@@ -69,6 +71,13 @@ void print_row(const Fight &f, const PartyProfile &p, const Figures &r) {
   std::fflush(stdout);
 }
 
+void print_economy(const Economy &e) {
+  std::printf("economy: a new party starts with %.0f gold, finds %.0f on the first errands' levels and is paid %.0f "
+              "for them; the first raising and the food to the second town cost %.0f; %.0f left at the poorest seed\n",
+              e.start_gold, e.errand_levels, e.rewards, e.costs, e.least_left);
+  std::fflush(stdout);
+}
+
 void print_head() {
   std::printf("| %-42s | %-8s | %-10s | %-5s | %-4s | %-4s | %-4s |\n", "fight", "party", "won", "rounds", "lost",
               "hp", "foe");
@@ -87,7 +96,7 @@ int main(int argc, char **argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool has_value = i + 1 < argc;
-    if (a == "--table" || a == "--check" || a == "--list") mode = a;
+    if (a == "--table" || a == "--check" || a == "--list" || a == "--economy") mode = a;
     else if (a == "--verbose") verbose = true;
     else if (a == "--messages") verbose = messages = true;
     else if (a == "--seeds" && has_value) seeds = std::atoi(argv[++i]);
@@ -101,7 +110,7 @@ int main(int argc, char **argv) {
     }
     else {
       std::fprintf(stderr,
-                   "usage: %s --table | --check | --list | --fight NAME --profile NAME [--seeds N] [--seed S] "
+                   "usage: %s --table | --check | --economy | --way LEVEL | --list | --fight NAME --profile NAME [--seeds N] [--seed S] "
                    "[--verbose] [--messages] [--game DIR]\n",
                    argv[0]);
       return 2;
@@ -133,6 +142,9 @@ int main(int argc, char **argv) {
     print_head();
     for (const Fight &f : fights())
       for (const PartyProfile &p : party_profiles()) print_row(f, p, run_fight(f, p, seeds, first_seed, false));
+    print_economy(measure_economy(seeds, first_seed));
+  } else if (mode == "--economy") {
+    print_economy(measure_economy(seeds, first_seed));
   } else if (mode == "--check") {
     print_head();
     for (const Fight &f : fights()) {
