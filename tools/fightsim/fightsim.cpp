@@ -4,7 +4,7 @@
 //   tamv_fightsim --table [--seeds N]          every fight, every party profile
 //   tamv_fightsim --check [--seeds N]          the first errands' fights and a few of the final
 //                                              road's against their bars;
-//                                              exit 1 when one falls below
+//                                              exit 1 when one falls below (--no-bars: only play them)
 //   tamv_fightsim --fight NAME --profile NAME [--seeds N] [--seed S] [--verbose] [--messages]
 //   tamv_fightsim --way LEVEL                  the groups on the way over a level of Hell
 //   tamv_fightsim --economy [--seeds N]        the gold after the first errands against the first costs
@@ -92,7 +92,7 @@ int main(int argc, char **argv) {
   std::string game_dir = TAMV_GAME_DIR, fight_name, profile_name, mode;
   int seeds = 20, way_level = 0;
   unsigned first_seed = 1;
-  bool verbose = false, messages = false;
+  bool verbose = false, messages = false, bars = true;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool has_value = i + 1 < argc;
@@ -102,6 +102,7 @@ int main(int argc, char **argv) {
     else if (a == "--seeds" && has_value) seeds = std::atoi(argv[++i]);
     else if (a == "--seed" && has_value) first_seed = static_cast<unsigned>(std::atol(argv[++i]));
     else if (a == "--game" && has_value) game_dir = argv[++i];
+    else if (a == "--no-bars") bars = false;
     else if (a == "--fight" && has_value) fight_name = argv[++i];
     else if (a == "--profile" && has_value) profile_name = argv[++i];
     else if (a == "--way" && has_value) {
@@ -110,7 +111,7 @@ int main(int argc, char **argv) {
     }
     else {
       std::fprintf(stderr,
-                   "usage: %s --table | --check | --economy | --way LEVEL | --list | --fight NAME --profile NAME [--seeds N] [--seed S] "
+                   "usage: %s --table | --check [--no-bars] | --economy | --way LEVEL | --list | --fight NAME --profile NAME [--seeds N] [--seed S] "
                    "[--verbose] [--messages] [--game DIR]\n",
                    argv[0]);
       return 2;
@@ -152,7 +153,7 @@ int main(int argc, char **argv) {
       const PartyProfile &p = *find_profile(f.bar_profile);
       const Figures r = run_fight(f, p, seeds, first_seed, false);
       print_row(f, p, r);
-      if (100 * r.won < f.bar_percent * r.battles) {
+      if (bars && 100 * r.won < f.bar_percent * r.battles) {
         std::printf("BELOW THE BAR: %s, %s party, %d of %d won, the bar is %d%%\n", f.name, p.name, r.won, r.battles,
                     f.bar_percent);
         status = 1;
