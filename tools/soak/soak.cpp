@@ -4,6 +4,15 @@
 // index outside its table; a watchdog ends the run when the game stops
 // asking for keys; a message about a damaged or missing file, or a box of
 // start-up, is a fault too. Build it with the sanitizers for the full check.
+// Between the random keys the party goes where a player goes: along the way
+// round walls to the stairs and ways in (the far ones and those never taken
+// first), to the people who serve, sail or hand out quests, whose talks it
+// answers toward what it came for and whose screens it works through; it
+// reads spell books, and with the cheat keys it wishes for coins when short
+// of gold and for books to read. It only ever sends keys; it reads the
+// game's tables and screen to choose them. At the end it prints what it
+// covered: levels, voyages, purchases, talks, services, books, battles,
+// saves and loads.
 //   soak [--keys N] [--seed S] [--game DIR] [--watchdog SECONDS] [--trace EVERY] [--no-cheats]
 // (--trace prints where the party is every EVERY keys.)
 // The same seed and key count give the same run, key for key.
@@ -18,24 +27,38 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
+#include <initializer_list>
+#include <map>
 #include <set>
+#include <tuple>
+#include <vector>
 #include <string>
 #include <thread>
 
+#include "base/game.h"
 #include "base/mode_words.h"
 #include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "characters/character.h"
 #include "characters/classes.h"
 #include "characters/party_position.h"
+#include "characters/party_state.h"
 #include "characters/races.h"
+#include "spells/spell_table.h"
 #include "front/layer_links.h"
 #include "front/startup.h"
 #include "front/title_menu.h"
+#include "inventory/inventory_screen.h"
+#include "inventory/item_magic.h"
+#include "inventory/trade_list.h"
+#include "inventory/trade_state.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
 #include "ui/message_window.h"
+#include "ui/palette_colours.h"
+#include "world/conversation.h"
 #include "world/battle_entry.h"
 #include "world/level_npcs.h"
 #include "world/level_records.h"
@@ -70,6 +93,8 @@ long trip_keys = 0;
 long battles_at_last_key = 0;
 long battle_heat = 0;
 long battle_escapes = 0;
+int gold_at_last_key = 0;
+bool party_named_at_last_key = false;
 std::set<int> levels_seen;
 int last_level = -1;
 bool cheats = true;
@@ -146,18 +171,269 @@ const Key &draw_key() {
 
 bool on_map(int32_t v) { return v >= 0 && v < 97; }
 
-// A trip: the party heads for a cell worth a player's visit, as a player
+// What a player goes to the people of the towns for, by their creature
+// kinds (the talk of each kind is the game's; the soak only knows whom to
+// ask for what).
+enum Errand {
+  errand_none, errand_boat, errand_shop, errand_tavern, errand_healer, errand_bank, errand_trainer,
+  errand_mercenaries, errand_artificer, errand_arena, errand_quest, errand_kinds
+};
+const char *const errand_names[errand_kinds] = {"", "ship's master", "shop", "tavern or stall", "healer", "bank",
+                                                "trainer", "mercenaries", "artificer", "arena", "quest giver"};
+struct KindsOf {
+  Errand errand;
+  std::initializer_list<int> kinds;
+};
+const KindsOf people[] = {
+    {errand_boat, {89, 383, 375, 379}},
+    {errand_shop, {10, 11, 13, 320, 24, 36, 39, 323, 321, 334, 341, 327, 328, 333, 340, 335, 324, 350, 355, 376, 378,
+                   384, 450, 386, 390, 431, 432, 500, 506}},
+    {errand_tavern, {12, 330, 33, 329, 381, 387, 319, 377, 351, 50, 331, 313, 345, 346}},
+    {errand_healer, {16, 385, 382, 68, 41}},
+    {errand_bank, {332}},
+    {errand_trainer, {338, 339, 452}},
+    {errand_mercenaries, {491}},
+    {errand_artificer, {433}},
+    {errand_arena, {7, 343}},
+    {errand_quest, {8, 30, 34, 35, 40, 82, 85, 114, 120, 122, 123, 194, 214, 296, 317, 51, 322, 325, 326, 336, 349,
+                    371, 374, 380, 388, 389, 485, 508}},
+};
+Errand errand_of(int kind) {
+  for (const KindsOf &k : people)
+    for (int v : k.kinds)
+      if (v == kind) return k.errand;
+  return errand_none;
+}
+
+// The ports, whose ships sail between the isles.
+bool is_port(int level) { return level == 4 || level == 34 || level == 30 || level == 31; }
+
+// What the run reached, for the closing lines.
+long voyages = 0;
+long purchases = 0;
+long quest_talks = 0;
+long books_read = 0;
+long loads = 0;
+long talks = 0;
+long services_opened[errand_kinds] = {};
+long services_paid[errand_kinds] = {};
+
+// A queue of planned keys: a service's screen is worked through one key at a
+// time, as the game asks for each. A step with find set waits until the
+// inventory screen lists a row whose name holds that text, and moves the
+// cursor there first (or drops the rest of the plan when there is none).
+struct Step {
+  int scancode = 0, character = 0;
+  const char *find = nullptr;
+};
+std::deque<Step> plan;
+void plan_key(int scancode, int character) { plan.push_back({scancode, character, nullptr}); }
+void plan_text(const char *text) {
+  for (const char *c = text; *c; ++c) {
+    if (*c >= '0' && *c <= '9') plan_key(KEY_0 + (*c - '0'), *c);
+    else if (*c == ' ') plan_key(KEY_SPACE, ' ');
+    else if (*c >= 'a' && *c <= 'z') plan_key(KEY_A + (*c - 'a'), *c);
+    else if (*c >= 'A' && *c <= 'Z') plan_key(KEY_A + (*c - 'A'), *c);
+    else plan_key(0, *c);
+  }
+}
+void plan_find(const char *text) { plan.push_back({0, 0, text}); }
+void plan_downs(int n) {
+  for (int i = 0; i < n; ++i) plan_key(KEY_DOWN, 0);
+}
+
+// The errand under way: whom the party went to, and what it came for.
+struct Visit {
+  Errand errand = errand_none;
+  int level = -1;
+  int keys_left = 0;
+  int gold_before = 0;
+  double account_before = 0;
+  bool talked = false;
+};
+Visit current_visit;
+
+// The conversation on the screen: its answers' jumps, read from the talk
+// file the game prepared, so that a player who knows what he came for picks
+// the answer that leads there.
+std::map<int, int> talk_jumps;
+bool talk_shown = false;
+std::set<int> talk_nodes;
+int talk_answers_given = 0;
+
+bool conversation_on_screen() {
+  BITMAP *shown = platform::screen_bitmap();
+  const int sel = conversation_selected_answer;
+  if (!shown || conversation_answer_count <= 0 || sel < 0 || sel >= conversation_answer_count) return false;
+  // The highlighted answer's bar reaches the right edge; no text does.
+  constexpr int answer_top = 372, row_height = 16;
+  if (getpixel(shown, 639, answer_top + row_height * sel + 1) != colour_highlight_bar) return false;
+  const int other = sel == 0 ? 1 : 0;
+  return other >= conversation_answer_count ||
+         getpixel(shown, 639, answer_top + row_height * other + 1) != colour_highlight_bar;
+}
+
+void read_talk_jumps() {
+  talk_jumps.clear();
+  FILE *f = std::fopen("tamv.tmp", "r");
+  if (!f) return;
+  char line[512];
+  while (std::fgets(line, sizeof line, f)) {
+    int node = 0, jump = 0;
+    if (std::sscanf(line, "Goto%d=%d", &node, &jump) == 2) talk_jumps[node] = jump;
+  }
+  std::fclose(f);
+}
+
+bool is_result(int jump) { return jump == -2 || jump == 5001 || (jump >= 5002 && jump <= 6002) || (jump >= 666 && jump <= 669); }
+
+bool wanted_result(int jump) {
+  switch (current_visit.errand) {
+    case errand_none: return false;
+    case errand_quest: return jump >= 666 && jump <= 669;
+    case errand_boat: case errand_trainer: case errand_mercenaries: case errand_artificer: return jump == 666;
+    default: return jump >= 666 && jump <= 668;
+  }
+}
+
+// After the answer that opens a service: the keys its screen wants.
+void plan_service(int result) {
+  ++services_opened[current_visit.errand];
+  switch (current_visit.errand) {
+    case errand_boat:
+      // The screen starts on the port the party is in: one to three steps on
+      // is always another port.
+      for (int i = 0, n = 1 + static_cast<int>(next_random() % 3); i < n; ++i) plan_key(KEY_RIGHT, 0);
+      plan_key(KEY_ENTER, 13);
+      break;
+    case errand_shop:
+    case errand_tavern:
+      for (int buy = 0, n = 1 + static_cast<int>(next_random() % 3); buy < n; ++buy) {
+        plan_downs(static_cast<int>(next_random() % 6));
+        plan_key(KEY_ENTER, 13);
+      }
+      plan_key(KEY_ESC, 27);
+      break;
+    case errand_bank: {
+      // Deposit a part of the purse, or take some of the account back.
+      char amount[16];
+      const int base = result == 666 ? party_gold : static_cast<int>(characters[0].values[VALUE_BANK_BALANCE]);
+      std::snprintf(amount, sizeof amount, "%d", base > 1 ? base / 2 : 100);
+      plan_text(amount);
+      plan_key(KEY_ENTER, 13);
+      break;
+    }
+    case errand_healer:
+      plan_key(KEY_ENTER, 13);  // whom to raise, when the answer asked for that
+      break;
+    case errand_trainer:
+      plan_key(KEY_ENTER, 13);  // train whom
+      for (int buy = 0, n = 1 + static_cast<int>(next_random() % 2); buy < n; ++buy) {
+        plan_downs(static_cast<int>(next_random() % 4));
+        plan_key(KEY_ENTER, 13);
+        plan_key(KEY_SPACE, ' ');
+      }
+      plan_key(KEY_ESC, 27);
+      break;
+    case errand_mercenaries:
+      plan_downs(static_cast<int>(next_random() % 4));
+      plan_key(KEY_H, 'h');
+      plan_key(KEY_ESC, 27);
+      break;
+    default:
+      plan_key(KEY_ENTER, 13);
+      plan_key(KEY_ESC, 27);
+      break;
+  }
+}
+
+// One answer of the conversation on the screen: a player who came for a
+// service asks for it; one who came for a quest hears out what he has not
+// heard yet; a talk going round in circles is ended.
+void answer_conversation() {
+  if (!talk_shown) {
+    talk_shown = true;
+    read_talk_jumps();
+    talk_nodes.clear();
+    talk_answers_given = 0;
+    ++talks;
+    if (current_visit.errand == errand_quest && !current_visit.talked) ++quest_talks;
+    current_visit.talked = true;
+  }
+  const int node = conversation_node;
+  talk_nodes.insert(node);
+  std::vector<int> wanted, fresh, endings, all;
+  for (int a = 0; a < conversation_answer_count; ++a) {
+    auto it = talk_jumps.find(node + a);
+    const int jump = it == talk_jumps.end() ? -1 : it->second;
+    all.push_back(a);
+    if (wanted_result(jump)) wanted.push_back(a);
+    else if (jump == -2) endings.push_back(a);
+    else if (!is_result(jump) && !talk_nodes.count(jump)) fresh.push_back(a);
+  }
+  ++talk_answers_given;
+  const std::vector<int> *from = &all;
+  if (current_visit.errand == errand_quest && !fresh.empty() && talk_answers_given < 12) from = &fresh;
+  else if (!wanted.empty() && next_random() % 8 != 0) from = &wanted;
+  else if (!fresh.empty() && talk_answers_given < 8) from = &fresh;
+  else if (!endings.empty()) from = &endings;
+  const int a = (*from)[next_random() % from->size()];
+  auto it = talk_jumps.find(node + a);
+  const int jump = it == talk_jumps.end() ? -1 : it->second;
+  for (int i = 0; i < a; ++i) plan_key(KEY_DOWN, 0);
+  plan_key(KEY_ENTER, 13);
+  if (is_result(jump) || node == conversation_random_node) {
+    talk_shown = false;
+    if (wanted_result(jump) && current_visit.errand != errand_quest) plan_service(jump);
+  }
+}
+
+// A trip: the party heads for a cell worth a player's current_visit, as a player
 // heads for what he sees, and acts there. The cell is picked by the stream
-// from the game's own tables, so a seed still gives one run.
+// from the game's own tables, so a seed still gives one run. The way there
+// goes round walls: a walk outward from the cell over the passable ones.
 struct Trip {
   int level = -1;
   int x = 0, y = 0;
   int steps_left = 0;
   int last_x = -1, last_y = -1;
   int stuck = 0;
-  bool person = false;
+  int person = -1;  // the level person's slot, -1 for a place
 };
 Trip trip;
+constexpr int map_side = 96;
+int16_t way_length[map_side * map_side];
+constexpr int16_t no_way = 32767;
+
+bool passable(int x, int y) {
+  const Block &b = blocks[cell_block(x, y)];
+  return b.impassable == 0 || b.kind == BLOCK_DOOR_CLOSED || b.kind == BLOCK_DOOR_LOCKED;
+}
+
+// The number of steps from every cell to the trip's cell.
+void measure_ways() {
+  for (int16_t &n : way_length) n = no_way;
+  static int queue[map_side * map_side];
+  int head = 0, tail = 0;
+  way_length[trip.x * map_side + trip.y] = 0;
+  queue[tail++] = trip.x * map_side + trip.y;
+  while (head < tail) {
+    const int at = queue[head++], x = at / map_side, y = at % map_side;
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        const int nx = x + dx, ny = y + dy;
+        if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= map_side || ny >= map_side) continue;
+        int16_t &n = way_length[nx * map_side + ny];
+        if (n != no_way || !passable(nx, ny)) continue;
+        n = static_cast<int16_t>(way_length[at] + 1);
+        queue[tail++] = nx * map_side + ny;
+      }
+  }
+}
+
+// Where each way in of a world map led the last time: a player remembers.
+std::map<std::tuple<int, int, int>, int> ways_known;
+int entered_level = -1, entered_x = -1, entered_y = -1;
 
 bool worth_a_visit(int x, int y, int world_map, const int *block_uses) {
   int id = cell_block(x, y);
@@ -171,35 +447,79 @@ bool worth_a_visit(int x, int y, int world_map, const int *block_uses) {
   }
 }
 
+// How much a place draws the party: stairs and ways in more than doors and
+// chests, the far ones and those never taken most of all, and on a world
+// map the ways to the ports while the party has sailed little.
+int pull_of(int x, int y, int world_map) {
+  const int kind = blocks[cell_block(x, y)].kind;
+  const bool stairs = kind == BLOCK_STAIRS_DOWN || kind == BLOCK_STAIRS_UP || world_map;
+  if (!stairs) return 2;
+  int pull = 4 + (std::abs(x - party_x) + std::abs(y - party_y)) / 8;
+  auto known = ways_known.find({current_level, x, y});
+  if (known == ways_known.end()) pull += 12;
+  else if (!levels_seen.count(known->second)) pull += 12;
+  else if (is_port(known->second) && voyages < 1 + keys_given / 20000) pull += 16;
+  return pull;
+}
+
+void start_trip(int x, int y, int person) {
+  trip = Trip{current_level, x, y, 0, -1, -1, 0, person};
+  measure_ways();
+  const int16_t n = way_length[party_x * map_side + party_y];
+  trip.steps_left = n == no_way ? 200 : 3 * n + 40;
+}
+
+// A person of the level to go to: those who serve or hand out errands far
+// more often than the rest.
+bool plan_visit() {
+  int live[level_npc_capacity], weights[level_npc_capacity], count = 0, total = 0;
+  for (int i = 0; i < level_npc_capacity; ++i) {
+    const LevelNpc &n = level_npcs[i];
+    if (n.template_ == 0 || !on_map(n.x) || !on_map(n.y) || n.state == NPC_HOSTILE) continue;
+    const Errand e = errand_of(n.template_);
+    const int w = e == errand_none ? 1 : e == errand_boat ? 30 : 12;
+    live[count] = i;
+    weights[count++] = w;
+    total += w;
+  }
+  if (total == 0) return false;
+  int pick = static_cast<int>(next_random() % static_cast<uint32_t>(total));
+  for (int k = 0; k < count; ++k) {
+    if (pick < weights[k]) {
+      const LevelNpc &n = level_npcs[live[k]];
+      start_trip(n.x, n.y, live[k]);
+      return true;
+    }
+    pick -= weights[k];
+  }
+  return false;
+}
+
 // Picks the cell of the next trip; false when the level offers none.
 bool plan_trip() {
   static int block_uses[block_count];
-  std::memset(block_uses, 0, sizeof block_uses);
   const int world_map = is_world_map_level(current_level);
-  if (world_map)
-    for (int x = 0; x < 96; ++x)
-      for (int y = 0; y < 96; ++y) ++block_uses[cell_block(x, y)];
-  // Level people count as much as places: someone to talk to.
-  if (next_random() % 3 == 0) {
-    int live[level_npc_capacity], count = 0;
-    for (int i = 0; i < level_npc_capacity; ++i)
-      if (level_npcs[i].template_ != 0 && on_map(level_npcs[i].x) && on_map(level_npcs[i].y)) live[count++] = i;
-    if (count > 0) {
-      const LevelNpc &n = level_npcs[live[next_random() % count]];
-      trip = Trip{current_level, n.x, n.y, 120, -1, -1, 0, true};
-      return true;
-    }
+  if (world_map) {
+    std::memset(block_uses, 0, sizeof block_uses);
+    for (int x = 0; x < map_side; ++x)
+      for (int y = 0; y < map_side; ++y) ++block_uses[cell_block(x, y)];
   }
-  int places = 0;
-  for (int x = 0; x < 96; ++x)
-    for (int y = 0; y < 96; ++y) places += worth_a_visit(x, y, world_map, block_uses);
-  if (places == 0) return false;
-  int pick = static_cast<int>(next_random() % places);
-  for (int x = 0; x < 96; ++x)
-    for (int y = 0; y < 96; ++y)
-      if (worth_a_visit(x, y, world_map, block_uses) && pick-- == 0) {
-        trip = Trip{current_level, x, y, 200, -1, -1, 0, false};
-        return true;
+  // In a level with people a player goes to them about half the time.
+  if (next_random() % 2 == 0 && plan_visit()) return true;
+  int total = 0;
+  for (int x = 0; x < map_side; ++x)
+    for (int y = 0; y < map_side; ++y)
+      if (worth_a_visit(x, y, world_map, block_uses)) total += pull_of(x, y, world_map);
+  if (total == 0) return false;
+  int pick = static_cast<int>(next_random() % static_cast<uint32_t>(total));
+  for (int x = 0; x < map_side; ++x)
+    for (int y = 0; y < map_side; ++y)
+      if (worth_a_visit(x, y, world_map, block_uses)) {
+        pick -= pull_of(x, y, world_map);
+        if (pick < 0) {
+          start_trip(x, y, -1);
+          return true;
+        }
       }
   return false;
 }
@@ -214,19 +534,59 @@ int step_key(int dx, int dy) {
   return pad[dx + 1][dy + 1];
 }
 
+// The step toward the trip's cell along the way measured; straight at it
+// when no way is known.
+void next_step(int *dx, int *dy) {
+  *dx = sign(trip.x - party_x);
+  *dy = sign(trip.y - party_y);
+  int best = way_length[party_x * map_side + party_y];
+  if (best == no_way) return;
+  for (int sx = -1; sx <= 1; ++sx)
+    for (int sy = -1; sy <= 1; ++sy) {
+      const int nx = party_x + sx, ny = party_y + sy;
+      if (nx < 0 || ny < 0 || nx >= map_side || ny >= map_side) continue;
+      if (way_length[nx * map_side + ny] < best) {
+        best = way_length[nx * map_side + ny];
+        *dx = sx;
+        *dy = sy;
+      }
+    }
+}
+
 // The next key of the trip; false when the trip is over.
 bool trip_key() {
-  if (trip.steps_left <= 0 || trip.level != current_level || battle_flag != 0) return false;
+  // A trip ends with its level; a battle only interrupts it.
+  if (trip.level != current_level) trip.steps_left = 0;
+  if (trip.steps_left <= 0 || battle_flag != 0) return false;
   --trip.steps_left;
-  const int dx = sign(trip.x - party_x), dy = sign(trip.y - party_y);
+  if (trip.person >= 0) {
+    // People walk: the way is measured to where the person stands now.
+    const LevelNpc &n = level_npcs[trip.person];
+    if (n.template_ == 0 || !on_map(n.x) || !on_map(n.y)) {
+      trip.steps_left = 0;
+      return false;
+    }
+    if (n.x != trip.x || n.y != trip.y) {
+      trip.x = n.x;
+      trip.y = n.y;
+      measure_ways();
+    }
+  }
   const bool next_to = std::abs(trip.x - party_x) <= 1 && std::abs(trip.y - party_y) <= 1;
-  if ((dx == 0 && dy == 0) || (trip.person && next_to)) {
+  if ((trip.x == party_x && trip.y == party_y) || (trip.person >= 0 && next_to)) {
     trip.steps_left = 0;
     // There: talk to the person, open the door or chest, take the way in.
-    if (trip.person) {
+    if (trip.person >= 0) {
+      current_visit = Visit{errand_of(level_npcs[trip.person].template_), current_level, 60, party_gold,
+                    characters[0].values[VALUE_BANK_BALANCE], false};
       platform::script_key(KEY_T, 't');
-      if (dx != 0 || dy != 0) platform::script_key(step_key(dx, dy), 0);
+      platform::script_key(step_key(sign(trip.x - party_x), sign(trip.y - party_y)), 0);
     } else {
+      if (is_world_map_level(current_level)) {
+        entered_level = current_level;
+        entered_x = party_x;
+        entered_y = party_y;
+      }
       platform::script_key(KEY_E, 'E');
     }
     return true;
@@ -239,7 +599,7 @@ bool trip_key() {
       platform::script_key(a[0], a[1]);
       return true;
     }
-    if (trip.stuck > 2) {
+    if (trip.stuck > 4) {
       static const int around[][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
       const int *d = around[next_random() % 8];
       platform::script_key(step_key(d[0], d[1]), 0);
@@ -250,11 +610,95 @@ bool trip_key() {
   }
   trip.last_x = party_x;
   trip.last_y = party_y;
+  int dx, dy;
+  next_step(&dx, &dy);
   platform::script_key(step_key(dx, dy), 0);
   return true;
 }
 
+// With the cheat keys a player short of gold wishes for coins, drops them
+// and picks them up (coins in a purse are gold), and wishes for spell
+// books to read; without them he reads the books he found.
+void plan_funds() {
+  plan_key(KEY_W, 'W');
+  plan_text("5000 coins");
+  plan_key(KEY_ENTER, 13);
+  plan_key(KEY_SPACE, ' ');
+  plan_key(KEY_I, 'i');
+  plan_find("coins");
+  plan_key(KEY_D, 'd');
+  plan_key(KEY_ESC, 27);
+  plan_key(KEY_P, 'p');
+}
+
+void plan_reading() {
+  int reader = -1;
+  for (int m = 0; m < 8 && reader < 0; ++m)
+    if (characters[m].dead == 0)
+      for (const Item &item : characters[m].backpack)
+        if (std::strstr(item.name, "Book of")) {
+          reader = m;
+          break;
+        }
+  if (reader < 0 && cheats && game.spell_count > 0) {
+    reader = current_character >= 0 && current_character < 8 ? current_character : 0;
+    char book[64];
+    std::snprintf(book, sizeof book, "Book %s", spell_table[next_random() % game.spell_count].item_suffix);
+    plan_key(KEY_W, 'W');
+    plan_text(book);
+    plan_key(KEY_ENTER, 13);
+    plan_key(KEY_SPACE, ' ');
+  }
+  if (reader < 0) return;
+  plan_key(KEY_I, 'i');
+  plan_key(KEY_1 + reader, '1' + reader);
+  plan_find("Book of");
+  plan_key(KEY_R, 'r');
+  plan_key(KEY_SPACE, ' ');
+  plan_key(KEY_ESC, 27);
+}
+
+// The planned key, or false when the plan is done or given up.
+bool plan_step() {
+  while (!plan.empty()) {
+    Step s = plan.front();
+    plan.pop_front();
+    if (!s.find) {
+      platform::script_key(s.scancode, s.character);
+      return true;
+    }
+    int row = -1;
+    for (int r = 0; r < trade_list_capacity && row < 0; ++r)
+      if (trade_list[r].name[0] && std::strstr(trade_list[r].name, s.find)) row = r;
+    if (row < 0) {
+      plan.clear();
+      platform::script_key(KEY_ESC, 27);
+      return true;
+    }
+    for (int r = list_cursor; r < row; ++r) platform::script_key(KEY_DOWN, 0);
+    for (int r = list_cursor; r > row; --r) platform::script_key(KEY_UP, 0);
+    if (row == list_cursor) continue;
+    return true;
+  }
+  return false;
+}
+
+// What came of a current_visit, once it is over: the gold it cost, the account.
+void close_visit() {
+  if (current_visit.errand == errand_none) return;
+  if (party_gold < current_visit.gold_before || characters[0].values[VALUE_BANK_BALANCE] != current_visit.account_before)
+    ++services_paid[current_visit.errand];
+  current_visit = Visit{};
+}
+
 void note_save_step() { ++save_steps; }
+
+// Every spell book read goes through the magic's link: counted on the way.
+void (*learn_from_spellbook)(const char *, int) = nullptr;
+void counted_book(const char *book_name, int slot) {
+  ++books_read;
+  learn_from_spellbook(book_name, slot);
+}
 
 // Every battle the world starts goes through its link: counted on the way.
 void (*start_battle)(int, int, int) = nullptr;
@@ -275,8 +719,30 @@ void note_shown(const char *text) {
 
 // The player's next key (or two, for a talk in a direction).
 void next_key() {
-  if (run_left == 0 && trip.steps_left == 0 && !enter_next && battle_flag == 0 && next_random() % 100 < 1)
-    plan_trip();
+  // A current_visit runs its course: its conversation, then its service's screen.
+  if (battle_flag != 0) plan.clear();
+  if (plan_step()) return;
+  if (current_visit.errand != errand_none && (--current_visit.keys_left <= 0 || current_level != current_visit.level)) close_visit();
+  if (battle_flag == 0 && conversation_on_screen()) {
+    if (next_random() % 8 != 0) {
+      answer_conversation();
+      plan_step();
+      return;
+    }
+  } else {
+    talk_shown = false;
+  }
+  // Errands belong to a game in play: the party is made (its last member
+  // named, or marked as nobody) and no battle runs.
+  const bool party_made = characters[7].name[0] != 0;
+  if (party_made && trip.steps_left == 0 && !enter_next && battle_flag == 0 && next_random() % 100 < 5) {
+    const uint32_t what = next_random() % 100;
+    run_left = 0;
+    if (cheats && party_gold < 3000 && what < 25) plan_funds();
+    else if (what < 33) plan_reading();
+    else plan_trip();
+    if (plan_step()) return;
+  }
   if (trip.steps_left > 0) {
     const size_t before = platform::script().keys.size();
     if (trip_key()) {
@@ -326,9 +792,19 @@ void give_key(bool blocking) {
   if (battle_flag != 0) ++battle_keys;
   if (current_level != last_level) {
     ++level_changes;
+    if (is_port(last_level) && is_port(current_level)) ++voyages;
+    if (entered_level == last_level && last_level >= 0) ways_known[{entered_level, entered_x, entered_y}] = current_level;
+    entered_level = -1;
     levels_seen.insert(current_level);
     last_level = current_level;
   }
+  // A purchase: gold paid while trading with a shop or a trader.
+  if (trade_mode == 1 && gold_at_last_key > party_gold) ++purchases;
+  gold_at_last_key = party_gold;
+  // A load: a party appears in a game the load menu started.
+  const bool party_named = characters[0].name[0] != 0;
+  if (party_named && !party_named_at_last_key && title_selection == 1) ++loads;
+  party_named_at_last_key = party_named;
   if (save_steps != save_steps_at_last_key) ++saves;
   save_steps_at_last_key = save_steps;
 
@@ -463,6 +939,8 @@ int main(int argc, char **argv) {
   install_layer_links();
   start_battle = battle_entry.run_battle;
   battle_entry.run_battle = counted_battle;
+  learn_from_spellbook = item_magic.learn_from_spellbook;
+  item_magic.learn_from_spellbook = counted_book;
   platform::use_scripted_device();
   if (platform::init_library() != 0) return 2;
   platform::reset_script();
@@ -493,7 +971,21 @@ int main(int argc, char **argv) {
       if (keys_given < keys_wanted) fault("the game polled for a key without end and never read one");
     }
   }
+  close_visit();
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  // What the run covered, as a player would tell it.
+  std::printf("soak: covered %zu levels (", levels_seen.size());
+  bool first = true;
+  for (int level : levels_seen) {
+    std::printf(first ? "%d" : " %d", level);
+    first = false;
+  }
+  std::printf("), %ld voyages, %ld purchases, %ld talks, %ld quest talks, %ld spell books read, %ld battles, "
+              "%ld saves, %ld loads\n",
+              voyages, purchases, talks, quest_talks, books_read, battles, saves, loads);
+  std::printf("soak: services used (paid or banked) of those asked for:");
+  for (int e = errand_boat; e < errand_kinds; ++e)
+    std::printf(" %s %ld/%ld%s", errand_names[e], services_paid[e], services_opened[e], e + 1 < errand_kinds ? "," : "\n");
   std::printf(
       "soak: %ld keys in %.0f s, %ld starts, %ld battles (%ld keys in them), %ld level changes over %zu levels, "
       "%ld saves, %ld keys on trips, %ld games left to endless battles, 0 faults\n",
