@@ -6,13 +6,20 @@
 // start-up, is a fault too. Build it with the sanitizers for the full check.
 // Between the random keys the party goes where a player goes: along the way
 // round walls to the stairs and ways in (the far ones and those never taken
-// first), to the people who serve, sail or hand out quests, whose talks it
-// answers toward what it came for and whose screens it works through; it
-// reads spell books, and with the cheat keys it wishes for coins when short
-// of gold and for books to read. It only ever sends keys; it reads the
-// game's tables and screen to choose them. At the end it prints what it
-// covered: levels, voyages, purchases, talks, services, books, battles,
-// saves and loads.
+// first, the towns when it has sailed little), out of a level over its edge
+// or exit, to the people who serve, sail or hand out quests, whose talks it
+// answers toward what it came for and whose screens it works through (it
+// buys wares it can pay for); it reads spell books, eats when hungry, takes
+// its dead to a healer, and with the cheat keys it wishes for coins when
+// short of gold, for food and for books to read. Each game lives for a span
+// of keys drawn as it begins: until then the soak says no when asked to
+// quit, surrender or stop making the party, and with the cheat keys wins a
+// battle that drags on or goes badly; after it the game ends as it comes
+// (or the soak quits it), and the title menu starts the next, new or loaded.
+// It only ever sends keys; it reads the game's tables and screen to choose
+// them. At the end it prints what it covered: levels, voyages and the ports
+// reached, purchases, talks, each errand's visits, talks, services reached
+// and gold moved, books, battles, games and how they ended, saves and loads.
 //   soak [--keys N] [--seed S] [--game DIR] [--watchdog SECONDS] [--trace EVERY] [--no-cheats]
 // (--trace prints where the party is every EVERY keys.)
 // The same seed and key count give the same run, key for key.
@@ -41,8 +48,10 @@
 #include "base/mode_words.h"
 #include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
+#include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/classes.h"
+#include "characters/game_over_page.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "characters/races.h"
@@ -52,6 +61,8 @@
 #include "front/title_menu.h"
 #include "inventory/inventory_screen.h"
 #include "inventory/item_magic.h"
+#include "inventory/item_prices.h"
+#include "inventory/shops.h"
 #include "inventory/trade_list.h"
 #include "inventory/trade_state.h"
 #include "platform/device.h"
@@ -66,6 +77,8 @@
 #include "world/level_table.h"
 #include "world/save_game.h"
 #include "world/saved_games.h"
+#include "world/party_step.h"
+#include "world/rest_hunt_eat.h"
 #include "world/tile_table.h"
 #include "world/world_maps.h"
 #include "soak/soak_checks.h"
@@ -95,6 +108,27 @@ long battle_heat = 0;
 long battle_escapes = 0;
 int gold_at_last_key = 0;
 bool party_named_at_last_key = false;
+// The game's span of life (see game_lives) and how games ended.
+constexpr long game_life_least = 20000, game_life_spread = 40000;
+constexpr long first_game_life_least = 8000, first_game_life_spread = 8000;
+constexpr long battle_patience_least = 80, battle_patience_spread = 320;
+constexpr int quit_chance = 64;         // a key in that many quits a game past its span
+constexpr int test_battle_share = 32;   // one draw in that many of the test battle's key stands
+constexpr int ctrl_q = 17;
+constexpr int food_wishes = 4;
+constexpr int poor = 1000;  // gold below which a player with the cheat keys wishes for more first
+long games = 0;
+long game_began_at = 0;
+long game_life = game_life_least;
+long quits_at_life_end = 0;
+long defeats = 0;
+long battles_wished_won = 0;
+long battle_seen = -1, battle_began_at = 0, battle_patience = 0, battle_won_by_wish = -1;
+int last_key_sent = 0;
+bool last_key_in_battle = false;
+long wish_tries = 0;
+int fallen_at_battle_start = 0;
+bool ending_asked = false;  // the last box asked whether to stop making the party
 std::set<int> levels_seen;
 int last_level = -1;
 bool cheats = true;
@@ -208,26 +242,37 @@ Errand errand_of(int kind) {
 // The ports, whose ships sail between the isles.
 bool is_port(int level) { return level == 4 || level == 34 || level == 30 || level == 31; }
 
-// What the run reached, for the closing lines.
+// What the run reached, for the closing lines. Each errand counts the
+// visits that reached the person, those whose talk came up, those whose
+// talk reached what the party came for (the service's screen, or a quest's
+// answer), and those in which gold changed hands or the account changed.
 long voyages = 0;
 long purchases = 0;
-long quest_talks = 0;
 long books_read = 0;
 long loads = 0;
 long talks = 0;
-long services_opened[errand_kinds] = {};
-long services_paid[errand_kinds] = {};
+long errand_visits[errand_kinds] = {};
+long errand_talks[errand_kinds] = {};
+long errand_reached[errand_kinds] = {};
+long errand_gold_moved[errand_kinds] = {};
+long visits_with_purchase[errand_kinds] = {};
 
 // A queue of planned keys: a service's screen is worked through one key at a
-// time, as the game asks for each. A step with find set waits until the
-// inventory screen lists a row whose name holds that text, and moves the
-// cursor there first (or drops the rest of the plan when there is none).
+// time, as the game asks for each. Some steps look at the screen first:
+// find waits until the inventory screen lists a row whose name holds that
+// text and moves the cursor there (or drops the rest of the plan when there
+// is none); ware moves it to a ware the party can pay for; receiver picks a
+// living member with room in his backpack to take what is bought.
+enum StepKind { step_key_press, step_find, step_ware, step_receiver };
 struct Step {
+  StepKind kind = step_key_press;
   int scancode = 0, character = 0;
   const char *find = nullptr;
+  int waits = 0;
 };
+constexpr int trade_screen_waits = 3;
 std::deque<Step> plan;
-void plan_key(int scancode, int character) { plan.push_back({scancode, character, nullptr}); }
+void plan_key(int scancode, int character) { plan.push_back({step_key_press, scancode, character, nullptr}); }
 void plan_text(const char *text) {
   for (const char *c = text; *c; ++c) {
     if (*c >= '0' && *c <= '9') plan_key(KEY_0 + (*c - '0'), *c);
@@ -237,12 +282,16 @@ void plan_text(const char *text) {
     else plan_key(0, *c);
   }
 }
-void plan_find(const char *text) { plan.push_back({0, 0, text}); }
+void plan_find(const char *text) { plan.push_back({step_find, 0, 0, text}); }
 void plan_downs(int n) {
   for (int i = 0; i < n; ++i) plan_key(KEY_DOWN, 0);
 }
 
-// The errand under way: whom the party went to, and what it came for.
+// The errand under way: whom the party went to, and what it came for; the
+// keys it may take, its talk and screens apart.
+constexpr int visit_keys = 80;
+// current_shop while trading with someone outside the shop table.
+constexpr int trader_outside_shops = 666;
 struct Visit {
   Errand errand = errand_none;
   int level = -1;
@@ -250,6 +299,8 @@ struct Visit {
   int gold_before = 0;
   double account_before = 0;
   bool talked = false;
+  bool reached = false;
+  int purchases = 0;
 };
 Visit current_visit;
 
@@ -287,10 +338,22 @@ void read_talk_jumps() {
 
 bool is_result(int jump) { return jump == -2 || jump == 5001 || (jump >= 5002 && jump <= 6002) || (jump >= 666 && jump <= 669); }
 
+// A member lies dead (a one-character game's empty slots are nobody).
+bool member_dead() {
+  for (int m = 0; m < 8; ++m)
+    if (characters[m].name[0] && characters[m].dead != 0 && std::strcmp(characters[m].name, "#NOTHING") != 0)
+      return true;
+  return false;
+}
+
 bool wanted_result(int jump) {
   switch (current_visit.errand) {
     case errand_none: return false;
+    // With the dead to raise, the second and third services: raising.
+    case errand_healer: return member_dead() ? jump == 667 || jump == 668 : jump >= 666 && jump <= 668;
     case errand_quest: return jump >= 666 && jump <= 669;
+    // The shopkeepers' other answers open item services, not the shop.
+    case errand_shop:
     case errand_boat: case errand_trainer: case errand_mercenaries: case errand_artificer: return jump == 666;
     default: return jump >= 666 && jump <= 668;
   }
@@ -298,7 +361,6 @@ bool wanted_result(int jump) {
 
 // After the answer that opens a service: the keys its screen wants.
 void plan_service(int result) {
-  ++services_opened[current_visit.errand];
   switch (current_visit.errand) {
     case errand_boat:
       // The screen starts on the port the party is in: one to three steps on
@@ -308,9 +370,13 @@ void plan_service(int result) {
       break;
     case errand_shop:
     case errand_tavern:
+      // Each purchase: a ware the purse pays for, the member who takes it,
+      // Enter, and 'y' to the price.
       for (int buy = 0, n = 1 + static_cast<int>(next_random() % 3); buy < n; ++buy) {
-        plan_downs(static_cast<int>(next_random() % 6));
+        plan.push_back({step_receiver});
+        plan.push_back({step_ware});
         plan_key(KEY_ENTER, 13);
+        plan_key(KEY_Y, 'y');
       }
       plan_key(KEY_ESC, 27);
       break;
@@ -357,7 +423,7 @@ void answer_conversation() {
     talk_nodes.clear();
     talk_answers_given = 0;
     ++talks;
-    if (current_visit.errand == errand_quest && !current_visit.talked) ++quest_talks;
+    if (current_visit.errand != errand_none && !current_visit.talked) ++errand_talks[current_visit.errand];
     current_visit.talked = true;
   }
   const int node = conversation_node;
@@ -384,7 +450,11 @@ void answer_conversation() {
   plan_key(KEY_ENTER, 13);
   if (is_result(jump) || node == conversation_random_node) {
     talk_shown = false;
-    if (wanted_result(jump) && current_visit.errand != errand_quest) plan_service(jump);
+    if (wanted_result(jump)) {
+      if (!current_visit.reached) ++errand_reached[current_visit.errand];
+      current_visit.reached = true;
+      if (current_visit.errand != errand_quest) plan_service(jump);
+    }
   }
 }
 
@@ -399,6 +469,10 @@ struct Trip {
   int last_x = -1, last_y = -1;
   int stuck = 0;
   int person = -1;  // the level person's slot, -1 for a place
+  // A way out of the level: the step that leaves it from the trip's cell
+  // (off the edge of the map, or onto the exit's Block), answered 'y'.
+  bool way_out = false;
+  int out_dx = 0, out_dy = 0;
 };
 Trip trip;
 constexpr int map_side = 96;
@@ -410,30 +484,36 @@ bool passable(int x, int y) {
   return b.impassable == 0 || b.kind == BLOCK_DOOR_CLOSED || b.kind == BLOCK_DOOR_LOCKED;
 }
 
-// The number of steps from every cell to the trip's cell.
-void measure_ways() {
-  for (int16_t &n : way_length) n = no_way;
+// The number of steps from every cell to (x, y), over passable cells.
+void measure_ways_from(int x0, int y0, int16_t *lengths) {
+  for (int i = 0; i < map_side * map_side; ++i) lengths[i] = no_way;
   static int queue[map_side * map_side];
   int head = 0, tail = 0;
-  way_length[trip.x * map_side + trip.y] = 0;
-  queue[tail++] = trip.x * map_side + trip.y;
+  lengths[x0 * map_side + y0] = 0;
+  queue[tail++] = x0 * map_side + y0;
   while (head < tail) {
     const int at = queue[head++], x = at / map_side, y = at % map_side;
     for (int dx = -1; dx <= 1; ++dx)
       for (int dy = -1; dy <= 1; ++dy) {
         const int nx = x + dx, ny = y + dy;
         if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= map_side || ny >= map_side) continue;
-        int16_t &n = way_length[nx * map_side + ny];
+        int16_t &n = lengths[nx * map_side + ny];
         if (n != no_way || !passable(nx, ny)) continue;
-        n = static_cast<int16_t>(way_length[at] + 1);
+        n = static_cast<int16_t>(lengths[at] + 1);
         queue[tail++] = nx * map_side + ny;
       }
   }
 }
 
+// The number of steps from every cell to the trip's cell.
+void measure_ways() { measure_ways_from(trip.x, trip.y, way_length); }
+
 // Where each way in of a world map led the last time: a player remembers.
 std::map<std::tuple<int, int, int>, int> ways_known;
 int entered_level = -1, entered_x = -1, entered_y = -1;
+
+constexpr int rare_on_world_map = 12;
+constexpr long keys_per_voyage = 20000;
 
 bool worth_a_visit(int x, int y, int world_map, const int *block_uses) {
   int id = cell_block(x, y);
@@ -442,10 +522,17 @@ bool worth_a_visit(int x, int y, int world_map, const int *block_uses) {
     case BLOCK_CHEST_LOCKED: case BLOCK_CHEST_CLOSED: case BLOCK_CHEST_OPEN: case BLOCK_COFFIN_CLOSED:
       return true;
     default:
-      // On a world map the ways in are drawn with tiles of their own.
-      return world_map && block_uses[id] <= 3;
+      // On a world map the ways in are drawn with tiles seen on few cells:
+      // towns, castles, caves and the like.
+      return world_map && block_uses[id] <= rare_on_world_map;
   }
 }
+
+// The world maps draw towns and castles with these Blocks.
+bool is_town_block(int id) { return id == 1 || id == 107 || id == 279; }
+
+// Voyages a player would have made by now: the soak sails on.
+bool wants_to_sail() { return voyages < 1 + keys_given / keys_per_voyage; }
 
 // How much a place draws the party: stairs and ways in more than doors and
 // chests, the far ones and those never taken most of all, and on a world
@@ -458,7 +545,9 @@ int pull_of(int x, int y, int world_map) {
   auto known = ways_known.find({current_level, x, y});
   if (known == ways_known.end()) pull += 12;
   else if (!levels_seen.count(known->second)) pull += 12;
-  else if (is_port(known->second) && voyages < 1 + keys_given / 20000) pull += 16;
+  else if (is_port(known->second) && wants_to_sail()) pull += 16;
+  // A party that wants to sail looks for the ports in the towns.
+  if (world_map && known == ways_known.end() && is_town_block(cell_block(x, y)) && wants_to_sail()) pull += 12;
   return pull;
 }
 
@@ -471,12 +560,13 @@ void start_trip(int x, int y, int person) {
 
 // A person of the level to go to: those who serve or hand out errands far
 // more often than the rest.
-bool plan_visit() {
+bool plan_visit(Errand only = errand_none) {
   int live[level_npc_capacity], weights[level_npc_capacity], count = 0, total = 0;
   for (int i = 0; i < level_npc_capacity; ++i) {
     const LevelNpc &n = level_npcs[i];
     if (n.template_ == 0 || !on_map(n.x) || !on_map(n.y) || n.state == NPC_HOSTILE) continue;
     const Errand e = errand_of(n.template_);
+    if (only != errand_none && e != only) continue;
     const int w = e == errand_none ? 1 : e == errand_boat ? 30 : 12;
     live[count] = i;
     weights[count++] = w;
@@ -495,6 +585,35 @@ bool plan_visit() {
   return false;
 }
 
+// The Block of a level's exit cells: a step onto one leaves the level.
+constexpr int level_exit_block = 17;
+constexpr int last_cell = map_side - 1;
+
+// A way out of a level that has one: a cell on the edge of the map the
+// party can walk to, or an exit cell it can reach.
+bool plan_way_out() {
+  if (!find_level_exit(current_level, -1, -1) && !find_level_exit(current_level, 0, 0)) return false;
+  static int16_t reach[map_side * map_side];
+  measure_ways_from(party_x, party_y, reach);
+  static int cells[map_side * map_side];
+  int count = 0;
+  for (int x = 0; x < map_side; ++x)
+    for (int y = 0; y < map_side; ++y) {
+      const bool edge = x == 0 || y == 0 || x == last_cell || y == last_cell;
+      if (reach[x * map_side + y] != no_way && (edge || cell_block(x, y) == level_exit_block))
+        cells[count++] = x * map_side + y;
+    }
+  if (count == 0) return false;
+  const int at = cells[next_random() % static_cast<uint32_t>(count)], x = at / map_side, y = at % map_side;
+  start_trip(x, y, -1);
+  trip.way_out = true;
+  if (cell_block(x, y) != level_exit_block) {
+    trip.out_dx = x == 0 ? -1 : x == last_cell ? 1 : 0;
+    trip.out_dy = y == 0 ? -1 : y == last_cell ? 1 : 0;
+  }
+  return true;
+}
+
 // Picks the cell of the next trip; false when the level offers none.
 bool plan_trip() {
   static int block_uses[block_count];
@@ -504,8 +623,14 @@ bool plan_trip() {
     for (int x = 0; x < map_side; ++x)
       for (int y = 0; y < map_side; ++y) ++block_uses[cell_block(x, y)];
   }
-  // In a level with people a player goes to them about half the time.
+  // In a level with people a player goes to them about half the time, and
+  // leaves the level now and then.
+  // A party with its dead goes to a healer first, when the level has one.
+  if (member_dead() && next_random() % 4 != 0 && plan_visit(errand_healer)) return true;
+  // In a port a party that wants to sail goes to the ship's master.
+  if (is_port(current_level) && wants_to_sail() && next_random() % 2 == 0 && plan_visit(errand_boat)) return true;
   if (next_random() % 2 == 0 && plan_visit()) return true;
+  if (!world_map && next_random() % 3 == 0 && plan_way_out()) return true;
   int total = 0;
   for (int x = 0; x < map_side; ++x)
     for (int y = 0; y < map_side; ++y)
@@ -525,6 +650,10 @@ bool plan_trip() {
 }
 
 int sign(int v) { return (v > 0) - (v < 0); }
+
+// A battle is under way; a defeat leaves battle_flag set until the next
+// game begins, while the title menu is shown.
+bool battle_runs() { return battle_flag != 0 && game_over_flag != 1; }
 
 // The scancode of the keypad key for a step (dx, dy), y growing southward.
 int step_key(int dx, int dy) {
@@ -553,11 +682,24 @@ void next_step(int *dx, int *dy) {
     }
 }
 
+// The dead do not talk, nor do golems: a player makes a member who can the
+// current one first (the digit keys; a one-character game has one member).
+bool can_speak(int m) { return characters[m].name[0] && characters[m].dead == 0 && characters[m].race != RACE_GOLEM; }
+void choose_speaker() {
+  if (current_character >= 0 && current_character < 8 && can_speak(current_character)) return;
+  if (std::strcmp(characters[1].name, "#NOTHING") == 0) return;
+  for (int m = 0; m < 8; ++m)
+    if (can_speak(m)) {
+      platform::script_key(KEY_1 + m, '1' + m);
+      return;
+    }
+}
+
 // The next key of the trip; false when the trip is over.
 bool trip_key() {
   // A trip ends with its level; a battle only interrupts it.
   if (trip.level != current_level) trip.steps_left = 0;
-  if (trip.steps_left <= 0 || battle_flag != 0) return false;
+  if (trip.steps_left <= 0 || battle_runs()) return false;
   --trip.steps_left;
   if (trip.person >= 0) {
     // People walk: the way is measured to where the person stands now.
@@ -573,12 +715,23 @@ bool trip_key() {
     }
   }
   const bool next_to = std::abs(trip.x - party_x) <= 1 && std::abs(trip.y - party_y) <= 1;
+  const bool onto_exit = trip.way_out && trip.out_dx == 0 && trip.out_dy == 0;
+  if (trip.way_out && (onto_exit ? next_to && (trip.x != party_x || trip.y != party_y)
+                                 : trip.x == party_x && trip.y == party_y)) {
+    trip.steps_left = 0;
+    if (onto_exit) platform::script_key(step_key(sign(trip.x - party_x), sign(trip.y - party_y)), 0);
+    else platform::script_key(step_key(trip.out_dx, trip.out_dy), 0);
+    platform::script_key(KEY_Y, 'y');
+    return true;
+  }
   if ((trip.x == party_x && trip.y == party_y) || (trip.person >= 0 && next_to)) {
     trip.steps_left = 0;
     // There: talk to the person, open the door or chest, take the way in.
     if (trip.person >= 0) {
-      current_visit = Visit{errand_of(level_npcs[trip.person].template_), current_level, 60, party_gold,
-                    characters[0].values[VALUE_BANK_BALANCE], false};
+      current_visit = Visit{errand_of(level_npcs[trip.person].template_), current_level, visit_keys, party_gold,
+                            characters[0].values[VALUE_BANK_BALANCE]};
+      ++errand_visits[current_visit.errand];
+      choose_speaker();
       platform::script_key(KEY_T, 't');
       platform::script_key(step_key(sign(trip.x - party_x), sign(trip.y - party_y)), 0);
     } else {
@@ -631,6 +784,30 @@ void plan_funds() {
   plan_key(KEY_P, 'p');
 }
 
+// A member running out of food: below a third of what he can eat.
+bool party_hungry() {
+  for (int m = 0; m < 8; ++m) {
+    const Character &c = characters[m];
+    if (c.name[0] && c.dead == 0 && c.hunger_limit > 0 && 3 * c.hunger < c.hunger_limit) return true;
+  }
+  return false;
+}
+
+// A hungry party eats; with the cheat keys one without food wishes for
+// some first.
+void plan_meal() {
+  if (!find_food_item()) {
+    if (!cheats) return;
+    for (int i = 0; i < food_wishes; ++i) {
+      plan_key(KEY_W, 'W');
+      plan_text("Food ration");
+      plan_key(KEY_ENTER, 13);
+      plan_key(KEY_SPACE, ' ');
+    }
+  }
+  plan_key(KEY_E, 'e');
+}
+
 void plan_reading() {
   int reader = -1;
   for (int m = 0; m < 8 && reader < 0; ++m)
@@ -658,40 +835,105 @@ void plan_reading() {
   plan_key(KEY_ESC, 27);
 }
 
+// What a ware of the trade screen's row costs, as the trader asks it.
+int asking_price(const Item &ware) {
+  const int p = item_price(ware.name, ware.charges);
+  if (current_shop == trader_outside_shops) return p + p / 2;
+  if (current_shop >= 0 && current_shop < shop_count) return static_cast<int>(p * shops[current_shop].price_factor);
+  return p;
+}
+
+bool takes_wares(int member) {
+  Character &c = characters[member];
+  return c.name[0] && c.dead == 0 && !backpack_full(c) && c.within_double_capacity();
+}
+
+// Moves the cursor to the row; false when it stands there already.
+bool move_cursor_to(int row) {
+  for (int r = list_cursor; r < row; ++r) platform::script_key(KEY_DOWN, 0);
+  for (int r = list_cursor; r > row; --r) platform::script_key(KEY_UP, 0);
+  return row != list_cursor;
+}
+
+// A step that looks at the screen; true when it pressed a key, false when
+// it needs none; the plan is dropped when the screen offers nothing for it.
+bool screen_step(const Step &s) {
+  const bool trading = trade_mode == 1 && current_character == pseudo_record;
+  // The talk may show its last words before the trade screen opens: a
+  // player reads them on.
+  if ((s.kind == step_ware || s.kind == step_receiver) && !trading && s.waits < trade_screen_waits) {
+    Step again = s;
+    ++again.waits;
+    plan.push_front(again);
+    platform::script_key(KEY_SPACE, ' ');
+    return true;
+  }
+  int row = -1;
+  switch (s.kind) {
+    case step_find:
+      for (int r = 0; r < trade_list_capacity && row < 0; ++r)
+        if (trade_list[r].name[0] && std::strstr(trade_list[r].name, s.find)) row = r;
+      break;
+    case step_ware: {
+      if (!trading) break;
+      int affordable[trade_list_capacity], count = 0;
+      for (int r = 0; r < trade_list_count && r < trade_list_capacity; ++r)
+        if (trade_list[r].name[0] && asking_price(trade_list[r]) <= party_gold) affordable[count++] = r;
+      if (count > 0) row = affordable[next_random() % static_cast<uint32_t>(count)];
+      break;
+    }
+    case step_receiver: {
+      if (!trading) break;
+      if (transfer_target >= 0 && transfer_target < 8 && takes_wares(transfer_target)) return false;
+      for (int m = 0; m < 8 && row < 0; ++m)
+        if (takes_wares(m)) row = m;
+      if (row < 0) break;
+      // The receiver strip steps with the right arrow, round the party.
+      for (int m = transfer_target < 0 || transfer_target > 7 ? 0 : transfer_target; m != row; m = (m + 1) % 8)
+        platform::script_key(KEY_RIGHT, 0);
+      return true;
+    }
+    default: break;
+  }
+  if (row < 0) {
+    plan.clear();
+    platform::script_key(KEY_ESC, 27);
+    return true;
+  }
+  return move_cursor_to(row);
+}
+
 // The planned key, or false when the plan is done or given up.
 bool plan_step() {
   while (!plan.empty()) {
     Step s = plan.front();
     plan.pop_front();
-    if (!s.find) {
+    if (s.kind == step_key_press) {
       platform::script_key(s.scancode, s.character);
       return true;
     }
-    int row = -1;
-    for (int r = 0; r < trade_list_capacity && row < 0; ++r)
-      if (trade_list[r].name[0] && std::strstr(trade_list[r].name, s.find)) row = r;
-    if (row < 0) {
-      plan.clear();
-      platform::script_key(KEY_ESC, 27);
-      return true;
-    }
-    for (int r = list_cursor; r < row; ++r) platform::script_key(KEY_DOWN, 0);
-    for (int r = list_cursor; r > row; --r) platform::script_key(KEY_UP, 0);
-    if (row == list_cursor) continue;
-    return true;
+    if (screen_step(s)) return true;
   }
   return false;
 }
 
-// What came of a current_visit, once it is over: the gold it cost, the account.
+// What came of a visit, once it is over: gold or the account moved, wares bought.
 void close_visit() {
   if (current_visit.errand == errand_none) return;
-  if (party_gold < current_visit.gold_before || characters[0].values[VALUE_BANK_BALANCE] != current_visit.account_before)
-    ++services_paid[current_visit.errand];
+  if (party_gold != current_visit.gold_before || characters[0].values[VALUE_BANK_BALANCE] != current_visit.account_before)
+    ++errand_gold_moved[current_visit.errand];
+  if (current_visit.purchases > 0) ++visits_with_purchase[current_visit.errand];
   current_visit = Visit{};
 }
 
 void note_save_step() { ++save_steps; }
+
+// Every defeat of the whole party goes through the game-over page's link.
+void (*show_party_defeated)() = nullptr;
+void counted_defeat() {
+  ++defeats;
+  show_party_defeated();
+}
 
 // Every spell book read goes through the magic's link: counted on the way.
 void (*learn_from_spellbook)(const char *, int) = nullptr;
@@ -708,6 +950,7 @@ void counted_battle(int battle_kind, int enemy_side, int group) {
 }
 
 void note_shown(const char *text) {
+  if (std::strstr(text, "interrupt party creation")) ending_asked = true;
   static const char *const trouble[] = {"missing or damaged", "encountered trouble", "could not be saved",
                                         "could not be finished"};
   for (const char *t : trouble)
@@ -720,10 +963,10 @@ void note_shown(const char *text) {
 // The player's next key (or two, for a talk in a direction).
 void next_key() {
   // A current_visit runs its course: its conversation, then its service's screen.
-  if (battle_flag != 0) plan.clear();
+  if (battle_runs()) plan.clear();
   if (plan_step()) return;
   if (current_visit.errand != errand_none && (--current_visit.keys_left <= 0 || current_level != current_visit.level)) close_visit();
-  if (battle_flag == 0 && conversation_on_screen()) {
+  if (!battle_runs() && conversation_on_screen()) {
     if (next_random() % 8 != 0) {
       answer_conversation();
       plan_step();
@@ -735,10 +978,11 @@ void next_key() {
   // Errands belong to a game in play: the party is made (its last member
   // named, or marked as nobody) and no battle runs.
   const bool party_made = characters[7].name[0] != 0;
-  if (party_made && trip.steps_left == 0 && !enter_next && battle_flag == 0 && next_random() % 100 < 5) {
+  if (party_made && trip.steps_left == 0 && !enter_next && !battle_runs() && next_random() % 100 < 5) {
     const uint32_t what = next_random() % 100;
     run_left = 0;
-    if (cheats && party_gold < 3000 && what < 25) plan_funds();
+    if (party_hungry() && what < 50) plan_meal();
+    else if (cheats && party_gold < 3000 && what < (party_gold < poor ? 70 : 25)) plan_funds();
     else if (what < 33) plan_reading();
     else plan_trip();
     if (plan_step()) return;
@@ -764,9 +1008,84 @@ void next_key() {
     enter_next = false;
     platform::script_key(KEY_E, 'E');
   } else {
-    const Key &k = draw_key();
-    platform::script_key(k.scancode, k.character);
+    const Key *k = &draw_key();
+    // The cheat's test battle is for now and then: most draws of it go again.
+    while (k->character == 'L' && !battle_runs() && next_random() % test_battle_share != 0) k = &draw_key();
+    platform::script_key(k->scancode, k->character);
   }
+}
+
+// A game lives for a span of keys drawn as it begins. Until the span is
+// over the soak keeps it going, as a player who means to play on: it says
+// no to the questions that end a game (quit, surrender, stop making the
+// party), and with the cheat keys it wins a battle that drags on or goes
+// badly for the party. After the span the game ends as it comes: a quit or
+// surrender answered yes, a defeat, or the soak quits it itself.
+bool game_lives() { return keys_given - game_began_at < game_life; }
+
+int party_size();
+
+// The party bodies fallen in the battle so far.
+int fallen_party_bodies() {
+  int fallen = 0;
+  for (int i = 0; i < party_body_count; ++i) {
+    const BattleCreature &b = battle_creatures[i];
+    if (b.character_index >= 0 && b.dead != 0 && b.escaped == 0) ++fallen;
+  }
+  return fallen;
+}
+
+// The battle goes badly: a party body below half its hit points, or one
+// more fallen than when the battle began.
+bool party_in_danger() {
+  for (int i = 0; i < party_body_count; ++i) {
+    const BattleCreature &b = battle_creatures[i];
+    if (b.character_index >= 0 && b.dead == 0 && b.max_hit_points > 0 && 2 * b.hit_points < b.max_hit_points)
+      return true;
+  }
+  // A party that came into the battle with half its members fallen is
+  // too weak for any.
+  return fallen_party_bodies() > fallen_at_battle_start || 2 * fallen_at_battle_start >= party_size();
+}
+
+int party_size() {
+  if (std::strcmp(characters[1].name, "#NOTHING") == 0) return 1;
+  return 8;
+}
+
+// The key that keeps the game going or ends it, or false for none.
+bool game_life_key() {
+  const int last = last_key_sent & 0xff;
+  const bool asked_to_end = ending_asked || last == ctrl_q || (last_key_in_battle && last == 's');
+  ending_asked = false;
+  if (asked_to_end && game_lives()) {
+    platform::script_key(KEY_N, 'n');
+    return true;
+  }
+  if (battle_runs()) {
+    if (battles != battle_seen) {
+      battle_seen = battles;
+      battle_began_at = keys_given;
+      battle_patience = battle_patience_least + static_cast<long>(next_random() % battle_patience_spread);
+      fallen_at_battle_start = fallen_party_bodies();
+    }
+    if (cheats && game_lives() && (keys_given - battle_began_at > battle_patience || party_in_danger())) {
+      if (battle_won_by_wish != battle_seen) ++battles_wished_won;
+      battle_won_by_wish = battle_seen;
+      // Out of whatever screen or question the battle has open, then the wish.
+      if (++wish_tries % 2 == 0) platform::script_key(KEY_ESC, 27);
+      else platform::script_key(KEY_W, 'W');
+      return true;
+    }
+    return false;
+  }
+  if (!game_lives() && characters[7].name[0] != 0 && plan.empty() && next_random() % quit_chance == 0) {
+    ++quits_at_life_end;
+    platform::script_key(KEY_Q, ctrl_q);
+    platform::script_key(KEY_Y, 'y');
+    return true;
+  }
+  return false;
 }
 
 // Called by the scripted device whenever its script is empty: the next key
@@ -789,7 +1108,7 @@ void give_key(bool blocking) {
   s.samples.clear();
   s.palette_sets.clear();
 
-  if (battle_flag != 0) ++battle_keys;
+  if (battle_runs()) ++battle_keys;
   if (current_level != last_level) {
     ++level_changes;
     if (is_port(last_level) && is_port(current_level)) ++voyages;
@@ -799,11 +1118,22 @@ void give_key(bool blocking) {
     last_level = current_level;
   }
   // A purchase: gold paid while trading with a shop or a trader.
-  if (trade_mode == 1 && gold_at_last_key > party_gold) ++purchases;
+  if (trade_mode == 1 && gold_at_last_key > party_gold) {
+    ++purchases;
+    ++current_visit.purchases;
+  }
   gold_at_last_key = party_gold;
   // A load: a party appears in a game the load menu started.
   const bool party_named = characters[0].name[0] != 0;
-  if (party_named && !party_named_at_last_key && title_selection == 1) ++loads;
+  if (party_named && !party_named_at_last_key) {
+    if (title_selection == 1) ++loads;
+    ++games;
+    game_began_at = keys_given;
+    // The first game is short, so that a short run also sees a game end
+    // and the next begin.
+    game_life = games == 1 ? first_game_life_least + static_cast<long>(next_random() % first_game_life_spread)
+                           : game_life_least + static_cast<long>(next_random() % game_life_spread);
+  }
   party_named_at_last_key = party_named;
   if (save_steps != save_steps_at_last_key) ++saves;
   save_steps_at_last_key = save_steps;
@@ -819,10 +1149,14 @@ void give_key(bool blocking) {
   if (battle_heat >= 128) {
     battle_heat = 0;
     ++battle_escapes;
-    platform::script_key(KEY_Q, 17);  // Ctrl+Q
+    platform::script_key(KEY_Q, ctrl_q);
     platform::script_key(KEY_Y, 'y');
-  } else {
+  } else if (!game_life_key()) {
     next_key();
+  }
+  if (s.keys.size() > before) {
+    last_key_sent = s.keys.back();
+    last_key_in_battle = battle_runs();
   }
   keys_given += static_cast<long>(s.keys.size() - before) - 1;
   ++keys_given;
@@ -939,6 +1273,8 @@ int main(int argc, char **argv) {
   install_layer_links();
   start_battle = battle_entry.run_battle;
   battle_entry.run_battle = counted_battle;
+  show_party_defeated = game_over_page.show_party_defeated;
+  game_over_page.show_party_defeated = counted_defeat;
   learn_from_spellbook = item_magic.learn_from_spellbook;
   item_magic.learn_from_spellbook = counted_book;
   platform::use_scripted_device();
@@ -980,12 +1316,22 @@ int main(int argc, char **argv) {
     std::printf(first ? "%d" : " %d", level);
     first = false;
   }
-  std::printf("), %ld voyages, %ld purchases, %ld talks, %ld quest talks, %ld spell books read, %ld battles, "
-              "%ld saves, %ld loads\n",
-              voyages, purchases, talks, quest_talks, books_read, battles, saves, loads);
-  std::printf("soak: services used (paid or banked) of those asked for:");
+  std::printf("), %ld voyages (ports reached:", voyages);
+  for (int level : levels_seen)
+    if (is_port(level)) std::printf(" %d", level);
+  std::printf("), %ld purchases, %ld talks, %ld spell books read, %ld battles, %ld saves, %ld loads\n", purchases,
+              talks, books_read, battles, saves, loads);
+  // Every errand with the same four figures (see where they are counted).
+  std::printf("soak: errands (visits/talked/reached what they came for/gold or account moved):");
   for (int e = errand_boat; e < errand_kinds; ++e)
-    std::printf(" %s %ld/%ld%s", errand_names[e], services_paid[e], services_opened[e], e + 1 < errand_kinds ? "," : "\n");
+    std::printf(" %s %ld/%ld/%ld/%ld%s", errand_names[e], errand_visits[e], errand_talks[e], errand_reached[e],
+                errand_gold_moved[e], e + 1 < errand_kinds ? "," : "\n");
+  std::printf("soak: %ld games begun (%ld new, %ld loaded), %ld quits tried past their span, %ld lost to defeat; "
+              "%ld battles won by the cheat key\n",
+              games, games - loads, loads, quits_at_life_end, defeats, battles_wished_won);
+  std::printf("soak: visits with a purchase: shop %ld of %ld, tavern or stall %ld of %ld\n",
+              visits_with_purchase[errand_shop], errand_reached[errand_shop], visits_with_purchase[errand_tavern],
+              errand_reached[errand_tavern]);
   std::printf(
       "soak: %ld keys in %.0f s, %ld starts, %ld battles (%ld keys in them), %ld level changes over %zu levels, "
       "%ld saves, %ld keys on trips, %ld games left to endless battles, 0 faults\n",
