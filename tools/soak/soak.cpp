@@ -14,12 +14,19 @@
 // short of gold, for food and for books to read. Each game lives for a span
 // of keys drawn as it begins: until then the soak says no when asked to
 // quit, surrender or stop making the party, and with the cheat keys wins a
-// battle that drags on or goes badly; after it the game ends as it comes
-// (or the soak quits it), and the title menu starts the next, new or loaded.
+// battle that drags on or goes badly, but only in a travelling game: the
+// games take turns by keys between fighting ones, whose battles are played
+// out by the keys alone (defeats and all, and the test battle called up
+// often), and travelling ones, whose party the cheat key keeps alive to
+// reach the ports. After its span a game ends as it comes (or the soak
+// quits it), and the title menu starts the next, new or loaded: after a
+// defeat in a fighting game it often loads a saved one, and with every slot
+// full it deletes a saved game in the load menu to make room for a new one.
 // It only ever sends keys; it reads the game's tables and screen to choose
 // them. At the end it prints what it covered: levels, voyages and the ports
 // reached, purchases, talks, each errand's visits, talks, services reached
-// and gold moved, books, battles, games and how they ended, saves and loads.
+// and gold moved, books, battles, games and how they ended, the keys and
+// battle keys of each kind of game, saves and loads.
 //   soak [--keys N] [--seed S] [--game DIR] [--watchdog SECONDS] [--trace EVERY] [--no-cheats]
 // (--trace prints where the party is every EVERY keys.)
 // The same seed and key count give the same run, key for key.
@@ -67,6 +74,7 @@
 #include "inventory/trade_state.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
+#include "ui/media_access.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
 #include "world/conversation.h"
@@ -116,13 +124,31 @@ constexpr int quit_chance = 64;         // a key in that many quits a game past 
 constexpr int test_battle_share = 32;   // one draw in that many of the test battle's key stands
 constexpr int ctrl_q = 17;
 constexpr int food_wishes = 4;
-constexpr int poor = 1000;  // gold below which a player with the cheat keys wishes for more first
+constexpr int poor = 1000;
+constexpr uint32_t errand_chance = 5, fighting_errand_chance = 1;  // in a hundred keys outside battle
+constexpr int load_after_defeat_chance = 50;
+constexpr int fighting_test_battle_chance = 60;  // one key in that many outside battle
+constexpr int title_picture = 70;     // the title menu's picture in the media
+constexpr int title_load_entry = 1;   // Load game, below New game  // gold below which a player with the cheat keys wishes for more first
 long games = 0;
 long game_began_at = 0;
 long game_life = game_life_least;
 long quits_at_life_end = 0;
 long defeats = 0;
 long battles_wished_won = 0;
+// Two kinds of game take turns by keys: in a fighting game the battles are
+// played out by the keys alone, defeats and all; in a travelling game the
+// cheat key wins a bad battle so that the party lives to reach the ports. A
+// game begins as a fighting one while the fighting games so far have had
+// less than their share of the run's keys (so the first game fights).
+constexpr long fighting_share_percent = 50;
+bool fighting_game = true;
+long fighting_games = 0, travelling_games = 0;
+long fighting_keys = 0, travelling_keys = 0;  // each game's keys up to the next one's start
+long fighting_battle_keys = 0, travelling_battle_keys = 0;
+long slots_freed = 0;
+long loads_after_defeat = 0;
+bool lost_last_game = false;  // the party of the game last played fell
 long battle_seen = -1, battle_began_at = 0, battle_patience = 0, battle_won_by_wish = -1;
 int last_key_sent = 0;
 bool last_key_in_battle = false;
@@ -932,6 +958,7 @@ void note_save_step() { ++save_steps; }
 void (*show_party_defeated)() = nullptr;
 void counted_defeat() {
   ++defeats;
+  lost_last_game = true;
   show_party_defeated();
 }
 
@@ -960,11 +987,100 @@ void note_shown(const char *text) {
     }
 }
 
+// Whether the game that begins next is a fighting one (see fighting_game);
+// the keys since the last game began count for that one.
+bool next_game_fights() {
+  long fought = fighting_keys, travelled = travelling_keys;
+  if (games > 0) (fighting_game ? fought : travelled) += keys_given - game_began_at;
+  return fought * 100 <= fighting_share_percent * (fought + travelled);
+}
+
+// The title menu is on the screen: its own picture shows round the entries.
+bool title_menu_shown() {
+  BITMAP *shown = platform::screen_bitmap();
+  BITMAP *picture = media_bitmap(title_picture);
+  if (!shown || !picture || shown->w != picture->w || shown->h != picture->h) return false;
+  std::set<int> colours;
+  for (int x = 16; x < 624; x += 38)
+    for (int y : {8, 56, 104}) {
+      const int c = getpixel(picture, x, y);
+      if (getpixel(shown, x, y) != c) return false;
+      colours.insert(c);
+    }
+  // A blank screen is no picture.
+  return colours.size() > 1;
+}
+
+// The saved-game slots in use, as the registry on disk lists them.
+int used_game_slots() {
+  FILE *f = std::fopen(saved_games_file_name, "r");
+  if (!f) return 0;
+  int used = 0;
+  bool in_games = false;
+  char line[256];
+  while (std::fgets(line, sizeof line, f)) {
+    char key[64] = "", value[200] = "";
+    if (line[0] == '[') {
+      in_games = std::strncmp(line, "[Games]", 7) == 0;
+      continue;
+    }
+    if (!in_games || std::sscanf(line, " %63[0-9] = %199[^\r\n]", key, value) != 2) continue;
+    const char *rest = line + std::strspn(line, " \t");
+    rest += std::strlen(key);
+    rest += std::strspn(rest, " \t");
+    if (*rest == '=' && value[0] != 0) ++used;
+  }
+  std::fclose(f);
+  return used;
+}
+
+// With every slot full the game refuses a new one; a player who wants one
+// deletes a saved game in the load menu (DEL, then y), and goes back to New
+// game.
+void plan_freeing_a_slot() {
+  ++slots_freed;
+  for (int e = title_selection; e > title_load_entry; --e) plan_key(KEY_UP, 0);
+  if (title_selection < title_load_entry) plan_key(KEY_DOWN, 0);
+  plan_key(KEY_ENTER, 13);
+  // The load menu starts on the game loaded last; any other will do.
+  plan_downs(static_cast<int>(next_random() % 6));
+  if (next_random() % 2 == 0) plan_key(KEY_RIGHT, 0);
+  plan_key(KEY_DEL, 0);
+  plan_key(KEY_Y, 'y');
+  plan_key(KEY_ESC, 27);
+  plan_key(KEY_UP, 0);
+  plan_key(KEY_ENTER, 13);
+}
+
+// A player whose party fell in a fighting game often loads a saved game and
+// fights on from there; a travelling game starts anew.
+void plan_loading() {
+  ++loads_after_defeat;
+  for (int e = title_selection; e > title_load_entry; --e) plan_key(KEY_UP, 0);
+  if (title_selection < title_load_entry) plan_key(KEY_DOWN, 0);
+  plan_key(KEY_ENTER, 13);
+  plan_downs(static_cast<int>(next_random() % 3));
+  plan_key(KEY_ENTER, 13);
+}
+
 // The player's next key (or two, for a talk in a direction).
 void next_key() {
   // A current_visit runs its course: its conversation, then its service's screen.
   if (battle_runs()) plan.clear();
   if (plan_step()) return;
+  // At the title menu with every slot full a player loads a game or makes
+  // room for a new one.
+  if (title_menu_shown() && lost_last_game) {
+    lost_last_game = false;
+    if (next_game_fights() && next_random() % 100 < load_after_defeat_chance && used_game_slots() > 0) {
+      plan_loading();
+      if (plan_step()) return;
+    }
+  }
+  if (title_menu_shown() && next_random() % 4 == 0 && used_game_slots() >= saved_game_slot_count) {
+    plan_freeing_a_slot();
+    if (plan_step()) return;
+  }
   if (current_visit.errand != errand_none && (--current_visit.keys_left <= 0 || current_level != current_visit.level)) close_visit();
   if (!battle_runs() && conversation_on_screen()) {
     if (next_random() % 8 != 0) {
@@ -976,9 +1092,11 @@ void next_key() {
     talk_shown = false;
   }
   // Errands belong to a game in play: the party is made (its last member
-  // named, or marked as nobody) and no battle runs.
+  // named, or marked as nobody) and no battle runs. A fighting game runs
+  // fewer, and spends its keys where the battles are.
   const bool party_made = characters[7].name[0] != 0;
-  if (party_made && trip.steps_left == 0 && !enter_next && !battle_runs() && next_random() % 100 < 5) {
+  if (party_made && trip.steps_left == 0 && !enter_next && !battle_runs() &&
+      next_random() % 100 < (fighting_game ? fighting_errand_chance : errand_chance)) {
     const uint32_t what = next_random() % 100;
     run_left = 0;
     if (party_hungry() && what < 50) plan_meal();
@@ -993,6 +1111,12 @@ void next_key() {
       trip_keys += static_cast<long>(platform::script().keys.size() - before);
       return;
     }
+  }
+  // A fighting game with the cheat keys calls up the test battle now and
+  // then besides the battles the world brings.
+  if (fighting_game && cheats && party_made && !battle_runs() && next_random() % fighting_test_battle_chance == 0) {
+    platform::script_key(KEY_L, 'L');
+    return;
   }
   if (run_left == 0 && next_random() % 100 < 4) {
     static const int directions[] = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_7_PAD, KEY_9_PAD, KEY_1_PAD, KEY_3_PAD};
@@ -1010,7 +1134,7 @@ void next_key() {
   } else {
     const Key *k = &draw_key();
     // The cheat's test battle is for now and then: most draws of it go again.
-    while (k->character == 'L' && !battle_runs() && next_random() % test_battle_share != 0) k = &draw_key();
+    while (k->character == 'L' && !fighting_game && !battle_runs() && next_random() % test_battle_share != 0) k = &draw_key();
     platform::script_key(k->scancode, k->character);
   }
 }
@@ -1069,7 +1193,7 @@ bool game_life_key() {
       battle_patience = battle_patience_least + static_cast<long>(next_random() % battle_patience_spread);
       fallen_at_battle_start = fallen_party_bodies();
     }
-    if (cheats && game_lives() && (keys_given - battle_began_at > battle_patience || party_in_danger())) {
+    if (cheats && !fighting_game && game_lives() && (keys_given - battle_began_at > battle_patience || party_in_danger())) {
       if (battle_won_by_wish != battle_seen) ++battles_wished_won;
       battle_won_by_wish = battle_seen;
       // Out of whatever screen or question the battle has open, then the wish.
@@ -1108,7 +1232,10 @@ void give_key(bool blocking) {
   s.samples.clear();
   s.palette_sets.clear();
 
-  if (battle_runs()) ++battle_keys;
+  if (battle_runs()) {
+    ++battle_keys;
+    ++(fighting_game ? fighting_battle_keys : travelling_battle_keys);
+  }
   if (current_level != last_level) {
     ++level_changes;
     if (is_port(last_level) && is_port(current_level)) ++voyages;
@@ -1127,11 +1254,16 @@ void give_key(bool blocking) {
   const bool party_named = characters[0].name[0] != 0;
   if (party_named && !party_named_at_last_key) {
     if (title_selection == 1) ++loads;
+    const bool fights = next_game_fights();
+    if (games > 0) (fighting_game ? fighting_keys : travelling_keys) += keys_given - game_began_at;
     ++games;
+    fighting_game = fights;
+    ++(fighting_game ? fighting_games : travelling_games);
     game_began_at = keys_given;
-    // The first game is short, so that a short run also sees a game end
-    // and the next begin.
-    game_life = games == 1 ? first_game_life_least + static_cast<long>(next_random() % first_game_life_spread)
+    // The first travelling game is short, so that a short run also sees a
+    // long game end and the fighting ones come back.
+    const bool first_travel = !fighting_game && travelling_games == 1;
+    game_life = first_travel ? first_game_life_least + static_cast<long>(next_random() % first_game_life_spread)
                            : game_life_least + static_cast<long>(next_random() % game_life_spread);
   }
   party_named_at_last_key = party_named;
@@ -1308,6 +1440,7 @@ int main(int argc, char **argv) {
     }
   }
   close_visit();
+  (fighting_game ? fighting_keys : travelling_keys) += keys_given - game_began_at;
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   // What the run covered, as a player would tell it.
   std::printf("soak: covered %zu levels (", levels_seen.size());
@@ -1329,6 +1462,10 @@ int main(int argc, char **argv) {
   std::printf("soak: %ld games begun (%ld new, %ld loaded), %ld quits tried past their span, %ld lost to defeat; "
               "%ld battles won by the cheat key\n",
               games, games - loads, loads, quits_at_life_end, defeats, battles_wished_won);
+  std::printf("soak: %ld fighting games (%ld keys, %ld of them in battle), %ld travelling games (%ld keys, %ld in "
+              "battle); %ld loads after a defeat, %ld saved games deleted to make room for a new one\n",
+              fighting_games, fighting_keys, fighting_battle_keys, travelling_games, travelling_keys,
+              travelling_battle_keys, loads_after_defeat, slots_freed);
   std::printf("soak: visits with a purchase: shop %ld of %ld, tavern or stall %ld of %ld\n",
               visits_with_purchase[errand_shop], errand_reached[errand_shop], visits_with_purchase[errand_tavern],
               errand_reached[errand_tavern]);
