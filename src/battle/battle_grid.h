@@ -11,6 +11,7 @@ constexpr int battle_field_side = 54;   // squares 0..53 are played
 constexpr int battle_built_side = 56;   // the builders write squares 0..55
 constexpr int battle_block_side = 6;    // one level cell is 6 x 6 squares
 constexpr int battle_blocks = 9;        // 9 x 9 cells around the party
+constexpr int rippled_away_square = -100;  // Reality Ripple keeps a creature on (-100, -100), off the field
 
 // Terrain tiles (Block ids) with a rule of their own in battle.
 constexpr int tile_water = 14;
