@@ -30,8 +30,6 @@ namespace {
 // Blink draws squares of 0..48 each way.
 constexpr int blink_square_range = 49;
 constexpr int blink_draw_limit = 2000;
-// Where a creature under Reality Ripple waits, off the field.
-constexpr int rippled_away = -100;
 
 bool is_mass_spell(int spell) {
   return spell == SPELL_MASS_CONFUSION || spell == SPELL_MASS_HAEMOPHILIA || spell == SPELL_MASS_BLINK;
@@ -236,7 +234,7 @@ void apply_condition(int caster_side, int target, int spell, int quiet, const Sp
       if (on_battlefield(t.x, t.y)) {
         t.effects[STATUS_RETURN_X] = t.x;
         t.effects[STATUS_RETURN_Y] = t.y;
-        t.x = t.y = rippled_away;
+        t.x = t.y = rippled_away_square;
       }
       draw_battle_screen();
       hostile_say_named(name, "%s disappears!");

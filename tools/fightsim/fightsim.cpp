@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/scratch_game.h"
 #include "fightsim/economy.h"
 #include "fightsim/fights.h"
 #include "fightsim/party_profiles.h"
@@ -32,24 +33,12 @@ using namespace fightsim;
 
 namespace {
 
-void link_game(const fs::path &from, const fs::path &to) {
-  for (auto &e : fs::recursive_directory_iterator(from)) {
-    if (!e.is_regular_file()) continue;
-    fs::path target = to / e.path().lexically_relative(from);
-    fs::create_directories(target.parent_path());
-    if (target.extension() == ".cfg")
-      fs::copy_file(e.path(), target);  // the game writes these
-    else
-      fs::create_symlink(e.path(), target);
-  }
-}
-
 // The game as it stands after start-up, in a scratch copy of its data.
 fs::path start_game(const std::string &game_dir) {
   char tmpl[] = "/tmp/tamv-fightsim-XXXXXX";
   if (!mkdtemp(tmpl)) std::exit(2);
   const fs::path work = tmpl;
-  link_game(fs::absolute(game_dir), work);
+  tool_support::link_game(fs::absolute(game_dir), work);
   fs::current_path(work);
   install_layer_links();
   platform::use_scripted_device();

@@ -51,6 +51,7 @@
 #include <string>
 #include <thread>
 
+#include "support/scratch_game.h"
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "battle/battle_creatures.h"
@@ -1346,18 +1347,6 @@ void watch() {
   }
 }
 
-void link_game(const fs::path &from, const fs::path &to) {
-  for (auto &e : fs::recursive_directory_iterator(from)) {
-    if (!e.is_regular_file()) continue;
-    fs::path target = to / e.path().lexically_relative(from);
-    fs::create_directories(target.parent_path());
-    if (target.extension() == ".cfg")
-      fs::copy_file(e.path(), target);  // the game writes these
-    else
-      fs::create_symlink(e.path(), target);
-  }
-}
-
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -1389,7 +1378,7 @@ int main(int argc, char **argv) {
   char tmpl[] = "/tmp/tamv-soak-XXXXXX";
   if (!mkdtemp(tmpl)) return 2;
   const fs::path work = tmpl;
-  link_game(fs::absolute(game_dir), work);
+  tool_support::link_game(fs::absolute(game_dir), work);
   fs::current_path(work);
 
   // The cheat keys start battles and make wished-for items at will: more of
