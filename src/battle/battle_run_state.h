@@ -62,11 +62,12 @@ extern int32_t placement_phase;
 // in a row without a blow struck, a shot fired or a spell cast: sides that
 // never meet would otherwise fight on for ever.
 constexpr int32_t quiet_round_limit = 20;
-// Rounds in a row, completed in quick combat, without a blow, shot or spell.
+// Rounds in a row, completed in quick combat, in which no blow, shot or
+// spell landed.
 extern int32_t quiet_rounds;
-// 1 once a blow, shot or spell came in the round being played.
+// 1 once a blow, shot or spell landed in the round being played.
 extern int32_t fought_this_round;
-// A blow is struck, a shot fired, a spell cast or its damage dealt.
+// A blow, shot or spell wounded somebody, or a spell was cast.
 void note_fighting();
 
 // game_over_flag (the world's) as the battle sets it.

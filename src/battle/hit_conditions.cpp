@@ -151,6 +151,9 @@ void fall_apart(int creature) {
 void absorb_by_mana_shield(int creature, int amount) {
   if (!is_creature_index(creature)) return;
   if (amount < 0) amount = 0;
+  // Every blow, shot and spell that wounds passes here: quick combat counts
+  // the rounds in which none does.
+  if (amount > 0) note_fighting();
   BattleCreature &c = battle_creatures[creature];
   int64_t left = amount;
   if (c.effects[SPELL_MANA_SHIELD] == 1) {

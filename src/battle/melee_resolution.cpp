@@ -484,7 +484,6 @@ void resolve_melee_attack(int attacker, int defender, int hand) {
   const int thrown = context_mode == context_thrown_weapon_blow;
   if (thrown) context_mode = context_none;
   if (!is_creature_index(attacker) || !is_creature_index(defender)) return;
-  note_fighting();
   if (attacker >= first_monster_record && battle_creatures[attacker].template_ == kind_ball_lightning) {
     face_defender(battle_creatures[attacker], battle_creatures[defender]);
     ball_lightning_touch(attacker, defender);

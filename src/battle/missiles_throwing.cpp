@@ -249,7 +249,6 @@ void thrown_artefact_fire(const char *shown_name, int x, int y, bool exact) {
 
 void fire_missile(int shooter) {
   if (!is_creature_index(shooter)) return;
-  note_fighting();
   const BattleCreature &s = battle_creatures[shooter];
   if (s.side == side_party && quick_combat != 1 && s.effects[SPELL_BERSERK] <= 0)
     fire_as_player(shooter);

@@ -575,7 +575,6 @@ int damage_credited_creature() {
 
 void inflict_spell_damage(int kind, int target) {
   if (!is_creature_index(target) || battle_creatures[target].dead != 0) return;
-  note_fighting();
   const DamageKind &row = damage_kind(kind);
   const int caster = damage_credited_creature();
   BattleCreature &t = battle_creatures[target];

@@ -259,7 +259,14 @@ TEST_F(Setup, QuickCombatWithoutFightingEndsByItself) {
   while (round_counter < blow_round) ASSERT_EQ(play_next_turn(battle_kind_group), 0);
   ASSERT_EQ(quick_combat, 1);
   battle_creatures[0].hit_points = 1000;
-  resolve_melee_attack(first_monster_record, 0, blow_ordinary);
+  // Blows that miss do not count; the one that wounds does.
+  for (int tries = 0; battle_creatures[0].hit_points == 1000 && tries < 200; ++tries) {
+    fought_this_round = 0;
+    resolve_melee_attack(first_monster_record, 0, blow_ordinary);
+    if (battle_creatures[0].hit_points == 1000) EXPECT_EQ(fought_this_round, 0) << "a miss";
+  }
+  ASSERT_LT(battle_creatures[0].hit_points, 1000);
+  EXPECT_EQ(fought_this_round, 1);
   while (quick_combat == 1 && round_counter <= 100) ASSERT_EQ(play_next_turn(battle_kind_group), 0);
   EXPECT_EQ(quick_combat, 0);
   EXPECT_EQ(round_counter, blow_round + 1 + quiet_round_limit);
