@@ -1,0 +1,535 @@
+// The autoplayer: the real game, headless, played from the title menu by
+// the game's own keys along a road of story steps. It reads the game's
+// state to choose its keys and sets none. Every batch of keys it gives is
+// written to a replay file; --replay plays such a file against the same
+// build and seed and must end in the same message log and the same saves.
+//   autoplay --out DIR [--seed S] [--keys N] [--trace 1]
+//   autoplay --replay DIR/replay.txt --out DIR2
+#include <allegro.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "autoplay/play_helpers.h"
+#include "autoplay/road.h"
+#include "battle/battle_run_state.h"
+#include "characters/character.h"
+#include "characters/classes.h"
+#include "characters/experience.h"
+#include "characters/skills.h"
+#include "items/item_properties.h"
+#include "characters/party_position.h"
+#include "front/layer_links.h"
+#include "front/startup.h"
+#include "front/title_menu.h"
+#include "platform/device.h"
+#include "platform/device_script.h"
+#include "ui/key_codes.h"
+#include "ui/message_window.h"
+#include "world/battle_entry.h"
+#include "world/conversation.h"
+#include "world/game_clock.h"
+#include "world/level_npcs.h"
+#include "world/level_state.h"
+#include "world/quest_variables.h"
+#include "world/story_state.h"
+#include "base/mode_words.h"
+#include "world/tile_table.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr long default_key_bound = 200000;
+constexpr int step_key_bound = 20000;  // a step not reached in these many keys has failed
+constexpr int idle_poll_bound = 1000;  // a game polling this long gets a key
+
+uint64_t seed = 1;
+long key_bound = default_key_bound;
+bool replaying = false;
+fs::path out_dir;
+
+// The replay: one line a batch of keys, each scancode:character.
+std::vector<std::vector<int>> replay_batches;
+size_t replay_next = 0;
+FILE *replay_file = nullptr;
+FILE *message_log = nullptr;
+long keys_sent = 0;
+bool run_over = false;
+bool trace = false;
+
+// The road's progress and its figures.
+size_t step_index = 0;
+int step_keys = 0;
+long battles = 0, battles_won = 0, defeats = 0;
+bool failed = false;
+std::string failure;
+
+void send(std::vector<int> &batch, int scancode, int character) { batch.push_back((scancode << 8) | character); }
+
+// A typed word: each letter with its key, as the keyboard gives it.
+void send_text(std::vector<int> &batch, const char *text) {
+  for (const char *p = text; *p; ++p) {
+    const char c = *p;
+    int scan = 0;
+    if (c >= 'a' && c <= 'z') scan = KEY_A + (c - 'a');
+    else if (c >= 'A' && c <= 'Z') scan = KEY_A + (c - 'A');
+    else if (c == ' ') scan = KEY_SPACE;
+    send(batch, scan, c);
+  }
+}
+
+// ---- the party's creation, as a player goes through it ----
+
+struct MemberPlan {
+  int race;
+  int class_index;
+  const char *name;
+};
+const MemberPlan members[8] = {
+    {RACE_DWARF, CLASS_FIGHTER, "Durin"},   {RACE_HUMAN, CLASS_BARBARIAN, "Brakka"},
+    {RACE_ELF, CLASS_RANGER, "Elowen"},     {RACE_HALFLING, CLASS_THIEF, "Pip"},
+    {RACE_HUMAN, CLASS_PRIEST, "Aldric"},   {RACE_ELF, CLASS_MAGE, "Ithil"},
+    {RACE_HUMAN, CLASS_MERCHANT, "Corvin"}, {RACE_ORC, CLASS_FIGHTER, "Grom"},
+};
+const char *const race_sections[9] = {"Human", "Dwarf", "Elf", "Golem", "Halfling", "Fairy", "Lizardman", "Orc", "Troll"};
+
+// The class's row in the race's list: the classes the race may not take
+// are left out of it (the race data file says which).
+int class_row(int race, int class_index) {
+  push_config_state();
+  set_config_file("tamvdat.tmp");
+  int row = 0;
+  for (int k = 0; k < class_index; ++k) {
+    char key[24];
+    std::snprintf(key, sizeof key, "No%s", class_name(k));
+    if (get_config_int(race_sections[race], key, 0) == 0) ++row;
+  }
+  pop_config_state();
+  return row;
+}
+
+void party_creation_keys(std::vector<int> &b) {
+  send_text(b, "Autoplay");
+  send(b, KEY_ENTER, 13);
+  for (const MemberPlan &m : members) {
+    for (int i = 0; i < m.race; ++i) send(b, KEY_DOWN, 0);
+    send(b, KEY_ENTER, 13);
+    for (int i = 0, n = class_row(m.race, m.class_index); i < n; ++i) send(b, KEY_DOWN, 0);
+    send(b, KEY_ENTER, 13);
+    send(b, KEY_ENTER, 13);  // the first roll of the attributes
+    send_text(b, m.name);
+    send(b, KEY_ENTER, 13);
+    send(b, KEY_ENTER, 13);  // the first portrait
+    send(b, KEY_ENTER, 13);  // the member as made
+  }
+}
+
+// ---- screens other than the map ----
+
+int battle_step = 0;
+
+int skill_of_weapon_class(int weapon_class) {
+  static const int skills[] = {SKILL_SWORD, SKILL_AXE,   SKILL_TWO_HANDED_SWORD, SKILL_TWO_HANDED_AXE,
+                               SKILL_MACE,  SKILL_BOW,   SKILL_CROSSBOW,         SKILL_STAFF,
+                               SKILL_MARTIAL_ARTS, SKILL_POLEARM, SKILL_DAGGER};
+  if (weapon_class < 0 || weapon_class > 10) return SKILL_MARTIAL_ARTS;
+  return skills[weapon_class];
+}
+
+// The level-up screen's row the member's points go to: casters their art,
+// the others the weapon in hand, then toughness and dodge.
+int planned_row() {
+  const Character &c = characters[current_character];
+  const int weapon = skill_of_weapon_class(weapon_class(c.worn[WORN_RIGHT_HAND].shown_name));
+  std::vector<int> plan = {weapon, SKILL_TOUGHNESS, SKILL_DODGE};
+  if (c.class_index == CLASS_MAGE) plan = {SKILL_MAGIC, SKILL_TOUGHNESS, SKILL_DODGE};
+  if (c.class_index == CLASS_PRIEST) plan = {SKILL_PRAYER, SKILL_TOUGHNESS, SKILL_DODGE};
+  for (int id : plan)
+    for (int i = 0; i < skill_list_count; ++i)
+      if (skill_list[i].id == id && upgrade_counts[i] <= 2) return i;
+  for (int i = 0; i < skill_list_count; ++i)
+    if (upgrade_counts[i] <= 2) return i;
+  return -1;
+}
+
+void level_up_keys(std::vector<int> &b) {
+  const int row = upgrade_points > 0 ? planned_row() : -1;
+  if (row < 0 || row == upgrade_selection) send(b, KEY_ENTER, 13);
+  else if (row > upgrade_selection) send(b, KEY_DOWN, 0);
+  else send(b, KEY_UP, 0);
+}
+
+void battle_keys(std::vector<int> &b) {
+  if (placement_phase) {
+    send(b, KEY_ENTER, 13);
+    battle_step = 0;
+    return;
+  }
+  if (quick_combat == 0) {
+    // The member whose turn it is asks for quick combat, yes, offensive.
+    static const int keys[3][2] = {{KEY_Q, 'q'}, {KEY_Y, 'y'}, {KEY_O, 'o'}};
+    const int *k = keys[battle_step++ % 3];
+    send(b, k[0], k[1]);
+    return;
+  }
+  send(b, KEY_SPACE, ' ');
+}
+
+// The answers of a talk: the step's in order, then an ending.
+size_t answers_given = 0;
+void answer_keys(std::vector<int> &b, const autoplay::Step *step) {
+  int answer = 0;
+  if (step && answers_given < step->answers.size()) {
+    answer = step->answers[answers_given];
+  } else {
+    const std::map<int, int> jumps = autoplay::talk_jumps();
+    for (int a = 0; a < conversation_answer_count; ++a) {
+      auto it = jumps.find(conversation_node + a);
+      if (it != jumps.end() && it->second == -2) {
+        answer = a;
+        break;
+      }
+    }
+  }
+  ++answers_given;
+  if (answer >= conversation_answer_count) answer = 0;
+  for (int i = 0; i < answer; ++i) send(b, KEY_DOWN, 0);
+  send(b, KEY_ENTER, 13);
+}
+
+// ---- the road ----
+
+bool step_done(const autoplay::Step &s) {
+  if (s.quest_var >= 0) return quest_vars[s.quest_var] >= s.value;
+  if (s.to_level >= 0) return current_level == s.to_level;
+  return false;
+}
+
+bool quest_log_shown = false;
+int last_x = -1, last_y = -1, last_level = -1, unchanged = 0;
+
+// The nearest cell of the Block kind the party can reach the side of, or
+// stands on.
+bool nearest_cell(int kind, int &tx, int &ty) {
+  int best = 1 << 30;
+  bool found = false;
+  for (int x = 0; x < 96; ++x)
+    for (int y = 0; y < 96; ++y) {
+      const int b = cell_block(x, y);
+      if (blocks[b].kind != kind) continue;
+      int nx = 0, ny = 0;
+      if (!autoplay::reachable_neighbour(x, y, nx, ny) && !(x == party_x && y == party_y)) continue;
+      const int d = std::abs(x - party_x) + std::abs(y - party_y);
+      if (d < best) {
+        best = d;
+        tx = x;
+        ty = y;
+        found = true;
+      }
+    }
+  return found;
+}
+
+// A step toward (tx, ty); the keys that follow it when it lands there.
+bool walk_keys(std::vector<int> &b, int tx, int ty) {
+  int dx = 0, dy = 0;
+  if (!autoplay::first_step_toward(tx, ty, dx, dy)) return false;
+  const int nx = party_x + dx, ny = party_y + dy;
+  if (blocks[cell_block(nx, ny)].kind == BLOCK_DOOR_CLOSED) {
+    send(b, KEY_O, 'o');  // a closed door on the way is opened first
+    send(b, autoplay::step_scancode(dx, dy), 0);
+    return true;
+  }
+  send(b, autoplay::step_scancode(dx, dy), 0);
+  return true;
+}
+
+// The keys of the road's step on the map; false when the step can't go on.
+bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
+  using namespace autoplay;
+  switch (s.how) {
+    case how_quest_log:
+      send(b, KEY_Q, 'q');
+      send(b, KEY_SPACE, ' ');
+      quest_log_shown = true;
+      return true;
+    case how_talk:
+    case how_fight: {
+      const int slot = find_creature_of_type(s.kind);
+      if (slot < 0) return false;
+      const int px = level_npcs[slot].x, py = level_npcs[slot].y;
+      if (std::abs(px - party_x) <= 1 && std::abs(py - party_y) <= 1) {
+        answers_given = 0;
+        send(b, s.how == how_talk ? KEY_T : KEY_A, s.how == how_talk ? 't' : 'a');
+        send(b, step_scancode(px - party_x, py - party_y), 0);
+        return true;
+      }
+      int nx = 0, ny = 0;
+      if (!reachable_neighbour(px, py, nx, ny)) return false;
+      return walk_keys(b, nx, ny);
+    }
+    case how_leave_level: {
+      int dx = 0, dy = 0;
+      bool leaves = false;
+      if (!way_out_step(dx, dy, leaves)) return false;
+      send(b, step_scancode(dx, dy), 0);
+      if (leaves) send(b, KEY_Y, 'y');  // "Do you wish to leave ...?"
+      return true;
+    }
+    case how_enter_at:
+      if (party_x == s.x && party_y == s.y) {
+        send(b, KEY_E, 'E');
+        return true;
+      }
+      return walk_keys(b, s.x, s.y);
+    case how_stairs_down:
+    case how_stairs_up: {
+      const int kind = s.how == how_stairs_down ? BLOCK_STAIRS_DOWN : BLOCK_STAIRS_UP;
+      if (blocks[cell_block(party_x, party_y)].kind == kind) {
+        send(b, KEY_E, 'E');
+        return true;
+      }
+      int tx = 0, ty = 0;
+      if (!nearest_cell(kind, tx, ty)) return false;
+      return walk_keys(b, tx, ty);
+    }
+  }
+  return false;
+}
+
+// The step's report line, at its end.
+void report_step(const autoplay::Step &s) {
+  std::printf("autoplay: step %zu %-28s day %d, levels", step_index + 1, s.name, game_clock.total_days);
+  for (const Character &c : characters)
+    if (c.name[0] && std::strcmp(c.name, "#NOTHING") != 0) std::printf(" %d", c.level);
+  std::printf(", battles %ld won %ld, defeats reloaded %ld, keys %ld\n", battles, battles_won, defeats, keys_sent);
+  std::fflush(stdout);
+}
+
+void map_keys(std::vector<int> &b) {
+  const std::vector<autoplay::Step> &road = autoplay::first_road();
+  while (step_index < road.size() && (step_done(road[step_index]) || (road[step_index].how == autoplay::how_quest_log && quest_log_shown))) {
+    report_step(road[step_index]);
+    ++step_index;
+    step_keys = 0;
+  }
+  if (step_index >= road.size()) {
+    // The road's end: the game is saved, and the run is over.
+    send(b, KEY_S, key_ctrl_s);
+    run_over = true;
+    return;
+  }
+  const autoplay::Step &s = road[step_index];
+  if (++step_keys > step_key_bound) {
+    failed = true;
+    failure = std::string("the step \"") + s.name + "\" was not reached";
+    send(b, KEY_S, key_ctrl_s);
+    run_over = true;
+    return;
+  }
+  // Nothing changed since the last key: a message or question waits.
+  if (party_x == last_x && party_y == last_y && current_level == last_level) ++unchanged;
+  else unchanged = 0;
+  last_x = party_x;
+  last_y = party_y;
+  last_level = current_level;
+  if (unchanged > 0 && unchanged % 5 == 4) {
+    send(b, KEY_SPACE, ' ');
+    return;
+  }
+  if (current_level != s.level || !road_keys(b, s)) send(b, KEY_SPACE, ' ');  // wait a turn
+}
+
+// ---- the device's refill: every key of the run comes from here ----
+
+void note_shown(const char *text) {
+  if (message_log) std::fprintf(message_log, "%s\n", text);
+}
+
+void (*start_battle)(int, int, int) = nullptr;
+void counted_battle(int battle_kind, int enemy_side, int group) {
+  ++battles;
+  start_battle(battle_kind, enemy_side, group);
+  if (victory_flag == 1) ++battles_won;
+}
+
+bool party_made = false;
+
+void decide(std::vector<int> &b) {
+  const std::vector<autoplay::Step> &road = autoplay::first_road();
+  const autoplay::Step *step = step_index < road.size() ? &road[step_index] : nullptr;
+  if (!party_made) {
+    // Past the splash picture to the title menu, whose first entry is New
+    // game; then the party's creation.
+    if (new_game_setup == 0) {
+      send(b, KEY_ENTER, 13);
+      return;
+    }
+    party_creation_keys(b);
+    party_made = true;
+    return;
+  }
+  if (upgrade_mode == UPGRADE_LEVEL_POINTS) return level_up_keys(b);
+  if (battle_flag != 0) return battle_keys(b);
+  if (autoplay::conversation_on_screen()) return answer_keys(b, step);
+  map_keys(b);
+}
+
+void give_key(bool blocking) {
+  platform::ScriptedDevice &s = platform::script();
+  if (!blocking && s.idle_polls < idle_poll_bound) return;
+  if (trace) {
+    for (auto &bx : s.boxes) std::printf("box: %s\n", bx.text.c_str());
+    s.boxes.clear();
+    if (!s.transcript.empty()) std::printf("printed: %s\n", s.transcript.c_str());
+  }
+  // The record of waits, prints and sounds is the tests'; a run drops it.
+  s.waits.clear();
+  s.transcript.clear();
+  s.print_times.clear();
+  s.samples.clear();
+  s.palette_sets.clear();
+  std::vector<int> batch;
+  if (replaying) {
+    if (replay_next >= replay_batches.size()) return;
+    batch = replay_batches[replay_next++];
+  } else {
+    if (run_over || keys_sent >= key_bound) return;
+    decide(batch);
+  }
+  for (int k : batch) platform::script_key(k >> 8, k & 0xff);
+  if (trace && !batch.empty())
+    std::printf("autoplay: key %ld: level %d at %d,%d, battle %d, talk %d, first key %d:%d\n", keys_sent, current_level,
+                party_x, party_y, battle_flag, autoplay::conversation_on_screen() ? 1 : 0, batch[0] >> 8, batch[0] & 0xff);
+  keys_sent += static_cast<long>(batch.size());
+  if (replay_file) {
+    for (size_t i = 0; i < batch.size(); ++i) std::fprintf(replay_file, "%s%d:%d", i ? " " : "", batch[i] >> 8, batch[i] & 0xff);
+    std::fprintf(replay_file, "\n");
+  }
+}
+
+void link_game(const fs::path &from, const fs::path &to) {
+  for (auto &e : fs::recursive_directory_iterator(from)) {
+    if (!e.is_regular_file()) continue;
+    fs::path target = to / e.path().lexically_relative(from);
+    fs::create_directories(target.parent_path());
+    if (target.extension() == ".cfg") fs::copy_file(e.path(), target);  // the game writes these
+    else fs::create_symlink(e.path(), target);
+  }
+}
+
+bool read_replay(const std::string &path) {
+  std::ifstream in(path);
+  if (!in) return false;
+  std::string line;
+  if (!std::getline(in, line) || std::sscanf(line.c_str(), "seed %llu", reinterpret_cast<unsigned long long *>(&seed)) != 1)
+    return false;
+  while (std::getline(in, line)) {
+    std::vector<int> batch;
+    std::istringstream words(line);
+    std::string w;
+    while (words >> w) {
+      int sc = 0, ch = 0;
+      if (std::sscanf(w.c_str(), "%d:%d", &sc, &ch) != 2) return false;
+      batch.push_back((sc << 8) | ch);
+    }
+    replay_batches.push_back(batch);
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  std::string game_dir = TAMV_GAME_DIR, replay_path;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string a = argv[i];
+    if (a == "--seed") seed = std::strtoull(argv[i + 1], nullptr, 10);
+    else if (a == "--keys") key_bound = std::atol(argv[i + 1]);
+    else if (a == "--out") out_dir = argv[i + 1];
+    else if (a == "--game") game_dir = argv[i + 1];
+    else if (a == "--replay") replay_path = argv[i + 1];
+    else if (a == "--trace") trace = std::atoi(argv[i + 1]) != 0;
+    else out_dir.clear(), argc = 0;
+  }
+  if (out_dir.empty()) {
+    std::fprintf(stderr, "usage: %s --out DIR [--seed S] [--keys N] [--game DIR] [--replay FILE]\n", argv[0]);
+    return 2;
+  }
+  if (!replay_path.empty()) {
+    if (!read_replay(replay_path)) {
+      std::fprintf(stderr, "autoplay: can't read the replay %s\n", replay_path.c_str());
+      return 2;
+    }
+    replaying = true;
+  }
+  out_dir = fs::absolute(out_dir);
+  fs::create_directories(out_dir);
+  std::printf("autoplay: seed %llu%s\n", static_cast<unsigned long long>(seed), replaying ? ", replaying" : "");
+  std::fflush(stdout);
+
+  char tmpl[] = "/tmp/tamv-autoplay-XXXXXX";
+  if (!mkdtemp(tmpl)) return 2;
+  const fs::path work = tmpl;
+  link_game(fs::absolute(game_dir), work);
+  fs::current_path(work);
+  {
+    std::error_code ec;
+    fs::remove("tamv.cfg", ec);
+    FILE *cfg = std::fopen("tamv.cfg", "w");
+    if (!cfg) return 2;
+    std::fprintf(cfg, "[Main]\nGraphicsMode = 1\nCheats = 0\n");
+    std::fclose(cfg);
+  }
+  if (!replaying) {
+    replay_file = std::fopen((out_dir / "replay.txt").c_str(), "w");
+    if (!replay_file) return 2;
+    std::fprintf(replay_file, "seed %llu\n", static_cast<unsigned long long>(seed));
+  }
+  message_log = std::fopen((out_dir / "messages.log").c_str(), "w");
+  if (!message_log) return 2;
+
+  install_layer_links();
+  start_battle = battle_entry.run_battle;
+  battle_entry.run_battle = counted_battle;
+  platform::use_scripted_device();
+  if (platform::init_library() != 0) return 2;
+  platform::reset_script();
+  // The seed is the machine's clock at start-up, which seeds the game.
+  platform::script().clock += static_cast<long>(seed);
+  platform::script().refill = give_key;
+  shown_text_hook = note_shown;
+  try {
+    run_startup();
+    run_title_menu();
+  } catch (const platform::ProcessExit &) {
+  } catch (const platform::ScriptExhausted &) {
+    // The run's keys are at their end.
+  }
+  if (replay_file) std::fclose(replay_file);
+  std::fclose(message_log);
+  // The saves as the run left them.
+  std::error_code ec;
+  fs::remove_all(out_dir / "Saved", ec);
+  if (fs::exists(work / "Saved")) fs::copy(work / "Saved", out_dir / "Saved", fs::copy_options::recursive);
+  fs::current_path("/");
+  fs::remove_all(work, ec);
+  if (!replaying) {
+    std::printf("autoplay: %s after %ld keys: %zu of %zu steps, %ld battles (%ld won), %ld defeats reloaded%s%s\n",
+                failed || step_index < autoplay::first_road().size() ? "stopped" : "road done", keys_sent, step_index,
+                autoplay::first_road().size(), battles, battles_won, defeats, failed ? ": " : "", failure.c_str());
+    return failed || step_index < autoplay::first_road().size() ? 1 : 0;
+  }
+  std::printf("autoplay: replayed %ld keys\n", keys_sent);
+  return 0;
+}
+END_OF_MAIN()

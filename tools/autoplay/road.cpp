@@ -1,0 +1,41 @@
+#include "autoplay/road.h"
+
+#include "world/quest_variables.h"
+
+namespace autoplay {
+
+namespace {
+
+constexpr int world_map = 0;
+constexpr int odrewold = 1;
+constexpr int cave_mouth = 2;       // the cave east of Odrewold
+constexpr int upper_caves = 26;
+constexpr int goblin_halls = 38;
+constexpr int goblin_leader_hall = 20;
+constexpr int mayor = 8;
+constexpr int grakhal = 19;
+constexpr int errand_taken = 2, leader_defeated = 4, errand_rewarded = 6;
+
+}  // namespace
+
+const std::vector<Step> &first_road() {
+  static const std::vector<Step> road = {
+      {"the mayor's errand", how_talk, odrewold, mayor, 0, 0, quest_goblin_leader, errand_taken, -1, {0}},
+      {"the quest log", how_quest_log, odrewold},
+      {"out of Odrewold", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
+      {"the cave east of the town", how_enter_at, world_map, 0, 5, 1, -1, 0, cave_mouth},
+      {"down to the upper caves", how_stairs_down, cave_mouth, 0, 0, 0, -1, 0, upper_caves},
+      {"down to the goblin halls", how_stairs_down, upper_caves, 0, 0, 0, -1, 0, goblin_halls},
+      {"down to Grakhal's hall", how_stairs_down, goblin_halls, 0, 0, 0, -1, 0, goblin_leader_hall},
+      {"Grakhal defeated", how_fight, goblin_leader_hall, grakhal, 0, 0, quest_goblin_leader, leader_defeated},
+      {"up to the goblin halls", how_stairs_up, goblin_leader_hall, 0, 0, 0, -1, 0, goblin_halls},
+      {"up to the upper caves", how_stairs_up, goblin_halls, 0, 0, 0, -1, 0, upper_caves},
+      {"up to the cave mouth", how_stairs_up, upper_caves, 0, 0, 0, -1, 0, cave_mouth},
+      {"out to the world map", how_stairs_up, cave_mouth, 0, 0, 0, -1, 0, world_map},
+      {"back into Odrewold", how_enter_at, world_map, 0, 2, 1, -1, 0, odrewold},
+      {"the mayor's reward", how_talk, odrewold, mayor, 0, 0, quest_goblin_leader, errand_rewarded, -1, {0}},
+  };
+  return road;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,35 @@
+// The autoplayer's road: the story as a table of steps, each a goal the
+// party reaches by the game's own keys and the way a player reaches it.
+#pragma once
+
+#include <vector>
+
+namespace autoplay {
+
+enum How {
+  how_talk,         // talk to a person of the kind, answers in order, then endings
+  how_quest_log,    // open the quest log (q) and close it
+  how_leave_level,  // walk onto the level's way out and answer yes
+  how_enter_at,     // walk onto the cell (x, y) and press E
+  how_stairs_down,  // walk onto the nearest stairs down and press E
+  how_stairs_up,    // walk onto the nearest stairs up and press E
+  how_fight,        // attack the group of the person of the kind
+};
+
+struct Step {
+  const char *name;
+  How how;
+  int level;       // where the step is taken
+  int kind = 0;    // the person's creature kind (talk, fight)
+  int x = 0, y = 0;
+  // The goal: a quest variable at least at the value, or (quest_var < 0)
+  // the party on the level to_level.
+  int quest_var = -1;
+  int value = 0;
+  int to_level = -1;
+  std::vector<int> answers = {};  // answer indices, in order
+};
+
+const std::vector<Step> &first_road();
+
+}  // namespace autoplay
