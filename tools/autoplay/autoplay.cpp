@@ -3,10 +3,12 @@
 // state to choose its keys and sets none. Every batch of keys it gives is
 // written to a replay file; --replay plays such a file against the same
 // build and seed and must end in the same message log and the same saves.
-//   autoplay --out DIR [--seed S] [--keys N] [--trace 1]
+//   autoplay --out DIR [--seed S] [--keys N] [--steps N] [--trace 1]
+// (--steps ends the run, saved, after the road's first N steps.)
 //   autoplay --replay DIR/replay.txt --out DIR2
 #include <allegro.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +29,7 @@
 #include "characters/skills.h"
 #include "items/item_properties.h"
 #include "characters/party_position.h"
+#include "characters/party_state.h"
 #include "front/layer_links.h"
 #include "front/startup.h"
 #include "front/title_menu.h"
@@ -43,6 +46,8 @@
 #include "world/story_state.h"
 #include "base/mode_words.h"
 #include "world/tile_table.h"
+#include "world/level_files.h"
+#include "world/saved_games.h"
 
 namespace fs = std::filesystem;
 
@@ -68,10 +73,26 @@ bool trace = false;
 
 // The road's progress and its figures.
 size_t step_index = 0;
+size_t steps_wanted = static_cast<size_t>(-1);  // the run ends after these many steps
+bool reload_wanted = false, choosing_save = false;
+constexpr int title_load_entry = 1;
 int step_keys = 0;
 long battles = 0, battles_won = 0, defeats = 0;
+long battles_won_saved = 0;
 bool failed = false;
 std::string failure;
+constexpr int reload_bound = 1000;
+constexpr int hurt_share = 60;  // below this share of its hit points, a member rests
+
+// The autoplayer's own stream, for the walks of training: the replay holds
+// its keys, so it need not be the game's.
+uint64_t walk_state = 1;
+uint32_t next_walk_random() {
+  walk_state ^= walk_state << 13;
+  walk_state ^= walk_state >> 7;
+  walk_state ^= walk_state << 17;
+  return static_cast<uint32_t>(walk_state >> 16);
+}
 
 void send(std::vector<int> &batch, int scancode, int character) { batch.push_back((scancode << 8) | character); }
 
@@ -208,7 +229,17 @@ void answer_keys(std::vector<int> &b, const autoplay::Step *step) {
 
 // ---- the road ----
 
+bool member_alive(const Character &c) { return c.name[0] && std::strcmp(c.name, "#NOTHING") != 0 && c.dead == 0; }
+
+int lowest_level() {
+  int lowest = 1 << 30;
+  for (const Character &c : characters)
+    if (c.name[0] && std::strcmp(c.name, "#NOTHING") != 0) lowest = std::min(lowest, static_cast<int>(c.level));
+  return lowest;
+}
+
 bool step_done(const autoplay::Step &s) {
+  if (s.how == autoplay::how_train) return lowest_level() >= s.value;
   if (s.quest_var >= 0) return quest_vars[s.quest_var] >= s.value;
   if (s.to_level >= 0) return current_level == s.to_level;
   return false;
@@ -243,13 +274,9 @@ bool nearest_cell(int kind, int &tx, int &ty) {
 bool walk_keys(std::vector<int> &b, int tx, int ty) {
   int dx = 0, dy = 0;
   if (!autoplay::first_step_toward(tx, ty, dx, dy)) return false;
-  const int nx = party_x + dx, ny = party_y + dy;
-  if (blocks[cell_block(nx, ny)].kind == BLOCK_DOOR_CLOSED) {
-    send(b, KEY_O, 'o');  // a closed door on the way is opened first
-    send(b, autoplay::step_scancode(dx, dy), 0);
-    return true;
-  }
   send(b, autoplay::step_scancode(dx, dy), 0);
+  // A closed door on the way asks whether to open it: yes.
+  if (blocks[cell_block(party_x + dx, party_y + dy)].kind == BLOCK_DOOR_CLOSED) send(b, KEY_Y, 'y');
   return true;
 }
 
@@ -285,6 +312,24 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
       if (leaves) send(b, KEY_Y, 'y');  // "Do you wish to leave ...?"
       return true;
     }
+    case how_train: {
+      // Round the place (x, y): a far cell of open land at a time.
+      static int goal_x = -1, goal_y = -1, goal_keys = 0;
+      if (goal_x < 0 || (party_x == goal_x && party_y == goal_y) || ++goal_keys > 60) {
+        goal_keys = 0;
+        for (int tries = 0; tries < 50; ++tries) {
+          const int gx = s.x + static_cast<int>(next_walk_random() % 17) - 4;
+          const int gy = s.y + static_cast<int>(next_walk_random() % 17) - 4;
+          int dx = 0, dy = 0;
+          if (cell_in_bounds(gx, gy) && enterable(gx, gy) && first_step_toward(gx, gy, dx, dy)) {
+            goal_x = gx;
+            goal_y = gy;
+            break;
+          }
+        }
+      }
+      return walk_keys(b, goal_x, goal_y);
+    }
     case how_enter_at:
       if (party_x == s.x && party_y == s.y) {
         send(b, KEY_E, 'E');
@@ -317,12 +362,28 @@ void report_step(const autoplay::Step &s) {
 
 void map_keys(std::vector<int> &b) {
   const std::vector<autoplay::Step> &road = autoplay::first_road();
+  bool step_ended = false;
   while (step_index < road.size() && (step_done(road[step_index]) || (road[step_index].how == autoplay::how_quest_log && quest_log_shown))) {
     report_step(road[step_index]);
     ++step_index;
     step_keys = 0;
+    step_ended = true;
   }
-  if (step_index >= road.size()) {
+  // A member lost is a defeat too: the last save is loaded.
+  for (const Character &c : characters)
+    if (c.name[0] && std::strcmp(c.name, "#NOTHING") != 0 && c.dead != 0) {
+      reload_wanted = true;
+      send(b, KEY_Q, key_ctrl_q);
+      send(b, KEY_Y, 'y');
+      return;
+    }
+  // Each step reached and each battle won is kept: the game is saved.
+  if ((step_ended || battles_won != battles_won_saved) && step_index < road.size() && step_index < steps_wanted) {
+    battles_won_saved = battles_won;
+    send(b, KEY_S, key_ctrl_s);
+    return;
+  }
+  if (step_index >= road.size() || step_index >= steps_wanted) {
     // The road's end: the game is saved, and the run is over.
     send(b, KEY_S, key_ctrl_s);
     run_over = true;
@@ -342,9 +403,38 @@ void map_keys(std::vector<int> &b) {
   last_x = party_x;
   last_y = party_y;
   last_level = current_level;
-  if (unchanged > 0 && unchanged % 5 == 4) {
-    send(b, KEY_SPACE, ' ');
+  if (unchanged >= 2) {
+    // Something asks first: a meeting on the way is fought ("(f)ight or
+    // (e)vade?"), a message waits for a key, a question is answered no;
+    // now and then a step in another direction gets round whoever stands
+    // in the way.
+    static const int answers[][2] = {{KEY_F, 'f'}, {KEY_SPACE, ' '}, {KEY_N, 'n'}, {0, 0}};
+    const int *a = answers[(unchanged - 2) % 4];
+    if (a[0]) {
+      send(b, a[0], a[1]);
+    } else {
+      const int dx = static_cast<int>(next_walk_random() % 3) - 1, dy = static_cast<int>(next_walk_random() % 3) - 1;
+      if (dx || dy) send(b, autoplay::step_scancode(dx, dy), 0);
+      else send(b, KEY_SPACE, ' ');
+    }
     return;
+  }
+  // The hungry eat, when they have not just tried.
+  if (unchanged == 0) {
+    for (Character &c : characters)
+      if (member_alive(c) && c.is_hungry() == 1) {
+        send(b, KEY_E, 'e');
+        return;
+      }
+  }
+  // The hurt rest till they are healed, where no enemy is in sight.
+  if (unchanged == 0 || unchanged % 5 == 1) {
+    for (const Character &c : characters)
+      if (member_alive(c) && c.hit_points * 100 < c.max_hit_points * hurt_share) {
+        send(b, KEY_R, 'r');
+        send(b, KEY_Y, 'y');
+        return;
+      }
   }
   if (current_level != s.level || !road_keys(b, s)) send(b, KEY_SPACE, ' ');  // wait a turn
 }
@@ -363,6 +453,38 @@ void counted_battle(int battle_kind, int enemy_side, int group) {
 }
 
 bool party_made = false;
+int game_slot = -1;
+
+// After a defeat: past its pages to the title menu, Load game, and the
+// game's own slot in the list of saves.
+void reload_keys(std::vector<int> &b) {
+  if (choosing_save && game_over_flag == 0) {
+    if (selected_saved_game < game_slot) {
+      send(b, KEY_DOWN, 0);
+    } else if (selected_saved_game > game_slot) {
+      send(b, KEY_UP, 0);
+    } else {
+      send(b, KEY_ENTER, 13);
+      choosing_save = false;
+      reload_wanted = false;
+      ++defeats;
+      last_x = last_y = last_level = -1;
+      if (defeats > reload_bound) {
+        failed = true;
+        failure = "too many defeats";
+        run_over = true;
+      }
+    }
+    return;
+  }
+  choosing_save = false;
+  if (title_selection != title_load_entry) {
+    send(b, KEY_DOWN, 0);
+    return;
+  }
+  send(b, KEY_ENTER, 13);
+  choosing_save = true;
+}
 
 void decide(std::vector<int> &b) {
   const std::vector<autoplay::Step> &road = autoplay::first_road();
@@ -378,9 +500,11 @@ void decide(std::vector<int> &b) {
     party_made = true;
     return;
   }
+  if (game_over_flag == 1 || reload_wanted || choosing_save) return reload_keys(b);
   if (upgrade_mode == UPGRADE_LEVEL_POINTS) return level_up_keys(b);
   if (battle_flag != 0) return battle_keys(b);
   if (autoplay::conversation_on_screen()) return answer_keys(b, step);
+  if (game_slot < 0) game_slot = saved_game_slot;
   map_keys(b);
 }
 
@@ -458,11 +582,13 @@ int main(int argc, char **argv) {
     else if (a == "--out") out_dir = argv[i + 1];
     else if (a == "--game") game_dir = argv[i + 1];
     else if (a == "--replay") replay_path = argv[i + 1];
+    else if (a == "--steps") steps_wanted = std::strtoul(argv[i + 1], nullptr, 10);
     else if (a == "--trace") trace = std::atoi(argv[i + 1]) != 0;
     else out_dir.clear(), argc = 0;
   }
   if (out_dir.empty()) {
-    std::fprintf(stderr, "usage: %s --out DIR [--seed S] [--keys N] [--game DIR] [--replay FILE]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s --out DIR [--seed S] [--keys N] [--steps N] [--game DIR] [--replay FILE] [--trace 1]\n",
+                 argv[0]);
     return 2;
   }
   if (!replay_path.empty()) {
@@ -507,6 +633,7 @@ int main(int argc, char **argv) {
   // The seed is the machine's clock at start-up, which seeds the game.
   platform::script().clock += static_cast<long>(seed);
   platform::script().refill = give_key;
+  walk_state = seed * 0x9E3779B97F4A7C15ull + 1;
   shown_text_hook = note_shown;
   try {
     run_startup();
@@ -524,10 +651,12 @@ int main(int argc, char **argv) {
   fs::current_path("/");
   fs::remove_all(work, ec);
   if (!replaying) {
+    const size_t goal = std::min(steps_wanted, autoplay::first_road().size());
+    const bool reached = !failed && step_index >= goal;
     std::printf("autoplay: %s after %ld keys: %zu of %zu steps, %ld battles (%ld won), %ld defeats reloaded%s%s\n",
-                failed || step_index < autoplay::first_road().size() ? "stopped" : "road done", keys_sent, step_index,
-                autoplay::first_road().size(), battles, battles_won, defeats, failed ? ": " : "", failure.c_str());
-    return failed || step_index < autoplay::first_road().size() ? 1 : 0;
+                reached ? "done" : "stopped", keys_sent, step_index, autoplay::first_road().size(), battles,
+                battles_won, defeats, failed ? ": " : "", failure.c_str());
+    return reached ? 0 : 1;
   }
   std::printf("autoplay: replayed %ld keys\n", keys_sent);
   return 0;

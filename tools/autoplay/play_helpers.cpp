@@ -20,10 +20,33 @@ namespace {
 constexpr int side = 96;
 constexpr int exit_block = 17;  // the Block of a level's way out
 
+// Water, on the levels whose water no one wades.
+bool deep_water(int b) {
+  static const int water_levels[] = {0, 1, 4, 30, 31, 32, 33, 34, 57, 64, 67};
+  if (b != 14) return false;
+  for (int l : water_levels)
+    if (current_level == l) return true;
+  return false;
+}
+
+// The signs and notes a step reads instead of entering.
+bool sign(int b) {
+  switch (b) {
+    case 18: case 86: case 99: case 105: case 489: case 695: case 742: case 743: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
 bool enterable(int x, int y) {
   const int b = cell_block(x, y);
-  return !blocks[b].impassable && b != exit_block && creature_at(x, y) == 0;
+  const bool door = blocks[b].kind == BLOCK_DOOR_CLOSED;
+  if (b == exit_block || deep_water(b) || sign(b) || (blocks[b].impassable == 1 && !door)) return false;
+  return creature_at(x, y) == 0;
 }
+
+namespace {
 
 // Distances from the party outward over enterable cells; the target may be
 // any cell (it is reached, not entered, when it is not enterable).

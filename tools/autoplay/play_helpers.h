@@ -10,6 +10,9 @@ namespace autoplay {
 // The keypad scancode of a step (dx, dy), y growing southward.
 int step_scancode(int dx, int dy);
 
+// A step onto the cell moves the party there (a closed door opens first).
+bool enterable(int x, int y);
+
 // The first step (dx, dy) of the shortest way from the party to (tx, ty)
 // over cells it may enter (no wall, nobody standing there); the target
 // itself may be a way out or a person. False when there is no way.

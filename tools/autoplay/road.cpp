@@ -14,6 +14,7 @@ constexpr int goblin_halls = 38;
 constexpr int goblin_leader_hall = 20;
 constexpr int mayor = 8;
 constexpr int grakhal = 19;
+constexpr int training_level = 5;
 constexpr int errand_taken = 2, leader_defeated = 4, errand_rewarded = 6;
 
 }  // namespace
@@ -23,7 +24,19 @@ const std::vector<Step> &first_road() {
       {"the mayor's errand", how_talk, odrewold, mayor, 0, 0, quest_goblin_leader, errand_taken, -1, {0}},
       {"the quest log", how_quest_log, odrewold},
       {"out of Odrewold", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
+      // The way to the goblin leader, scouted first.
       {"the cave east of the town", how_enter_at, world_map, 0, 5, 1, -1, 0, cave_mouth},
+      {"down to the upper caves", how_stairs_down, cave_mouth, 0, 0, 0, -1, 0, upper_caves},
+      {"down to the goblin halls", how_stairs_down, upper_caves, 0, 0, 0, -1, 0, goblin_halls},
+      {"down to Grakhal's hall", how_stairs_down, goblin_halls, 0, 0, 0, -1, 0, goblin_leader_hall},
+      {"up to the goblin halls", how_stairs_up, goblin_leader_hall, 0, 0, 0, -1, 0, goblin_halls},
+      {"up to the upper caves", how_stairs_up, goblin_halls, 0, 0, 0, -1, 0, upper_caves},
+      {"up to the cave mouth", how_stairs_up, upper_caves, 0, 0, 0, -1, 0, cave_mouth},
+      {"out to the world map", how_leave_level, cave_mouth, 0, 0, 0, -1, 0, world_map},
+      // The goblins outmatch a new party: it gains experience in the
+      // meetings of the land by the town first.
+      {"experience by Odrewold", how_train, world_map, 0, 2, 1, -1, training_level},
+      {"the cave again", how_enter_at, world_map, 0, 5, 1, -1, 0, cave_mouth},
       {"down to the upper caves", how_stairs_down, cave_mouth, 0, 0, 0, -1, 0, upper_caves},
       {"down to the goblin halls", how_stairs_down, upper_caves, 0, 0, 0, -1, 0, goblin_halls},
       {"down to Grakhal's hall", how_stairs_down, goblin_halls, 0, 0, 0, -1, 0, goblin_leader_hall},
@@ -31,7 +44,7 @@ const std::vector<Step> &first_road() {
       {"up to the goblin halls", how_stairs_up, goblin_leader_hall, 0, 0, 0, -1, 0, goblin_halls},
       {"up to the upper caves", how_stairs_up, goblin_halls, 0, 0, 0, -1, 0, upper_caves},
       {"up to the cave mouth", how_stairs_up, upper_caves, 0, 0, 0, -1, 0, cave_mouth},
-      {"out to the world map", how_stairs_up, cave_mouth, 0, 0, 0, -1, 0, world_map},
+      {"out to the world map", how_leave_level, cave_mouth, 0, 0, 0, -1, 0, world_map},
       {"back into Odrewold", how_enter_at, world_map, 0, 2, 1, -1, 0, odrewold},
       {"the mayor's reward", how_talk, odrewold, mayor, 0, 0, quest_goblin_leader, errand_rewarded, -1, {0}},
   };

@@ -14,6 +14,8 @@ enum How {
   how_stairs_down,  // walk onto the nearest stairs down and press E
   how_stairs_up,    // walk onto the nearest stairs up and press E
   how_fight,        // attack the group of the person of the kind
+  how_train,        // walk the level's open land, fighting what it meets,
+                    // until every member's level is at least value
 };
 
 struct Step {
@@ -23,7 +25,7 @@ struct Step {
   int kind = 0;    // the person's creature kind (talk, fight)
   int x = 0, y = 0;
   // The goal: a quest variable at least at the value, or (quest_var < 0)
-  // the party on the level to_level.
+  // the party on the level to_level (or, training, the members' levels).
   int quest_var = -1;
   int value = 0;
   int to_level = -1;
