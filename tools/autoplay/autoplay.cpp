@@ -81,7 +81,7 @@ long battles = 0, battles_won = 0, defeats = 0;
 long battles_won_saved = 0;
 bool failed = false;
 std::string failure;
-constexpr int reload_bound = 1000;
+constexpr int reload_bound = 200;
 constexpr int hurt_share = 60;  // below this share of its hit points, a member rests
 
 // The autoplayer's own stream, for the walks of training: the replay holds
