@@ -196,10 +196,23 @@ TEST_F(Setup, EachKindFieldsItsEnemies) {
   EXPECT_EQ(battle_creature_count, first_monster_record);
 }
 
-TEST_F(Setup, TheFinalBossIsArmedByTheGroupsTalk) {
+TEST_F(Setup, TheFinalBossIsArmedByTheGroupsTalkAndOnlyForItsBattle) {
   group(1, kind_bear).talk_variant = 678;
   set_up_battle(battle_kind_group, 8, 10);
   EXPECT_EQ(quest_vars[50], 1);
+  // The party fled from the last fight, before he came or after: the next
+  // battle elsewhere neither brings him in nor wins the game.
+  for (int left : {1, 2}) {
+    quest_vars[50] = left;
+    group(1, kind_bear);
+    set_up_battle(battle_kind_group, 8, 10);
+    EXPECT_EQ(quest_vars[50], 0) << left;
+  }
+  // Once he has fallen it stays so.
+  quest_vars[50] = 3;
+  set_up_battle(battle_kind_group, 8, 10);
+  EXPECT_EQ(quest_vars[50], 3);
+  quest_vars[50] = 0;
 }
 
 TEST_F(Setup, RoundsEndAfterEveryEntryAndJoinersActInTheSameRound) {

@@ -20,7 +20,7 @@
 #include "items/ground_items.h"
 #include "items/item_operations.h"
 #include "platform/device.h"
-#include "support/built_tiles.h"
+#include "support/built_world.h"
 #include "ui/frame_state.h"
 #include "ui/key_codes.h"
 #include "ui/message_window.h"
@@ -68,12 +68,7 @@ void won_battle(int battle_kind, int enemy_side, int group) {
 
 void StoryPlay::SetUp() {
   FreshGame::SetUp();
-  dir_.link_all_game_files();
-  ASSERT_EQ(test::read_built_tile_table(), 0);
-  game.init_creature_templates();
-  game.init_item_tables();
-  platform::set_graphics_mode(1);
-  if (!back_buffer || !map_view_bitmap || !clean_view_bitmap) create_working_bitmaps();
+  ASSERT_TRUE(test::open_built_world(dir_));
   if (!graphics_sheet) graphics_sheet = create_bitmap(2560, 1216);
   kept_battle_ = battle_entry.run_battle;
   battle_entry.run_battle = &won_battle;

@@ -110,9 +110,9 @@ TEST_F(Walkthrough, FromANewGameToTheFallOfTheLordOfHell) {
   }
 
   // The last fight: the lord of Hell comes when his guard has fallen.
-  fight(466);
+  fight(154);
   ASSERT_FALSE(fought_.empty());
-  EXPECT_EQ(fought_.back(), 466);
+  EXPECT_EQ(fought_.back(), 154);
   EXPECT_EQ(quest_vars[quest_game_won], 1);
   EXPECT_EQ(quest_vars[quest_final_boss], 3);
 }

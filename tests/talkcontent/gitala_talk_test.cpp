@@ -13,7 +13,7 @@
 #include "characters/party_position.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
-#include "support/built_tiles.h"
+#include "support/built_world.h"
 #include "support/fresh_game.h"
 #include "support/headless.h"
 #include "ui/frame_state.h"
@@ -52,11 +52,7 @@ class GitalaTalk : public test::FreshGame {
  protected:
   void SetUp() override {
     FreshGame::SetUp();
-    dir_.link_all_game_files();
-    ASSERT_EQ(test::read_built_tile_table(), 0);
-    game.init_creature_templates();
-    platform::set_graphics_mode(1);
-    if (!back_buffer || !map_view_bitmap || !clean_view_bitmap) create_working_bitmaps();
+    ASSERT_TRUE(test::open_built_world(dir_));
     std::strcpy(characters[0].name, "Ann");
     for (int m = 1; m < 8; ++m) std::strcpy(characters[m].name, "#NOTHING");
     game_clock = {12, 0, 0, 1, 0, 753};

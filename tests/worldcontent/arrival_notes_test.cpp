@@ -17,7 +17,7 @@
 #include "platform/device.h"
 #include "platform/device_script.h"
 #include "support/battle_spy.h"
-#include "support/built_tiles.h"
+#include "support/built_world.h"
 #include "support/fresh_game.h"
 #include "support/headless.h"
 #include "ui/frame_state.h"
@@ -70,12 +70,7 @@ class ArrivalNotes : public test::FreshGame {
  protected:
   void SetUp() override {
     FreshGame::SetUp();
-    dir_.link_all_game_files();
-    ASSERT_EQ(test::read_built_tile_table(), 0);
-    game.init_creature_templates();
-    game.init_item_tables();
-    platform::set_graphics_mode(1);
-    if (!back_buffer || !map_view_bitmap || !clean_view_bitmap) create_working_bitmaps();
+    ASSERT_TRUE(test::open_built_world(dir_));
     for (int m = 0; m < 8; ++m) {
       std::strcpy(characters[m].name, m == 0 ? "Ann" : "#NOTHING");
       characters[m].dead = m == 0 ? 0 : 1;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <algorithm>
 
 #include "base/context_modes.h"
 #include "base/game.h"
@@ -73,6 +75,31 @@ std::vector<Fight> make_fights() {
   list.push_back({"the goblin leader's group", false, 20, 27, 3, 0, false, {}, "level5", 70, true});
   list.push_back({"Ratchyr's bandit camp, 4 bandit mages", false, level_bandit_camp, 55, 54, 0, false, {},
                   "level5", 70, true});
+  // The dark castle's groups on the way from its gate to the portal, and
+  // Hell's on the way from each level's arrival to its stairs down
+  // (tamv_fightsim --way LEVEL finds them), fought by the party a player
+  // has at that depth.
+  struct OnWay {
+    int level, x, y;
+  };
+  static const OnWay on_way[] = {
+      {94, 47, 80},  {94, 47, 63},  {94, 47, 54},
+      {98, 59, 25},  {99, 28, 24},  {100, 16, 52}, {101, 60, 14}, {101, 40, 16}, {101, 84, 30},
+      {102, 30, 34}, {103, 14, 40}, {103, 50, 44}, {104, 52, 63}, {104, 74, 54}, {105, 42, 26},
+      {105, 48, 44}, {106, 29, 20},
+  };
+  for (const OnWay &w : on_way) {
+    static std::deque<std::string> names;  // the names stay where they are as it grows
+    names.push_back((w.level < level_finale_1 ? "dark castle, the group at " : "Hell " + std::to_string(w.level) +
+                                                                           ", the group at ") +
+                    std::to_string(w.x) + "," + std::to_string(w.y));
+    const char *profile = w.level < level_finale_1 ? "castle" : w.level <= 101 ? "hell" : w.level <= 105 ? "deep" : "end";
+    list.push_back({names.back().c_str(), false, w.level, w.x, w.y, 0, false, {}, profile, 70, false});
+    // The quick check plays the two closest of them.
+    list.back().road_check = (w.level == 100 && w.x == 16) || (w.level == 103 && w.x == 14);
+  }
+  list.push_back({"the lord of Hell's guard, then Ze'Ziri", false, level_finale_9, 12, 28, 0, false, {}, "end", 50,
+                  false, true});
   for (Fight &f : list)
     if (f.world_map && std::strncmp(f.name, "4 elks", 6) == 0)
       f.first_errand = true;
@@ -84,6 +111,9 @@ struct Stalemate {};
 bool print_messages = false;
 
 std::chrono::steady_clock::time_point battle_start;
+// The last fight is won into the victory ending, which ends the game as a
+// defeat does: the simulator tells the two apart by this.
+bool victory_ending = false;
 
 void check_bound() {
   if (!battle_flag) return;
@@ -105,7 +135,10 @@ void quiet_views() {
   };
   battle_view = view;
   game_over_page.show_party_defeated = [] { game_over_flag = 1; };
-  game_over_page.show_victory_ending = [] { game_over_flag = 1; };
+  game_over_page.show_victory_ending = [] {
+    victory_ending = true;
+    game_over_flag = 1;
+  };
   platform::script().on_wait = [](int) { check_bound(); };
   game.SoundsOn = 0;
 }
@@ -195,7 +228,80 @@ int party_hit_points(bool whole) {
   return sum;
 }
 
+constexpr int side = 96;
+constexpr int near_way = 4;  // a group this near the way sees the party pass
+
+bool walkable(int x, int y) {
+  if (x < 0 || y < 0 || x >= side || y >= side) return false;
+  const Block &b = blocks[cell_block(x, y)];
+  const bool door = b.kind >= BLOCK_DOOR_CLOSED && b.kind <= BLOCK_DOOR_SECRET;
+  return door || !b.impassable;
+}
+
+bool find_cell_of_kind(int kind, int &x, int &y) {
+  for (int j = 0; j < side; ++j)
+    for (int i = 0; i < side; ++i)
+      if (blocks[cell_block(i, j)].kind == kind) {
+        x = i;
+        y = j;
+        return true;
+      }
+  return false;
+}
+
 }  // namespace
+
+void print_groups_on_way(int level, int from_x, int from_y, int to_x, int to_y) {
+  quiet_views();
+  make_party(party_profiles().front(), 1);
+  go_to(level);
+  int sx = from_x, sy = from_y, gx = to_x, gy = to_y;
+  if (sx < 0 && !find_cell_of_kind(BLOCK_STAIRS_UP, sx, sy)) {
+    std::printf("level %d: no stairs up\n", level);
+    return;
+  }
+  if (gx < 0 && !find_cell_of_kind(BLOCK_STAIRS_DOWN, gx, gy))
+    for (int i = 0; i < level_npc_capacity; ++i)
+      if (level_npcs[i].template_ != 0 && level_npcs[i].talk_variant == 678) {
+        gx = level_npcs[i].x;
+        gy = level_npcs[i].y;
+      }
+  // Breadth first over the cells the party can step on, eight ways.
+  std::vector<int> from(side * side, -1);
+  std::vector<int> queue = {sy * side + sx};
+  from[queue[0]] = queue[0];
+  for (size_t q = 0; q < queue.size(); ++q) {
+    const int c = queue[q], x = c % side, y = c / side;
+    if (x == gx && y == gy) break;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int nx = x + dx, ny = y + dy;
+        const bool goal = nx == gx && ny == gy;
+        if ((dx || dy) && (goal || walkable(nx, ny)) && from[ny * side + nx] < 0) {
+          from[ny * side + nx] = c;
+          queue.push_back(ny * side + nx);
+        }
+      }
+  }
+  if (gx < 0 || from[gy * side + gx] < 0) {
+    std::printf("level %d: no way from %d,%d to %d,%d\n", level, sx, sy, gx, gy);
+    return;
+  }
+  std::vector<int> way;
+  for (int c = gy * side + gx; c != from[c]; c = from[c]) way.push_back(c);
+  way.push_back(sy * side + sx);
+  std::printf("level %d: %zu steps from %d,%d to %d,%d\n", level, way.size() - 1, sx, sy, gx, gy);
+  for (int i = 0; i < level_npc_capacity; ++i) {
+    const LevelNpc &n = level_npcs[i];
+    if (n.template_ == 0 || n.group_size <= 0) continue;
+    int nearest = 1 << 20;
+    for (int c : way) nearest = std::min(nearest, std::max(std::abs(c % side - n.x), std::abs(c / side - n.y)));
+    if (nearest > near_way) continue;
+    std::printf("  %d,%d %d steps off the way, %d of kind", n.x, n.y, nearest, n.group_size);
+    for (int k = 0; k < n.group_size; ++k) std::printf(" %d", n.group[k]);
+    std::printf("\n");
+  }
+}
 
 const std::vector<Fight> &fights() {
   static const std::vector<Fight> list = make_fights();
@@ -226,6 +332,7 @@ Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, un
                     c.worn[WORN_ARMOUR].name, known_spell_count(c));
       }
     bool finished = true;
+    victory_ending = false;
     battle_start = std::chrono::steady_clock::now();
     try {
       if (fight.world_map) meet_on_world_map(fight);
@@ -245,8 +352,8 @@ Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, un
       enemy_whole += c.max_hit_points;
       if (c.dead == 0 && c.hit_points > 0) enemy_left += c.hit_points;
     }
-    const bool won = finished && game_over_flag == 0 && battle_fled == 0 && enemy_left == 0;
-    const bool lost = finished && game_over_flag != 0;
+    const bool won = finished && (game_over_flag == 0 || victory_ending) && battle_fled == 0 && enemy_left == 0;
+    const bool lost = finished && game_over_flag != 0 && !victory_ending;
     ++out.battles;
     out.won += won;
     out.lost += lost;

@@ -28,6 +28,7 @@ struct Fight {
   const char *bar_profile;
   int bar_percent;
   bool first_errand;  // among the fights the quick check measures
+  bool road_check = false;  // a fight of the final road the quick check measures
 };
 
 const std::vector<Fight> &fights();
@@ -44,9 +45,16 @@ struct Figures {
   double enemy_hp_left = 0;  // per cent of the enemies' whole
 };
 
+// The hostile groups standing within a few steps of the shortest way over
+// the level from where the party arrives (the cell given, or its stairs up)
+// to where it leaves (the cell given, or its stairs down, or the final
+// guard where the level has none); printed one a line.
+void print_groups_on_way(int level, int from_x, int from_y, int to_x, int to_y);
+
 // One fight with the profile's party over the seeds first_seed .. first_seed + seeds - 1;
 // verbose shows each battle, messages every line of the battle's message line.
 Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, unsigned first_seed, bool verbose,
                   bool messages = false);
+
 
 }  // namespace fightsim

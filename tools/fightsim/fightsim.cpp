@@ -2,9 +2,11 @@
 // step of the road against a fight as the world starts it, the party in
 // quick combat (offensive), the battle the game's own run_battle, headless.
 //   tamv_fightsim --table [--seeds N]          every fight, every party profile
-//   tamv_fightsim --check [--seeds N]          the first errands' fights against their bars;
+//   tamv_fightsim --check [--seeds N]          the first errands' fights and a few of the final
+//                                              road's against their bars;
 //                                              exit 1 when one falls below
 //   tamv_fightsim --fight NAME --profile NAME [--seeds N] [--seed S] [--verbose] [--messages]
+//   tamv_fightsim --way LEVEL                  the groups on the way over a level of Hell
 //   tamv_fightsim --list                       the fights and the profiles
 // Other options: --game DIR (the built game data).
 #include <allegro.h>
@@ -21,6 +23,7 @@
 #include "front/startup.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
+#include "world/level_numbers.h"
 
 namespace fs = std::filesystem;
 using namespace fightsim;
@@ -78,7 +81,7 @@ void print_head() {
 
 int main(int argc, char **argv) {
   std::string game_dir = TAMV_GAME_DIR, fight_name, profile_name, mode;
-  int seeds = 20;
+  int seeds = 20, way_level = 0;
   unsigned first_seed = 1;
   bool verbose = false, messages = false;
   for (int i = 1; i < argc; ++i) {
@@ -92,6 +95,10 @@ int main(int argc, char **argv) {
     else if (a == "--game" && has_value) game_dir = argv[++i];
     else if (a == "--fight" && has_value) fight_name = argv[++i];
     else if (a == "--profile" && has_value) profile_name = argv[++i];
+    else if (a == "--way" && has_value) {
+      mode = a;
+      way_level = std::atoi(argv[++i]);
+    }
     else {
       std::fprintf(stderr,
                    "usage: %s --table | --check | --list | --fight NAME --profile NAME [--seeds N] [--seed S] "
@@ -108,14 +115,28 @@ int main(int argc, char **argv) {
   }
   const fs::path work = start_game(game_dir);
   int status = 0;
-  if (mode == "--table") {
+  if (mode == "--way") {
+    // The dark castle is crossed from its gate in the south to the portal
+    // in its hall; the portal lets out on Hell's first level at the same
+    // cell; every other level from its stairs up.
+    constexpr int portal = 47, castle_gate_y = 95;
+    int from_x = -1, from_y = -1, to_x = -1, to_y = -1;
+    if (way_level == 94) {
+      from_x = portal;
+      from_y = castle_gate_y;
+      to_x = to_y = portal;
+    } else if (way_level == level_finale_1) {
+      from_x = from_y = portal;
+    }
+    print_groups_on_way(way_level, from_x, from_y, to_x, to_y);
+  } else if (mode == "--table") {
     print_head();
     for (const Fight &f : fights())
       for (const PartyProfile &p : party_profiles()) print_row(f, p, run_fight(f, p, seeds, first_seed, false));
   } else if (mode == "--check") {
     print_head();
     for (const Fight &f : fights()) {
-      if (!f.first_errand) continue;
+      if (!f.first_errand && !f.road_check) continue;
       const PartyProfile &p = *find_profile(f.bar_profile);
       const Figures r = run_fight(f, p, seeds, first_seed, false);
       print_row(f, p, r);

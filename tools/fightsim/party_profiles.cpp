@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cctype>
 #include <cstring>
+#include <string>
 
 #include "base/utilities.h"
 #include "battle/battle_run_state.h"
@@ -51,6 +53,18 @@ const std::vector<PartyProfile> profiles = {
     {"level3", "level 3, the kit, quivers filled", 3, 0},
     {"level5", "level 5, Odrewold's plain weapons and armour", 5, 1},
     {"level10", "level 10, the plain weapons and armour of the east road's shops", 10, 2},
+    // The final road. The levels are the experience of the road before:
+    // a member earns about a tenth of the hit points of the groups the party
+    // cuts down (a hit gives 20 + a tenth of its damage, once a turn, the
+    // party's eight share the blows). The groups of the isles' caves, towns
+    // and dungeons before the dark castle hold about 1.3 million hit points
+    // when a player clears them: 130,000 each, level 16; the dark castle's two
+    // floors and the dragons' lair add level 17; Hell's own groups on the way
+    // add a level by its middle.
+    {"castle", "level 16 at the dark castle, the best shop types +2, quivers filled", 16, 3},
+    {"hell", "level 17 entering Hell, the best shop types +3 and the castle's plate", 17, 4},
+    {"deep", "level 18 in the middle of Hell, the best shop types +3 and the castle's plate", 18, 4},
+    {"end", "level 19 before the lord of Hell, as deep, the front line with Hell's holy weapons", 19, 5},
 };
 
 constexpr int quiver_capacity = 20;  // as the inventory fills a quiver
@@ -115,18 +129,57 @@ void fill_quivers(Character &c) {
 // kit's own when the shops have nothing better.
 const char *better_weapon(const char *kit_weapon, int step) {
   struct Row {
-    const char *kit, *first, *second;
+    const char *kit, *first, *second, *late;
   };
   static const Row rows[] = {
-      {"Short sword", "Long sword", "Broadsword"}, {"Hand axe", "Hand axe", "Hand axe"},
-      {"2-h sword", "2-h sword", "Greatsword"},    {"Battleaxe", "Battleaxe", "Greataxe"},
-      {"Flail", "Morning star", "Warhammer"},      {"Short bow", "Long bow", "Long bow"},
-      {"Crossbow", "Crossbow", "Crossbow"},        {"Staff", "Quarterstaff", "Quarterstaff"},
-      {"Spear", "Long spear", "Halberd"},          {"Cudgel", "Mace", "Morning star"},
+      {"Short sword", "Long sword", "Broadsword", "Broadsword"}, {"Hand axe", "Hand axe", "Hand axe", "Hand axe"},
+      {"2-h sword", "2-h sword", "Greatsword", "Greatsword"},    {"Battleaxe", "Battleaxe", "Greataxe", "Greataxe"},
+      {"Flail", "Morning star", "Warhammer", "Maul"},            {"Short bow", "Long bow", "Long bow", "Short bow"},
+      {"Crossbow", "Crossbow", "Crossbow", "Crossbow"},          {"Staff", "Quarterstaff", "Quarterstaff", "Quarterstaff"},
+      {"Spear", "Long spear", "Halberd", "Halberd"},             {"Cudgel", "Mace", "Morning star", "Maul"},
   };
   for (const Row &r : rows)
-    if (std::strcmp(kit_weapon, r.kit) == 0) return step == 1 ? r.first : r.second;
+    if (std::strcmp(kit_weapon, r.kit) == 0) return step == 1 ? r.first : step == 2 ? r.second : r.late;
   return kit_weapon;
+}
+
+std::string lower_first(const char *name) {
+  std::string s = name;
+  if (!s.empty()) s[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[0])));
+  return s;
+}
+
+std::string enchanted(int plus, const char *type) {
+  return plus > 0 ? "+" + std::to_string(plus) + " " + type : type;
+}
+
+// The late road: the best type of every slot the shops sell, enchanted as
+// the tiers of the late chests and the enchanters make them; the dark
+// castle's dragonscale plate on the front fighter once it is taken.
+void dress_late(int member, int step) {
+  Character &c = characters[member];
+  const int plus = step == 3 ? 2 : 3;
+  auto put = [&](int slot, const std::string &name) {
+    c.worn[slot] = make_item(name.c_str(), name.c_str(), 0);
+  };
+  const bool front = c.class_index == CLASS_FIGHTER || c.class_index == CLASS_BARBARIAN;
+  const char *weapon = better_weapon(c.worn[WORN_RIGHT_HAND].name, step);
+  // Hell's chests hold a holy weapon for every way of fighting.
+  const bool holy = step >= 5;
+  const std::string hand = enchanted(plus, holy ? (std::string("Holy ") + lower_first(weapon)).c_str() : weapon);
+  if (c.class_index != CLASS_MAGE) put(WORN_RIGHT_HAND, hand);
+  if (c.class_index == CLASS_MAGE) put(WORN_ARMOUR, enchanted(plus, "Robe"));
+  else put(WORN_ARMOUR, enchanted(plus, front ? "Full plate" : "Chain mail"));
+  if (step >= 4 && member == 0) put(WORN_ARMOUR, "+4 Dragonscale full plate");
+  if (holy && front && member != 0) put(WORN_ARMOUR, enchanted(plus, "Holy full plate"));
+  put(WORN_HELMET, enchanted(plus, "Full helm"));
+  put(WORN_BOOTS, enchanted(plus - 1, "Champons"));
+  put(WORN_GAUNTLETS, enchanted(plus - 1, "Gauntlets"));
+  put(WORN_CLOAK, enchanted(plus - 1, "Cloak"));
+  if (!is_empty_item(c.worn[WORN_LEFT_HAND]) && std::strstr(c.worn[WORN_LEFT_HAND].name, "shield"))
+    put(WORN_LEFT_HAND, enchanted(plus, "Tower shield"));
+  if (std::strstr(weapon, "Crossbow")) add_item_by_names(member, "40 bolts", "40 bolts");
+  else if (std::strstr(weapon, " bow")) add_item_by_names(member, "40 arrows", "40 arrows");
 }
 
 void wear(Character &c, int slot, const char *name) { c.worn[slot] = make_item(name, name, 0); }
@@ -136,6 +189,10 @@ void wear(Character &c, int slot, const char *name) { c.worn[slot] = make_item(n
 void dress(int member, int step) {
   Character &c = characters[member];
   if (step <= 0) return;
+  if (step >= 3) {
+    dress_late(member, step);
+    return;
+  }
   Item &hand = c.worn[WORN_RIGHT_HAND];
   const char *weapon = better_weapon(hand.name, step);
   if (c.class_index != CLASS_MAGE) wear(c, WORN_RIGHT_HAND, weapon);

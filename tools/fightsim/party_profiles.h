@@ -12,7 +12,8 @@ struct PartyProfile {
   const char *name;
   const char *what;  // one line for the listing
   int level;         // every member is raised to it
-  int gear_step;     // 0 the kit, 1 Odrewold's shops, 2 the shops of the east road
+  int gear_step;     // 0 the kit, 1 Odrewold's shops, 2 the shops of the east road, 3 the late
+                     // shops' best +2, 4 the same +3, 5 with holy weapons for the front line
 };
 
 const std::vector<PartyProfile> &party_profiles();
