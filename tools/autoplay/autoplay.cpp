@@ -28,6 +28,11 @@
 #include "characters/experience.h"
 #include "characters/skills.h"
 #include "items/item_properties.h"
+#include "characters/backpack.h"
+#include "inventory/inventory_screen.h"
+#include "inventory/item_prices.h"
+#include "inventory/trade_list.h"
+#include "inventory/trade_state.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "front/layer_links.h"
@@ -73,6 +78,9 @@ bool trace = false;
 
 // The road's progress and its figures.
 size_t step_index = 0;
+// The step the last save was made in: a load goes back to it, for the
+// steps reached since are undone with the game.
+size_t saved_step = 0;
 size_t steps_wanted = static_cast<size_t>(-1);  // the run ends after these many steps
 bool reload_wanted = false, choosing_save = false;
 constexpr int title_load_entry = 1;
@@ -206,25 +214,41 @@ void battle_keys(std::vector<int> &b) {
 }
 
 // The answers of a talk: the step's in order, then an ending.
+constexpr int talk_end_jump = -2, shop_jump = 666, raise_jump = 667;
+int first_dead();
 size_t answers_given = 0;
 void answer_keys(std::vector<int> &b, const autoplay::Step *step) {
   int answer = 0;
   if (step && answers_given < step->answers.size()) {
     answer = step->answers[answers_given];
   } else {
+    // A trader's answer that opens his first wares; else one that ends.
     const std::map<int, int> jumps = autoplay::talk_jumps();
-    for (int a = 0; a < conversation_answer_count; ++a) {
-      auto it = jumps.find(conversation_node + a);
-      if (it != jumps.end() && it->second == -2) {
-        answer = a;
-        break;
+    int wanted_jump = talk_end_jump;
+    if (step && step->how == autoplay::how_buy_food) wanted_jump = shop_jump;
+    if (step && step->how == autoplay::how_raise) wanted_jump = raise_jump;
+    bool found = false;
+    for (int pass = 0; pass < 2 && !found; ++pass)
+      for (int a = 0; a < conversation_answer_count && !found; ++a) {
+        auto it = jumps.find(conversation_node + a);
+        if (it != jumps.end() && it->second == (pass == 0 ? wanted_jump : talk_end_jump)) {
+          answer = a;
+          found = true;
+        }
       }
-    }
   }
   ++answers_given;
   if (answer >= conversation_answer_count) answer = 0;
   for (int i = 0; i < answer; ++i) send(b, KEY_DOWN, 0);
   send(b, KEY_ENTER, 13);
+  // "Resurrect whom?": the first dead member's number.
+  const std::map<int, int> jumps = autoplay::talk_jumps();
+  auto it = jumps.find(conversation_node + answer);
+  const int dead = first_dead();
+  if (step && step->how == autoplay::how_raise && it != jumps.end() && it->second == raise_jump && dead >= 0) {
+    send(b, KEY_1 + dead, '1' + dead);
+    send(b, KEY_ENTER, 13);
+  }
 }
 
 // ---- the road ----
@@ -238,12 +262,67 @@ int lowest_level() {
   return lowest;
 }
 
+// The first dead member, or -1.
+constexpr int raising_price = 500;  // Ahr'Kua's
+int first_dead() {
+  for (int m = 0; m < 8; ++m)
+    if (characters[m].name[0] && std::strcmp(characters[m].name, "#NOTHING") != 0 && characters[m].dead != 0) return m;
+  return -1;
+}
+
+// The party's food, in the front of the packs where eating finds it.
+constexpr int food_slots = 60;
+constexpr const char *ration = "Food ration";
+int food_count() {
+  int n = 0;
+  for (const Character &c : characters)
+    if (member_alive(c))
+      for (int i = 0; i < food_slots && i < backpack_size; ++i)
+        if (c.backpack[i].name[0] && is_food_item(c.backpack[i].name) == 1) ++n;
+  return n;
+}
+
 bool step_done(const autoplay::Step &s) {
   if (s.how == autoplay::how_train) return lowest_level() >= s.value;
+  if (s.how == autoplay::how_buy_food) return food_count() >= s.value || party_gold < item_price(ration, 0);
+  if (s.how == autoplay::how_raise) return first_dead() < 0 || party_gold <= raising_price;
   if (s.quest_var >= 0) return quest_vars[s.quest_var] >= s.value;
   if (s.to_level >= 0) return current_level == s.to_level;
   return false;
 }
+
+bool takes_wares(int member) {
+  Character &c = characters[member];
+  return member_alive(c) && !backpack_full(c) && c.within_double_capacity();
+}
+
+// On a trader's wares: a member who takes them (the receiver strip steps
+// with the right arrow), the food ration's row, Space and yes to the price,
+// till the party carries the step's food; then Esc.
+void trade_keys(std::vector<int> &b, const autoplay::Step *step) {
+  int row = -1;
+  for (int r = 0; r < trade_list_count && r < trade_list_capacity && row < 0; ++r)
+    if (trade_list[r].name[0] && std::strcmp(trade_list[r].name, ration) == 0) row = r;
+  int receiver = -1;
+  for (int m = 0; m < 8 && receiver < 0; ++m)
+    if (takes_wares(m)) receiver = m;
+  const bool wanted = step && step->how == autoplay::how_buy_food && food_count() < step->value;
+  if (!wanted || row < 0 || receiver < 0 || party_gold < item_price(ration, 0)) {
+    send(b, KEY_ESC, 27);
+    return;
+  }
+  if (transfer_target < 0 || transfer_target > 7 || !takes_wares(transfer_target)) {
+    send(b, KEY_RIGHT, 0);
+    return;
+  }
+  if (list_cursor < row) send(b, KEY_DOWN, 0);
+  else if (list_cursor > row) send(b, KEY_UP, 0);
+  else {
+    send(b, KEY_SPACE, ' ');
+    send(b, KEY_Y, 'y');
+  }
+}
+
 
 bool quest_log_shown = false;
 int last_x = -1, last_y = -1, last_level = -1, unchanged = 0;
@@ -290,13 +369,16 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
       quest_log_shown = true;
       return true;
     case how_talk:
+    case how_buy_food:
+    case how_raise:
     case how_fight: {
       const int slot = find_creature_of_type(s.kind);
       if (slot < 0) return false;
       const int px = level_npcs[slot].x, py = level_npcs[slot].y;
       if (std::abs(px - party_x) <= 1 && std::abs(py - party_y) <= 1) {
         answers_given = 0;
-        send(b, s.how == how_talk ? KEY_T : KEY_A, s.how == how_talk ? 't' : 'a');
+        const bool talk = s.how != how_fight;
+        send(b, talk ? KEY_T : KEY_A, talk ? 't' : 'a');
         send(b, step_scancode(px - party_x, py - party_y), 0);
         return true;
       }
@@ -369,9 +451,11 @@ void map_keys(std::vector<int> &b) {
     step_keys = 0;
     step_ended = true;
   }
-  // A member lost is a defeat too: the last save is loaded.
+  // A member lost is a defeat too, and the last save is loaded, but on the
+  // steps that carry the dead to the temple.
+  const bool carried = step_index >= road.size() || step_index >= steps_wanted || road[step_index].dead_carried;
   for (const Character &c : characters)
-    if (c.name[0] && std::strcmp(c.name, "#NOTHING") != 0 && c.dead != 0) {
+    if (!carried && c.name[0] && std::strcmp(c.name, "#NOTHING") != 0 && c.dead != 0) {
       reload_wanted = true;
       send(b, KEY_Q, key_ctrl_q);
       send(b, KEY_Y, 'y');
@@ -380,6 +464,7 @@ void map_keys(std::vector<int> &b) {
   // Each step reached and each battle won is kept: the game is saved.
   if ((step_ended || battles_won != battles_won_saved) && step_index < road.size() && step_index < steps_wanted) {
     battles_won_saved = battles_won;
+    saved_step = step_index;
     send(b, KEY_S, key_ctrl_s);
     return;
   }
@@ -418,6 +503,14 @@ void map_keys(std::vector<int> &b) {
       else send(b, KEY_SPACE, ' ');
     }
     return;
+  }
+  // A dead member can't talk or act for the party: a living one is chosen.
+  if (current_character >= 0 && current_character < 8 && !member_alive(characters[current_character])) {
+    for (int m = 0; m < 8; ++m)
+      if (member_alive(characters[m])) {
+        send(b, KEY_1 + m, '1' + m);
+        return;
+      }
   }
   // The hungry eat, when they have not just tried.
   if (unchanged == 0) {
@@ -467,6 +560,8 @@ void reload_keys(std::vector<int> &b) {
       send(b, KEY_ENTER, 13);
       choosing_save = false;
       reload_wanted = false;
+      step_index = saved_step;
+      step_keys = 0;
       ++defeats;
       last_x = last_y = last_level = -1;
       if (defeats > reload_bound) {
@@ -504,6 +599,7 @@ void decide(std::vector<int> &b) {
   if (upgrade_mode == UPGRADE_LEVEL_POINTS) return level_up_keys(b);
   if (battle_flag != 0) return battle_keys(b);
   if (autoplay::conversation_on_screen()) return answer_keys(b, step);
+  if (trade_mode == 1 && current_character == pseudo_record) return trade_keys(b, step);
   if (game_slot < 0) game_slot = saved_game_slot;
   map_keys(b);
 }

@@ -16,6 +16,12 @@ enum How {
   how_fight,        // attack the group of the person of the kind
   how_train,        // walk the level's open land, fighting what it meets,
                     // until every member's level is at least value
+  how_buy_food,     // talk to the trader of the kind, take the answer that
+                    // opens his wares and buy food rations till the party
+                    // carries value food items (or the purse is short)
+  how_raise,        // talk to the healer of the kind, take the answer that
+                    // raises the dead and choose the dead member, till no
+                    // member is dead (or the purse is short)
 };
 
 struct Step {
@@ -30,6 +36,8 @@ struct Step {
   int value = 0;
   int to_level = -1;
   std::vector<int> answers = {};  // answer indices, in order
+  // A member lost on this step is carried to the temple, not reloaded.
+  bool dead_carried = false;
 };
 
 const std::vector<Step> &first_road();
