@@ -81,6 +81,7 @@ size_t step_index = 0;
 // The step the last save was made in: a load goes back to it, for the
 // steps reached since are undone with the game.
 size_t saved_step = 0;
+bool save_pending = false;  // a save waits till the hurt have rested
 size_t steps_wanted = static_cast<size_t>(-1);  // the run ends after these many steps
 bool reload_wanted = false, choosing_save = false;
 constexpr int title_load_entry = 1;
@@ -91,6 +92,7 @@ bool failed = false;
 std::string failure;
 constexpr int reload_bound = 200;
 constexpr int hurt_share = 60;  // below this share of its hit points, a member rests
+constexpr int carried_dead_bound = 5;  // three living at least carry the lost home
 
 // The autoplayer's own stream, for the walks of training: the replay holds
 // its keys, so it need not be the game's.
@@ -442,6 +444,12 @@ void report_step(const autoplay::Step &s) {
   std::fflush(stdout);
 }
 
+bool party_hurt() {
+  for (const Character &c : characters)
+    if (member_alive(c) && c.hit_points * 100 < c.max_hit_points * hurt_share) return true;
+  return false;
+}
+
 void map_keys(std::vector<int> &b) {
   const std::vector<autoplay::Step> &road = autoplay::first_road();
   bool step_ended = false;
@@ -453,17 +461,26 @@ void map_keys(std::vector<int> &b) {
   }
   // A member lost is a defeat too, and the last save is loaded, but on the
   // steps that carry the dead to the temple.
-  const bool carried = step_index >= road.size() || step_index >= steps_wanted || road[step_index].dead_carried;
+  // steps that carry the dead to the temple, while a few are left living to
+  // carry them.
+  int dead = 0;
   for (const Character &c : characters)
-    if (!carried && c.name[0] && std::strcmp(c.name, "#NOTHING") != 0 && c.dead != 0) {
-      reload_wanted = true;
-      send(b, KEY_Q, key_ctrl_q);
-      send(b, KEY_Y, 'y');
-      return;
-    }
-  // Each step reached and each battle won is kept: the game is saved.
-  if ((step_ended || battles_won != battles_won_saved) && step_index < road.size() && step_index < steps_wanted) {
-    battles_won_saved = battles_won;
+    if (c.name[0] && std::strcmp(c.name, "#NOTHING") != 0 && c.dead != 0) ++dead;
+  const bool carried = step_index >= road.size() || step_index >= steps_wanted ||
+                       (road[step_index].dead_carried && dead <= carried_dead_bound);
+  if (dead > 0 && !carried) {
+    reload_wanted = true;
+    send(b, KEY_Q, key_ctrl_q);
+    send(b, KEY_Y, 'y');
+    return;
+  }
+  // Each step reached and each battle won is kept: the game is saved, once
+  // the hurt have rested (a save of a party on its last legs would be lost
+  // again at each load).
+  if (step_ended || battles_won != battles_won_saved) save_pending = true;
+  battles_won_saved = battles_won;
+  if (save_pending && !party_hurt() && step_index < road.size() && step_index < steps_wanted) {
+    save_pending = false;
     saved_step = step_index;
     send(b, KEY_S, key_ctrl_s);
     return;
@@ -521,13 +538,10 @@ void map_keys(std::vector<int> &b) {
       }
   }
   // The hurt rest till they are healed, where no enemy is in sight.
-  if (unchanged == 0 || unchanged % 5 == 1) {
-    for (const Character &c : characters)
-      if (member_alive(c) && c.hit_points * 100 < c.max_hit_points * hurt_share) {
-        send(b, KEY_R, 'r');
-        send(b, KEY_Y, 'y');
-        return;
-      }
+  if ((unchanged == 0 || unchanged % 5 == 1) && party_hurt()) {
+    send(b, KEY_R, 'r');
+    send(b, KEY_Y, 'y');
+    return;
   }
   if (current_level != s.level || !road_keys(b, s)) send(b, KEY_SPACE, ' ');  // wait a turn
 }
@@ -562,6 +576,7 @@ void reload_keys(std::vector<int> &b) {
       reload_wanted = false;
       step_index = saved_step;
       step_keys = 0;
+      save_pending = false;
       ++defeats;
       last_x = last_y = last_level = -1;
       if (defeats > reload_bound) {
