@@ -1,0 +1,766 @@
+// The autoplayer: the real game, headless, played from the title menu by
+// the game's own keys along a road of story steps. It reads the game's
+// state to choose its keys and sets none. Every batch of keys it gives is
+// written to a replay file; --replay plays such a file against the same
+// build and seed and must end in the same message log and the same saves.
+//   autoplay --out DIR [--seed S] [--keys N] [--steps N] [--trace 1]
+// (--steps ends the run, saved, after the road's first N steps.)
+//   autoplay --replay DIR/replay.txt --out DIR2
+#include <allegro.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/scratch_game.h"
+#include "autoplay/play_helpers.h"
+#include "autoplay/road.h"
+#include "battle/battle_run_state.h"
+#include "characters/character.h"
+#include "characters/classes.h"
+#include "characters/experience.h"
+#include "characters/skills.h"
+#include "items/item_properties.h"
+#include "characters/backpack.h"
+#include "inventory/inventory_screen.h"
+#include "inventory/item_prices.h"
+#include "inventory/trade_list.h"
+#include "inventory/trade_state.h"
+#include "characters/party_position.h"
+#include "characters/party_state.h"
+#include "front/layer_links.h"
+#include "front/startup.h"
+#include "front/title_menu.h"
+#include "platform/device.h"
+#include "platform/device_script.h"
+#include "ui/key_codes.h"
+#include "ui/message_window.h"
+#include "world/battle_entry.h"
+#include "world/conversation.h"
+#include "world/game_clock.h"
+#include "world/level_npcs.h"
+#include "world/level_state.h"
+#include "world/quest_variables.h"
+#include "world/story_state.h"
+#include "base/mode_words.h"
+#include "world/tile_table.h"
+#include "world/level_files.h"
+#include "world/saved_games.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr long default_key_bound = 200000;
+constexpr int step_key_bound = 20000;  // a step not reached in these many keys has failed
+constexpr int idle_poll_bound = 1000;  // a game polling this long gets a key
+
+uint64_t seed = 1;
+long key_bound = default_key_bound;
+bool replaying = false;
+fs::path out_dir;
+
+// The replay: one line a batch of keys, each scancode:character.
+std::vector<std::vector<int>> replay_batches;
+size_t replay_next = 0;
+FILE *replay_file = nullptr;
+FILE *message_log = nullptr;
+long keys_sent = 0;
+bool run_over = false;
+bool trace = false;
+
+// The road's progress and its figures.
+size_t step_index = 0;
+// The step the last save was made in: a load goes back to it, for the
+// steps reached since are undone with the game.
+size_t saved_step = 0;
+bool save_pending = false;  // a save waits till the hurt have rested
+size_t steps_wanted = static_cast<size_t>(-1);  // the run ends after these many steps
+bool reload_wanted = false, choosing_save = false;
+constexpr int title_load_entry = 1;
+int step_keys = 0;
+long battles = 0, battles_won = 0, defeats = 0;
+long battles_won_saved = 0;
+bool failed = false;
+std::string failure;
+constexpr int reload_bound = 200;
+constexpr int hurt_share = 60;  // below this share of its hit points, a member rests
+constexpr int carried_dead_bound = 5;  // three living at least carry the lost home
+
+// The autoplayer's own stream, for the walks of training: the replay holds
+// its keys, so it need not be the game's.
+uint64_t walk_state = 1;
+uint32_t next_walk_random() {
+  walk_state ^= walk_state << 13;
+  walk_state ^= walk_state >> 7;
+  walk_state ^= walk_state << 17;
+  return static_cast<uint32_t>(walk_state >> 16);
+}
+
+void send(std::vector<int> &batch, int scancode, int character) { batch.push_back((scancode << 8) | character); }
+
+// A typed word: each letter with its key, as the keyboard gives it.
+void send_text(std::vector<int> &batch, const char *text) {
+  for (const char *p = text; *p; ++p) {
+    const char c = *p;
+    int scan = 0;
+    if (c >= 'a' && c <= 'z') scan = KEY_A + (c - 'a');
+    else if (c >= 'A' && c <= 'Z') scan = KEY_A + (c - 'A');
+    else if (c == ' ') scan = KEY_SPACE;
+    send(batch, scan, c);
+  }
+}
+
+// ---- the party's creation, as a player goes through it ----
+
+struct MemberPlan {
+  int race;
+  int class_index;
+  const char *name;
+};
+const MemberPlan members[8] = {
+    {RACE_DWARF, CLASS_FIGHTER, "Durin"},   {RACE_HUMAN, CLASS_BARBARIAN, "Brakka"},
+    {RACE_ELF, CLASS_RANGER, "Elowen"},     {RACE_HALFLING, CLASS_THIEF, "Pip"},
+    {RACE_HUMAN, CLASS_PRIEST, "Aldric"},   {RACE_ELF, CLASS_MAGE, "Ithil"},
+    {RACE_HUMAN, CLASS_MERCHANT, "Corvin"}, {RACE_ORC, CLASS_FIGHTER, "Grom"},
+};
+const char *const race_sections[9] = {"Human", "Dwarf", "Elf", "Golem", "Halfling", "Fairy", "Lizardman", "Orc", "Troll"};
+
+// The class's row in the race's list: the classes the race may not take
+// are left out of it (the race data file says which).
+int class_row(int race, int class_index) {
+  push_config_state();
+  set_config_file("tamvdat.tmp");
+  int row = 0;
+  for (int k = 0; k < class_index; ++k) {
+    char key[24];
+    std::snprintf(key, sizeof key, "No%s", class_name(k));
+    if (get_config_int(race_sections[race], key, 0) == 0) ++row;
+  }
+  pop_config_state();
+  return row;
+}
+
+void party_creation_keys(std::vector<int> &b) {
+  send_text(b, "Autoplay");
+  send(b, KEY_ENTER, 13);
+  for (const MemberPlan &m : members) {
+    for (int i = 0; i < m.race; ++i) send(b, KEY_DOWN, 0);
+    send(b, KEY_ENTER, 13);
+    for (int i = 0, n = class_row(m.race, m.class_index); i < n; ++i) send(b, KEY_DOWN, 0);
+    send(b, KEY_ENTER, 13);
+    send(b, KEY_ENTER, 13);  // the first roll of the attributes
+    send_text(b, m.name);
+    send(b, KEY_ENTER, 13);
+    send(b, KEY_ENTER, 13);  // the first portrait
+    send(b, KEY_ENTER, 13);  // the member as made
+  }
+}
+
+// ---- screens other than the map ----
+
+int battle_step = 0;
+
+int skill_of_weapon_class(int weapon_class) {
+  static const int skills[] = {SKILL_SWORD, SKILL_AXE,   SKILL_TWO_HANDED_SWORD, SKILL_TWO_HANDED_AXE,
+                               SKILL_MACE,  SKILL_BOW,   SKILL_CROSSBOW,         SKILL_STAFF,
+                               SKILL_MARTIAL_ARTS, SKILL_POLEARM, SKILL_DAGGER};
+  if (weapon_class < 0 || weapon_class > 10) return SKILL_MARTIAL_ARTS;
+  return skills[weapon_class];
+}
+
+// The level-up screen's row the member's points go to: casters their art,
+// the others the weapon in hand, then toughness and dodge.
+int planned_row() {
+  const Character &c = characters[current_character];
+  const int weapon = skill_of_weapon_class(weapon_class(c.worn[WORN_RIGHT_HAND].shown_name));
+  std::vector<int> plan = {weapon, SKILL_TOUGHNESS, SKILL_DODGE};
+  if (c.class_index == CLASS_MAGE) plan = {SKILL_MAGIC, SKILL_TOUGHNESS, SKILL_DODGE};
+  if (c.class_index == CLASS_PRIEST) plan = {SKILL_PRAYER, SKILL_TOUGHNESS, SKILL_DODGE};
+  for (int id : plan)
+    for (int i = 0; i < skill_list_count; ++i)
+      if (skill_list[i].id == id && upgrade_counts[i] <= 2) return i;
+  for (int i = 0; i < skill_list_count; ++i)
+    if (upgrade_counts[i] <= 2) return i;
+  return -1;
+}
+
+void level_up_keys(std::vector<int> &b) {
+  const int row = upgrade_points > 0 ? planned_row() : -1;
+  if (row < 0 || row == upgrade_selection) send(b, KEY_ENTER, 13);
+  else if (row > upgrade_selection) send(b, KEY_DOWN, 0);
+  else send(b, KEY_UP, 0);
+}
+
+void battle_keys(std::vector<int> &b) {
+  if (placement_phase) {
+    send(b, KEY_ENTER, 13);
+    battle_step = 0;
+    return;
+  }
+  if (quick_combat == 0) {
+    // The member whose turn it is asks for quick combat, yes, offensive.
+    static const int keys[3][2] = {{KEY_Q, 'q'}, {KEY_Y, 'y'}, {KEY_O, 'o'}};
+    const int *k = keys[battle_step++ % 3];
+    send(b, k[0], k[1]);
+    return;
+  }
+  send(b, KEY_SPACE, ' ');
+}
+
+// The answers of a talk: the step's in order, then an ending.
+constexpr int talk_end_jump = -2, shop_jump = 666, raise_jump = 667;
+int first_dead();
+size_t answers_given = 0;
+void answer_keys(std::vector<int> &b, const autoplay::Step *step) {
+  int answer = 0;
+  if (step && answers_given < step->answers.size()) {
+    answer = step->answers[answers_given];
+  } else {
+    // A trader's answer that opens his first wares; else one that ends.
+    const std::map<int, int> jumps = autoplay::talk_jumps();
+    int wanted_jump = talk_end_jump;
+    if (step && step->how == autoplay::how_buy_food) wanted_jump = shop_jump;
+    if (step && step->how == autoplay::how_raise) wanted_jump = raise_jump;
+    bool found = false;
+    for (int pass = 0; pass < 2 && !found; ++pass)
+      for (int a = 0; a < conversation_answer_count && !found; ++a) {
+        auto it = jumps.find(conversation_node + a);
+        if (it != jumps.end() && it->second == (pass == 0 ? wanted_jump : talk_end_jump)) {
+          answer = a;
+          found = true;
+        }
+      }
+  }
+  ++answers_given;
+  if (answer >= conversation_answer_count) answer = 0;
+  for (int i = 0; i < answer; ++i) send(b, KEY_DOWN, 0);
+  send(b, KEY_ENTER, 13);
+  // "Resurrect whom?": the first dead member's number.
+  const std::map<int, int> jumps = autoplay::talk_jumps();
+  auto it = jumps.find(conversation_node + answer);
+  const int dead = first_dead();
+  if (step && step->how == autoplay::how_raise && it != jumps.end() && it->second == raise_jump && dead >= 0) {
+    send(b, KEY_1 + dead, '1' + dead);
+    send(b, KEY_ENTER, 13);
+  }
+}
+
+// ---- the road ----
+
+bool member_alive(const Character &c) { return c.name[0] && std::strcmp(c.name, "#NOTHING") != 0 && c.dead == 0; }
+
+int lowest_level() {
+  int lowest = 1 << 30;
+  for (const Character &c : characters)
+    if (c.name[0] && std::strcmp(c.name, "#NOTHING") != 0) lowest = std::min(lowest, static_cast<int>(c.level));
+  return lowest;
+}
+
+// The first dead member, or -1.
+constexpr int raising_price = 500;  // Ahr'Kua's
+int first_dead() {
+  for (int m = 0; m < 8; ++m)
+    if (characters[m].name[0] && std::strcmp(characters[m].name, "#NOTHING") != 0 && characters[m].dead != 0) return m;
+  return -1;
+}
+
+// The party's food, in the front of the packs where eating finds it.
+constexpr int food_slots = 60;
+constexpr const char *ration = "Food ration";
+int food_count() {
+  int n = 0;
+  for (const Character &c : characters)
+    if (member_alive(c))
+      for (int i = 0; i < food_slots && i < backpack_size; ++i)
+        if (c.backpack[i].name[0] && is_food_item(c.backpack[i].name) == 1) ++n;
+  return n;
+}
+
+bool step_done(const autoplay::Step &s) {
+  if (s.how == autoplay::how_train) return lowest_level() >= s.value;
+  if (s.how == autoplay::how_buy_food) return food_count() >= s.value || party_gold < item_price(ration, 0);
+  if (s.how == autoplay::how_raise) return first_dead() < 0 || party_gold <= raising_price;
+  if (s.quest_var >= 0) return quest_vars[s.quest_var] >= s.value;
+  if (s.to_level >= 0) return current_level == s.to_level;
+  return false;
+}
+
+bool takes_wares(int member) {
+  Character &c = characters[member];
+  return member_alive(c) && !backpack_full(c) && c.within_double_capacity();
+}
+
+// On a trader's wares: a member who takes them (the receiver strip steps
+// with the right arrow), the food ration's row, Space and yes to the price,
+// till the party carries the step's food; then Esc.
+void trade_keys(std::vector<int> &b, const autoplay::Step *step) {
+  int row = -1;
+  for (int r = 0; r < trade_list_count && r < trade_list_capacity && row < 0; ++r)
+    if (trade_list[r].name[0] && std::strcmp(trade_list[r].name, ration) == 0) row = r;
+  int receiver = -1;
+  for (int m = 0; m < 8 && receiver < 0; ++m)
+    if (takes_wares(m)) receiver = m;
+  const bool wanted = step && step->how == autoplay::how_buy_food && food_count() < step->value;
+  if (!wanted || row < 0 || receiver < 0 || party_gold < item_price(ration, 0)) {
+    send(b, KEY_ESC, 27);
+    return;
+  }
+  if (transfer_target < 0 || transfer_target > 7 || !takes_wares(transfer_target)) {
+    send(b, KEY_RIGHT, 0);
+    return;
+  }
+  if (list_cursor < row) send(b, KEY_DOWN, 0);
+  else if (list_cursor > row) send(b, KEY_UP, 0);
+  else {
+    send(b, KEY_SPACE, ' ');
+    send(b, KEY_Y, 'y');
+  }
+}
+
+
+bool quest_log_shown = false;
+int last_x = -1, last_y = -1, last_level = -1, unchanged = 0;
+
+// The nearest cell of the Block kind the party can reach the side of, or
+// stands on.
+bool nearest_cell(int kind, int &tx, int &ty) {
+  int best = 1 << 30;
+  bool found = false;
+  for (int x = 0; x < 96; ++x)
+    for (int y = 0; y < 96; ++y) {
+      const int b = cell_block(x, y);
+      if (blocks[b].kind != kind) continue;
+      int nx = 0, ny = 0;
+      if (!autoplay::reachable_neighbour(x, y, nx, ny) && !(x == party_x && y == party_y)) continue;
+      const int d = std::abs(x - party_x) + std::abs(y - party_y);
+      if (d < best) {
+        best = d;
+        tx = x;
+        ty = y;
+        found = true;
+      }
+    }
+  return found;
+}
+
+// A step toward (tx, ty); the keys that follow it when it lands there.
+bool walk_keys(std::vector<int> &b, int tx, int ty) {
+  int dx = 0, dy = 0;
+  if (!autoplay::first_step_toward(tx, ty, dx, dy)) return false;
+  send(b, autoplay::step_scancode(dx, dy), 0);
+  // A closed door on the way asks whether to open it: yes.
+  if (blocks[cell_block(party_x + dx, party_y + dy)].kind == BLOCK_DOOR_CLOSED) send(b, KEY_Y, 'y');
+  return true;
+}
+
+// The keys of the road's step on the map; false when the step can't go on.
+bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
+  using namespace autoplay;
+  switch (s.how) {
+    case how_quest_log:
+      send(b, KEY_Q, 'q');
+      send(b, KEY_SPACE, ' ');
+      quest_log_shown = true;
+      return true;
+    case how_talk:
+    case how_buy_food:
+    case how_raise:
+    case how_fight: {
+      const int slot = find_creature_of_type(s.kind);
+      if (slot < 0) return false;
+      const int px = level_npcs[slot].x, py = level_npcs[slot].y;
+      if (std::abs(px - party_x) <= 1 && std::abs(py - party_y) <= 1) {
+        answers_given = 0;
+        const bool talk = s.how != how_fight;
+        send(b, talk ? KEY_T : KEY_A, talk ? 't' : 'a');
+        send(b, step_scancode(px - party_x, py - party_y), 0);
+        return true;
+      }
+      int nx = 0, ny = 0;
+      if (!reachable_neighbour(px, py, nx, ny)) return false;
+      return walk_keys(b, nx, ny);
+    }
+    case how_leave_level: {
+      int dx = 0, dy = 0;
+      bool leaves = false;
+      if (!way_out_step(dx, dy, leaves)) return false;
+      send(b, step_scancode(dx, dy), 0);
+      if (leaves) send(b, KEY_Y, 'y');  // "Do you wish to leave ...?"
+      return true;
+    }
+    case how_train: {
+      // Round the place (x, y): a far cell of open land at a time.
+      static int goal_x = -1, goal_y = -1, goal_keys = 0;
+      if (goal_x < 0 || (party_x == goal_x && party_y == goal_y) || ++goal_keys > 60) {
+        goal_keys = 0;
+        for (int tries = 0; tries < 50; ++tries) {
+          const int gx = s.x + static_cast<int>(next_walk_random() % 17) - 4;
+          const int gy = s.y + static_cast<int>(next_walk_random() % 17) - 4;
+          int dx = 0, dy = 0;
+          if (cell_in_bounds(gx, gy) && enterable(gx, gy) && first_step_toward(gx, gy, dx, dy)) {
+            goal_x = gx;
+            goal_y = gy;
+            break;
+          }
+        }
+      }
+      return walk_keys(b, goal_x, goal_y);
+    }
+    case how_enter_at:
+      if (party_x == s.x && party_y == s.y) {
+        send(b, KEY_E, 'E');
+        return true;
+      }
+      return walk_keys(b, s.x, s.y);
+    case how_stairs_down:
+    case how_stairs_up: {
+      const int kind = s.how == how_stairs_down ? BLOCK_STAIRS_DOWN : BLOCK_STAIRS_UP;
+      if (blocks[cell_block(party_x, party_y)].kind == kind) {
+        send(b, KEY_E, 'E');
+        return true;
+      }
+      int tx = 0, ty = 0;
+      if (!nearest_cell(kind, tx, ty)) return false;
+      return walk_keys(b, tx, ty);
+    }
+  }
+  return false;
+}
+
+// The step's report line, at its end.
+void report_step(const autoplay::Step &s) {
+  std::printf("autoplay: step %zu %-28s day %d, levels", step_index + 1, s.name, game_clock.total_days);
+  for (const Character &c : characters)
+    if (c.name[0] && std::strcmp(c.name, "#NOTHING") != 0) std::printf(" %d", c.level);
+  std::printf(", battles %ld won %ld, defeats reloaded %ld, keys %ld\n", battles, battles_won, defeats, keys_sent);
+  std::fflush(stdout);
+}
+
+bool party_hurt() {
+  for (const Character &c : characters)
+    if (member_alive(c) && c.hit_points * 100 < c.max_hit_points * hurt_share) return true;
+  return false;
+}
+
+void map_keys(std::vector<int> &b) {
+  const std::vector<autoplay::Step> &road = autoplay::first_road();
+  bool step_ended = false;
+  while (step_index < road.size() && (step_done(road[step_index]) || (road[step_index].how == autoplay::how_quest_log && quest_log_shown))) {
+    report_step(road[step_index]);
+    ++step_index;
+    step_keys = 0;
+    step_ended = true;
+  }
+  // A member lost is a defeat too, and the last save is loaded, but on the
+  // steps that carry the dead to the temple.
+  // steps that carry the dead to the temple, while a few are left living to
+  // carry them.
+  int dead = 0;
+  for (const Character &c : characters)
+    if (c.name[0] && std::strcmp(c.name, "#NOTHING") != 0 && c.dead != 0) ++dead;
+  const bool carried = step_index >= road.size() || step_index >= steps_wanted ||
+                       (road[step_index].dead_carried && dead <= carried_dead_bound);
+  if (dead > 0 && !carried) {
+    reload_wanted = true;
+    send(b, KEY_Q, key_ctrl_q);
+    send(b, KEY_Y, 'y');
+    return;
+  }
+  // Each step reached and each battle won is kept: the game is saved, once
+  // the hurt have rested (a save of a party on its last legs would be lost
+  // again at each load).
+  if (step_ended || battles_won != battles_won_saved) save_pending = true;
+  battles_won_saved = battles_won;
+  if (save_pending && !party_hurt() && step_index < road.size() && step_index < steps_wanted) {
+    save_pending = false;
+    saved_step = step_index;
+    send(b, KEY_S, key_ctrl_s);
+    return;
+  }
+  if (step_index >= road.size() || step_index >= steps_wanted) {
+    // The road's end: the game is saved, and the run is over.
+    send(b, KEY_S, key_ctrl_s);
+    run_over = true;
+    return;
+  }
+  const autoplay::Step &s = road[step_index];
+  if (++step_keys > step_key_bound) {
+    failed = true;
+    failure = std::string("the step \"") + s.name + "\" was not reached";
+    send(b, KEY_S, key_ctrl_s);
+    run_over = true;
+    return;
+  }
+  // Nothing changed since the last key: a message or question waits.
+  if (party_x == last_x && party_y == last_y && current_level == last_level) ++unchanged;
+  else unchanged = 0;
+  last_x = party_x;
+  last_y = party_y;
+  last_level = current_level;
+  if (unchanged >= 2) {
+    // Something asks first: a meeting on the way is fought ("(f)ight or
+    // (e)vade?"), a message waits for a key, a question is answered no;
+    // now and then a step in another direction gets round whoever stands
+    // in the way.
+    static const int answers[][2] = {{KEY_F, 'f'}, {KEY_SPACE, ' '}, {KEY_N, 'n'}, {0, 0}};
+    const int *a = answers[(unchanged - 2) % 4];
+    if (a[0]) {
+      send(b, a[0], a[1]);
+    } else {
+      const int dx = static_cast<int>(next_walk_random() % 3) - 1, dy = static_cast<int>(next_walk_random() % 3) - 1;
+      if (dx || dy) send(b, autoplay::step_scancode(dx, dy), 0);
+      else send(b, KEY_SPACE, ' ');
+    }
+    return;
+  }
+  // A dead member can't talk or act for the party: a living one is chosen.
+  if (current_character >= 0 && current_character < 8 && !member_alive(characters[current_character])) {
+    for (int m = 0; m < 8; ++m)
+      if (member_alive(characters[m])) {
+        send(b, KEY_1 + m, '1' + m);
+        return;
+      }
+  }
+  // The hungry eat, when they have not just tried.
+  if (unchanged == 0) {
+    for (Character &c : characters)
+      if (member_alive(c) && c.is_hungry() == 1) {
+        send(b, KEY_E, 'e');
+        return;
+      }
+  }
+  // The hurt rest till they are healed, where no enemy is in sight.
+  if ((unchanged == 0 || unchanged % 5 == 1) && party_hurt()) {
+    send(b, KEY_R, 'r');
+    send(b, KEY_Y, 'y');
+    return;
+  }
+  if (current_level != s.level || !road_keys(b, s)) send(b, KEY_SPACE, ' ');  // wait a turn
+}
+
+// ---- the device's refill: every key of the run comes from here ----
+
+void note_shown(const char *text) {
+  if (message_log) std::fprintf(message_log, "%s\n", text);
+}
+
+void (*start_battle)(int, int, int) = nullptr;
+void counted_battle(int battle_kind, int enemy_side, int group) {
+  ++battles;
+  start_battle(battle_kind, enemy_side, group);
+  if (victory_flag == 1) ++battles_won;
+}
+
+bool party_made = false;
+int game_slot = -1;
+
+// After a defeat: past its pages to the title menu, Load game, and the
+// game's own slot in the list of saves.
+void reload_keys(std::vector<int> &b) {
+  if (choosing_save && game_over_flag == 0) {
+    if (selected_saved_game < game_slot) {
+      send(b, KEY_DOWN, 0);
+    } else if (selected_saved_game > game_slot) {
+      send(b, KEY_UP, 0);
+    } else {
+      send(b, KEY_ENTER, 13);
+      choosing_save = false;
+      reload_wanted = false;
+      step_index = saved_step;
+      step_keys = 0;
+      save_pending = false;
+      ++defeats;
+      last_x = last_y = last_level = -1;
+      if (defeats > reload_bound) {
+        failed = true;
+        failure = "too many defeats";
+        run_over = true;
+      }
+    }
+    return;
+  }
+  choosing_save = false;
+  if (title_selection != title_load_entry) {
+    send(b, KEY_DOWN, 0);
+    return;
+  }
+  send(b, KEY_ENTER, 13);
+  choosing_save = true;
+}
+
+void decide(std::vector<int> &b) {
+  const std::vector<autoplay::Step> &road = autoplay::first_road();
+  const autoplay::Step *step = step_index < road.size() ? &road[step_index] : nullptr;
+  if (!party_made) {
+    // Past the splash picture to the title menu, whose first entry is New
+    // game; then the party's creation.
+    if (new_game_setup == 0) {
+      send(b, KEY_ENTER, 13);
+      return;
+    }
+    party_creation_keys(b);
+    party_made = true;
+    return;
+  }
+  if (game_over_flag == 1 || reload_wanted || choosing_save) return reload_keys(b);
+  if (upgrade_mode == UPGRADE_LEVEL_POINTS) return level_up_keys(b);
+  if (battle_flag != 0) return battle_keys(b);
+  if (autoplay::conversation_on_screen()) return answer_keys(b, step);
+  if (trade_mode == 1 && current_character == pseudo_record) return trade_keys(b, step);
+  if (game_slot < 0) game_slot = saved_game_slot;
+  map_keys(b);
+}
+
+void give_key(bool blocking) {
+  platform::ScriptedDevice &s = platform::script();
+  if (!blocking && s.idle_polls < idle_poll_bound) return;
+  if (trace) {
+    for (auto &bx : s.boxes) std::printf("box: %s\n", bx.text.c_str());
+    s.boxes.clear();
+    if (!s.transcript.empty()) std::printf("printed: %s\n", s.transcript.c_str());
+  }
+  // The record of waits, prints and sounds is the tests'; a run drops it.
+  s.waits.clear();
+  s.transcript.clear();
+  s.print_times.clear();
+  s.samples.clear();
+  s.palette_sets.clear();
+  std::vector<int> batch;
+  if (replaying) {
+    if (replay_next >= replay_batches.size()) return;
+    batch = replay_batches[replay_next++];
+  } else {
+    if (run_over || keys_sent >= key_bound) return;
+    decide(batch);
+  }
+  for (int k : batch) platform::script_key(k >> 8, k & 0xff);
+  if (trace && !batch.empty())
+    std::printf("autoplay: key %ld: level %d at %d,%d, battle %d, talk %d, first key %d:%d\n", keys_sent, current_level,
+                party_x, party_y, battle_flag, autoplay::conversation_on_screen() ? 1 : 0, batch[0] >> 8, batch[0] & 0xff);
+  keys_sent += static_cast<long>(batch.size());
+  if (replay_file) {
+    for (size_t i = 0; i < batch.size(); ++i) std::fprintf(replay_file, "%s%d:%d", i ? " " : "", batch[i] >> 8, batch[i] & 0xff);
+    std::fprintf(replay_file, "\n");
+  }
+}
+
+bool read_replay(const std::string &path) {
+  std::ifstream in(path);
+  if (!in) return false;
+  std::string line;
+  if (!std::getline(in, line) || std::sscanf(line.c_str(), "seed %llu", reinterpret_cast<unsigned long long *>(&seed)) != 1)
+    return false;
+  while (std::getline(in, line)) {
+    std::vector<int> batch;
+    std::istringstream words(line);
+    std::string w;
+    while (words >> w) {
+      int sc = 0, ch = 0;
+      if (std::sscanf(w.c_str(), "%d:%d", &sc, &ch) != 2) return false;
+      batch.push_back((sc << 8) | ch);
+    }
+    replay_batches.push_back(batch);
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  std::string game_dir = TAMV_GAME_DIR, replay_path;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string a = argv[i];
+    if (a == "--seed") seed = std::strtoull(argv[i + 1], nullptr, 10);
+    else if (a == "--keys") key_bound = std::atol(argv[i + 1]);
+    else if (a == "--out") out_dir = argv[i + 1];
+    else if (a == "--game") game_dir = argv[i + 1];
+    else if (a == "--replay") replay_path = argv[i + 1];
+    else if (a == "--steps") steps_wanted = std::strtoul(argv[i + 1], nullptr, 10);
+    else if (a == "--trace") trace = std::atoi(argv[i + 1]) != 0;
+    else out_dir.clear(), argc = 0;
+  }
+  if (out_dir.empty()) {
+    std::fprintf(stderr, "usage: %s --out DIR [--seed S] [--keys N] [--steps N] [--game DIR] [--replay FILE] [--trace 1]\n",
+                 argv[0]);
+    return 2;
+  }
+  if (!replay_path.empty()) {
+    if (!read_replay(replay_path)) {
+      std::fprintf(stderr, "autoplay: can't read the replay %s\n", replay_path.c_str());
+      return 2;
+    }
+    replaying = true;
+  }
+  out_dir = fs::absolute(out_dir);
+  fs::create_directories(out_dir);
+  std::printf("autoplay: seed %llu%s\n", static_cast<unsigned long long>(seed), replaying ? ", replaying" : "");
+  std::fflush(stdout);
+
+  char tmpl[] = "/tmp/tamv-autoplay-XXXXXX";
+  if (!mkdtemp(tmpl)) return 2;
+  const fs::path work = tmpl;
+  tool_support::link_game(fs::absolute(game_dir), work);
+  fs::current_path(work);
+  {
+    std::error_code ec;
+    fs::remove("tamv.cfg", ec);
+    FILE *cfg = std::fopen("tamv.cfg", "w");
+    if (!cfg) return 2;
+    std::fprintf(cfg, "[Main]\nGraphicsMode = 1\nCheats = 0\n");
+    std::fclose(cfg);
+  }
+  if (!replaying) {
+    replay_file = std::fopen((out_dir / "replay.txt").c_str(), "w");
+    if (!replay_file) return 2;
+    std::fprintf(replay_file, "seed %llu\n", static_cast<unsigned long long>(seed));
+  }
+  message_log = std::fopen((out_dir / "messages.log").c_str(), "w");
+  if (!message_log) return 2;
+
+  install_layer_links();
+  start_battle = battle_entry.run_battle;
+  battle_entry.run_battle = counted_battle;
+  platform::use_scripted_device();
+  if (platform::init_library() != 0) return 2;
+  platform::reset_script();
+  // The seed is the machine's clock at start-up, which seeds the game.
+  platform::script().clock += static_cast<long>(seed);
+  platform::script().refill = give_key;
+  walk_state = seed * 0x9E3779B97F4A7C15ull + 1;
+  shown_text_hook = note_shown;
+  try {
+    run_startup();
+    run_title_menu();
+  } catch (const platform::ProcessExit &) {
+  } catch (const platform::ScriptExhausted &) {
+    // The run's keys are at their end.
+  }
+  if (replay_file) std::fclose(replay_file);
+  std::fclose(message_log);
+  // The saves as the run left them.
+  std::error_code ec;
+  fs::remove_all(out_dir / "Saved", ec);
+  if (fs::exists(work / "Saved")) fs::copy(work / "Saved", out_dir / "Saved", fs::copy_options::recursive);
+  fs::current_path("/");
+  fs::remove_all(work, ec);
+  if (!replaying) {
+    const size_t goal = std::min(steps_wanted, autoplay::first_road().size());
+    const bool reached = !failed && step_index >= goal;
+    std::printf("autoplay: %s after %ld keys: %zu of %zu steps, %ld battles (%ld won), %ld defeats reloaded%s%s\n",
+                reached ? "done" : "stopped", keys_sent, step_index, autoplay::first_road().size(), battles,
+                battles_won, defeats, failed ? ": " : "", failure.c_str());
+    return reached ? 0 : 1;
+  }
+  std::printf("autoplay: replayed %ld keys\n", keys_sent);
+  return 0;
+}
+END_OF_MAIN()

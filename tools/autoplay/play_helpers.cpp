@@ -1,0 +1,188 @@
+#include "autoplay/play_helpers.h"
+
+#include <allegro.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "characters/party_position.h"
+#include "platform/device.h"
+#include "ui/palette_colours.h"
+#include "world/conversation.h"
+#include "world/level_npcs.h"
+#include "world/level_state.h"
+#include "world/tile_table.h"
+
+namespace autoplay {
+
+namespace {
+
+constexpr int side = 96;
+constexpr int exit_block = 17;  // the Block of a level's way out
+
+// Water, on the levels whose water no one wades.
+bool deep_water(int b) {
+  static const int water_levels[] = {0, 1, 4, 30, 31, 32, 33, 34, 57, 64, 67};
+  if (b != 14) return false;
+  for (int l : water_levels)
+    if (current_level == l) return true;
+  return false;
+}
+
+// The signs and notes a step reads instead of entering.
+bool sign(int b) {
+  switch (b) {
+    case 18: case 86: case 99: case 105: case 489: case 695: case 742: case 743: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool enterable(int x, int y) {
+  const int b = cell_block(x, y);
+  const bool door = blocks[b].kind == BLOCK_DOOR_CLOSED;
+  if (b == exit_block || deep_water(b) || sign(b) || (blocks[b].impassable == 1 && !door)) return false;
+  return creature_at(x, y) == 0;
+}
+
+namespace {
+
+// Distances from the party outward over enterable cells; the target may be
+// any cell (it is reached, not entered, when it is not enterable).
+std::vector<int> distances_from_party() {
+  std::vector<int> dist(side * side, -1);
+  std::vector<int> todo{party_x * side + party_y};
+  dist[todo[0]] = 0;
+  for (size_t i = 0; i < todo.size(); ++i) {
+    const int cx = todo[i] / side, cy = todo[i] % side;
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        const int nx = cx + dx, ny = cy + dy;
+        if ((!dx && !dy) || !cell_in_bounds(nx, ny) || dist[nx * side + ny] >= 0) continue;
+        if (!enterable(nx, ny)) continue;
+        dist[nx * side + ny] = dist[todo[i]] + 1;
+        todo.push_back(nx * side + ny);
+      }
+  }
+  return dist;
+}
+
+}  // namespace
+
+int step_scancode(int dx, int dy) {
+  static const int pad[3][3] = {{KEY_7_PAD, KEY_4_PAD, KEY_1_PAD},
+                                {KEY_8_PAD, 0, KEY_2_PAD},
+                                {KEY_9_PAD, KEY_6_PAD, KEY_3_PAD}};
+  return pad[dx + 1][dy + 1];
+}
+
+bool first_step_toward(int tx, int ty, int &dx, int &dy) {
+  if (!cell_in_bounds(tx, ty) || (tx == party_x && ty == party_y)) return false;
+  // The way back from the target to the party, over enterable cells.
+  std::vector<int> from(side * side, -1);
+  std::vector<int> todo{tx * side + ty};
+  from[todo[0]] = todo[0];
+  for (size_t i = 0; i < todo.size(); ++i) {
+    const int cx = todo[i] / side, cy = todo[i] % side;
+    for (int ddx = -1; ddx <= 1; ++ddx)
+      for (int ddy = -1; ddy <= 1; ++ddy) {
+        const int nx = cx + ddx, ny = cy + ddy;
+        if ((!ddx && !ddy) || !cell_in_bounds(nx, ny) || from[nx * side + ny] >= 0) continue;
+        const bool party = nx == party_x && ny == party_y;
+        if (!party && !enterable(nx, ny)) continue;
+        from[nx * side + ny] = todo[i];
+        if (party) {
+          dx = cx - party_x;
+          dy = cy - party_y;
+          return true;
+        }
+        todo.push_back(nx * side + ny);
+      }
+  }
+  return false;
+}
+
+bool reachable_neighbour(int x, int y, int &nx, int &ny) {
+  const std::vector<int> dist = distances_from_party();
+  int best = -1;
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy) {
+      const int cx = x + dx, cy = y + dy;
+      if ((!dx && !dy) || !cell_in_bounds(cx, cy)) continue;
+      const int d = dist[cx * side + cy];
+      if (d < 0 || (best >= 0 && d >= best)) continue;
+      best = d;
+      nx = cx;
+      ny = cy;
+    }
+  return best >= 0;
+}
+
+bool way_out_step(int &dx, int &dy, bool &leaves) {
+  const std::vector<int> dist = distances_from_party();
+  int best = -1, bx = 0, by = 0, out_dx = 0, out_dy = 0;
+  for (int x = 0; x < side; ++x)
+    for (int y = 0; y < side; ++y) {
+      const int d = dist[x * side + y];
+      if (d < 0) continue;
+      // From this cell a step leaves: over the map's edge, or onto a way out.
+      int sx = 0, sy = 0;
+      bool out = false;
+      if (x == 0 || y == 0 || x == side - 1 || y == side - 1) {
+        sx = x == 0 ? -1 : x == side - 1 ? 1 : 0;
+        sy = y == 0 ? -1 : y == side - 1 ? 1 : 0;
+        out = true;
+      }
+      for (int ddx = -1; ddx <= 1 && !out; ++ddx)
+        for (int ddy = -1; ddy <= 1 && !out; ++ddy)
+          if ((ddx || ddy) && cell_in_bounds(x + ddx, y + ddy) && cell_block(x + ddx, y + ddy) == exit_block) {
+            sx = ddx;
+            sy = ddy;
+            out = true;
+          }
+      if (!out || (best >= 0 && d >= best)) continue;
+      best = d;
+      bx = x;
+      by = y;
+      out_dx = sx;
+      out_dy = sy;
+    }
+  if (best < 0) return false;
+  if (best == 0) {
+    dx = out_dx;
+    dy = out_dy;
+    leaves = true;
+    return true;
+  }
+  leaves = false;
+  return first_step_toward(bx, by, dx, dy);
+}
+
+bool conversation_on_screen() {
+  BITMAP *shown = platform::screen_bitmap();
+  const int sel = conversation_selected_answer;
+  if (!shown || conversation_answer_count <= 0 || sel < 0 || sel >= conversation_answer_count) return false;
+  // The highlighted answer's bar reaches the right edge of the window; no
+  // text does.
+  constexpr int answer_top = 372, row_height = 16;
+  if (getpixel(shown, 639, answer_top + row_height * sel + 1) != colour_highlight_bar) return false;
+  const int other = sel == 0 ? 1 : 0;
+  return other >= conversation_answer_count ||
+         getpixel(shown, 639, answer_top + row_height * other + 1) != colour_highlight_bar;
+}
+
+std::map<int, int> talk_jumps() {
+  std::map<int, int> jumps;
+  FILE *f = std::fopen("tamv.tmp", "r");
+  if (!f) return jumps;
+  char line[512];
+  while (std::fgets(line, sizeof line, f)) {
+    int node = 0, jump = 0;
+    if (std::sscanf(line, "Goto%d=%d", &node, &jump) == 2) jumps[node] = jump;
+  }
+  std::fclose(f);
+  return jumps;
+}
+
+}  // namespace autoplay

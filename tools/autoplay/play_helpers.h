@@ -1,0 +1,35 @@
+// What a player sees and how he moves, for the autoplayer: the shortest way
+// over the cells the party may enter, the keypad key of a step, and the
+// conversation on the memory screen with the jumps of its answers.
+#pragma once
+
+#include <map>
+
+namespace autoplay {
+
+// The keypad scancode of a step (dx, dy), y growing southward.
+int step_scancode(int dx, int dy);
+
+// A step onto the cell moves the party there (a closed door opens first).
+bool enterable(int x, int y);
+
+// The first step (dx, dy) of the shortest way from the party to (tx, ty)
+// over cells it may enter (no wall, nobody standing there); the target
+// itself may be a way out or a person. False when there is no way.
+bool first_step_toward(int tx, int ty, int &dx, int &dy);
+
+// A free cell next to (x, y) the party can reach: the nearest by the way.
+bool reachable_neighbour(int x, int y, int &nx, int &ny);
+
+// The first step of the shortest way out of the level: over the map's edge
+// or onto a way out's cell; leaves is true when this step leaves.
+bool way_out_step(int &dx, int &dy, bool &leaves);
+
+// The conversation's answers stand on the screen, one highlighted.
+bool conversation_on_screen();
+
+// The jumps of the conversation the game prepared (its talk file), by
+// answer node.
+std::map<int, int> talk_jumps();
+
+}  // namespace autoplay
