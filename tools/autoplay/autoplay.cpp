@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "support/conversation_screen.h"
 #include "support/scratch_game.h"
 #include "autoplay/play_helpers.h"
 #include "autoplay/road.h"
@@ -614,7 +615,7 @@ void decide(std::vector<int> &b) {
   if (game_over_flag == 1 || reload_wanted || choosing_save) return reload_keys(b);
   if (upgrade_mode == UPGRADE_LEVEL_POINTS) return level_up_keys(b);
   if (battle_flag != 0) return battle_keys(b);
-  if (autoplay::conversation_on_screen()) return answer_keys(b, step);
+  if (tool_support::conversation_on_screen()) return answer_keys(b, step);
   if (trade_mode == 1 && current_character == pseudo_record) return trade_keys(b, step);
   if (game_slot < 0) game_slot = saved_game_slot;
   map_keys(b);
@@ -645,7 +646,7 @@ void give_key(bool blocking) {
   for (int k : batch) platform::script_key(k >> 8, k & 0xff);
   if (trace && !batch.empty())
     std::printf("autoplay: key %ld: level %d at %d,%d, battle %d, talk %d, first key %d:%d\n", keys_sent, current_level,
-                party_x, party_y, battle_flag, autoplay::conversation_on_screen() ? 1 : 0, batch[0] >> 8, batch[0] & 0xff);
+                party_x, party_y, battle_flag, tool_support::conversation_on_screen() ? 1 : 0, batch[0] >> 8, batch[0] & 0xff);
   keys_sent += static_cast<long>(batch.size());
   if (replay_file) {
     for (size_t i = 0; i < batch.size(); ++i) std::fprintf(replay_file, "%s%d:%d", i ? " " : "", batch[i] >> 8, batch[i] & 0xff);
@@ -705,19 +706,8 @@ int main(int argc, char **argv) {
   std::printf("autoplay: seed %llu%s\n", static_cast<unsigned long long>(seed), replaying ? ", replaying" : "");
   std::fflush(stdout);
 
-  char tmpl[] = "/tmp/tamv-autoplay-XXXXXX";
-  if (!mkdtemp(tmpl)) return 2;
-  const fs::path work = tmpl;
-  tool_support::link_game(fs::absolute(game_dir), work);
-  fs::current_path(work);
-  {
-    std::error_code ec;
-    fs::remove("tamv.cfg", ec);
-    FILE *cfg = std::fopen("tamv.cfg", "w");
-    if (!cfg) return 2;
-    std::fprintf(cfg, "[Main]\nGraphicsMode = 1\nCheats = 0\n");
-    std::fclose(cfg);
-  }
+  const fs::path work = tool_support::enter_scratch_game(game_dir, "autoplay", true, false);
+  if (work.empty()) return 2;
   if (!replaying) {
     replay_file = std::fopen((out_dir / "replay.txt").c_str(), "w");
     if (!replay_file) return 2;

@@ -159,19 +159,6 @@ bool way_out_step(int &dx, int &dy, bool &leaves) {
   return first_step_toward(bx, by, dx, dy);
 }
 
-bool conversation_on_screen() {
-  BITMAP *shown = platform::screen_bitmap();
-  const int sel = conversation_selected_answer;
-  if (!shown || conversation_answer_count <= 0 || sel < 0 || sel >= conversation_answer_count) return false;
-  // The highlighted answer's bar reaches the right edge of the window; no
-  // text does.
-  constexpr int answer_top = 372, row_height = 16;
-  if (getpixel(shown, 639, answer_top + row_height * sel + 1) != colour_highlight_bar) return false;
-  const int other = sel == 0 ? 1 : 0;
-  return other >= conversation_answer_count ||
-         getpixel(shown, 639, answer_top + row_height * other + 1) != colour_highlight_bar;
-}
-
 std::map<int, int> talk_jumps() {
   std::map<int, int> jumps;
   FILE *f = std::fopen("tamv.tmp", "r");

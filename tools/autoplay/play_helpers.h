@@ -25,9 +25,6 @@ bool reachable_neighbour(int x, int y, int &nx, int &ny);
 // or onto a way out's cell; leaves is true when this step leaves.
 bool way_out_step(int &dx, int &dy, bool &leaves);
 
-// The conversation's answers stand on the screen, one highlighted.
-bool conversation_on_screen();
-
 // The jumps of the conversation the game prepared (its talk file), by
 // answer node.
 std::map<int, int> talk_jumps();

@@ -35,11 +35,8 @@ namespace {
 
 // The game as it stands after start-up, in a scratch copy of its data.
 fs::path start_game(const std::string &game_dir) {
-  char tmpl[] = "/tmp/tamv-fightsim-XXXXXX";
-  if (!mkdtemp(tmpl)) std::exit(2);
-  const fs::path work = tmpl;
-  tool_support::link_game(fs::absolute(game_dir), work);
-  fs::current_path(work);
+  const fs::path work = tool_support::enter_scratch_game(game_dir, "fightsim");
+  if (work.empty()) std::exit(2);
   install_layer_links();
   platform::use_scripted_device();
   if (platform::init_library() != 0) std::exit(2);

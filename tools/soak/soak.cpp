@@ -51,6 +51,7 @@
 #include <string>
 #include <thread>
 
+#include "support/conversation_screen.h"
 #include "support/scratch_game.h"
 #include "base/game.h"
 #include "base/mode_words.h"
@@ -338,18 +339,6 @@ std::map<int, int> talk_jumps;
 bool talk_shown = false;
 std::set<int> talk_nodes;
 int talk_answers_given = 0;
-
-bool conversation_on_screen() {
-  BITMAP *shown = platform::screen_bitmap();
-  const int sel = conversation_selected_answer;
-  if (!shown || conversation_answer_count <= 0 || sel < 0 || sel >= conversation_answer_count) return false;
-  // The highlighted answer's bar reaches the right edge; no text does.
-  constexpr int answer_top = 372, row_height = 16;
-  if (getpixel(shown, 639, answer_top + row_height * sel + 1) != colour_highlight_bar) return false;
-  const int other = sel == 0 ? 1 : 0;
-  return other >= conversation_answer_count ||
-         getpixel(shown, 639, answer_top + row_height * other + 1) != colour_highlight_bar;
-}
 
 void read_talk_jumps() {
   talk_jumps.clear();
@@ -1083,7 +1072,7 @@ void next_key() {
     if (plan_step()) return;
   }
   if (current_visit.errand != errand_none && (--current_visit.keys_left <= 0 || current_level != current_visit.level)) close_visit();
-  if (!battle_runs() && conversation_on_screen()) {
+  if (!battle_runs() && tool_support::conversation_on_screen()) {
     if (next_random() % 8 != 0) {
       answer_conversation();
       plan_step();
@@ -1375,22 +1364,10 @@ int main(int argc, char **argv) {
               cheats ? ", cheat keys on" : "");
   std::fflush(stdout);
 
-  char tmpl[] = "/tmp/tamv-soak-XXXXXX";
-  if (!mkdtemp(tmpl)) return 2;
-  const fs::path work = tmpl;
-  tool_support::link_game(fs::absolute(game_dir), work);
-  fs::current_path(work);
-
   // The cheat keys start battles and make wished-for items at will: more of
   // the game for the same keys.
-  {
-    std::error_code ec;
-    fs::remove("tamv.cfg", ec);
-    FILE *cfg = std::fopen("tamv.cfg", "w");
-    if (!cfg) return 2;
-    std::fprintf(cfg, "[Main]\nGraphicsMode = 1\nCheats = %d\n", cheats ? 1 : 0);
-    std::fclose(cfg);
-  }
+  const fs::path work = tool_support::enter_scratch_game(game_dir, "soak", true, cheats);
+  if (work.empty()) return 2;
   install_layer_links();
   start_battle = battle_entry.run_battle;
   battle_entry.run_battle = counted_battle;
