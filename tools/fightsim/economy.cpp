@@ -8,6 +8,7 @@
 #include "base/mode_words.h"
 #include "characters/character.h"
 #include "characters/party_state.h"
+#include "fightsim/fights.h"
 #include "fightsim/party_profiles.h"
 #include "items/ground_items.h"
 #include "world/level_change.h"
@@ -50,13 +51,7 @@ Economy measure_economy(int seeds, unsigned first_seed) {
     const int start = party_gold;
     int lying = 0;
     for (int level : errand_levels) {
-      context_mode = context_quiet_level_change;
-      const int failed = change_level(level);
-      context_mode = context_none;
-      if (failed != 0) {
-        std::fprintf(stderr, "fightsim: level %d does not load\n", level);
-        std::exit(2);
-      }
+      go_to_level(level);
       lying += coins_lying();
     }
     out.start_gold += start;

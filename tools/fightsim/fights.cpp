@@ -197,19 +197,9 @@ bool nearest_cell(int block, int x, int y, int &cx, int &cy) {
   return best >= 0;
 }
 
-void go_to(int level) {
-  context_mode = context_quiet_level_change;
-  const int failed = change_level(level);
-  context_mode = context_none;
-  if (failed != 0) {
-    std::fprintf(stderr, "fightsim: level %d does not load\n", level);
-    std::exit(2);
-  }
-}
-
 // The meeting as the world sets it up once the party chose to fight.
 void meet_on_world_map(const Fight &f) {
-  go_to(f.level);
+  go_to_level(f.level);
   int x = 0, y = 0;
   if (!nearest_cell(f.block, f.x, f.y, x, y)) {
     std::fprintf(stderr, "fightsim: no Block %d on level %d\n", f.block, f.level);
@@ -231,7 +221,7 @@ void meet_on_world_map(const Fight &f) {
 
 // The party walks up to the person and attacks, as the attack command does.
 void attack_person(const Fight &f) {
-  go_to(f.level);
+  go_to_level(f.level);
   game_clock.hour = noon;
   int slot = -1;
   for (int i = 0; i < level_npc_capacity; ++i)
@@ -300,10 +290,20 @@ bool find_cell_of_kind(int kind, int &x, int &y) {
 
 }  // namespace
 
+void go_to_level(int level) {
+  context_mode = context_quiet_level_change;
+  const int failed = change_level(level);
+  context_mode = context_none;
+  if (failed != 0) {
+    std::fprintf(stderr, "fightsim: level %d does not load\n", level);
+    std::exit(2);
+  }
+}
+
 void print_groups_on_way(int level, int from_x, int from_y, int to_x, int to_y) {
   quiet_views();
   make_party(party_profiles().front(), 1);
-  go_to(level);
+  go_to_level(level);
   int sx = from_x, sy = from_y, gx = to_x, gy = to_y;
   if (sx < 0 && !find_cell_of_kind(BLOCK_STAIRS_UP, sx, sy)) {
     std::printf("level %d: no stairs up\n", level);

@@ -57,4 +57,8 @@ Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, un
                   bool messages = false);
 
 
+// The party on the level, entered fresh and quietly; a level that does not
+// load ends the run.
+void go_to_level(int level);
+
 }  // namespace fightsim

@@ -126,12 +126,12 @@ constexpr int quit_chance = 64;         // a key in that many quits a game past 
 constexpr int test_battle_share = 32;   // one draw in that many of the test battle's key stands
 constexpr int ctrl_q = 17;
 constexpr int food_wishes = 4;
-constexpr int poor = 1000;
+constexpr int poor = 1000;  // gold below which a player with the cheat keys wishes for more first
 constexpr uint32_t errand_chance = 5, fighting_errand_chance = 1;  // in a hundred keys outside battle
 constexpr int load_after_defeat_chance = 50;
 constexpr int fighting_test_battle_chance = 60;  // one key in that many outside battle
 constexpr int title_picture = 70;     // the title menu's picture in the media
-constexpr int title_load_entry = 1;   // Load game, below New game  // gold below which a player with the cheat keys wishes for more first
+constexpr int title_load_entry = 1;   // Load game, below New game
 long games = 0;
 long game_began_at = 0;
 long game_life = game_life_least;
