@@ -109,6 +109,18 @@ std::vector<Fight> make_fights() {
   list.push_back({"the goblin leader's group", false, 20, 27, 3, 0, false, {}, "level5", 70, true});
   list.push_back({"Ratchyr's bandit camp, 4 bandit mages", false, level_bandit_camp, 55, 54, 0, false, {},
                   "level5", 70, true});
+  // Buglurji's errands. Ckarbol's dagger lies in the cult leader's house
+  // above the cultists' farm, where the leader stands with his four bandits;
+  // Thoi hides in the kobolds' caves by Odrewold, by the chieftain's hall.
+  // Both are the first errands of a party that finished Odrewold's, so it
+  // comes in Odrewold's kit. Pico sends it to Werdeth only after the dagger,
+  // down three floors of orcs: by then it wears the east road's kit.
+  list.push_back({"the cult leader above the farm (Ckarbol's dagger)", false, 37, 54, 35, 0, false, {}, "level5",
+                  70, false});
+  list.push_back({"the kobolds by Thoi's hollow", false, 27, 34, 49, 0, false, {}, "level5", 70, false});
+  list.push_back({"the kobold chieftain (Thoi's errand)", false, 27, 31, 48, 0, false, {}, "level5", 70, false});
+  list.push_back({"Werdeth in his hall (Pico's orcish chief)", false, 47, 56, 40, 0, false, {}, "level10", 70, false});
+  list.push_back({"Werdeth's chosen warriors by his hall", false, 47, 52, 38, 0, false, {}, "level10", 70, false});
   // The dark castle's groups on the way from its gate to the portal, and
   // Hell's on the way from each level's arrival to its stairs down
   // (tamv_fightsim --way LEVEL finds them), fought by the party a player
