@@ -116,14 +116,19 @@ std::vector<Fight> make_fights() {
                   "level5", 70, true});
   // Buglurji's errands. Ckarbol's dagger lies in the cult leader's house
   // above the cultists' farm, where the leader stands with his four bandits;
-  // Thoi hides in the kobolds' caves by Odrewold, by the chieftain's hall.
+  // Thoi hides in the kobolds' caves by Odrewold; two groups stand near him.
   // Both are the first errands of a party that finished Odrewold's, so it
   // comes in Odrewold's kit. Pico sends it to Werdeth only after the dagger,
   // down three floors of orcs: by then it wears the east road's kit.
   list.push_back({"the cult leader above the farm (Ckarbol's dagger)", false, 37, 54, 35, 0, false, {}, "level5",
                   70, false});
+  // On the way to the leader the cult's groups stand on the farm and on
+  // the hill; these three ask the most of the party.
+  list.push_back({"the cultists' farm, the group at 35,45", false, 36, 35, 45, 0, false, {}, "level5", 70, false});
+  list.push_back({"the cultists' farm, the group at 66,22", false, 36, 66, 22, 0, false, {}, "level5", 70, false});
+  list.push_back({"above the farm, the group at 48,58", false, 37, 48, 58, 0, false, {}, "level5", 70, false});
   list.push_back({"the kobolds by Thoi's hollow", false, 27, 34, 49, 0, false, {}, "level5", 70, false});
-  list.push_back({"the kobold chieftain (Thoi's errand)", false, 27, 31, 48, 0, false, {}, "level5", 70, false});
+  list.push_back({"the kobolds at 31,48 (Thoi's errand)", false, 27, 31, 48, 0, false, {}, "level5", 70, false});
   list.push_back({"Werdeth in his hall (Pico's orcish chief)", false, 47, 56, 40, 0, false, {}, "level10", 70, false});
   list.push_back({"Werdeth's chosen warriors by his hall", false, 47, 52, 38, 0, false, {}, "level10", 70, false});
   // Thai's fight, when the party brings Thoi home and sides with Thui.
