@@ -12,6 +12,7 @@
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "battle/battle_creatures.h"
+#include "bestiary/creature_kinds.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_view.h"
 #include "battle/support/battle_views.h"
@@ -23,12 +24,16 @@
 #include "magic/casting.h"
 #include "spells/spell_table.h"
 #include "platform/device_script.h"
+#include "world/arena_gladiator.h"
 #include "world/battle_entry.h"
+#include "world/battle_groups.h"
 #include "world/battle_kinds.h"
 #include "world/game_clock.h"
 #include "world/level_change.h"
 #include "world/level_npcs.h"
 #include "world/level_numbers.h"
+#include "world/quest_variables.h"
+#include "world/story_state.h"
 #include "world/level_state.h"
 #include "world/tile_table.h"
 
@@ -109,6 +114,46 @@ std::vector<Fight> make_fights() {
   list.push_back({"the goblin leader's group", false, 20, 27, 3, 0, false, {}, "level5", 70, true});
   list.push_back({"Ratchyr's bandit camp, 4 bandit mages", false, level_bandit_camp, 55, 54, 0, false, {},
                   "level5", 70, true});
+  // Buglurji's errands. Ckarbol's dagger lies in the cult leader's house
+  // above the cultists' farm, where the leader stands with his four bandits;
+  // Thoi hides in the kobolds' caves by Odrewold; two groups stand near him.
+  // Both are the first errands of a party that finished Odrewold's, so it
+  // comes in Odrewold's kit. Pico sends it to Werdeth only after the dagger,
+  // down three floors of orcs: by then it wears the east road's kit.
+  list.push_back({"the cult leader above the farm (Ckarbol's dagger)", false, 37, 54, 35, 0, false, {}, "level5",
+                  70, false});
+  // On the way to the leader the cult's groups stand on the farm and on
+  // the hill; these three ask the most of the party.
+  list.push_back({"the cultists' farm, the group at 35,45", false, 36, 35, 45, 0, false, {}, "level5", 70, false});
+  list.push_back({"the cultists' farm, the group at 66,22", false, 36, 66, 22, 0, false, {}, "level5", 70, false});
+  list.push_back({"above the farm, the group at 48,58", false, 37, 48, 58, 0, false, {}, "level5", 70, false});
+  list.push_back({"the kobolds by Thoi's hollow", false, 27, 34, 49, 0, false, {}, "level5", 70, false});
+  list.push_back({"the kobolds at 31,48 (Thoi's errand)", false, 27, 31, 48, 0, false, {}, "level5", 70, false});
+  list.push_back({"Werdeth in his hall (Pico's orcish chief)", false, 47, 56, 40, 0, false, {}, "level10", 70, false});
+  list.push_back({"Werdeth's chosen warriors by his hall", false, 47, 52, 38, 0, false, {}, "level10", 70, false});
+  // Thai's fight, when the party brings Thoi home and sides with Thui.
+  list.push_back({"Thai, by Thui in Buglurji (the lost brother)", false, 4, 66, 87, 0, false, {}, "level5", 70, false});
+  list.back().battle_kind = battle_kind_thai;
+  // The arena: Levror's ladder in Odrewold, in the order he offers it, and
+  // rungs of Xatato's line in Galatako up to his champion. No bar: a player
+  // picks the bout.
+  static const struct {
+    const char *name;
+    int kind;
+  } ladder[] = {{"Levror's arena, 1 Yosh", 49}, {"Levror's arena, 2 Theodore", 50},
+                {"Levror's arena, 3 Konda", 52}, {"Levror's arena, 4 Mikha", 53}, {"Levror's arena, 5 Marco", 51}};
+  for (const auto &r : ladder) {
+    list.push_back({r.name, false, 1, 17, 79, 0, false, {}, "level5", 0, false});
+    list.back().battle_kind = r.kind;
+  }
+  static std::deque<std::string> rung_names;
+  for (int wins : {0, 5, 10, 15, 19, 20}) {
+    rung_names.push_back(wins == 20 ? std::string("Xatato's arena, his champion")
+                                    : "Xatato's arena, gladiator after " + std::to_string(wins) + " wins");
+    list.push_back({rung_names.back().c_str(), false, 67, 84, 57, 0, false, {}, "level10", 0, false});
+    list.back().battle_kind = wins == 20 ? battle_kind_champion : battle_kind_gladiator;
+    list.back().gladiator_wins = wins;
+  }
   // The dark castle's groups on the way from its gate to the portal, and
   // Hell's on the way from each level's arrival to its stairs down
   // (tamv_fightsim --way LEVEL finds them), fought by the party a player
@@ -145,6 +190,9 @@ std::vector<Fight> make_fights() {
 }
 
 struct Stalemate {};
+
+// The member fighting an arena bout alone; -1 when the whole party fights.
+int lone_fighter = -1;
 
 bool print_messages = false;
 
@@ -243,6 +291,39 @@ void attack_person(const Fight &f) {
   std::exit(2);
 }
 
+int toughest_member() {
+  int best = 0;
+  for (int m = 1; m < party_body_count; ++m)
+    if (characters[m].max_hit_points > characters[best].max_hit_points) best = m;
+  return best;
+}
+
+// A fight a conversation starts, set up as the conversation does.
+void talked_fight(const Fight &f) {
+  go_to(f.level);
+  game_clock.hour = noon;
+  if (f.battle_kind == battle_kind_thai) {
+    int slot = -1;
+    for (int i = 0; i < level_npc_capacity; ++i)
+      if (level_npcs[i].template_ != 0 && level_npcs[i].x == f.x && level_npcs[i].y == f.y) slot = i;
+    if (slot < 0) {
+      std::fprintf(stderr, "fightsim: nobody stands at %d,%d on level %d\n", f.x, f.y, f.level);
+      std::exit(2);
+    }
+    game.set_party_position(f.x, f.y + 1);
+    battle_scratch_group = level_npcs[slot];
+    battle_scratch_group.group_size = 1;
+    battle_scratch_group.group[0] = kind_thai;
+    battle_entry.run_battle(battle_kind_thai, enemy_side_of(f.x, f.y), group_scratch);
+    return;
+  }
+  game.set_party_position(f.x, f.y + 1);
+  for (int m = 0; m < party_body_count; ++m) characters[m].dead = m != lone_fighter;
+  quest_vars[quest_gladiator_wins] = f.gladiator_wins;
+  create_gladiator();
+  battle_entry.run_battle(f.battle_kind, arena_enemy_side, group_scratch);
+}
+
 int known_spell_count(const Character &c) {
   int n = 0;
   for (uint16_t known : c.known_spells) n += known != 0;
@@ -263,7 +344,8 @@ std::string casting_chances(int member) {
 int party_hit_points(bool whole) {
   int sum = 0;
   for (int m = 0; m < party_body_count; ++m)
-    if (characters[m].dead == 0 || whole) sum += whole ? characters[m].max_hit_points : characters[m].hit_points;
+    if (lone_fighter >= 0 && m != lone_fighter) continue;
+    else if (characters[m].dead == 0 || whole) sum += whole ? characters[m].max_hit_points : characters[m].hit_points;
   return sum;
 }
 
@@ -371,6 +453,7 @@ Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, un
   for (int s = 0; s < seeds; ++s) {
     const unsigned seed = first_seed + static_cast<unsigned>(s);
     make_party(profile, seed);
+    lone_fighter = fight.battle_kind != 0 && fight.battle_kind != battle_kind_thai ? toughest_member() : -1;
     const int whole = party_hit_points(true);
     if (verbose && s == 0)
       for (int m = 0; m < party_body_count; ++m) {
@@ -384,7 +467,8 @@ Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, un
     victory_ending = false;
     battle_start = std::chrono::steady_clock::now();
     try {
-      if (fight.world_map) meet_on_world_map(fight);
+      if (fight.battle_kind != 0) talked_fight(fight);
+      else if (fight.world_map) meet_on_world_map(fight);
       else attack_person(fight);
     } catch (const Stalemate &) {
       finished = false;
@@ -393,7 +477,8 @@ Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, un
     }
     platform::script().keys.clear();
     int lost_members = 0;
-    for (int m = 0; m < party_body_count; ++m) lost_members += characters[m].dead != 0;
+    for (int m = 0; m < party_body_count; ++m)
+      lost_members += characters[m].dead != 0 && (lone_fighter < 0 || m == lone_fighter);
     int enemy_left = 0, enemy_whole = 0;
     for (int i = first_monster_record; i < battle_creature_count; ++i) {
       const BattleCreature &c = battle_creatures[i];
@@ -402,7 +487,7 @@ Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, un
       if (c.dead == 0 && c.hit_points > 0) enemy_left += c.hit_points;
     }
     const bool won = finished && (game_over_flag == 0 || victory_ending) && battle_fled == 0 && enemy_left == 0;
-    const bool lost = finished && game_over_flag != 0 && !victory_ending;
+    const bool lost = finished && ((game_over_flag != 0 && !victory_ending) || (lone_fighter >= 0 && lost_members > 0));
     ++out.battles;
     out.won += won;
     out.lost += lost;

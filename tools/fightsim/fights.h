@@ -29,6 +29,11 @@ struct Fight {
   int bar_percent;
   bool first_errand;  // among the fights the quick check measures
   bool road_check = false;  // a fight of the final road the quick check measures
+  // A fight a conversation starts rather than an attack: an arena bout, one
+  // member (the party's toughest) alone against the kind's gladiator, or
+  // Thai's fight by the person at (x, y); 0 for the others.
+  int battle_kind = 0;
+  int gladiator_wins = 0;  // Xatato's line: the wins before this bout
 };
 
 const std::vector<Fight> &fights();
