@@ -300,7 +300,7 @@ int toughest_member() {
 
 // A fight a conversation starts, set up as the conversation does.
 void talked_fight(const Fight &f) {
-  go_to(f.level);
+  go_to_level(f.level);
   game_clock.hour = noon;
   if (f.battle_kind == battle_kind_thai) {
     int slot = -1;
