@@ -16,6 +16,7 @@
 #include "battle/battlefield_objects.h"
 #include "battle/creature_death.h"
 #include "battle/end_of_battle.h"
+#include "battle/final_boss.h"
 #include "battle/monster_turn.h"
 #include "battle/party_commands.h"
 #include "battle/sight_light.h"
@@ -40,9 +41,6 @@
 
 namespace {
 
-constexpr int talk_final_boss = 678;
-constexpr int final_boss_variable = 50;
-constexpr int final_boss_armed = 1, final_boss_come = 2;
 constexpr int seconds_per_round = 10;
 constexpr int own_index_records = 200;
 // The party's two rows across the middle of the field, by the side the
@@ -256,9 +254,9 @@ void set_up_battle(int battle_kind, int enemy_side, int group) {
   // The lord of Hell belongs to the battle against his guard. A party that
   // fled from it left him armed or come; kept so, the next battle anywhere
   // would bring him in, or its victory would end the game.
-  if (record && record->talk_variant == talk_final_boss) quest_vars[final_boss_variable] = final_boss_armed;
-  else if (quest_vars[final_boss_variable] == final_boss_armed || quest_vars[final_boss_variable] == final_boss_come)
-    quest_vars[final_boss_variable] = 0;
+  if (record && record->talk_variant == talk_final_boss) quest_vars[quest_final_boss] = final_boss_armed;
+  else if (quest_vars[quest_final_boss] == final_boss_armed || quest_vars[quest_final_boss] == final_boss_appeared)
+    quest_vars[quest_final_boss] = 0;
 
   battle_creature_count = party_body_count;
   for (int i = 0; i < party_body_count; ++i) copy_party_member(i, enemy_side);

@@ -17,6 +17,7 @@
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
 #include "battle/battle_sounds.h"
+#include "battle/final_boss.h"
 #include "battle/monster_targeting.h"
 #include "battle/spawning.h"
 #include "battle/target_cursor.h"
@@ -42,9 +43,7 @@
 
 namespace {
 
-constexpr int boss_armed = 1, boss_appeared = 2;
-constexpr int final_boss_variable = 50;
-constexpr int talk_final_boss = 678, talk_cult_won = 543, talk_mushroom_men = 544;
+constexpr int talk_cult_won = 543, talk_mushroom_men = 544;
 constexpr int seconds_per_round = 10;
 constexpr int level_of_the_cult = 66, level_of_scotia = 73;
 
@@ -88,7 +87,7 @@ int bring_in_final_boss() {
   if (at.x < 0) return 0;
   int slot = alloc_creature_slot();
   if (slot < 0) return 0;
-  quest_vars[final_boss_variable] = boss_appeared;
+  quest_vars[quest_final_boss] = final_boss_appeared;
   battle_panel_mode = panel_empty;
   game.play_sound(sound_summoning);
   battle_creatures[slot].template_ = kind_lord_of_hell;
@@ -158,7 +157,7 @@ void check_victory() {
       return;
     }
   }
-  if (quest_vars[final_boss_variable] == boss_armed) {
+  if (quest_vars[quest_final_boss] == final_boss_armed) {
     victory_flag = 0;
     bring_in_final_boss();
   }
@@ -197,7 +196,7 @@ void win_battle(int battle_kind) {
   if (in_gladiator_arena()) return;
   LevelNpc *group = battle_group_record(encounter_group);
   if (group) group->template_ = kind_no_person;
-  if (quest_vars[final_boss_variable] == boss_appeared) {
+  if (quest_vars[quest_final_boss] == final_boss_appeared) {
     game_over_page.show_victory_ending();
   } else {
     battle_panel_mode = panel_empty;
