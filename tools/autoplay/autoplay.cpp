@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "support/conversation_screen.h"
+#include "support/key_stream.h"
+#include "support/road_party.h"
 #include "support/scratch_game.h"
 #include "autoplay/play_helpers.h"
 #include "autoplay/road.h"
@@ -99,12 +101,7 @@ constexpr int carried_dead_bound = 5;  // three living at least carry the lost h
 // The autoplayer's own stream, for the walks of training: the replay holds
 // its keys, so it need not be the game's.
 uint64_t walk_state = 1;
-uint32_t next_walk_random() {
-  walk_state ^= walk_state << 13;
-  walk_state ^= walk_state >> 7;
-  walk_state ^= walk_state << 17;
-  return static_cast<uint32_t>(walk_state >> 16);
-}
+uint32_t next_walk_random() { return tool_support::next_in_stream(walk_state); }
 
 void send(std::vector<int> &batch, int scancode, int character) { batch.push_back((scancode << 8) | character); }
 
@@ -122,41 +119,13 @@ void send_text(std::vector<int> &batch, const char *text) {
 
 // ---- the party's creation, as a player goes through it ----
 
-struct MemberPlan {
-  int race;
-  int class_index;
-  const char *name;
-};
-const MemberPlan members[8] = {
-    {RACE_DWARF, CLASS_FIGHTER, "Durin"},   {RACE_HUMAN, CLASS_BARBARIAN, "Brakka"},
-    {RACE_ELF, CLASS_RANGER, "Elowen"},     {RACE_HALFLING, CLASS_THIEF, "Pip"},
-    {RACE_HUMAN, CLASS_PRIEST, "Aldric"},   {RACE_ELF, CLASS_MAGE, "Ithil"},
-    {RACE_HUMAN, CLASS_MERCHANT, "Corvin"}, {RACE_ORC, CLASS_FIGHTER, "Grom"},
-};
-const char *const race_sections[9] = {"Human", "Dwarf", "Elf", "Golem", "Halfling", "Fairy", "Lizardman", "Orc", "Troll"};
-
-// The class's row in the race's list: the classes the race may not take
-// are left out of it (the race data file says which).
-int class_row(int race, int class_index) {
-  push_config_state();
-  set_config_file("tamvdat.tmp");
-  int row = 0;
-  for (int k = 0; k < class_index; ++k) {
-    char key[24];
-    std::snprintf(key, sizeof key, "No%s", class_name(k));
-    if (get_config_int(race_sections[race], key, 0) == 0) ++row;
-  }
-  pop_config_state();
-  return row;
-}
-
 void party_creation_keys(std::vector<int> &b) {
   send_text(b, "Autoplay");
   send(b, KEY_ENTER, 13);
-  for (const MemberPlan &m : members) {
+  for (const tool_support::MemberPlan &m : tool_support::road_party) {
     for (int i = 0; i < m.race; ++i) send(b, KEY_DOWN, 0);
     send(b, KEY_ENTER, 13);
-    for (int i = 0, n = class_row(m.race, m.class_index); i < n; ++i) send(b, KEY_DOWN, 0);
+    for (int i = 0, n = tool_support::class_row(m.race, m.class_index); i < n; ++i) send(b, KEY_DOWN, 0);
     send(b, KEY_ENTER, 13);
     send(b, KEY_ENTER, 13);  // the first roll of the attributes
     send_text(b, m.name);
@@ -170,19 +139,11 @@ void party_creation_keys(std::vector<int> &b) {
 
 int battle_step = 0;
 
-int skill_of_weapon_class(int weapon_class) {
-  static const int skills[] = {SKILL_SWORD, SKILL_AXE,   SKILL_TWO_HANDED_SWORD, SKILL_TWO_HANDED_AXE,
-                               SKILL_MACE,  SKILL_BOW,   SKILL_CROSSBOW,         SKILL_STAFF,
-                               SKILL_MARTIAL_ARTS, SKILL_POLEARM, SKILL_DAGGER};
-  if (weapon_class < 0 || weapon_class > 10) return SKILL_MARTIAL_ARTS;
-  return skills[weapon_class];
-}
-
 // The level-up screen's row the member's points go to: casters their art,
 // the others the weapon in hand, then toughness and dodge.
 int planned_row() {
   const Character &c = characters[current_character];
-  const int weapon = skill_of_weapon_class(weapon_class(c.worn[WORN_RIGHT_HAND].shown_name));
+  const int weapon = tool_support::skill_of_weapon_class(weapon_class(c.worn[WORN_RIGHT_HAND].shown_name));
   std::vector<int> plan = {weapon, SKILL_TOUGHNESS, SKILL_DODGE};
   if (c.class_index == CLASS_MAGE) plan = {SKILL_MAGIC, SKILL_TOUGHNESS, SKILL_DODGE};
   if (c.class_index == CLASS_PRIEST) plan = {SKILL_PRAYER, SKILL_TOUGHNESS, SKILL_DODGE};

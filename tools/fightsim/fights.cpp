@@ -267,10 +267,9 @@ void meet_on_world_map(const Fight &f) {
   battle_entry.run_battle(battle_kind_group, sides[random(4)], group_world_encounter);
 }
 
-// The party walks up to the person and attacks, as the attack command does.
-void attack_person(const Fight &f) {
-  go_to_level(f.level);
-  game_clock.hour = noon;
+// The slot of the person the fight is against, on the fight's cell; a
+// fight whose person is missing ends the run.
+int person_of(const Fight &f) {
   int slot = -1;
   for (int i = 0; i < level_npc_capacity; ++i)
     if (level_npcs[i].template_ != 0 && level_npcs[i].x == f.x && level_npcs[i].y == f.y) slot = i;
@@ -278,6 +277,14 @@ void attack_person(const Fight &f) {
     std::fprintf(stderr, "fightsim: nobody stands at %d,%d on level %d\n", f.x, f.y, f.level);
     std::exit(2);
   }
+  return slot;
+}
+
+// The party walks up to the person and attacks, as the attack command does.
+void attack_person(const Fight &f) {
+  go_to_level(f.level);
+  game_clock.hour = noon;
+  person_of(f);
   for (int dx = -1; dx <= 1; ++dx)
     for (int dy = -1; dy <= 1; ++dy) {
       const int x = f.x + dx, y = f.y + dy;
@@ -303,13 +310,7 @@ void talked_fight(const Fight &f) {
   go_to_level(f.level);
   game_clock.hour = noon;
   if (f.battle_kind == battle_kind_thai) {
-    int slot = -1;
-    for (int i = 0; i < level_npc_capacity; ++i)
-      if (level_npcs[i].template_ != 0 && level_npcs[i].x == f.x && level_npcs[i].y == f.y) slot = i;
-    if (slot < 0) {
-      std::fprintf(stderr, "fightsim: nobody stands at %d,%d on level %d\n", f.x, f.y, f.level);
-      std::exit(2);
-    }
+    const int slot = person_of(f);
     game.set_party_position(f.x, f.y + 1);
     battle_scratch_group = level_npcs[slot];
     battle_scratch_group.group_size = 1;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "support/road_party.h"
 #include "base/utilities.h"
 #include "battle/battle_run_state.h"
 #include "base/mode_words.h"
@@ -35,18 +36,6 @@ namespace fightsim {
 
 namespace {
 
-// The party a new player is told to make: one of each way of fighting.
-struct MemberPlan {
-  int race;
-  int class_index;
-  const char *name;
-};
-const MemberPlan members[8] = {
-    {RACE_DWARF, CLASS_FIGHTER, "Dwarf"},   {RACE_HUMAN, CLASS_BARBARIAN, "Barbarian"},
-    {RACE_ELF, CLASS_RANGER, "Ranger"},     {RACE_HALFLING, CLASS_THIEF, "Thief"},
-    {RACE_HUMAN, CLASS_PRIEST, "Priest"},   {RACE_ELF, CLASS_MAGE, "Mage"},
-    {RACE_HUMAN, CLASS_MERCHANT, "Trader"}, {RACE_ORC, CLASS_FIGHTER, "Orc"},
-};
 
 const std::vector<PartyProfile> profiles = {
     {"new", "level 1, the kit of party creation, quivers filled", 1, 0},
@@ -70,19 +59,11 @@ const std::vector<PartyProfile> profiles = {
 constexpr int quiver_capacity = 20;  // as the inventory fills a quiver
 constexpr int keys_per_battle_bound = 5000;
 
-int skill_of_class(int weapon_class) {
-  static const int skills[] = {SKILL_SWORD, SKILL_AXE,   SKILL_TWO_HANDED_SWORD, SKILL_TWO_HANDED_AXE,
-                               SKILL_MACE,  SKILL_BOW,   SKILL_CROSSBOW,         SKILL_STAFF,
-                               SKILL_MARTIAL_ARTS, SKILL_POLEARM, SKILL_DAGGER};
-  if (weapon_class < 0 || weapon_class > 10) return SKILL_MARTIAL_ARTS;
-  return skills[weapon_class];
-}
-
 // The upgrade points of a level: the skill of the weapon in hand first, then
 // what keeps the member standing; casters raise their art before all else.
 std::vector<int> skill_plan(int member) {
   Character &c = characters[member];
-  const int weapon = skill_of_class(weapon_class(c.worn[WORN_RIGHT_HAND].shown_name));
+  const int weapon = tool_support::skill_of_weapon_class(weapon_class(c.worn[WORN_RIGHT_HAND].shown_name));
   switch (c.class_index) {
     case CLASS_MAGE: return {SKILL_MAGIC, SKILL_TOUGHNESS, weapon, SKILL_DODGE};
     case CLASS_PRIEST: return {SKILL_PRAYER, SKILL_TOUGHNESS, weapon, SKILL_DODGE};
@@ -264,18 +245,10 @@ void make_party(const PartyProfile &profile, unsigned seed) {
   // picked in their lists, the first roll of the attributes, a name, the
   // first portrait, and the member accepted.
   platform::script_text("Simulated\r");
-  set_config_file("tamvdat.tmp");
-  for (const MemberPlan &m : members) {
+  for (const tool_support::MemberPlan &m : tool_support::road_party) {
     for (int i = 0; i < m.race; ++i) script_key(KEY_DOWN, 0);
     script_key(KEY_ENTER, 13);
-    int position = 0;
-    for (int k = 0; k < m.class_index; ++k) {
-      char key[24];
-      std::snprintf(key, sizeof key, "No%s", class_name(k));
-      static const char *const races[9] = {"Human", "Dwarf", "Elf", "Golem", "Halfling",
-                                           "Fairy", "Lizardman", "Orc", "Troll"};
-      if (get_config_int(races[m.race], key, 0) == 0) ++position;
-    }
+    const int position = tool_support::class_row(m.race, m.class_index);
     for (int i = 0; i < position; ++i) script_key(KEY_DOWN, 0);
     script_key(KEY_ENTER, 13);
     script_key(KEY_ENTER, 13);  // the attributes
@@ -294,7 +267,7 @@ void make_party(const PartyProfile &profile, unsigned seed) {
 
   for (int m = 0; m < 8; ++m) {
     Character &c = characters[m];
-    if (c.class_index != members[m].class_index) {
+    if (c.class_index != tool_support::road_party[m].class_index) {
       std::fprintf(stderr, "fightsim: member %d is not of the planned class\n", m);
       std::exit(2);
     }

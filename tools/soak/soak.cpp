@@ -52,6 +52,7 @@
 #include <thread>
 
 #include "support/conversation_screen.h"
+#include "support/key_stream.h"
 #include "support/scratch_game.h"
 #include "base/game.h"
 #include "base/mode_words.h"
@@ -169,12 +170,7 @@ bool enter_next = false;
 std::atomic<long> progress{0};
 
 uint64_t stream_state = 1;
-uint32_t next_random() {
-  stream_state ^= stream_state << 13;
-  stream_state ^= stream_state >> 7;
-  stream_state ^= stream_state << 17;
-  return static_cast<uint32_t>(stream_state >> 16);
-}
+uint32_t next_random() { return tool_support::next_in_stream(stream_state); }
 
 [[noreturn]] void fault(const char *what) {
   std::printf("soak: FAULT at key %ld: %s\nsoak: to reproduce: soak --seed %llu --keys %ld\n", keys_given, what,
