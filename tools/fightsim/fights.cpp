@@ -79,6 +79,32 @@ std::vector<Fight> make_fights() {
       list.push_back({names.back().c_str(), true, level_tamvorisk_map, odrewold_gate_x, odrewold_gate_y, m.block,
                       night, {m.group}, "new", 80, false});
     }
+  // South of Odrewold's rows the main map's groups grow: by up to four
+  // below row 15, then twice and three times over below rows 40 and 60.
+  // The first errands' road crosses the first band (Buglurji to the orcs'
+  // caves, the cult's hollow, Gitala and the bandit camp); the roads south
+  // to Galatako and to Fort Glomwon the others. Each meeting at the middle
+  // of its grown sizes, met where its road runs.
+  struct Band {
+    const char *where;
+    int x, y;
+    int factor;  // the size by Odrewold, grown by two (the middle of up to four), times this
+  };
+  static const Band bands[] = {
+      {"by the road to Gitala", 57, 24, 1},
+      {"by the road to Galatako", 51, 46, 2},
+      {"by the road to Fort Glomwon", 87, 78, 3},
+  };
+  constexpr int middle_growth = 2;
+  for (const Band &b : bands)
+    for (const Meeting &m : meetings)
+      for (bool night : {false, true}) {
+        const int count = (m.group.count + middle_growth) * b.factor;
+        const char *kind_name = std::strchr(m.name, ' ') + 1;
+        names.push_back(std::to_string(count) + " " + kind_name + ", " + b.where + ", " + (night ? "night" : "day"));
+        list.push_back({names.back().c_str(), true, level_tamvorisk_map, b.x, b.y, m.block, night,
+                        {{m.group.kind, count}}, "new", 80, false});
+      }
   // The isles Ghumak's boat sails to from Buglurji: Ralos (by Dukhada) and
   // Anhsirk (by Anhsirk Town), each group at the middle of its sizes.
   struct IsleMeeting {
@@ -153,6 +179,67 @@ std::vector<Fight> make_fights() {
     list.push_back({rung_names.back().c_str(), false, 67, 84, 57, 0, false, {}, "level10", 0, false});
     list.back().battle_kind = wins == 20 ? battle_kind_champion : battle_kind_gladiator;
     list.back().gladiator_wins = wins;
+  }
+  // Anhsirk's road to the dark castle: the cannibals Rikka sends the party
+  // against, the eastern pyramid with the Idol of Ra and the Key of the
+  // moon, the tomb of the mutant dead down to the Key of the sun and the
+  // spider caves down to the Key of the stars; each level's groups on the
+  // way (tamv_fightsim --way LEVEL finds them), with the party a player has
+  // there.
+  struct Anhsirk {
+    int level, x, y;
+    const char *name;  // the fights the party comes for; null for a group on the way
+  };
+  static const Anhsirk anhsirk[] = {
+      {80, 55, 28, nullptr},
+      {80, 50, 50, nullptr},
+      {118, 44, 57, nullptr},
+      {118, 46, 65, nullptr},
+      {118, 43, 54, "the Cannibal Chief in his long house"},
+      {90, 34, 62, nullptr},
+      {91, 30, 28, nullptr},
+      {91, 18, 55, nullptr},
+      {92, 40, 20, nullptr},
+      {92, 24, 50, nullptr},
+      {92, 62, 15, "the guard before the Key of the moon and the Idol of Ra"},
+      {51, 20, 35, nullptr},
+      {52, 42, 49, nullptr},
+      {52, 46, 68, nullptr},
+      {53, 11, 32, nullptr},
+      {53, 24, 46, nullptr},
+      {53, 40, 58, nullptr},
+      {96, 10, 32, nullptr},
+      {96, 72, 8, "the mummies by the Key of the sun"},
+      {121, 18, 53, nullptr},
+      {121, 31, 63, nullptr},
+      {122, 80, 59, nullptr},
+      {122, 84, 62, nullptr},
+      {122, 79, 62, nullptr},
+      {122, 81, 58, nullptr},
+      {122, 85, 71, nullptr},
+      {123, 85, 44, nullptr},
+      {123, 72, 72, nullptr},
+      {123, 79, 39, nullptr},
+      {123, 82, 46, nullptr},
+      {124, 76, 32, nullptr},
+      {124, 32, 60, nullptr},
+      {124, 33, 61, nullptr},
+      {125, 40, 26, nullptr},
+      {125, 32, 28, nullptr},
+      {125, 33, 26, nullptr},
+      {125, 52, 30, "the queen's brood by the Key of the stars"},
+  };
+  static std::deque<std::string> anhsirk_names;
+  for (const Anhsirk &a : anhsirk) {
+    const char *place = a.level == 80 ? "the cannibals' jungle" : a.level == 118 ? "the chief's village"
+                        : a.level <= 53 || a.level == 96 ? "the tomb" : a.level <= 92 ? "the eastern pyramid"
+                                                                       : "the spider caves";
+    anhsirk_names.push_back(a.name ? std::string(a.name)
+                                   : std::string(place) + " " + std::to_string(a.level) + ", the group at " +
+                                         std::to_string(a.x) + "," + std::to_string(a.y));
+    const char *profile = a.level == 80 || a.level == 118 ? "level10" : a.level <= 92 && a.level >= 90 ? "level12"
+                                                                                                      : "level14";
+    list.push_back({anhsirk_names.back().c_str(), false, a.level, a.x, a.y, 0, false, {}, profile, 70, false});
   }
   // The dark castle's groups on the way from its gate to the portal, and
   // Hell's on the way from each level's arrival to its stairs down
@@ -360,6 +447,24 @@ bool walkable(int x, int y) {
   return door || !b.impassable;
 }
 
+// The levels of Anhsirk's road that are not crossed from stairs to stairs:
+// where the party comes in from the isle's map or leaves over an edge, and
+// where what it came for lies (-1: the stairs).
+struct WayEnds {
+  int level, from_x, from_y, to_x, to_y;
+};
+constexpr WayEnds way_ends[] = {
+    {80, 49, 95, 55, 11},    // the jungle, from the coast trail to the skull path north
+    {118, 55, 95, 43, 54},   // the chief's village, up the skull path to his long house
+    {90, 34, 95, 45, 34},    // the eastern pyramid is climbed: its mouth to the stairs up,
+    {91, 45, 34, 16, 52},    // the middle floor's stairs down to its stairs up,
+    {92, 16, 52, 79, 12},    // the top floor's to the chest with the Key of the moon
+    {51, 0, 35, -1, -1},     // the tomb's sunken court
+    {96, -1, -1, 76, 5},     // to the dais with the Key of the sun
+    {121, 0, 45, -1, -1},    // the spider caves' mouth
+    {125, -1, -1, 53, 31},   // to the queen's nest and the Key of the stars
+};
+
 bool find_cell_of_kind(int kind, int &x, int &y) {
   for (int j = 0; j < side; ++j)
     for (int i = 0; i < side; ++i)
@@ -388,6 +493,17 @@ void print_groups_on_way(int level, int from_x, int from_y, int to_x, int to_y) 
   make_party(party_profiles().front(), 1);
   go_to_level(level);
   int sx = from_x, sy = from_y, gx = to_x, gy = to_y;
+  for (const WayEnds &w : way_ends)
+    if (w.level == level) {
+      if (sx < 0 && w.from_x >= 0) {
+        sx = w.from_x;
+        sy = w.from_y;
+      }
+      if (gx < 0 && w.to_x >= 0) {
+        gx = w.to_x;
+        gy = w.to_y;
+      }
+    }
   if (sx < 0 && !find_cell_of_kind(BLOCK_STAIRS_UP, sx, sy)) {
     std::printf("level %d: no stairs up\n", level);
     return;
