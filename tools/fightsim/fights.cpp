@@ -5,8 +5,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <filesystem>
+#include <string>
 #include <algorithm>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/scratch_game.h"
 #include "base/context_modes.h"
 #include "base/game.h"
 #include "base/mode_words.h"
@@ -147,18 +153,18 @@ std::vector<Fight> make_fights() {
   // comes in Odrewold's kit. Pico sends it to Werdeth only after the dagger,
   // down three floors of orcs: by then it wears the east road's kit.
   list.push_back({"the cult leader above the farm (Ckarbol's dagger)", false, 37, 54, 35, 0, false, {}, "level5",
-                  70, false});
+                  70, true});
   // On the way to the leader the cult's groups stand on the farm and on
   // the hill; these three ask the most of the party.
-  list.push_back({"the cultists' farm, the group at 35,45", false, 36, 35, 45, 0, false, {}, "level5", 70, false});
-  list.push_back({"the cultists' farm, the group at 66,22", false, 36, 66, 22, 0, false, {}, "level5", 70, false});
-  list.push_back({"above the farm, the group at 48,58", false, 37, 48, 58, 0, false, {}, "level5", 70, false});
-  list.push_back({"the kobolds by Thoi's hollow", false, 27, 34, 49, 0, false, {}, "level5", 70, false});
-  list.push_back({"the kobolds at 31,48 (Thoi's errand)", false, 27, 31, 48, 0, false, {}, "level5", 70, false});
-  list.push_back({"Werdeth in his hall (Pico's orcish chief)", false, 47, 56, 40, 0, false, {}, "level10", 70, false});
-  list.push_back({"Werdeth's chosen warriors by his hall", false, 47, 52, 38, 0, false, {}, "level10", 70, false});
+  list.push_back({"the cultists' farm, the group at 35,45", false, 36, 35, 45, 0, false, {}, "level5", 70, true});
+  list.push_back({"the cultists' farm, the group at 66,22", false, 36, 66, 22, 0, false, {}, "level5", 70, true});
+  list.push_back({"above the farm, the group at 48,58", false, 37, 48, 58, 0, false, {}, "level5", 70, true});
+  list.push_back({"the kobolds by Thoi's hollow", false, 27, 34, 49, 0, false, {}, "level5", 70, true});
+  list.push_back({"the kobolds at 31,48 (Thoi's errand)", false, 27, 31, 48, 0, false, {}, "level5", 70, true});
+  list.push_back({"Werdeth in his hall (Pico's orcish chief)", false, 47, 56, 40, 0, false, {}, "level10", 70, true});
+  list.push_back({"Werdeth's chosen warriors by his hall", false, 47, 52, 38, 0, false, {}, "level10", 70, true});
   // Thai's fight, when the party brings Thoi home and sides with Thui.
-  list.push_back({"Thai, by Thui in Buglurji (the lost brother)", false, 4, 66, 87, 0, false, {}, "level5", 70, false});
+  list.push_back({"Thai, by Thui in Buglurji (the lost brother)", false, 4, 66, 87, 0, false, {}, "level5", 70, true});
   list.back().battle_kind = battle_kind_thai;
   // The arena: Levror's ladder in Odrewold, in the order he offers it, and
   // rungs of Xatato's line in Galatako up to his champion. No bar: a player
@@ -239,7 +245,7 @@ std::vector<Fight> make_fights() {
                                          std::to_string(a.x) + "," + std::to_string(a.y));
     const char *profile = a.level == 80 || a.level == 118 ? "level10" : a.level <= 92 && a.level >= 90 ? "level12"
                                                                                                       : "level14";
-    list.push_back({anhsirk_names.back().c_str(), false, a.level, a.x, a.y, 0, false, {}, profile, 70, false});
+    list.push_back({anhsirk_names.back().c_str(), false, a.level, a.x, a.y, 0, false, {}, profile, 70, false, true});
   }
   // The dark castle's groups on the way from its gate to the portal, and
   // Hell's on the way from each level's arrival to its stairs down
@@ -562,6 +568,117 @@ const Fight *find_fight(const std::string &name) {
   return nullptr;
 }
 
+namespace {
+
+// One battle's outcome, summed into a fight's figures.
+struct Battle {
+  bool won = false, lost = false, finished = true;
+  int rounds = 0, members_lost = 0;
+  double party_hp_left = 0, enemy_hp_left = 0;
+};
+
+void add_battle(Figures &out, const Battle &b) {
+  ++out.battles;
+  out.won += b.won;
+  out.lost += b.lost;
+  out.unfinished += !b.finished;
+  out.rounds += b.rounds;
+  out.members_lost += b.members_lost;
+  out.party_hp_left += b.party_hp_left;
+  out.enemy_hp_left += b.enemy_hp_left;
+}
+
+void average(Figures &out) {
+  if (out.battles == 0) return;
+  out.rounds /= out.battles;
+  out.members_lost /= out.battles;
+  out.party_hp_left /= out.battles;
+  out.enemy_hp_left /= out.battles;
+}
+
+// The fight played once by the party as made.
+Battle play_battle(const Fight &fight, unsigned seed, bool verbose) {
+  lone_fighter = fight.battle_kind != 0 && fight.battle_kind != battle_kind_thai ? toughest_member() : -1;
+  const int whole = party_hit_points(true);
+  Battle b;
+  victory_ending = false;
+  battle_start = std::chrono::steady_clock::now();
+  try {
+    if (fight.battle_kind != 0) talked_fight(fight);
+    else if (fight.world_map) meet_on_world_map(fight);
+    else attack_person(fight);
+  } catch (const Stalemate &) {
+    b.finished = false;
+  } catch (const platform::ScriptExhausted &) {
+    b.finished = false;
+  }
+  platform::script().keys.clear();
+  for (int m = 0; m < party_body_count; ++m)
+    b.members_lost += characters[m].dead != 0 && (lone_fighter < 0 || m == lone_fighter);
+  int enemy_left = 0, enemy_whole = 0;
+  for (int i = first_monster_record; i < battle_creature_count; ++i) {
+    const BattleCreature &c = battle_creatures[i];
+    if (c.initial_side != side_enemy) continue;
+    enemy_whole += c.max_hit_points;
+    if (c.dead == 0 && c.hit_points > 0) enemy_left += c.hit_points;
+  }
+  b.won = b.finished && (game_over_flag == 0 || victory_ending) && battle_fled == 0 && enemy_left == 0;
+  b.lost = b.finished && ((game_over_flag != 0 && !victory_ending) || (lone_fighter >= 0 && b.members_lost > 0));
+  b.rounds = round_counter;
+  b.party_hp_left = whole > 0 ? 100.0 * party_hit_points(false) / whole : 0;
+  b.enemy_hp_left = enemy_whole > 0 ? 100.0 * enemy_left / enemy_whole : 0;
+  if (verbose) {
+    std::printf("  seed %u: %s in %d rounds, %d members lost, party %d of %d hit points, enemies %d of %d\n", seed,
+                b.won ? "won" : b.lost ? "lost" : b.finished ? "not won" : "unfinished", round_counter,
+                b.members_lost, party_hit_points(false), whole, enemy_left, enemy_whole);
+    std::printf("    kills:");
+    for (int m = 0; m < party_body_count; ++m)
+      std::printf(" %s %d%s", characters[m].name, characters[m].kills, characters[m].dead ? " (dead)" : "");
+    std::printf("\n");
+  }
+  std::fflush(stdout);
+  battle_flag = 0;
+  game_over_flag = 0;
+  return b;
+}
+
+// The battle in a copy of this process, so that the party made for the
+// seed stays as it was for the next fight; the copy hands its outcome
+// back through a pipe.
+Battle play_battle_in_copy(const Fight &fight, unsigned seed) {
+  int ends[2];
+  if (pipe(ends) != 0) {
+    std::perror("fightsim: pipe");
+    std::exit(2);
+  }
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child < 0) {
+    std::perror("fightsim: fork");
+    std::exit(2);
+  }
+  if (child == 0) {
+    close(ends[0]);
+    const Battle b = play_battle(fight, seed, false);
+    const bool written = write(ends[1], &b, sizeof b) == static_cast<ssize_t>(sizeof b);
+    std::fflush(stdout);
+    std::_Exit(written ? 0 : 3);
+  }
+  close(ends[1]);
+  Battle b;
+  const bool read_whole = read(ends[0], &b, sizeof b) == static_cast<ssize_t>(sizeof b);
+  close(ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!read_whole || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "fightsim: the battle of %s, seed %u, ended abnormally\n", fight.name, seed);
+    std::exit(2);
+  }
+  return b;
+}
+
+}  // namespace
+
 Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, unsigned first_seed, bool verbose,
                   bool messages) {
   quiet_views();
@@ -570,8 +687,6 @@ Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, un
   for (int s = 0; s < seeds; ++s) {
     const unsigned seed = first_seed + static_cast<unsigned>(s);
     make_party(profile, seed);
-    lone_fighter = fight.battle_kind != 0 && fight.battle_kind != battle_kind_thai ? toughest_member() : -1;
-    const int whole = party_hit_points(true);
     if (verbose && s == 0)
       for (int m = 0; m < party_body_count; ++m) {
         Character &c = characters[m];
@@ -580,59 +695,99 @@ Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, un
                     c.active_weapon_skill(), c.arrows, c.bolts,
                     c.worn[WORN_ARMOUR].name, known_spell_count(c), casting_chances(m).c_str());
       }
-    bool finished = true;
-    victory_ending = false;
-    battle_start = std::chrono::steady_clock::now();
-    try {
-      if (fight.battle_kind != 0) talked_fight(fight);
-      else if (fight.world_map) meet_on_world_map(fight);
-      else attack_person(fight);
-    } catch (const Stalemate &) {
-      finished = false;
-    } catch (const platform::ScriptExhausted &) {
-      finished = false;
-    }
-    platform::script().keys.clear();
-    int lost_members = 0;
-    for (int m = 0; m < party_body_count; ++m)
-      lost_members += characters[m].dead != 0 && (lone_fighter < 0 || m == lone_fighter);
-    int enemy_left = 0, enemy_whole = 0;
-    for (int i = first_monster_record; i < battle_creature_count; ++i) {
-      const BattleCreature &c = battle_creatures[i];
-      if (c.initial_side != side_enemy) continue;
-      enemy_whole += c.max_hit_points;
-      if (c.dead == 0 && c.hit_points > 0) enemy_left += c.hit_points;
-    }
-    const bool won = finished && (game_over_flag == 0 || victory_ending) && battle_fled == 0 && enemy_left == 0;
-    const bool lost = finished && ((game_over_flag != 0 && !victory_ending) || (lone_fighter >= 0 && lost_members > 0));
-    ++out.battles;
-    out.won += won;
-    out.lost += lost;
-    out.unfinished += !finished;
-    out.rounds += round_counter;
-    out.members_lost += lost_members;
-    out.party_hp_left += whole > 0 ? 100.0 * party_hit_points(false) / whole : 0;
-    out.enemy_hp_left += enemy_whole > 0 ? 100.0 * enemy_left / enemy_whole : 0;
-    if (verbose)
-      std::printf("  seed %u: %s in %d rounds, %d members lost, party %d of %d hit points, enemies %d of %d\n", seed,
-                  won ? "won" : lost ? "lost" : finished ? "not won" : "unfinished", round_counter, lost_members,
-                  party_hit_points(false), whole, enemy_left, enemy_whole);
-    if (verbose) {
-      std::printf("    kills:");
-      for (int m = 0; m < party_body_count; ++m) std::printf(" %s %d%s", characters[m].name, characters[m].kills,
-                                                             characters[m].dead ? " (dead)" : "");
-      std::printf("\n");
+    add_battle(out, play_battle(fight, seed, verbose));
+  }
+  average(out);
+  return out;
+}
+
+std::vector<Figures> run_fights_by_bar(const std::vector<const Fight *> &list, int seeds, unsigned first_seed,
+                                       int workers) {
+  quiet_views();
+  print_messages = false;
+  // A job is one profile's party for one seed and that profile's fights,
+  // each in a copy of the job's process; the job writes its battles, by
+  // the fight's index, to its pipe.
+  struct Record {
+    size_t fight;
+    Battle battle;
+  };
+  struct Job {
+    const PartyProfile *profile;
+    int seed_index;
+    pid_t pid = -1;
+    int from = -1;
+  };
+  std::vector<Job> jobs;
+  for (const PartyProfile &profile : party_profiles()) {
+    bool used = false;
+    for (const Fight *f : list) used |= std::strcmp(f->bar_profile, profile.name) == 0;
+    for (int s = 0; used && s < seeds; ++s) jobs.push_back({&profile, s});
+  }
+  std::vector<std::vector<Battle>> battles(list.size(), std::vector<Battle>(seeds));
+  auto start = [&](Job &job) {
+    int ends[2];
+    if (pipe(ends) != 0) {
+      std::perror("fightsim: pipe");
+      std::exit(2);
     }
     std::fflush(stdout);
-    battle_flag = 0;
-    game_over_flag = 0;
+    job.pid = fork();
+    if (job.pid < 0) {
+      std::perror("fightsim: fork");
+      std::exit(2);
+    }
+    if (job.pid == 0) {
+      close(ends[0]);
+      // The levels the battles enter write their states under the working
+      // directory: each job has a copy of its own.
+      std::string dir = "/tmp/tamv-fightsim-job-XXXXXX";
+      if (!mkdtemp(dir.data())) std::_Exit(4);
+      tool_support::link_game(std::filesystem::current_path(), dir);
+      std::filesystem::current_path(dir);
+      const unsigned seed = first_seed + static_cast<unsigned>(job.seed_index);
+      make_party(*job.profile, seed);
+      int status = 0;
+      for (size_t i = 0; i < list.size() && status == 0; ++i) {
+        if (std::strcmp(list[i]->bar_profile, job.profile->name) != 0) continue;
+        const Record r{i, play_battle_in_copy(*list[i], seed)};
+        if (write(ends[1], &r, sizeof r) != static_cast<ssize_t>(sizeof r)) status = 3;
+      }
+      std::error_code ec;
+      std::filesystem::remove_all(dir, ec);
+      std::_Exit(status);
+    }
+    close(ends[1]);
+    job.from = ends[0];
+  };
+  // A job's records, one a fight, fit in its pipe: they are read once it ends.
+  auto finish = [&](Job &job) {
+    Record r;
+    while (read(job.from, &r, sizeof r) == static_cast<ssize_t>(sizeof r)) battles[r.fight][job.seed_index] = r.battle;
+    close(job.from);
+    int status = 0;
+    waitpid(job.pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      std::fprintf(stderr, "fightsim: the party of %s for seed %d ended abnormally\n", job.profile->name,
+                   static_cast<int>(first_seed) + job.seed_index);
+      std::exit(2);
+    }
+  };
+  size_t next = 0, done = 0;
+  std::vector<size_t> running;
+  while (done < jobs.size()) {
+    while (next < jobs.size() && static_cast<int>(running.size()) < std::max(workers, 1)) {
+      start(jobs[next]);
+      running.push_back(next++);
+    }
+    finish(jobs[running.front()]);
+    running.erase(running.begin());
+    ++done;
   }
-  if (out.battles > 0) {
-    out.rounds /= out.battles;
-    out.members_lost /= out.battles;
-    out.party_hp_left /= out.battles;
-    out.enemy_hp_left /= out.battles;
-  }
+  std::vector<Figures> out(list.size());
+  for (size_t i = 0; i < list.size(); ++i)
+    for (int s = 0; s < seeds; ++s) add_battle(out[i], battles[i][s]);
+  for (Figures &f : out) average(f);
   return out;
 }
 

@@ -2,11 +2,11 @@
 // step of the road against a fight as the world starts it, the party in
 // quick combat (offensive), the battle the game's own run_battle, headless.
 //   tamv_fightsim --table [--seeds N]          every fight, every party profile
-//   tamv_fightsim --check [--seeds N]          the first errands' fights and a few of the final
-//                                              road's against their bars;
+//   tamv_fightsim --check [--seeds N]          the first errands' fights, Anhsirk's road and a few
+//                                              of Hell's against their bars;
 //                                              exit 1 when one falls below (--no-bars: only play them)
 //   tamv_fightsim --fight NAME --profile NAME [--seeds N] [--seed S] [--verbose] [--messages]
-//   tamv_fightsim --way LEVEL                  the groups on the way over a level of Hell
+//   tamv_fightsim --way LEVEL                  the groups on the way over a level
 //   tamv_fightsim --economy [--seeds N]        the gold after the first errands against the first costs
 //   tamv_fightsim --list                       the fights and the profiles
 // Other options: --game DIR (the built game data).
@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/scratch_game.h"
 #include "fightsim/economy.h"
@@ -134,10 +135,16 @@ int main(int argc, char **argv) {
     print_economy(measure_economy(seeds, first_seed));
   } else if (mode == "--check") {
     print_head();
-    for (const Fight &f : fights()) {
-      if (!f.first_errand && !f.road_check) continue;
+    std::vector<const Fight *> checked;
+    for (const Fight &f : fights())
+      if (f.first_errand || f.road_check) checked.push_back(&f);
+    // Three parties are made at a time: making them is most of the check's time.
+    constexpr int workers = 3;
+    const std::vector<Figures> figures = run_fights_by_bar(checked, seeds, first_seed, workers);
+    for (size_t i = 0; i < checked.size(); ++i) {
+      const Fight &f = *checked[i];
       const PartyProfile &p = *find_profile(f.bar_profile);
-      const Figures r = run_fight(f, p, seeds, first_seed, false);
+      const Figures &r = figures[i];
       print_row(f, p, r);
       if (bars && 100 * r.won < f.bar_percent * r.battles) {
         std::printf("BELOW THE BAR: %s, %s party, %d of %d won, the bar is %d%%\n", f.name, p.name, r.won, r.battles,
