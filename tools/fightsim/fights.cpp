@@ -701,8 +701,7 @@ Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, un
   return out;
 }
 
-std::vector<Figures> run_fights_by_bar(const std::vector<const Fight *> &list, int seeds, unsigned first_seed,
-                                       int workers) {
+std::vector<Figures> run_fights(const std::vector<Pairing> &list, int seeds, unsigned first_seed, int workers) {
   quiet_views();
   print_messages = false;
   // A job is one profile's party for one seed and that profile's fights,
@@ -721,7 +720,7 @@ std::vector<Figures> run_fights_by_bar(const std::vector<const Fight *> &list, i
   std::vector<Job> jobs;
   for (const PartyProfile &profile : party_profiles()) {
     bool used = false;
-    for (const Fight *f : list) used |= std::strcmp(f->bar_profile, profile.name) == 0;
+    for (const Pairing &p : list) used |= p.profile == &profile;
     for (int s = 0; used && s < seeds; ++s) jobs.push_back({&profile, s});
   }
   std::vector<std::vector<Battle>> battles(list.size(), std::vector<Battle>(seeds));
@@ -749,8 +748,8 @@ std::vector<Figures> run_fights_by_bar(const std::vector<const Fight *> &list, i
       make_party(*job.profile, seed);
       int status = 0;
       for (size_t i = 0; i < list.size() && status == 0; ++i) {
-        if (std::strcmp(list[i]->bar_profile, job.profile->name) != 0) continue;
-        const Record r{i, play_battle_in_copy(*list[i], seed)};
+        if (list[i].profile != job.profile) continue;
+        const Record r{i, play_battle_in_copy(*list[i].fight, seed)};
         if (write(ends[1], &r, sizeof r) != static_cast<ssize_t>(sizeof r)) status = 3;
       }
       std::error_code ec;
@@ -760,7 +759,8 @@ std::vector<Figures> run_fights_by_bar(const std::vector<const Fight *> &list, i
     close(ends[1]);
     job.from = ends[0];
   };
-  // A job's records, one a fight, fit in its pipe: they are read once it ends.
+  // The oldest running job's records are read till it ends; a younger job
+  // that fills its pipe meanwhile waits for its turn.
   auto finish = [&](Job &job) {
     Record r;
     while (read(job.from, &r, sizeof r) == static_cast<ssize_t>(sizeof r)) battles[r.fight][job.seed_index] = r.battle;
@@ -789,6 +789,13 @@ std::vector<Figures> run_fights_by_bar(const std::vector<const Fight *> &list, i
     for (int s = 0; s < seeds; ++s) add_battle(out[i], battles[i][s]);
   for (Figures &f : out) average(f);
   return out;
+}
+
+std::vector<Figures> run_fights_by_bar(const std::vector<const Fight *> &list, int seeds, unsigned first_seed,
+                                       int workers) {
+  std::vector<Pairing> pairs;
+  for (const Fight *f : list) pairs.push_back({f, find_profile(f->bar_profile)});
+  return run_fights(pairs, seeds, first_seed, workers);
 }
 
 }  // namespace fightsim

@@ -61,10 +61,16 @@ void print_groups_on_way(int level, int from_x, int from_y, int to_x, int to_y);
 Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, unsigned first_seed, bool verbose,
                   bool messages = false);
 
-// Each fight with the party of its bar's profile over the same seeds, as
-// run_fight plays it; a party is made once a seed and profile, in one of
-// up to `workers` processes at a time, and each fight played in a copy of
-// the process that made it.
+// Each fight with its profile's party over the same seeds, as run_fight
+// plays it; a party is made once a seed and profile, in one of up to
+// `workers` processes at a time, and each fight played in a copy of the
+// process that made it.
+struct Pairing {
+  const Fight *fight;
+  const PartyProfile *profile;
+};
+std::vector<Figures> run_fights(const std::vector<Pairing> &list, int seeds, unsigned first_seed, int workers);
+// The same, each fight with the profile of its bar.
 std::vector<Figures> run_fights_by_bar(const std::vector<const Fight *> &list, int seeds, unsigned first_seed,
                                        int workers);
 

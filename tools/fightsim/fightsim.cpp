@@ -112,6 +112,9 @@ int main(int argc, char **argv) {
   }
   const fs::path work = start_game(game_dir);
   int status = 0;
+  // The table and the check make three parties at a time: making them is
+  // most of their time.
+  constexpr int workers = 3;
   if (mode == "--way") {
     // The dark castle is crossed from its gate in the south to the portal
     // in its hall; the portal lets out on Hell's first level at the same
@@ -128,8 +131,11 @@ int main(int argc, char **argv) {
     print_groups_on_way(way_level, from_x, from_y, to_x, to_y);
   } else if (mode == "--table") {
     print_head();
+    std::vector<Pairing> pairs;
     for (const Fight &f : fights())
-      for (const PartyProfile &p : party_profiles()) print_row(f, p, run_fight(f, p, seeds, first_seed, false));
+      for (const PartyProfile &p : party_profiles()) pairs.push_back({&f, &p});
+    const std::vector<Figures> figures = run_fights(pairs, seeds, first_seed, workers);
+    for (size_t i = 0; i < pairs.size(); ++i) print_row(*pairs[i].fight, *pairs[i].profile, figures[i]);
     print_economy(measure_economy(seeds, first_seed));
   } else if (mode == "--economy") {
     print_economy(measure_economy(seeds, first_seed));
@@ -138,8 +144,6 @@ int main(int argc, char **argv) {
     std::vector<const Fight *> checked;
     for (const Fight &f : fights())
       if (f.first_errand || f.road_check) checked.push_back(&f);
-    // Three parties are made at a time: making them is most of the check's time.
-    constexpr int workers = 3;
     const std::vector<Figures> figures = run_fights_by_bar(checked, seeds, first_seed, workers);
     for (size_t i = 0; i < checked.size(); ++i) {
       const Fight &f = *checked[i];
