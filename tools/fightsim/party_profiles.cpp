@@ -55,8 +55,9 @@ const std::vector<PartyProfile> profiles = {
     {"deep", "level 18 in the middle of Hell, the best shop types +3 and the castle's plate", 18, 4},
     {"end", "level 19 before the lord of Hell, as deep, the front line with Hell's holy weapons", 19, 5},
     // Anhsirk's road between the first errands and the dark castle: the
-    // pyramids and then the tomb and the spider caves, in the east road's
-    // plain arms (the isle's shops sell the same types).
+    // pyramids and then the tomb and the spider caves, still in the east
+    // road's plain arms (what the isle's chests and shops add is left out:
+    // the bars hold without it).
     {"level12", "level 12 in Anhsirk's pyramids, the plain weapons and armour of the east road's shops", 12, 2},
     {"level14", "level 14 in Anhsirk's tomb and spider caves, the east road's plain weapons and armour", 14, 2},
 };
