@@ -194,58 +194,55 @@ std::vector<Fight> make_fights() {
   // there.
   struct Anhsirk {
     int level, x, y;
-    const char *name;  // the fights the party comes for; null for a group on the way
+    const char *place;
+    const char *profile;  // the party a player has there
+    const char *name;     // the fights the party comes for; null for a group on the way
   };
   static const Anhsirk anhsirk[] = {
-      {80, 55, 28, nullptr},
-      {80, 50, 50, nullptr},
-      {118, 44, 57, nullptr},
-      {118, 46, 65, nullptr},
-      {118, 43, 54, "the Cannibal Chief in his long house"},
-      {90, 34, 62, nullptr},
-      {91, 30, 28, nullptr},
-      {91, 18, 55, nullptr},
-      {92, 40, 20, nullptr},
-      {92, 24, 50, nullptr},
-      {92, 62, 15, "the guard before the Key of the moon and the Idol of Ra"},
-      {51, 20, 35, nullptr},
-      {52, 42, 49, nullptr},
-      {52, 46, 68, nullptr},
-      {53, 11, 32, nullptr},
-      {53, 24, 46, nullptr},
-      {53, 40, 58, nullptr},
-      {96, 10, 32, nullptr},
-      {96, 72, 8, "the mummies by the Key of the sun"},
-      {121, 18, 53, nullptr},
-      {121, 31, 63, nullptr},
-      {122, 80, 59, nullptr},
-      {122, 84, 62, nullptr},
-      {122, 79, 62, nullptr},
-      {122, 81, 58, nullptr},
-      {122, 85, 71, nullptr},
-      {123, 85, 44, nullptr},
-      {123, 72, 72, nullptr},
-      {123, 79, 39, nullptr},
-      {123, 82, 46, nullptr},
-      {124, 76, 32, nullptr},
-      {124, 32, 60, nullptr},
-      {124, 33, 61, nullptr},
-      {125, 40, 26, nullptr},
-      {125, 32, 28, nullptr},
-      {125, 33, 26, nullptr},
-      {125, 52, 30, "the queen's brood by the Key of the stars"},
+      {80, 55, 28, "the cannibals' jungle", "level10", nullptr},
+      {80, 50, 50, "the cannibals' jungle", "level10", nullptr},
+      {118, 44, 57, "the chief's village", "level10", nullptr},
+      {118, 46, 65, "the chief's village", "level10", nullptr},
+      {118, 43, 54, "the chief's village", "level10", "the Cannibal Chief in his long house"},
+      {90, 34, 62, "the eastern pyramid", "level12", nullptr},
+      {91, 30, 28, "the eastern pyramid", "level12", nullptr},
+      {91, 18, 55, "the eastern pyramid", "level12", nullptr},
+      {92, 40, 20, "the eastern pyramid", "level12", nullptr},
+      {92, 24, 50, "the eastern pyramid", "level12", nullptr},
+      {92, 62, 15, "the eastern pyramid", "level12", "the guard before the Key of the moon and the Idol of Ra"},
+      {51, 20, 35, "the tomb", "level14", nullptr},
+      {52, 42, 49, "the tomb", "level14", nullptr},
+      {52, 46, 68, "the tomb", "level14", nullptr},
+      {53, 11, 32, "the tomb", "level14", nullptr},
+      {53, 24, 46, "the tomb", "level14", nullptr},
+      {53, 40, 58, "the tomb", "level14", nullptr},
+      {96, 10, 32, "the tomb", "level14", nullptr},
+      {96, 72, 8, "the tomb", "level14", "the mummies by the Key of the sun"},
+      {121, 18, 53, "the spider caves", "level14", nullptr},
+      {121, 31, 63, "the spider caves", "level14", nullptr},
+      {122, 80, 59, "the spider caves", "level14", nullptr},
+      {122, 84, 62, "the spider caves", "level14", nullptr},
+      {122, 79, 62, "the spider caves", "level14", nullptr},
+      {122, 81, 58, "the spider caves", "level14", nullptr},
+      {122, 85, 71, "the spider caves", "level14", nullptr},
+      {123, 85, 44, "the spider caves", "level14", nullptr},
+      {123, 72, 72, "the spider caves", "level14", nullptr},
+      {123, 79, 39, "the spider caves", "level14", nullptr},
+      {123, 82, 46, "the spider caves", "level14", nullptr},
+      {124, 76, 32, "the spider caves", "level14", nullptr},
+      {124, 32, 60, "the spider caves", "level14", nullptr},
+      {124, 33, 61, "the spider caves", "level14", nullptr},
+      {125, 40, 26, "the spider caves", "level14", nullptr},
+      {125, 32, 28, "the spider caves", "level14", nullptr},
+      {125, 33, 26, "the spider caves", "level14", nullptr},
+      {125, 52, 30, "the spider caves", "level14", "the queen's brood by the Key of the stars"},
   };
   static std::deque<std::string> anhsirk_names;
   for (const Anhsirk &a : anhsirk) {
-    const char *place = a.level == 80 ? "the cannibals' jungle" : a.level == 118 ? "the chief's village"
-                        : a.level <= 53 || a.level == 96 ? "the tomb" : a.level <= 92 ? "the eastern pyramid"
-                                                                       : "the spider caves";
     anhsirk_names.push_back(a.name ? std::string(a.name)
-                                   : std::string(place) + " " + std::to_string(a.level) + ", the group at " +
+                                   : std::string(a.place) + " " + std::to_string(a.level) + ", the group at " +
                                          std::to_string(a.x) + "," + std::to_string(a.y));
-    const char *profile = a.level == 80 || a.level == 118 ? "level10" : a.level <= 92 && a.level >= 90 ? "level12"
-                                                                                                      : "level14";
-    list.push_back({anhsirk_names.back().c_str(), false, a.level, a.x, a.y, 0, false, {}, profile, 70, false, true});
+    list.push_back({anhsirk_names.back().c_str(), false, a.level, a.x, a.y, 0, false, {}, a.profile, 70, false, true});
   }
   // The dark castle's groups on the way from its gate to the portal, and
   // Hell's on the way from each level's arrival to its stairs down
