@@ -54,6 +54,7 @@
 #include "world/quest_variables.h"
 #include "world/story_state.h"
 #include "base/mode_words.h"
+#include "base/utilities.h"
 #include "world/tile_table.h"
 #include "world/level_files.h"
 #include "world/saved_games.h"
@@ -97,6 +98,7 @@ std::string failure;
 constexpr int reload_bound = 200;
 constexpr int hurt_share = 60;  // below this share of its hit points, a member rests
 constexpr int carried_dead_bound = 5;  // three living at least carry the lost home
+constexpr int saved_dead_bound = 3;    // a save with more dead is not kept
 
 // The autoplayer's own stream, for the walks of training: the replay holds
 // its keys, so it need not be the game's.
@@ -247,10 +249,12 @@ int food_count() {
   return n;
 }
 
+int quiver_to_fill();
 bool step_done(const autoplay::Step &s) {
   if (s.how == autoplay::how_train) return lowest_level() >= s.value;
   if (s.how == autoplay::how_buy_food) return food_count() >= s.value || party_gold < item_price(ration, 0);
   if (s.how == autoplay::how_raise) return first_dead() < 0 || party_gold <= raising_price;
+  if (s.how == autoplay::how_fill_quivers) return quiver_to_fill() < 0;
   if (s.quest_var >= 0) return quest_vars[s.quest_var] >= s.value;
   if (s.to_level >= 0) return current_level == s.to_level;
   return false;
@@ -288,6 +292,46 @@ void trade_keys(std::vector<int> &b, const autoplay::Step *step) {
   }
 }
 
+
+// ---- the quivers, filled on the inventory screen ----
+
+constexpr int quiver_capacity = 20;  // what the inventory puts in a quiver
+bool inventory_open = false;
+
+// The backpack slot of a stack of arrows or bolts the member's quiver has
+// room for, or -1.
+int quiver_stack(const Character &c) {
+  for (int i = 0; i < backpack_size; ++i) {
+    const char *name = c.backpack[i].name;
+    if (!name[0]) continue;
+    if (std::strstr(name, " arrows") && c.arrows < quiver_capacity) return i;
+    if (std::strstr(name, " bolts") && c.bolts < quiver_capacity) return i;
+  }
+  return -1;
+}
+
+int quiver_to_fill() {
+  for (int m = 0; m < 8; ++m)
+    if (member_alive(characters[m]) && quiver_stack(characters[m]) >= 0) return m;
+  return -1;
+}
+
+// On the member's inventory screen: the cursor to the stack's row, SPACE;
+// Esc when his quivers take no more.
+void quiver_keys(std::vector<int> &b) {
+  const int slot = current_character >= 0 && current_character < 8 ? quiver_stack(characters[current_character]) : -1;
+  int row = -1;
+  for (int r = 0; r < trade_list_count && r < trade_list_capacity && slot >= 0 && row < 0; ++r)
+    if (trade_list[r].name[0] && trade_list[r].x == slot) row = r;
+  if (row < 0 || equipment_focus != 0) {
+    send(b, KEY_ESC, 27);
+    inventory_open = false;
+    return;
+  }
+  if (list_cursor < row) send(b, KEY_DOWN, 0);
+  else if (list_cursor > row) send(b, KEY_UP, 0);
+  else send(b, KEY_SPACE, ' ');
+}
 
 bool quest_log_shown = false;
 int last_x = -1, last_y = -1, last_level = -1, unchanged = 0;
@@ -377,6 +421,15 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
       }
       return walk_keys(b, goal_x, goal_y);
     }
+    case how_fill_quivers: {
+      // The member chosen (his number), then his inventory.
+      const int m = quiver_to_fill();
+      if (m < 0) return false;
+      if (current_character != m) send(b, KEY_1 + m, '1' + m);
+      send(b, KEY_I, 'i');
+      inventory_open = true;
+      return true;
+    }
     case how_enter_at:
       if (party_x == s.x && party_y == s.y) {
         send(b, KEY_E, 'E');
@@ -413,6 +466,20 @@ bool party_hurt() {
   return false;
 }
 
+// A save is made where the game can go on from it: with no enemy in sight
+// (it would fall on the party at each load), and not while more than a few
+// members lie dead (the living few lose each meeting on the way home; an
+// older save, before the fight that cost them, is the better one to go back
+// to).
+bool safe_to_save(int dead) { return hostile_creature_in_sight() != 1 && dead <= saved_dead_bound; }
+
+// The question of a meeting on a world map is up ("... (f)ight or
+// (e)vade?"): its text is the last the game formatted.
+bool meeting_question() { return std::strstr(format_buffer, "(e)vade?") != nullptr; }
+
+// A party carrying its dead, or hurt, evades the meetings it can.
+bool evading(int dead) { return dead > 0 || party_hurt(); }
+
 void map_keys(std::vector<int> &b) {
   const std::vector<autoplay::Step> &road = autoplay::first_road();
   bool step_ended = false;
@@ -442,7 +509,7 @@ void map_keys(std::vector<int> &b) {
   // again at each load).
   if (step_ended || battles_won != battles_won_saved) save_pending = true;
   battles_won_saved = battles_won;
-  if (save_pending && !party_hurt() && step_index < road.size() && step_index < steps_wanted) {
+  if (save_pending && !party_hurt() && safe_to_save(dead) && step_index < road.size() && step_index < steps_wanted) {
     save_pending = false;
     saved_step = step_index;
     send(b, KEY_S, key_ctrl_s);
@@ -475,6 +542,10 @@ void map_keys(std::vector<int> &b) {
     // in the way.
     static const int answers[][2] = {{KEY_F, 'f'}, {KEY_SPACE, ' '}, {KEY_N, 'n'}, {0, 0}};
     const int *a = answers[(unchanged - 2) % 4];
+    if (meeting_question()) {
+      static const int fight_key[2] = {KEY_F, 'f'}, evade_key[2] = {KEY_E, 'e'};
+      a = evading(dead) ? evade_key : fight_key;
+    }
     if (a[0]) {
       send(b, a[0], a[1]);
     } else {
@@ -574,6 +645,7 @@ void decide(std::vector<int> &b) {
     return;
   }
   if (game_over_flag == 1 || reload_wanted || choosing_save) return reload_keys(b);
+  if (inventory_open) return quiver_keys(b);
   if (upgrade_mode == UPGRADE_LEVEL_POINTS) return level_up_keys(b);
   if (battle_flag != 0) return battle_keys(b);
   if (tool_support::conversation_on_screen()) return answer_keys(b, step);

@@ -25,6 +25,7 @@ const std::vector<Step> &first_road() {
   static const std::vector<Step> road = {
       {"the mayor's errand", how_talk, odrewold, mayor, 0, 0, quest_goblin_leader, errand_taken, -1, {0}},
       {"the quest log", how_quest_log, odrewold},
+      {"the quivers filled", how_fill_quivers, odrewold},
       {"food at the tavern", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
       {"out of Odrewold", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
       {"the cave east of the town", how_enter_at, world_map, 0, 5, 1, -1, 0, cave_mouth},

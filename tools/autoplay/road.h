@@ -22,6 +22,9 @@ enum How {
   how_raise,        // talk to the healer of the kind, take the answer that
                     // raises the dead and choose the dead member, till no
                     // member is dead (or the purse is short)
+  how_fill_quivers, // on each member's inventory screen (i), SPACE on the
+                    // stacks of arrows and bolts in his pack till his quivers
+                    // are full or the stacks used up
 };
 
 struct Step {
