@@ -63,8 +63,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr long default_key_bound = 200000;
+constexpr long default_key_bound = 1000000;
 constexpr int step_key_bound = 20000;  // a step not reached in these many keys has failed
+constexpr int train_key_bound = 200000;  // nor a round of training in these many
 constexpr int idle_poll_bound = 1000;  // a game polling this long gets a key
 
 uint64_t seed = 1;
@@ -250,9 +251,31 @@ int food_count() {
 }
 
 int quiver_to_fill();
+// The trader's price (his own, the merchant's skill on it) was more than the
+// purse on his wares' screen: the step buys no more.
+bool purse_short = false;
+
+// The nearest enemy group on the level the party can reach, or -1.
+int nearest_enemy() {
+  int best = -1, best_d = 1 << 30;
+  for (int i = 0; i < level_npc_capacity; ++i) {
+    const LevelNpc &n = level_npcs[i];
+    if (n.template_ == 0 || (n.state != NPC_HOSTILE && n.state != NPC_HOSTILE_STATIONARY)) continue;
+    int nx = 0, ny = 0;
+    if (!autoplay::reachable_neighbour(n.x, n.y, nx, ny)) continue;
+    const int d = std::abs(n.x - party_x) + std::abs(n.y - party_y);
+    if (d < best_d) {
+      best_d = d;
+      best = i;
+    }
+  }
+  return best;
+}
+
 bool step_done(const autoplay::Step &s) {
   if (s.how == autoplay::how_train) return lowest_level() >= s.value;
-  if (s.how == autoplay::how_buy_food) return food_count() >= s.value || party_gold < item_price(ration, 0);
+  if (s.how == autoplay::how_buy_food) return food_count() >= s.value || purse_short;
+  if (s.how == autoplay::how_clear) return nearest_enemy() < 0;
   if (s.how == autoplay::how_raise) return first_dead() < 0 || party_gold <= raising_price;
   if (s.how == autoplay::how_fill_quivers) return quiver_to_fill() < 0;
   if (s.quest_var >= 0) return quest_vars[s.quest_var] >= s.value;
@@ -276,6 +299,7 @@ void trade_keys(std::vector<int> &b, const autoplay::Step *step) {
   for (int m = 0; m < 8 && receiver < 0; ++m)
     if (takes_wares(m)) receiver = m;
   const bool wanted = step && step->how == autoplay::how_buy_food && food_count() < step->value;
+  if (wanted && party_gold < item_price(ration, 0)) purse_short = true;
   if (!wanted || row < 0 || receiver < 0 || party_gold < item_price(ration, 0)) {
     send(b, KEY_ESC, 27);
     return;
@@ -412,7 +436,7 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
           const int gx = s.x + static_cast<int>(next_walk_random() % 17) - 4;
           const int gy = s.y + static_cast<int>(next_walk_random() % 17) - 4;
           int dx = 0, dy = 0;
-          if (cell_in_bounds(gx, gy) && enterable(gx, gy) && first_step_toward(gx, gy, dx, dy)) {
+          if (cell_in_bounds(gx, gy) && dry_wild_land(gx, gy) && enterable(gx, gy) && first_step_toward(gx, gy, dx, dy)) {
             goal_x = gx;
             goal_y = gy;
             break;
@@ -420,6 +444,19 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
         }
       }
       return walk_keys(b, goal_x, goal_y);
+    }
+    case how_clear: {
+      const int slot = nearest_enemy();
+      if (slot < 0) return false;
+      const int px = level_npcs[slot].x, py = level_npcs[slot].y;
+      if (std::abs(px - party_x) <= 1 && std::abs(py - party_y) <= 1) {
+        send(b, KEY_A, 'a');
+        send(b, step_scancode(px - party_x, py - party_y), 0);
+        return true;
+      }
+      int nx = 0, ny = 0;
+      if (!reachable_neighbour(px, py, nx, ny)) return false;
+      return walk_keys(b, nx, ny);
     }
     case how_fill_quivers: {
       // The member chosen (his number), then his inventory.
@@ -471,23 +508,57 @@ bool party_hurt() {
 // members lie dead (the living few lose each meeting on the way home; an
 // older save, before the fight that cost them, is the better one to go back
 // to).
-bool safe_to_save(int dead) { return hostile_creature_in_sight() != 1 && dead <= saved_dead_bound; }
+// Nor with poison in a member's blood: it kills him on the way at each load.
+bool party_poisoned() {
+  for (const Character &c : characters)
+    if (member_alive(c) && c.status[STATUS_POISONED] != 0) return true;
+  return false;
+}
+bool safe_to_save(int dead) {
+  return hostile_creature_in_sight() != 1 && dead <= saved_dead_bound && !party_poisoned();
+}
 
 // The question of a meeting on a world map is up ("... (f)ight or
-// (e)vade?"): its text is the last the game formatted.
-bool meeting_question() { return std::strstr(format_buffer, "(e)vade?") != nullptr; }
+// (e)vade?"): its text is the last the game formatted, and a step came
+// since the last answer (only a step meets anyone).
+bool stepped_since_answer = false;
+bool meeting_question() { return stepped_since_answer && std::strstr(format_buffer, "(e)vade?") != nullptr; }
 
 // A party carrying its dead, or hurt, evades the meetings it can.
 bool evading(int dead) { return dead > 0 || party_hurt(); }
 
+// A round trip a step makes before it goes on (to town for food); it is
+// not saved on the way.
+std::vector<autoplay::Step> detour;
+constexpr int food_low = 8;  // fewer rations than this send the training to town
+
+const autoplay::Step *current_step() {
+  const std::vector<autoplay::Step> &road = autoplay::first_road();
+  if (!detour.empty()) return &detour.front();
+  return step_index < road.size() ? &road[step_index] : nullptr;
+}
+
 void map_keys(std::vector<int> &b) {
   const std::vector<autoplay::Step> &road = autoplay::first_road();
   bool step_ended = false;
-  while (step_index < road.size() && (step_done(road[step_index]) || (road[step_index].how == autoplay::how_quest_log && quest_log_shown))) {
+  while (!detour.empty() && step_done(detour.front())) {
+    detour.erase(detour.begin());
+    step_keys = 0;
+    purse_short = false;
+  }
+  while (detour.empty() && step_index < road.size() &&
+         (step_done(road[step_index]) || (road[step_index].how == autoplay::how_quest_log && quest_log_shown))) {
     report_step(road[step_index]);
     ++step_index;
     step_keys = 0;
+    purse_short = false;
     step_ended = true;
+  }
+  // Training far from town: back for food before the rations run out.
+  if (detour.empty() && step_index < road.size() && road[step_index].how == autoplay::how_train &&
+      current_level == road[step_index].level && food_count() < food_low && party_gold >= item_price(ration, 0)) {
+    detour = autoplay::food_trip(current_level);
+    step_keys = 0;
   }
   // A member lost is a defeat too, and the last save is loaded, but on the
   // steps that carry the dead to the temple.
@@ -509,7 +580,7 @@ void map_keys(std::vector<int> &b) {
   // again at each load).
   if (step_ended || battles_won != battles_won_saved) save_pending = true;
   battles_won_saved = battles_won;
-  if (save_pending && !party_hurt() && safe_to_save(dead) && step_index < road.size() && step_index < steps_wanted) {
+  if (save_pending && detour.empty() && !party_hurt() && safe_to_save(dead) && step_index < road.size() && step_index < steps_wanted) {
     save_pending = false;
     saved_step = step_index;
     send(b, KEY_S, key_ctrl_s);
@@ -521,8 +592,8 @@ void map_keys(std::vector<int> &b) {
     run_over = true;
     return;
   }
-  const autoplay::Step &s = road[step_index];
-  if (++step_keys > step_key_bound) {
+  const autoplay::Step &s = *current_step();
+  if (++step_keys > (s.how == autoplay::how_train ? train_key_bound : step_key_bound)) {
     failed = true;
     failure = std::string("the step \"") + s.name + "\" was not reached";
     send(b, KEY_S, key_ctrl_s);
@@ -545,6 +616,9 @@ void map_keys(std::vector<int> &b) {
     if (meeting_question()) {
       static const int fight_key[2] = {KEY_F, 'f'}, evade_key[2] = {KEY_E, 'e'};
       a = evading(dead) ? evade_key : fight_key;
+      stepped_since_answer = false;
+    } else if (!a[0]) {
+      stepped_since_answer = true;
     }
     if (a[0]) {
       send(b, a[0], a[1]);
@@ -577,6 +651,7 @@ void map_keys(std::vector<int> &b) {
     send(b, KEY_Y, 'y');
     return;
   }
+  stepped_since_answer = true;
   if (current_level != s.level || !road_keys(b, s)) send(b, KEY_SPACE, ' ');  // wait a turn
 }
 
@@ -609,6 +684,8 @@ void reload_keys(std::vector<int> &b) {
       choosing_save = false;
       reload_wanted = false;
       step_index = saved_step;
+      detour.clear();
+      purse_short = false;
       step_keys = 0;
       save_pending = false;
       ++defeats;
@@ -631,8 +708,7 @@ void reload_keys(std::vector<int> &b) {
 }
 
 void decide(std::vector<int> &b) {
-  const std::vector<autoplay::Step> &road = autoplay::first_road();
-  const autoplay::Step *step = step_index < road.size() ? &road[step_index] : nullptr;
+  const autoplay::Step *step = current_step();
   if (!party_made) {
     // Past the splash picture to the title menu, whose first entry is New
     // game; then the party's creation.

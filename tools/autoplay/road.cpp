@@ -16,7 +16,7 @@ constexpr int mayor = 8;
 constexpr int grakhal = 19;
 constexpr int tavern_owner = 12;    // Doug, on High Street: food
 constexpr int healer = 16;          // Ahr'Kua at the temple: raising
-constexpr int food_carried = 30;    // rations for a round of meetings
+constexpr int food_carried = 60;    // rations for the caves and their rests
 constexpr int errand_taken = 2, leader_defeated = 4, errand_rewarded = 6;
 
 }  // namespace
@@ -29,8 +29,13 @@ const std::vector<Step> &first_road() {
       {"food at the tavern", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
       {"out of Odrewold", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
       {"the cave east of the town", how_enter_at, world_map, 0, 5, 1, -1, 0, cave_mouth},
+      // The goblin leader's hall wants a party stronger than a new one: the
+      // caves' groups above it train it.
+      {"the cave mouth cleared", how_clear, cave_mouth},
       {"down to the upper caves", how_stairs_down, cave_mouth, 0, 0, 0, -1, 0, upper_caves},
+      {"the upper caves cleared", how_clear, upper_caves},
       {"down to the goblin halls", how_stairs_down, upper_caves, 0, 0, 0, -1, 0, goblin_halls},
+      {"the goblin halls cleared", how_clear, goblin_halls},
       {"down to Grakhal's hall", how_stairs_down, goblin_halls, 0, 0, 0, -1, 0, goblin_leader_hall},
       {"Grakhal defeated", how_fight, goblin_leader_hall, grakhal, 0, 0, quest_goblin_leader, leader_defeated},
       // The members lost from here on are carried home: the mayor's gold
@@ -45,6 +50,15 @@ const std::vector<Step> &first_road() {
       {"food at the tavern again", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried, -1, {}, true},
   };
   return road;
+}
+
+const std::vector<Step> &food_trip(int) {
+  static const std::vector<Step> trip = {
+      {"into Odrewold for food", how_enter_at, world_map, 0, 2, 1, -1, 0, odrewold},
+      {"food at the tavern", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
+      {"out of Odrewold", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
+  };
+  return trip;
 }
 
 }  // namespace autoplay

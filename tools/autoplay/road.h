@@ -22,6 +22,7 @@ enum How {
   how_raise,        // talk to the healer of the kind, take the answer that
                     // raises the dead and choose the dead member, till no
                     // member is dead (or the purse is short)
+  how_clear,        // fight every enemy group of the level the party can reach
   how_fill_quivers, // on each member's inventory screen (i), SPACE on the
                     // stacks of arrows and bolts in his pack till his quivers
                     // are full or the stacks used up
@@ -44,5 +45,9 @@ struct Step {
 };
 
 const std::vector<Step> &first_road();
+
+// The way from a training ground on the world map to the town's food and
+// back out.
+const std::vector<Step> &food_trip(int level);
 
 }  // namespace autoplay
