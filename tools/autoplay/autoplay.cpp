@@ -35,6 +35,7 @@
 #include "characters/backpack.h"
 #include "inventory/inventory_screen.h"
 #include "inventory/item_prices.h"
+#include "items/ground_items.h"
 #include "inventory/trade_list.h"
 #include "inventory/trade_state.h"
 #include "characters/party_position.h"
@@ -99,7 +100,12 @@ std::string failure;
 constexpr int reload_bound = 200;
 constexpr int hurt_share = 60;  // below this share of its hit points, a member rests
 constexpr int carried_dead_bound = 5;  // three living at least carry the lost home
-constexpr int saved_dead_bound = 3;    // a save with more dead is not kept
+constexpr int saved_dead_bound = carried_dead_bound;  // a save with more dead is not kept
+// The game goes on from a load as it went before: the same keys lose the
+// same battle. After a defeat the party waits a few turns first, more after
+// each defeat since the save, so that the fight comes out otherwise.
+constexpr int pause_bound = 25;
+int defeats_since_save = 0, pause_turns = 0;
 
 // The autoplayer's own stream, for the walks of training: the replay holds
 // its keys, so it need not be the game's.
@@ -230,6 +236,11 @@ int lowest_level() {
   return lowest;
 }
 
+bool takes_wares(int member) {
+  Character &c = characters[member];
+  return member_alive(c) && !backpack_full(c) && c.within_double_capacity();
+}
+
 // The first dead member, or -1.
 constexpr int raising_price = 500;  // Ahr'Kua's
 int first_dead() {
@@ -251,6 +262,49 @@ int food_count() {
 }
 
 int quiver_to_fill();
+
+// ---- the coins lying on a level or in its chests, taken ----
+
+constexpr int collect_key_bound = 4000;  // coins not reached in these many keys are left
+
+bool container_at(int x, int y) { return blocks[cell_block(x, y)].container == 1; }
+
+// The nearest coins the party can take: lying on a cell it can step on, or
+// in a chest whose side it can reach.
+bool nearest_coins(int &tx, int &ty) {
+  int best = 1 << 30;
+  for (int i = 0; i < ground_item_capacity; ++i) {
+    const Item &item = ground_items[i];
+    if (!item.name[0] || item.x < 0 || !std::strstr(item.name, "coins") || !cell_in_bounds(item.x, item.y)) continue;
+    int dx = 0, dy = 0;
+    const bool here = item.x == party_x && item.y == party_y;
+    if (container_at(item.x, item.y)) {
+      if (!autoplay::reachable_neighbour(item.x, item.y, dx, dy)) continue;
+    } else if (!here && (!autoplay::enterable(item.x, item.y) || !autoplay::first_step_toward(item.x, item.y, dx, dy))) {
+      continue;
+    }
+    const int d = std::abs(item.x - party_x) + std::abs(item.y - party_y);
+    if (d < best) {
+      best = d;
+      tx = item.x;
+      ty = item.y;
+    }
+  }
+  return best < (1 << 30);
+}
+
+// On the list of the items lying on a cell or in a chest: the cursor to the
+// coins' row, SPACE; Esc when none is left.
+void ground_list_keys(std::vector<int> &b) {
+  int row = -1;
+  for (int r = 0; r < trade_list_count && r < trade_list_capacity && row < 0; ++r)
+    if (trade_list[r].name[0] && std::strstr(trade_list[r].name, "coins")) row = r;
+  if (row < 0) send(b, KEY_ESC, 27);
+  else if (list_cursor < row) send(b, KEY_DOWN, 0);
+  else if (list_cursor > row) send(b, KEY_UP, 0);
+  else send(b, KEY_SPACE, ' ');
+}
+
 // The trader's price (his own, the merchant's skill on it) was more than the
 // purse on his wares' screen: the step buys no more.
 bool purse_short = false;
@@ -276,6 +330,10 @@ bool step_done(const autoplay::Step &s) {
   if (s.how == autoplay::how_train) return lowest_level() >= s.value;
   if (s.how == autoplay::how_buy_food) return food_count() >= s.value || purse_short;
   if (s.how == autoplay::how_clear) return nearest_enemy() < 0;
+  if (s.how == autoplay::how_collect_coins) {
+    int x = 0, y = 0;
+    return step_keys > collect_key_bound || !nearest_coins(x, y);
+  }
   if (s.how == autoplay::how_raise) return first_dead() < 0 || party_gold <= raising_price;
   if (s.how == autoplay::how_fill_quivers) return quiver_to_fill() < 0;
   if (s.quest_var >= 0) return quest_vars[s.quest_var] >= s.value;
@@ -283,10 +341,6 @@ bool step_done(const autoplay::Step &s) {
   return false;
 }
 
-bool takes_wares(int member) {
-  Character &c = characters[member];
-  return member_alive(c) && !backpack_full(c) && c.within_double_capacity();
-}
 
 // On a trader's wares: a member who takes them (the receiver strip steps
 // with the right arrow), the food ration's row, Space and yes to the price,
@@ -458,6 +512,39 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
       if (!reachable_neighbour(px, py, nx, ny)) return false;
       return walk_keys(b, nx, ny);
     }
+    case how_collect_coins: {
+      int tx = 0, ty = 0;
+      if (!nearest_coins(tx, ty)) return false;
+      const bool chest = container_at(tx, ty);
+      const bool there = chest ? std::abs(tx - party_x) <= 1 && std::abs(ty - party_y) <= 1 && (tx != party_x || ty != party_y)
+                               : tx == party_x && ty == party_y;
+      if (!there) {
+        int nx = tx, ny = ty;
+        if (chest && !reachable_neighbour(tx, ty, nx, ny)) return false;
+        return walk_keys(b, nx, ny);
+      }
+      // A member with room takes them.
+      if (current_character < 0 || current_character > 7 || !takes_wares(current_character))
+        for (int m = 0; m < 8; ++m)
+          if (takes_wares(m)) {
+            send(b, KEY_1 + m, '1' + m);
+            break;
+          }
+      if (!chest) {
+        send(b, KEY_P, 'p');
+        return true;
+      }
+      // A chest is opened, kicked open when locked, and searched; one item
+      // in it is asked about ("Would you like to take it?"), more are listed.
+      const int kind = blocks[cell_block(tx, ty)].kind;
+      const int dir = step_scancode(tx - party_x, ty - party_y);
+      if (kind == BLOCK_CHEST_LOCKED) send(b, KEY_K, 'k');
+      else if (kind == BLOCK_CHEST_CLOSED || kind == BLOCK_COFFIN_CLOSED) send(b, KEY_O, 'o');
+      else send(b, KEY_S, 's');
+      send(b, dir, 0);
+      if (kind != BLOCK_CHEST_LOCKED && kind != BLOCK_CHEST_CLOSED && kind != BLOCK_COFFIN_CLOSED) send(b, KEY_Y, 'y');
+      return true;
+    }
     case how_fill_quivers: {
       // The member chosen (his number), then his inventory.
       const int m = quiver_to_fill();
@@ -582,6 +669,7 @@ void map_keys(std::vector<int> &b) {
   battles_won_saved = battles_won;
   if (save_pending && detour.empty() && !party_hurt() && safe_to_save(dead) && step_index < road.size() && step_index < steps_wanted) {
     save_pending = false;
+    defeats_since_save = 0;
     saved_step = step_index;
     send(b, KEY_S, key_ctrl_s);
     return;
@@ -652,6 +740,11 @@ void map_keys(std::vector<int> &b) {
     return;
   }
   stepped_since_answer = true;
+  if (pause_turns > 0) {
+    --pause_turns;
+    send(b, KEY_SPACE, ' ');
+    return;
+  }
   if (current_level != s.level || !road_keys(b, s)) send(b, KEY_SPACE, ' ');  // wait a turn
 }
 
@@ -689,6 +782,8 @@ void reload_keys(std::vector<int> &b) {
       step_keys = 0;
       save_pending = false;
       ++defeats;
+      ++defeats_since_save;
+      pause_turns = 1 + (defeats_since_save - 1) % pause_bound;
       last_x = last_y = last_level = -1;
       if (defeats > reload_bound) {
         failed = true;
@@ -722,6 +817,7 @@ void decide(std::vector<int> &b) {
   }
   if (game_over_flag == 1 || reload_wanted || choosing_save) return reload_keys(b);
   if (inventory_open) return quiver_keys(b);
+  if (ground_list_shown()) return ground_list_keys(b);
   if (upgrade_mode == UPGRADE_LEVEL_POINTS) return level_up_keys(b);
   if (battle_flag != 0) return battle_keys(b);
   if (tool_support::conversation_on_screen()) return answer_keys(b, step);
@@ -854,8 +950,8 @@ int main(int argc, char **argv) {
   if (!replaying) {
     const size_t goal = std::min(steps_wanted, autoplay::first_road().size());
     const bool reached = !failed && step_index >= goal;
-    std::printf("autoplay: %s after %ld keys: %zu of %zu steps, %ld battles (%ld won), %ld defeats reloaded%s%s\n",
-                reached ? "done" : "stopped", keys_sent, step_index, autoplay::first_road().size(), battles,
+    std::printf("autoplay: %s after %ld keys (gold %d): %zu of %zu steps, %ld battles (%ld won), %ld defeats reloaded%s%s\n",
+                reached ? "done" : "stopped", keys_sent, (int)party_gold, step_index, autoplay::first_road().size(), battles,
                 battles_won, defeats, failed ? ": " : "", failure.c_str());
     return reached ? 0 : 1;
   }

@@ -32,12 +32,16 @@ const std::vector<Step> &first_road() {
       // The goblin leader's hall wants a party stronger than a new one: the
       // caves' groups above it train it.
       {"the cave mouth cleared", how_clear, cave_mouth},
+      {"the cave mouth's coins", how_collect_coins, cave_mouth},
       {"down to the upper caves", how_stairs_down, cave_mouth, 0, 0, 0, -1, 0, upper_caves},
       {"the upper caves cleared", how_clear, upper_caves},
+      {"the upper caves's coins", how_collect_coins, upper_caves},
       {"down to the goblin halls", how_stairs_down, upper_caves, 0, 0, 0, -1, 0, goblin_halls},
       {"the goblin halls cleared", how_clear, goblin_halls},
+      {"the goblin halls's coins", how_collect_coins, goblin_halls},
       {"down to Grakhal's hall", how_stairs_down, goblin_halls, 0, 0, 0, -1, 0, goblin_leader_hall},
       {"Grakhal defeated", how_fight, goblin_leader_hall, grakhal, 0, 0, quest_goblin_leader, leader_defeated},
+      {"the coins of Grakhal's hall", how_collect_coins, goblin_leader_hall, 0, 0, 0, -1, 0, -1, {}, true},
       // The members lost from here on are carried home: the mayor's gold
       // pays the temple for them.
       {"up to the goblin halls", how_stairs_up, goblin_leader_hall, 0, 0, 0, -1, 0, goblin_halls, {}, true},

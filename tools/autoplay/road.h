@@ -23,6 +23,7 @@ enum How {
                     // raises the dead and choose the dead member, till no
                     // member is dead (or the purse is short)
   how_clear,        // fight every enemy group of the level the party can reach
+  how_collect_coins,  // pick up the coins lying where the party can step
   how_fill_quivers, // on each member's inventory screen (i), SPACE on the
                     // stacks of arrows and bolts in his pack till his quivers
                     // are full or the stacks used up
