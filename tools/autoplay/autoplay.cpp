@@ -3,8 +3,9 @@
 // state to choose its keys and sets none. Every batch of keys it gives is
 // written to a replay file; --replay plays such a file against the same
 // build and seed and must end in the same message log and the same saves.
-//   autoplay --out DIR [--seed S] [--keys N] [--steps N] [--trace 1]
-// (--steps ends the run, saved, after the road's first N steps.)
+//   autoplay --out DIR [--seed S] [--keys N] [--steps N] [--road first] [--trace 1]
+// (--steps ends the run, saved, after the road's first N steps; --road first
+// plays the first errand only, not the main road.)
 //   autoplay --replay DIR/replay.txt --out DIR2
 #include <allegro.h>
 
@@ -57,6 +58,7 @@
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "world/tile_table.h"
+#include "world/travel.h"
 #include "world/level_files.h"
 #include "world/saved_games.h"
 
@@ -92,6 +94,7 @@ bool save_pending = false;  // a save waits till the hurt have rested
 size_t steps_wanted = static_cast<size_t>(-1);  // the run ends after these many steps
 bool reload_wanted = false, choosing_save = false;
 constexpr int title_load_entry = 1;
+constexpr int exit_block = 17;  // the Block of a level's way out
 int step_keys = 0;
 long battles = 0, battles_won = 0, defeats = 0;
 long battles_won_saved = 0;
@@ -187,6 +190,18 @@ void battle_keys(std::vector<int> &b) {
   send(b, KEY_SPACE, ' ');
 }
 
+// The ship master's destination screen opens on the port the party is in;
+// the arrow down steps through the ports in their order, ENTER sails.
+void destination_keys(std::vector<int> &b, int destination) {
+  int from = 0, to = 0;
+  for (int i = 0; i < port_count; ++i) {
+    if (ports[i].level == current_level) from = i;
+    if (ports[i].level == destination) to = i;
+  }
+  for (int i = 0, n = (to - from + port_count) % port_count; i < n; ++i) send(b, KEY_DOWN, 0);
+  send(b, KEY_ENTER, 13);
+}
+
 // The answers of a talk: the step's in order, then an ending.
 constexpr int talk_end_jump = -2, shop_jump = 666, raise_jump = 667;
 int first_dead();
@@ -201,6 +216,7 @@ void answer_keys(std::vector<int> &b, const autoplay::Step *step) {
     int wanted_jump = talk_end_jump;
     if (step && step->how == autoplay::how_buy_food) wanted_jump = shop_jump;
     if (step && step->how == autoplay::how_raise) wanted_jump = raise_jump;
+    if (step && step->how == autoplay::how_sail) wanted_jump = shop_jump;
     bool found = false;
     for (int pass = 0; pass < 2 && !found; ++pass)
       for (int a = 0; a < conversation_answer_count && !found; ++a) {
@@ -223,6 +239,7 @@ void answer_keys(std::vector<int> &b, const autoplay::Step *step) {
     send(b, KEY_1 + dead, '1' + dead);
     send(b, KEY_ENTER, 13);
   }
+  if (step && step->how == autoplay::how_sail && it != jumps.end() && it->second == shop_jump) destination_keys(b, step->to_level);
 }
 
 // ---- the road ----
@@ -456,6 +473,7 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
       quest_log_shown = true;
       return true;
     case how_talk:
+    case how_sail:
     case how_buy_food:
     case how_raise:
     case how_fight: {
@@ -512,6 +530,21 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
       if (!reachable_neighbour(px, py, nx, ny)) return false;
       return walk_keys(b, nx, ny);
     }
+    case how_leave_at:
+      // From the cell (x, y): onto the way out beside it, or over the edge.
+      if (party_x == s.x && party_y == s.y) {
+        for (int dx = -1; dx <= 1; ++dx)
+          for (int dy = -1; dy <= 1; ++dy) {
+            const int nx = party_x + dx, ny = party_y + dy;
+            if ((dx || dy) && (!cell_in_bounds(nx, ny) || cell_block(nx, ny) == exit_block)) {
+              send(b, step_scancode(dx, dy), 0);
+              send(b, KEY_Y, 'y');
+              return true;
+            }
+          }
+        return false;
+      }
+      return walk_keys(b, s.x, s.y);
     case how_collect_coins: {
       int tx = 0, ty = 0;
       if (!nearest_coins(tx, ty)) return false;
@@ -614,19 +647,23 @@ bool meeting_question() { return stepped_since_answer && std::strstr(format_buff
 // A party carrying its dead, or hurt, evades the meetings it can.
 bool evading(int dead) { return dead > 0 || party_hurt(); }
 
+// The road played: the first errand only, or the main road.
+bool first_errand_only = false;
+const std::vector<autoplay::Step> &the_road() { return first_errand_only ? autoplay::first_road() : autoplay::main_road(); }
+
 // A round trip a step makes before it goes on (to town for food); it is
 // not saved on the way.
 std::vector<autoplay::Step> detour;
 constexpr int food_low = 8;  // fewer rations than this send the training to town
 
 const autoplay::Step *current_step() {
-  const std::vector<autoplay::Step> &road = autoplay::first_road();
+  const std::vector<autoplay::Step> &road = the_road();
   if (!detour.empty()) return &detour.front();
   return step_index < road.size() ? &road[step_index] : nullptr;
 }
 
 void map_keys(std::vector<int> &b) {
-  const std::vector<autoplay::Step> &road = autoplay::first_road();
+  const std::vector<autoplay::Step> &road = the_road();
   bool step_ended = false;
   while (!detour.empty() && step_done(detour.front())) {
     detour.erase(detour.begin());
@@ -892,10 +929,11 @@ int main(int argc, char **argv) {
     else if (a == "--replay") replay_path = argv[i + 1];
     else if (a == "--steps") steps_wanted = std::strtoul(argv[i + 1], nullptr, 10);
     else if (a == "--trace") trace = std::atoi(argv[i + 1]) != 0;
+    else if (a == "--road") first_errand_only = std::string(argv[i + 1]) == "first";
     else out_dir.clear(), argc = 0;
   }
   if (out_dir.empty()) {
-    std::fprintf(stderr, "usage: %s --out DIR [--seed S] [--keys N] [--steps N] [--game DIR] [--replay FILE] [--trace 1]\n",
+    std::fprintf(stderr, "usage: %s --out DIR [--seed S] [--keys N] [--steps N] [--road first] [--game DIR] [--replay FILE] [--trace 1]\n",
                  argv[0]);
     return 2;
   }
@@ -948,10 +986,10 @@ int main(int argc, char **argv) {
   fs::current_path("/");
   fs::remove_all(work, ec);
   if (!replaying) {
-    const size_t goal = std::min(steps_wanted, autoplay::first_road().size());
+    const size_t goal = std::min(steps_wanted, the_road().size());
     const bool reached = !failed && step_index >= goal;
     std::printf("autoplay: %s after %ld keys (gold %d): %zu of %zu steps, %ld battles (%ld won), %ld defeats reloaded%s%s\n",
-                reached ? "done" : "stopped", keys_sent, (int)party_gold, step_index, autoplay::first_road().size(), battles,
+                reached ? "done" : "stopped", keys_sent, (int)party_gold, step_index, the_road().size(), battles,
                 battles_won, defeats, failed ? ": " : "", failure.c_str());
     return reached ? 0 : 1;
   }

@@ -19,6 +19,16 @@ constexpr int healer = 16;          // Ahr'Kua at the temple: raising
 constexpr int food_carried = 60;    // rations for the caves and their rests
 constexpr int errand_taken = 2, leader_defeated = 4, errand_rewarded = 6;
 
+constexpr int buglurji = 4;
+constexpr int anhsirk_town = 31;
+constexpr int anhsirk_map = 32;
+constexpr int cannibal_land = 80;   // the jungle south-west of Anhsirk Town
+constexpr int cannibal_camp = 118;  // beyond it, over its northern way out
+constexpr int ghumak = 89;          // the boat owner in Buglurji
+constexpr int rikka = 389;          // Anhsirk Town's mayor: the cannibals
+constexpr int cannibal_chief = 266;
+constexpr int cannibals_sought = 1, chief_fallen = 2, cannibals_rewarded = 3;
+
 }  // namespace
 
 const std::vector<Step> &first_road() {
@@ -53,6 +63,32 @@ const std::vector<Step> &first_road() {
       {"the dead raised at the temple", how_raise, odrewold, healer, 0, 0, -1, 0, -1, {}, true},
       {"food at the tavern again", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried, -1, {}, true},
   };
+  return road;
+}
+
+const std::vector<Step> &main_road() {
+  static const std::vector<Step> road = [] {
+    std::vector<Step> r = first_road();
+    const std::vector<Step> beyond = {
+        {"out of Odrewold again", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
+        {"to Buglurji", how_enter_at, world_map, 0, 27, 13, -1, 0, buglurji},
+        {"Ghumak sails to Anhsirk Town", how_sail, buglurji, ghumak, 0, 0, -1, 0, anhsirk_town},
+        {"the mayor's cannibals", how_talk, anhsirk_town, rikka, 0, 0, quest_cannibals, cannibals_sought, -1, {0}},
+        {"the quest log again", how_quest_log, anhsirk_town},
+        {"out of Anhsirk Town", how_leave_level, anhsirk_town, 0, 0, 0, -1, 0, anhsirk_map},
+        {"into the cannibals' jungle", how_enter_at, anhsirk_map, 0, 22, 85, -1, 0, cannibal_land},
+        {"the jungle's coins", how_collect_coins, cannibal_land},
+        {"north to the cannibals' camp", how_leave_at, cannibal_land, 0, 55, 11, -1, 0, cannibal_camp},
+        {"the cannibal chief defeated", how_fight, cannibal_camp, cannibal_chief, 0, 0, quest_cannibals, chief_fallen},
+        {"the camp's coins", how_collect_coins, cannibal_camp, 0, 0, 0, -1, 0, -1, {}, true},
+        {"back to the jungle", how_leave_level, cannibal_camp, 0, 0, 0, -1, 0, cannibal_land, {}, true},
+        {"out of the jungle", how_leave_level, cannibal_land, 0, 0, 0, -1, 0, anhsirk_map, {}, true},
+        {"back into Anhsirk Town", how_enter_at, anhsirk_map, 0, 84, 88, -1, 0, anhsirk_town, {}, true},
+        {"the mayor's reward for the cannibals", how_talk, anhsirk_town, rikka, 0, 0, quest_cannibals, cannibals_rewarded, -1, {0}, true},
+    };
+    r.insert(r.end(), beyond.begin(), beyond.end());
+    return r;
+  }();
   return road;
 }
 

@@ -23,6 +23,10 @@ enum How {
                     // raises the dead and choose the dead member, till no
                     // member is dead (or the purse is short)
   how_clear,        // fight every enemy group of the level the party can reach
+  how_sail,         // talk to the ship's master of the kind, take the answer
+                    // that sails and choose the port of to_level
+  how_leave_at,     // walk to the cell (x, y) and step from it onto the way
+                    // out beside it (or over the map's edge), answering yes
   how_collect_coins,  // pick up the coins lying where the party can step
   how_fill_quivers, // on each member's inventory screen (i), SPACE on the
                     // stacks of arrows and bolts in his pack till his quivers
@@ -45,7 +49,11 @@ struct Step {
   bool dead_carried = false;
 };
 
+// The first errand: the mayor of Odrewold's goblin leader.
 const std::vector<Step> &first_road();
+// The story's road: the first errand, then the voyage to Anhsirk and its
+// errands on the way to the keys of the dark castle.
+const std::vector<Step> &main_road();
 
 // The way from a training ground on the world map to the town's food and
 // back out.
