@@ -246,16 +246,20 @@ void answer_keys(std::vector<int> &b, const autoplay::Step *step) {
 
 bool member_alive(const Character &c) { return c.name[0] && std::strcmp(c.name, "#NOTHING") != 0 && c.dead == 0; }
 
-int lowest_level() {
-  int lowest = 1 << 30;
-  for (const Character &c : characters)
-    if (c.name[0] && std::strcmp(c.name, "#NOTHING") != 0) lowest = std::min(lowest, static_cast<int>(c.level));
-  return lowest;
-}
-
 bool takes_wares(int member) {
   Character &c = characters[member];
   return member_alive(c) && !backpack_full(c) && c.within_double_capacity();
+}
+
+// The party's level as a whole: its members' average.
+int average_level() {
+  int sum = 0, n = 0;
+  for (const Character &c : characters)
+    if (c.name[0] && std::strcmp(c.name, "#NOTHING") != 0) {
+      sum += c.level;
+      ++n;
+    }
+  return n ? sum / n : 0;
 }
 
 // The first dead member, or -1.
@@ -344,7 +348,7 @@ int nearest_enemy() {
 }
 
 bool step_done(const autoplay::Step &s) {
-  if (s.how == autoplay::how_train) return lowest_level() >= s.value;
+  if (s.how == autoplay::how_train) return average_level() >= s.value;
   if (s.how == autoplay::how_buy_food) return food_count() >= s.value || purse_short;
   if (s.how == autoplay::how_clear) return nearest_enemy() < 0;
   if (s.how == autoplay::how_collect_coins) {
@@ -644,8 +648,14 @@ bool safe_to_save(int dead) {
 bool stepped_since_answer = false;
 bool meeting_question() { return stepped_since_answer && std::strstr(format_buffer, "(e)vade?") != nullptr; }
 
-// A party carrying its dead, or hurt, evades the meetings it can.
-bool evading(int dead) { return dead > 0 || party_hurt(); }
+// The meetings the party lost to (their questions, which name the kind):
+// a player remembers them across his loads and evades them again.
+std::set<std::string> lost_meetings;
+std::string last_meeting;
+
+// A party carrying its dead, or hurt, evades the meetings it can, and any
+// of a kind it lost to.
+bool evading(int dead) { return dead > 0 || party_hurt() || lost_meetings.count(format_buffer) != 0; }
 
 // The road played: the first errand only, or the main road.
 bool first_errand_only = false;
@@ -741,6 +751,7 @@ void map_keys(std::vector<int> &b) {
     if (meeting_question()) {
       static const int fight_key[2] = {KEY_F, 'f'}, evade_key[2] = {KEY_E, 'e'};
       a = evading(dead) ? evade_key : fight_key;
+      last_meeting = a == fight_key ? format_buffer : "";
       stepped_since_answer = false;
     } else if (!a[0]) {
       stepped_since_answer = true;
@@ -795,7 +806,10 @@ void (*start_battle)(int, int, int) = nullptr;
 void counted_battle(int battle_kind, int enemy_side, int group) {
   ++battles;
   start_battle(battle_kind, enemy_side, group);
-  if (victory_flag == 1) ++battles_won;
+  if (victory_flag == 1) {
+    ++battles_won;
+    last_meeting.clear();
+  }
 }
 
 bool party_made = false;
@@ -820,6 +834,8 @@ void reload_keys(std::vector<int> &b) {
       save_pending = false;
       ++defeats;
       ++defeats_since_save;
+      if (!last_meeting.empty()) lost_meetings.insert(last_meeting);
+      last_meeting.clear();
       pause_turns = 1 + (defeats_since_save - 1) % pause_bound;
       last_x = last_y = last_level = -1;
       if (defeats > reload_bound) {

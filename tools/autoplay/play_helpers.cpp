@@ -71,7 +71,7 @@ std::vector<int> distances_from_party() {
 }  // namespace
 
 bool dry_wild_land(int x, int y) {
-  static const int open_land[] = {0, 2, 33, 62};
+  static const int open_land[] = {0, 2, 33, 62, 130};
   const int b = cell_block(x, y);
   for (int l : open_land)
     if (b == l) return true;

@@ -14,8 +14,9 @@ enum How {
   how_stairs_down,  // walk onto the nearest stairs down and press E
   how_stairs_up,    // walk onto the nearest stairs up and press E
   how_fight,        // attack the group of the person of the kind
-  how_train,        // walk the level's open land, fighting what it meets,
-                    // until every member's level is at least value
+  how_train,        // walk the open land round (x, y), fighting what it
+                    // meets, until the members' average level is at least
+                    // value (back to town for food on the way)
   how_buy_food,     // talk to the trader of the kind, take the answer that
                     // opens his wares and buy food rations till the party
                     // carries value food items (or the purse is short)
