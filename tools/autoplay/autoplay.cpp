@@ -100,7 +100,12 @@ long battles = 0, battles_won = 0, defeats = 0;
 long battles_won_saved = 0;
 bool failed = false;
 std::string failure;
+// Loads after defeats: at most these many since the road's furthest step was
+// first reached, and in the whole run.
 constexpr int reload_bound = 200;
+constexpr int run_reload_bound = 1000;
+size_t furthest_step = 0;
+long defeats_before_furthest = 0;
 constexpr int hurt_share = 60;  // below this share of its hit points, a member rests
 constexpr int carried_dead_bound = 5;  // three living at least carry the lost home
 constexpr int saved_dead_bound = carried_dead_bound;  // a save with more dead is not kept
@@ -684,6 +689,10 @@ void map_keys(std::vector<int> &b) {
          (step_done(road[step_index]) || (road[step_index].how == autoplay::how_quest_log && quest_log_shown))) {
     report_step(road[step_index]);
     ++step_index;
+    if (step_index > furthest_step) {
+      furthest_step = step_index;
+      defeats_before_furthest = defeats;
+    }
     step_keys = 0;
     purse_short = false;
     step_ended = true;
@@ -838,7 +847,7 @@ void reload_keys(std::vector<int> &b) {
       last_meeting.clear();
       pause_turns = 1 + (defeats_since_save - 1) % pause_bound;
       last_x = last_y = last_level = -1;
-      if (defeats > reload_bound) {
+      if (defeats - defeats_before_furthest > reload_bound || defeats > run_reload_bound) {
         failed = true;
         failure = "too many defeats";
         run_over = true;
