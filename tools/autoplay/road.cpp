@@ -27,7 +27,6 @@ constexpr int cannibal_camp = 118;  // beyond it, over its northern way out
 constexpr int ghumak = 89;          // the boat owner in Buglurji
 constexpr int rikka = 389;          // Anhsirk Town's mayor: the cannibals
 constexpr int cannibal_chief = 266;
-constexpr int anhsirk_tavern = 387;  // Anhsirk Town's tavern owner: food
 constexpr int trained_for_jungle = 2;
 constexpr int cannibals_sought = 1, chief_fallen = 2, cannibals_rewarded = 3;
 
@@ -97,13 +96,7 @@ const std::vector<Step> &main_road() {
   return road;
 }
 
-const std::vector<Step> &food_trip(int level) {
-  static const std::vector<Step> anhsirk_trip = {
-      {"into Anhsirk Town for food", how_enter_at, anhsirk_map, 0, 84, 88, -1, 0, anhsirk_town},
-      {"food at Anhsirk's tavern", how_buy_food, anhsirk_town, anhsirk_tavern, 0, 0, -1, food_carried},
-      {"out of Anhsirk Town", how_leave_level, anhsirk_town, 0, 0, 0, -1, 0, anhsirk_map},
-  };
-  if (level == anhsirk_map) return anhsirk_trip;
+const std::vector<Step> &food_trip(int) {
   static const std::vector<Step> trip = {
       {"into Odrewold for food", how_enter_at, world_map, 0, 2, 1, -1, 0, odrewold},
       {"food at the tavern", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},

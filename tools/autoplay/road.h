@@ -57,7 +57,7 @@ const std::vector<Step> &first_road();
 const std::vector<Step> &main_road();
 
 // The way from a training ground on the world map to the town's food and
-// back out.
+// back out (only Odrewold's so far: the road trains by it).
 const std::vector<Step> &food_trip(int level);
 
 }  // namespace autoplay
