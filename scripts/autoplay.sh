@@ -1,5 +1,5 @@
 #!/bin/bash
-# Plays the autoplayer's road for a seed (default 1) from the release build
+# Plays the autoplayer's main road for a seed (default 1) from the release build
 # and prints, for each step, the game day, the party's levels, the battles
 # fought and won, the defeats reloaded and the keys sent. The run's replay,
 # message log and saves are kept in build/autoplay_<seed>/.

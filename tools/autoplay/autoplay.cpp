@@ -3,8 +3,9 @@
 // state to choose its keys and sets none. Every batch of keys it gives is
 // written to a replay file; --replay plays such a file against the same
 // build and seed and must end in the same message log and the same saves.
-//   autoplay --out DIR [--seed S] [--keys N] [--steps N] [--trace 1]
-// (--steps ends the run, saved, after the road's first N steps.)
+//   autoplay --out DIR [--seed S] [--keys N] [--steps N] [--road first] [--trace 1]
+// (--steps ends the run, saved, after the road's first N steps; --road first
+// plays the first errand only, not the main road.)
 //   autoplay --replay DIR/replay.txt --out DIR2
 #include <allegro.h>
 
@@ -35,6 +36,7 @@
 #include "characters/backpack.h"
 #include "inventory/inventory_screen.h"
 #include "inventory/item_prices.h"
+#include "items/ground_items.h"
 #include "inventory/trade_list.h"
 #include "inventory/trade_state.h"
 #include "characters/party_position.h"
@@ -54,7 +56,9 @@
 #include "world/quest_variables.h"
 #include "world/story_state.h"
 #include "base/mode_words.h"
+#include "base/utilities.h"
 #include "world/tile_table.h"
+#include "world/travel.h"
 #include "world/level_files.h"
 #include "world/saved_games.h"
 
@@ -62,8 +66,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr long default_key_bound = 200000;
+constexpr long default_key_bound = 1000000;
 constexpr int step_key_bound = 20000;  // a step not reached in these many keys has failed
+constexpr int train_key_bound = 200000;  // nor a round of training in these many
 constexpr int idle_poll_bound = 1000;  // a game polling this long gets a key
 
 uint64_t seed = 1;
@@ -89,14 +94,26 @@ bool save_pending = false;  // a save waits till the hurt have rested
 size_t steps_wanted = static_cast<size_t>(-1);  // the run ends after these many steps
 bool reload_wanted = false, choosing_save = false;
 constexpr int title_load_entry = 1;
+constexpr int exit_block = 17;  // the Block of a level's way out
 int step_keys = 0;
 long battles = 0, battles_won = 0, defeats = 0;
 long battles_won_saved = 0;
 bool failed = false;
 std::string failure;
+// Loads after defeats: at most these many since the road's furthest step was
+// first reached, and in the whole run.
 constexpr int reload_bound = 200;
+constexpr int run_reload_bound = 1000;
+size_t furthest_step = 0;
+long defeats_before_furthest = 0;
 constexpr int hurt_share = 60;  // below this share of its hit points, a member rests
 constexpr int carried_dead_bound = 5;  // three living at least carry the lost home
+constexpr int saved_dead_bound = carried_dead_bound;  // a save with more dead is not kept
+// The game goes on from a load as it went before: the same keys lose the
+// same battle. After a defeat the party waits a few turns first, more after
+// each defeat since the save, so that the fight comes out otherwise.
+constexpr int pause_bound = 25;
+int defeats_since_save = 0, pause_turns = 0;
 
 // The autoplayer's own stream, for the walks of training: the replay holds
 // its keys, so it need not be the game's.
@@ -178,6 +195,18 @@ void battle_keys(std::vector<int> &b) {
   send(b, KEY_SPACE, ' ');
 }
 
+// The ship master's destination screen opens on the port the party is in;
+// the arrow down steps through the ports in their order, ENTER sails.
+void destination_keys(std::vector<int> &b, int destination) {
+  int from = 0, to = 0;
+  for (int i = 0; i < port_count; ++i) {
+    if (ports[i].level == current_level) from = i;
+    if (ports[i].level == destination) to = i;
+  }
+  for (int i = 0, n = (to - from + port_count) % port_count; i < n; ++i) send(b, KEY_DOWN, 0);
+  send(b, KEY_ENTER, 13);
+}
+
 // The answers of a talk: the step's in order, then an ending.
 constexpr int talk_end_jump = -2, shop_jump = 666, raise_jump = 667;
 int first_dead();
@@ -192,6 +221,7 @@ void answer_keys(std::vector<int> &b, const autoplay::Step *step) {
     int wanted_jump = talk_end_jump;
     if (step && step->how == autoplay::how_buy_food) wanted_jump = shop_jump;
     if (step && step->how == autoplay::how_raise) wanted_jump = raise_jump;
+    if (step && step->how == autoplay::how_sail) wanted_jump = shop_jump;
     bool found = false;
     for (int pass = 0; pass < 2 && !found; ++pass)
       for (int a = 0; a < conversation_answer_count && !found; ++a) {
@@ -214,17 +244,27 @@ void answer_keys(std::vector<int> &b, const autoplay::Step *step) {
     send(b, KEY_1 + dead, '1' + dead);
     send(b, KEY_ENTER, 13);
   }
+  if (step && step->how == autoplay::how_sail && it != jumps.end() && it->second == shop_jump) destination_keys(b, step->to_level);
 }
 
 // ---- the road ----
 
 bool member_alive(const Character &c) { return c.name[0] && std::strcmp(c.name, "#NOTHING") != 0 && c.dead == 0; }
 
-int lowest_level() {
-  int lowest = 1 << 30;
+bool takes_wares(int member) {
+  Character &c = characters[member];
+  return member_alive(c) && !backpack_full(c) && c.within_double_capacity();
+}
+
+// The party's level as a whole: its members' average.
+int average_level() {
+  int sum = 0, n = 0;
   for (const Character &c : characters)
-    if (c.name[0] && std::strcmp(c.name, "#NOTHING") != 0) lowest = std::min(lowest, static_cast<int>(c.level));
-  return lowest;
+    if (c.name[0] && std::strcmp(c.name, "#NOTHING") != 0) {
+      sum += c.level;
+      ++n;
+    }
+  return n ? sum / n : 0;
 }
 
 // The first dead member, or -1.
@@ -247,19 +287,86 @@ int food_count() {
   return n;
 }
 
+int quiver_to_fill();
+
+// ---- the coins lying on a level or in its chests, taken ----
+
+constexpr int collect_key_bound = 4000;  // coins not reached in these many keys are left
+
+bool container_at(int x, int y) { return blocks[cell_block(x, y)].container == 1; }
+
+// The nearest coins the party can take: lying on a cell it can step on, or
+// in a chest whose side it can reach.
+bool nearest_coins(int &tx, int &ty) {
+  int best = 1 << 30;
+  for (int i = 0; i < ground_item_capacity; ++i) {
+    const Item &item = ground_items[i];
+    if (!item.name[0] || item.x < 0 || !std::strstr(item.name, "coins") || !cell_in_bounds(item.x, item.y)) continue;
+    int dx = 0, dy = 0;
+    const bool here = item.x == party_x && item.y == party_y;
+    if (container_at(item.x, item.y)) {
+      if (!autoplay::reachable_neighbour(item.x, item.y, dx, dy)) continue;
+    } else if (!here && (!autoplay::enterable(item.x, item.y) || !autoplay::first_step_toward(item.x, item.y, dx, dy))) {
+      continue;
+    }
+    const int d = std::abs(item.x - party_x) + std::abs(item.y - party_y);
+    if (d < best) {
+      best = d;
+      tx = item.x;
+      ty = item.y;
+    }
+  }
+  return best < (1 << 30);
+}
+
+// On the list of the items lying on a cell or in a chest: the cursor to the
+// coins' row, SPACE; Esc when none is left.
+void ground_list_keys(std::vector<int> &b) {
+  int row = -1;
+  for (int r = 0; r < trade_list_count && r < trade_list_capacity && row < 0; ++r)
+    if (trade_list[r].name[0] && std::strstr(trade_list[r].name, "coins")) row = r;
+  if (row < 0) send(b, KEY_ESC, 27);
+  else if (list_cursor < row) send(b, KEY_DOWN, 0);
+  else if (list_cursor > row) send(b, KEY_UP, 0);
+  else send(b, KEY_SPACE, ' ');
+}
+
+// The trader's price (his own, the merchant's skill on it) was more than the
+// purse on his wares' screen: the step buys no more.
+bool purse_short = false;
+
+// The nearest enemy group on the level the party can reach, or -1.
+int nearest_enemy() {
+  int best = -1, best_d = 1 << 30;
+  for (int i = 0; i < level_npc_capacity; ++i) {
+    const LevelNpc &n = level_npcs[i];
+    if (n.template_ == 0 || (n.state != NPC_HOSTILE && n.state != NPC_HOSTILE_STATIONARY)) continue;
+    int nx = 0, ny = 0;
+    if (!autoplay::reachable_neighbour(n.x, n.y, nx, ny)) continue;
+    const int d = std::abs(n.x - party_x) + std::abs(n.y - party_y);
+    if (d < best_d) {
+      best_d = d;
+      best = i;
+    }
+  }
+  return best;
+}
+
 bool step_done(const autoplay::Step &s) {
-  if (s.how == autoplay::how_train) return lowest_level() >= s.value;
-  if (s.how == autoplay::how_buy_food) return food_count() >= s.value || party_gold < item_price(ration, 0);
+  if (s.how == autoplay::how_train) return average_level() >= s.value;
+  if (s.how == autoplay::how_buy_food) return food_count() >= s.value || purse_short;
+  if (s.how == autoplay::how_clear) return nearest_enemy() < 0;
+  if (s.how == autoplay::how_collect_coins) {
+    int x = 0, y = 0;
+    return step_keys > collect_key_bound || !nearest_coins(x, y);
+  }
   if (s.how == autoplay::how_raise) return first_dead() < 0 || party_gold <= raising_price;
+  if (s.how == autoplay::how_fill_quivers) return quiver_to_fill() < 0;
   if (s.quest_var >= 0) return quest_vars[s.quest_var] >= s.value;
   if (s.to_level >= 0) return current_level == s.to_level;
   return false;
 }
 
-bool takes_wares(int member) {
-  Character &c = characters[member];
-  return member_alive(c) && !backpack_full(c) && c.within_double_capacity();
-}
 
 // On a trader's wares: a member who takes them (the receiver strip steps
 // with the right arrow), the food ration's row, Space and yes to the price,
@@ -272,6 +379,7 @@ void trade_keys(std::vector<int> &b, const autoplay::Step *step) {
   for (int m = 0; m < 8 && receiver < 0; ++m)
     if (takes_wares(m)) receiver = m;
   const bool wanted = step && step->how == autoplay::how_buy_food && food_count() < step->value;
+  if (wanted && party_gold < item_price(ration, 0)) purse_short = true;
   if (!wanted || row < 0 || receiver < 0 || party_gold < item_price(ration, 0)) {
     send(b, KEY_ESC, 27);
     return;
@@ -288,6 +396,46 @@ void trade_keys(std::vector<int> &b, const autoplay::Step *step) {
   }
 }
 
+
+// ---- the quivers, filled on the inventory screen ----
+
+constexpr int quiver_capacity = 20;  // what the inventory puts in a quiver
+bool inventory_open = false;
+
+// The backpack slot of a stack of arrows or bolts the member's quiver has
+// room for, or -1.
+int quiver_stack(const Character &c) {
+  for (int i = 0; i < backpack_size; ++i) {
+    const char *name = c.backpack[i].name;
+    if (!name[0]) continue;
+    if (std::strstr(name, " arrows") && c.arrows < quiver_capacity) return i;
+    if (std::strstr(name, " bolts") && c.bolts < quiver_capacity) return i;
+  }
+  return -1;
+}
+
+int quiver_to_fill() {
+  for (int m = 0; m < 8; ++m)
+    if (member_alive(characters[m]) && quiver_stack(characters[m]) >= 0) return m;
+  return -1;
+}
+
+// On the member's inventory screen: the cursor to the stack's row, SPACE;
+// Esc when his quivers take no more.
+void quiver_keys(std::vector<int> &b) {
+  const int slot = current_character >= 0 && current_character < 8 ? quiver_stack(characters[current_character]) : -1;
+  int row = -1;
+  for (int r = 0; r < trade_list_count && r < trade_list_capacity && slot >= 0 && row < 0; ++r)
+    if (trade_list[r].name[0] && trade_list[r].x == slot) row = r;
+  if (row < 0 || equipment_focus != 0) {
+    send(b, KEY_ESC, 27);
+    inventory_open = false;
+    return;
+  }
+  if (list_cursor < row) send(b, KEY_DOWN, 0);
+  else if (list_cursor > row) send(b, KEY_UP, 0);
+  else send(b, KEY_SPACE, ' ');
+}
 
 bool quest_log_shown = false;
 int last_x = -1, last_y = -1, last_level = -1, unchanged = 0;
@@ -334,6 +482,7 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
       quest_log_shown = true;
       return true;
     case how_talk:
+    case how_sail:
     case how_buy_food:
     case how_raise:
     case how_fight: {
@@ -368,7 +517,7 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
           const int gx = s.x + static_cast<int>(next_walk_random() % 17) - 4;
           const int gy = s.y + static_cast<int>(next_walk_random() % 17) - 4;
           int dx = 0, dy = 0;
-          if (cell_in_bounds(gx, gy) && enterable(gx, gy) && first_step_toward(gx, gy, dx, dy)) {
+          if (cell_in_bounds(gx, gy) && dry_wild_land(gx, gy) && enterable(gx, gy) && first_step_toward(gx, gy, dx, dy)) {
             goal_x = gx;
             goal_y = gy;
             break;
@@ -376,6 +525,76 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
         }
       }
       return walk_keys(b, goal_x, goal_y);
+    }
+    case how_clear: {
+      const int slot = nearest_enemy();
+      if (slot < 0) return false;
+      const int px = level_npcs[slot].x, py = level_npcs[slot].y;
+      if (std::abs(px - party_x) <= 1 && std::abs(py - party_y) <= 1) {
+        send(b, KEY_A, 'a');
+        send(b, step_scancode(px - party_x, py - party_y), 0);
+        return true;
+      }
+      int nx = 0, ny = 0;
+      if (!reachable_neighbour(px, py, nx, ny)) return false;
+      return walk_keys(b, nx, ny);
+    }
+    case how_leave_at:
+      // From the cell (x, y): onto the way out beside it, or over the edge.
+      if (party_x == s.x && party_y == s.y) {
+        for (int dx = -1; dx <= 1; ++dx)
+          for (int dy = -1; dy <= 1; ++dy) {
+            const int nx = party_x + dx, ny = party_y + dy;
+            if ((dx || dy) && (!cell_in_bounds(nx, ny) || cell_block(nx, ny) == exit_block)) {
+              send(b, step_scancode(dx, dy), 0);
+              send(b, KEY_Y, 'y');
+              return true;
+            }
+          }
+        return false;
+      }
+      return walk_keys(b, s.x, s.y);
+    case how_collect_coins: {
+      int tx = 0, ty = 0;
+      if (!nearest_coins(tx, ty)) return false;
+      const bool chest = container_at(tx, ty);
+      const bool there = chest ? std::abs(tx - party_x) <= 1 && std::abs(ty - party_y) <= 1 && (tx != party_x || ty != party_y)
+                               : tx == party_x && ty == party_y;
+      if (!there) {
+        int nx = tx, ny = ty;
+        if (chest && !reachable_neighbour(tx, ty, nx, ny)) return false;
+        return walk_keys(b, nx, ny);
+      }
+      // A member with room takes them.
+      if (current_character < 0 || current_character > 7 || !takes_wares(current_character))
+        for (int m = 0; m < 8; ++m)
+          if (takes_wares(m)) {
+            send(b, KEY_1 + m, '1' + m);
+            break;
+          }
+      if (!chest) {
+        send(b, KEY_P, 'p');
+        return true;
+      }
+      // A chest is opened, kicked open when locked, and searched; one item
+      // in it is asked about ("Would you like to take it?"), more are listed.
+      const int kind = blocks[cell_block(tx, ty)].kind;
+      const int dir = step_scancode(tx - party_x, ty - party_y);
+      if (kind == BLOCK_CHEST_LOCKED) send(b, KEY_K, 'k');
+      else if (kind == BLOCK_CHEST_CLOSED || kind == BLOCK_COFFIN_CLOSED) send(b, KEY_O, 'o');
+      else send(b, KEY_S, 's');
+      send(b, dir, 0);
+      if (kind != BLOCK_CHEST_LOCKED && kind != BLOCK_CHEST_CLOSED && kind != BLOCK_COFFIN_CLOSED) send(b, KEY_Y, 'y');
+      return true;
+    }
+    case how_fill_quivers: {
+      // The member chosen (his number), then his inventory.
+      const int m = quiver_to_fill();
+      if (m < 0) return false;
+      if (current_character != m) send(b, KEY_1 + m, '1' + m);
+      send(b, KEY_I, 'i');
+      inventory_open = true;
+      return true;
     }
     case how_enter_at:
       if (party_x == s.x && party_y == s.y) {
@@ -413,14 +632,76 @@ bool party_hurt() {
   return false;
 }
 
+// A save is made where the game can go on from it: with no enemy in sight
+// (it would fall on the party at each load), and not while more than a few
+// members lie dead (the living few lose each meeting on the way home; an
+// older save, before the fight that cost them, is the better one to go back
+// to).
+// Nor with poison in a member's blood: it kills him on the way at each load.
+bool party_poisoned() {
+  for (const Character &c : characters)
+    if (member_alive(c) && c.status[STATUS_POISONED] != 0) return true;
+  return false;
+}
+bool safe_to_save(int dead) {
+  return hostile_creature_in_sight() != 1 && dead <= saved_dead_bound && !party_poisoned();
+}
+
+// The question of a meeting on a world map is up ("... (f)ight or
+// (e)vade?"): its text is the last the game formatted, and a step came
+// since the last answer (only a step meets anyone).
+bool stepped_since_answer = false;
+bool meeting_question() { return stepped_since_answer && std::strstr(format_buffer, "(e)vade?") != nullptr; }
+
+// The meetings the party lost to (their questions, which name the kind):
+// a player remembers them across his loads and evades them again.
+std::set<std::string> lost_meetings;
+std::string last_meeting;
+
+// A party carrying its dead, or hurt, evades the meetings it can, and any
+// of a kind it lost to.
+bool evading(int dead) { return dead > 0 || party_hurt() || lost_meetings.count(format_buffer) != 0; }
+
+// The road played: the first errand only, or the main road.
+bool first_errand_only = false;
+const std::vector<autoplay::Step> &the_road() { return first_errand_only ? autoplay::first_road() : autoplay::main_road(); }
+
+// A round trip a step makes before it goes on (to town for food); it is
+// not saved on the way.
+std::vector<autoplay::Step> detour;
+constexpr int food_low = 8;  // fewer rations than this send the training to town
+
+const autoplay::Step *current_step() {
+  const std::vector<autoplay::Step> &road = the_road();
+  if (!detour.empty()) return &detour.front();
+  return step_index < road.size() ? &road[step_index] : nullptr;
+}
+
 void map_keys(std::vector<int> &b) {
-  const std::vector<autoplay::Step> &road = autoplay::first_road();
+  const std::vector<autoplay::Step> &road = the_road();
   bool step_ended = false;
-  while (step_index < road.size() && (step_done(road[step_index]) || (road[step_index].how == autoplay::how_quest_log && quest_log_shown))) {
+  while (!detour.empty() && step_done(detour.front())) {
+    detour.erase(detour.begin());
+    step_keys = 0;
+    purse_short = false;
+  }
+  while (detour.empty() && step_index < road.size() &&
+         (step_done(road[step_index]) || (road[step_index].how == autoplay::how_quest_log && quest_log_shown))) {
     report_step(road[step_index]);
     ++step_index;
+    if (step_index > furthest_step) {
+      furthest_step = step_index;
+      defeats_before_furthest = defeats;
+    }
     step_keys = 0;
+    purse_short = false;
     step_ended = true;
+  }
+  // Training far from town: back for food before the rations run out.
+  if (detour.empty() && step_index < road.size() && road[step_index].how == autoplay::how_train &&
+      current_level == road[step_index].level && food_count() < food_low && party_gold >= item_price(ration, 0)) {
+    detour = autoplay::food_trip(current_level);
+    step_keys = 0;
   }
   // A member lost is a defeat too, and the last save is loaded, but on the
   // steps that carry the dead to the temple.
@@ -442,8 +723,9 @@ void map_keys(std::vector<int> &b) {
   // again at each load).
   if (step_ended || battles_won != battles_won_saved) save_pending = true;
   battles_won_saved = battles_won;
-  if (save_pending && !party_hurt() && step_index < road.size() && step_index < steps_wanted) {
+  if (save_pending && detour.empty() && !party_hurt() && safe_to_save(dead) && step_index < road.size() && step_index < steps_wanted) {
     save_pending = false;
+    defeats_since_save = 0;
     saved_step = step_index;
     send(b, KEY_S, key_ctrl_s);
     return;
@@ -454,8 +736,8 @@ void map_keys(std::vector<int> &b) {
     run_over = true;
     return;
   }
-  const autoplay::Step &s = road[step_index];
-  if (++step_keys > step_key_bound) {
+  const autoplay::Step &s = *current_step();
+  if (++step_keys > (s.how == autoplay::how_train ? train_key_bound : step_key_bound)) {
     failed = true;
     failure = std::string("the step \"") + s.name + "\" was not reached";
     send(b, KEY_S, key_ctrl_s);
@@ -475,6 +757,14 @@ void map_keys(std::vector<int> &b) {
     // in the way.
     static const int answers[][2] = {{KEY_F, 'f'}, {KEY_SPACE, ' '}, {KEY_N, 'n'}, {0, 0}};
     const int *a = answers[(unchanged - 2) % 4];
+    if (meeting_question()) {
+      static const int fight_key[2] = {KEY_F, 'f'}, evade_key[2] = {KEY_E, 'e'};
+      a = evading(dead) ? evade_key : fight_key;
+      last_meeting = a == fight_key ? format_buffer : "";
+      stepped_since_answer = false;
+    } else if (!a[0]) {
+      stepped_since_answer = true;
+    }
     if (a[0]) {
       send(b, a[0], a[1]);
     } else {
@@ -506,6 +796,12 @@ void map_keys(std::vector<int> &b) {
     send(b, KEY_Y, 'y');
     return;
   }
+  stepped_since_answer = true;
+  if (pause_turns > 0) {
+    --pause_turns;
+    send(b, KEY_SPACE, ' ');
+    return;
+  }
   if (current_level != s.level || !road_keys(b, s)) send(b, KEY_SPACE, ' ');  // wait a turn
 }
 
@@ -519,7 +815,10 @@ void (*start_battle)(int, int, int) = nullptr;
 void counted_battle(int battle_kind, int enemy_side, int group) {
   ++battles;
   start_battle(battle_kind, enemy_side, group);
-  if (victory_flag == 1) ++battles_won;
+  if (victory_flag == 1) {
+    ++battles_won;
+    last_meeting.clear();
+  }
 }
 
 bool party_made = false;
@@ -538,11 +837,17 @@ void reload_keys(std::vector<int> &b) {
       choosing_save = false;
       reload_wanted = false;
       step_index = saved_step;
+      detour.clear();
+      purse_short = false;
       step_keys = 0;
       save_pending = false;
       ++defeats;
+      ++defeats_since_save;
+      if (!last_meeting.empty()) lost_meetings.insert(last_meeting);
+      last_meeting.clear();
+      pause_turns = 1 + (defeats_since_save - 1) % pause_bound;
       last_x = last_y = last_level = -1;
-      if (defeats > reload_bound) {
+      if (defeats - defeats_before_furthest > reload_bound || defeats > run_reload_bound) {
         failed = true;
         failure = "too many defeats";
         run_over = true;
@@ -560,8 +865,7 @@ void reload_keys(std::vector<int> &b) {
 }
 
 void decide(std::vector<int> &b) {
-  const std::vector<autoplay::Step> &road = autoplay::first_road();
-  const autoplay::Step *step = step_index < road.size() ? &road[step_index] : nullptr;
+  const autoplay::Step *step = current_step();
   if (!party_made) {
     // Past the splash picture to the title menu, whose first entry is New
     // game; then the party's creation.
@@ -574,6 +878,8 @@ void decide(std::vector<int> &b) {
     return;
   }
   if (game_over_flag == 1 || reload_wanted || choosing_save) return reload_keys(b);
+  if (inventory_open) return quiver_keys(b);
+  if (ground_list_shown()) return ground_list_keys(b);
   if (upgrade_mode == UPGRADE_LEVEL_POINTS) return level_up_keys(b);
   if (battle_flag != 0) return battle_keys(b);
   if (tool_support::conversation_on_screen()) return answer_keys(b, step);
@@ -648,10 +954,11 @@ int main(int argc, char **argv) {
     else if (a == "--replay") replay_path = argv[i + 1];
     else if (a == "--steps") steps_wanted = std::strtoul(argv[i + 1], nullptr, 10);
     else if (a == "--trace") trace = std::atoi(argv[i + 1]) != 0;
+    else if (a == "--road") first_errand_only = std::string(argv[i + 1]) == "first";
     else out_dir.clear(), argc = 0;
   }
   if (out_dir.empty()) {
-    std::fprintf(stderr, "usage: %s --out DIR [--seed S] [--keys N] [--steps N] [--game DIR] [--replay FILE] [--trace 1]\n",
+    std::fprintf(stderr, "usage: %s --out DIR [--seed S] [--keys N] [--steps N] [--road first] [--game DIR] [--replay FILE] [--trace 1]\n",
                  argv[0]);
     return 2;
   }
@@ -704,10 +1011,10 @@ int main(int argc, char **argv) {
   fs::current_path("/");
   fs::remove_all(work, ec);
   if (!replaying) {
-    const size_t goal = std::min(steps_wanted, autoplay::first_road().size());
+    const size_t goal = std::min(steps_wanted, the_road().size());
     const bool reached = !failed && step_index >= goal;
-    std::printf("autoplay: %s after %ld keys: %zu of %zu steps, %ld battles (%ld won), %ld defeats reloaded%s%s\n",
-                reached ? "done" : "stopped", keys_sent, step_index, autoplay::first_road().size(), battles,
+    std::printf("autoplay: %s after %ld keys (gold %d): %zu of %zu steps, %ld battles (%ld won), %ld defeats reloaded%s%s\n",
+                reached ? "done" : "stopped", keys_sent, (int)party_gold, step_index, the_road().size(), battles,
                 battles_won, defeats, failed ? ": " : "", failure.c_str());
     return reached ? 0 : 1;
   }

@@ -70,6 +70,14 @@ std::vector<int> distances_from_party() {
 
 }  // namespace
 
+bool dry_wild_land(int x, int y) {
+  static const int open_land[] = {0, 2, 33, 62, 130};
+  const int b = cell_block(x, y);
+  for (int l : open_land)
+    if (b == l) return true;
+  return false;
+}
+
 int step_scancode(int dx, int dy) {
   static const int pad[3][3] = {{KEY_7_PAD, KEY_4_PAD, KEY_1_PAD},
                                 {KEY_8_PAD, 0, KEY_2_PAD},

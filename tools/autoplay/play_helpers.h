@@ -13,6 +13,10 @@ int step_scancode(int dx, int dy);
 // A step onto the cell moves the party there (a closed door opens first).
 bool enterable(int x, int y);
 
+// Open land away from water and marsh, whose meetings poison (training
+// walks there).
+bool dry_wild_land(int x, int y);
+
 // The first step (dx, dy) of the shortest way from the party to (tx, ty)
 // over cells it may enter (no wall, nobody standing there); the target
 // itself may be a way out or a person. False when there is no way.

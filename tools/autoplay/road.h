@@ -14,14 +14,24 @@ enum How {
   how_stairs_down,  // walk onto the nearest stairs down and press E
   how_stairs_up,    // walk onto the nearest stairs up and press E
   how_fight,        // attack the group of the person of the kind
-  how_train,        // walk the level's open land, fighting what it meets,
-                    // until every member's level is at least value
+  how_train,        // walk the open land round (x, y), fighting what it
+                    // meets, until the members' average level is at least
+                    // value (back to town for food on the way)
   how_buy_food,     // talk to the trader of the kind, take the answer that
                     // opens his wares and buy food rations till the party
                     // carries value food items (or the purse is short)
   how_raise,        // talk to the healer of the kind, take the answer that
                     // raises the dead and choose the dead member, till no
                     // member is dead (or the purse is short)
+  how_clear,        // fight every enemy group of the level the party can reach
+  how_sail,         // talk to the ship's master of the kind, take the answer
+                    // that sails and choose the port of to_level
+  how_leave_at,     // walk to the cell (x, y) and step from it onto the way
+                    // out beside it (or over the map's edge), answering yes
+  how_collect_coins,  // pick up the coins lying where the party can step
+  how_fill_quivers, // on each member's inventory screen (i), SPACE on the
+                    // stacks of arrows and bolts in his pack till his quivers
+                    // are full or the stacks used up
 };
 
 struct Step {
@@ -40,6 +50,14 @@ struct Step {
   bool dead_carried = false;
 };
 
+// The first errand: the mayor of Odrewold's goblin leader.
 const std::vector<Step> &first_road();
+// The story's road: the first errand, then the voyage to Anhsirk and its
+// errands on the way to the keys of the dark castle.
+const std::vector<Step> &main_road();
+
+// The way from a training ground on the world map to the town's food and
+// back out (only Odrewold's so far: the road trains by it).
+const std::vector<Step> &food_trip(int level);
 
 }  // namespace autoplay
