@@ -15,6 +15,9 @@
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 #include <libtcod/fov.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +30,8 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -67,6 +72,7 @@
 #include "items/item_operations.h"
 #include "items/item_types.h"
 #include "platform/device.h"
+#include "platform/device_ops.h"
 #include "platform/device_script.h"
 #include "spells/spell_table.h"
 #include "ui/frame_state.h"
@@ -95,6 +101,11 @@
 #include "battle/support/battle_views.cpp"
 
 namespace fs = std::filesystem;
+
+namespace platform {
+// The back end in use, chosen by the device seam (its own definition).
+void select_device_ops(const DeviceOps *chosen);
+}  // namespace platform
 
 namespace {
 
@@ -199,31 +210,126 @@ double wall_seconds() {
 // The start-up process itself (this program run with --startup, in the
 // scratch copy its parent made): from the process's first instruction to the
 // title menu drawn, as the game's own main runs it. It prints the processor time spent before main (loading and
-// linking the program), in bringing the library up, and in the game's own
-// start-up and first menu.
-int startup_process(double before_main) {
+// linking the program), in bringing the library up, in the display, and in
+// the game's own start-up and first menu.
+//
+// With --startup-window it runs on the real back end in a window of the X
+// display its parent started: the library's share is then its start and
+// its keyboard, sound and timer modules, the display's the graphics mode,
+// the palettes and the retraces; the splash picture's key is pressed at once.
+double library_seconds = 0, display_seconds = 0;
+platform::DeviceOps timed_window;
+
+template <typename Result, typename... Args>
+Result timed(double &share, Result (*call)(Args...), Args... args) {
+  const double before = processor_seconds();
+  if constexpr (std::is_void_v<Result>) {
+    call(args...);
+    share += processor_seconds() - before;
+  } else {
+    Result r = call(args...);
+    share += processor_seconds() - before;
+    return r;
+  }
+}
+
+void use_timed_window() {
+  static const platform::DeviceOps &real = platform::allegro_device;
+  timed_window = real;
+  timed_window.install_keyboard_handler = [] { return timed(library_seconds, real.install_keyboard_handler); };
+  timed_window.install_sound_system = [] { return timed(library_seconds, real.install_sound_system); };
+  timed_window.install_timer_module = [] { return timed(library_seconds, real.install_timer_module); };
+  timed_window.set_graphics_mode = [](int w) { return timed(display_seconds, real.set_graphics_mode, w); };
+  timed_window.set_palette_now = [](const RGB *p) { timed(display_seconds, real.set_palette_now, p); };
+  timed_window.set_palette_span = [](const RGB *p, int a, int b) {
+    timed(display_seconds, real.set_palette_span, p, a, b);
+  };
+  timed_window.wait_retrace = [] { timed(display_seconds, real.wait_retrace); };
+  timed_window.set_window_title = [](const char *t) { return timed(display_seconds, real.set_window_title, t); };
+  timed_window.key_waiting = [] { return 1; };
+  platform::select_device_ops(&timed_window);
+}
+
+int startup_process(double before_main, bool window) {
   const double at_main = processor_seconds();
   install_layer_links();
-  platform::use_scripted_device();
+  if (window) use_timed_window();
+  else platform::use_scripted_device();
   if (platform::init_library() != 0) return 1;
-  const double library = processor_seconds() - at_main;
-  if (!start_up()) return 1;
+  library_seconds += processor_seconds() - at_main;
+  if (window) {
+    run_startup();
+  } else if (!start_up()) {
+    return 1;
+  }
   draw_title_menu(0);
-  const double game_work = processor_seconds() - at_main - library;
-  std::printf("%.9f %.9f %.9f\n", before_main, library, game_work);
+  const double game_work = processor_seconds() - at_main - library_seconds - display_seconds;
+  std::printf("%.9f %.9f %.9f %.9f\n", before_main, library_seconds, display_seconds, game_work);
+  std::fflush(stdout);
+  // The real library would draw no more; its own end is not timed.
+  if (window) _exit(0);
   return 0;
 }
 
 struct StartupFigures {
   double process = -1, wall = -1;          // the whole process, the best of the runs
-  double loading = 0, library = 0, game_work = 0;  // its shares, from the same best run
+  double loading = 0, library = 0, display = 0, game_work = 0;  // its shares, from the same best run
+};
+
+// An X display of its own for the window's start-up (Xvfb), or -1 without one.
+struct PrivateDisplay {
+  pid_t pid = -1;
+  std::string name;
+  PrivateDisplay() {
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    pid = fork();
+    if (pid == 0) {
+      close(ready[0]);
+      const int devnull = open("/dev/null", O_WRONLY);
+      dup2(devnull, 1);
+      dup2(devnull, 2);
+      const std::string fd = std::to_string(ready[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+             static_cast<char *>(nullptr));
+      _exit(127);
+    }
+    close(ready[1]);
+    std::string number;
+    char c;
+    pollfd waiting = {ready[0], POLLIN, 0};
+    while (pid > 0 && poll(&waiting, 1, 20000) == 1 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+    close(ready[0]);
+    if (!number.empty()) name = ":" + number;
+  }
+  ~PrivateDisplay() {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+  }
 };
 
 // Runs the start-up process several times and keeps the run that took the
-// least processor time.
-StartupFigures time_startup_processes(int runs) {
+// least processor time. In a window the game's options ask for one, silent.
+StartupFigures time_startup_processes(int runs, bool window) {
   StartupFigures best;
   const std::string self = fs::read_symlink("/proc/self/exe").string();
+  std::unique_ptr<PrivateDisplay> display;
+  std::string kept_options;
+  if (window) {
+    display = std::make_unique<PrivateDisplay>();
+    if (display->name.empty()) return best;
+    if (FILE *f = std::fopen("tamv.cfg", "rb")) {
+      char buffer[4096];
+      size_t n;
+      while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) kept_options.append(buffer, n);
+      std::fclose(f);
+    }
+    FILE *cfg = std::fopen("tamv.cfg", "w");
+    if (!cfg) return best;
+    std::fputs("[Main]\nGraphicsMode = 1\n[Sounds]\nSoundsOn = 0\n", cfg);
+    std::fclose(cfg);
+  }
   for (int r = 0; r < runs; ++r) {
     int out[2];
     if (pipe(out) != 0) break;
@@ -232,7 +338,8 @@ StartupFigures time_startup_processes(int runs) {
     if (child == 0) {
       dup2(out[1], 1);
       close(out[0]);
-      execl(self.c_str(), self.c_str(), "--startup", static_cast<char *>(nullptr));
+      if (window) setenv("DISPLAY", display->name.c_str(), 1);
+      execl(self.c_str(), self.c_str(), window ? "--startup-window" : "--startup", static_cast<char *>(nullptr));
       _exit(127);
     }
     close(out[1]);
@@ -251,12 +358,19 @@ StartupFigures time_startup_processes(int runs) {
     // The last line is the child's own account; the progress lines come before it.
     const size_t last = text.find_last_of('\n', text.size() >= 2 ? text.size() - 2 : 0);
     StartupFigures f;
-    if (std::sscanf(text.c_str() + (last == std::string::npos ? 0 : last + 1), "%lf %lf %lf", &f.loading,
-                    &f.library, &f.game_work) != 3)
+    if (std::sscanf(text.c_str() + (last == std::string::npos ? 0 : last + 1), "%lf %lf %lf %lf", &f.loading,
+                    &f.library, &f.display, &f.game_work) != 4)
       continue;
     f.process = process;
     f.wall = wall;
     if (best.process < 0 || process < best.process) best = f;
+  }
+  if (window) {
+    FILE *cfg = std::fopen("tamv.cfg", "wb");
+    if (cfg) {
+      std::fwrite(kept_options.data(), 1, kept_options.size(), cfg);
+      std::fclose(cfg);
+    }
   }
   return best;
 }
@@ -1092,7 +1206,7 @@ std::string duration_text(double s) {
 // What is timed outside Google Benchmark: processes of their own and calls
 // to the disk.
 struct OtherFigures {
-  StartupFigures startup;
+  StartupFigures startup, startup_window;
   DiskFigures save, load;
   long peak_kb = -1;
   int levels = 0, battles = 0;
@@ -1129,6 +1243,13 @@ void print_table(const Collector &c, const OtherFigures &o) {
   line("  of it: the game's start-up and first menu", st.process < 0 ? -1 : st.game_work, 0);
   line("  of it: the display (headless: the memory screen)", st.process < 0 ? -1 : 0, 0);
   line("start-up process to the title menu, wall clock", st.wall, 0);
+  const StartupFigures &sw = o.startup_window;
+  line("start-up in a window (Xvfb) to the title menu, processor", sw.process, 0);
+  line("  of it: loading the program, before main", sw.process < 0 ? -1 : sw.loading, 0);
+  line("  of it: the library, its keyboard, sound and timer", sw.process < 0 ? -1 : sw.library, 0);
+  line("  of it: the display: mode, palettes, retraces", sw.process < 0 ? -1 : sw.display, 0);
+  line("  of it: the game's start-up and first menu", sw.process < 0 ? -1 : sw.game_work, 0);
+  line("start-up in a window (Xvfb) to the title menu, wall clock", sw.wall, 0);
   const Row rows[] = {
       {"exploration command (100 people, walking, sight, redraw)", "exploration_command", 0.15e-3},
       {"exploration redraw, the party walking", "exploration_redraw", 40e-6},
@@ -1259,7 +1380,8 @@ void register_figures() {
 
 int main(int argc, char **argv) {
   const double before_main = processor_seconds();
-  if (argc == 2 && std::strcmp(argv[1], "--startup") == 0) return startup_process(before_main);
+  if (argc == 2 && std::strcmp(argv[1], "--startup") == 0) return startup_process(before_main, false);
+  if (argc == 2 && std::strcmp(argv[1], "--startup-window") == 0) return startup_process(before_main, true);
   install_layer_links();
   platform::use_scripted_device();
   if (platform::init_library() != 0) return 1;
@@ -1283,7 +1405,8 @@ int main(int argc, char **argv) {
   benchmark::Initialize(&count, args.data());
   OtherFigures other;
   enter_scratch_copy();
-  other.startup = time_startup_processes(smoke ? 1 : 10);
+  other.startup = time_startup_processes(smoke ? 1 : 10, false);
+  other.startup_window = time_startup_processes(smoke ? 1 : 10, true);
   // Every figure after the first runs on the tables start-up built.
   if (!start_up()) return 1;
   // Before any row changes the party or the levels.

@@ -242,7 +242,7 @@ void draw_object(const BattlefieldObject &o, int wx, int wy) {
       else sheet(160, 0, 32, 32, wx, wy);
       return;
     case object_statue:
-      put(stone_sheet, 2 * o.statue_cell_x, 2 * o.statue_cell_y - 384, 32, 32, wx, wy);
+      put(stone_pictures(), 2 * o.statue_cell_x, 2 * o.statue_cell_y - 384, 32, 32, wx, wy);
       return;
     case object_prison:
       sheet(1626, 1122, 44, 56, wx - 6, wy - 12);

@@ -324,10 +324,10 @@ void animate_death(int creature) {
   if (can_draw()) grab_screen();
   const PictureCell cell = creature_square_picture(creature);
   std::vector<Piece> pieces;
-  if (ice_sheet)
+  if (BITMAP *ice = ice_pictures())
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x) {
-        int colour = getpixel(ice_sheet, cell.x + x, cell.y - 384 + y);
+        int colour = getpixel(ice, cell.x + x, cell.y - 384 + y);
         if (colour <= 0) continue;
         pieces.push_back({double(x), double(y), (effect_random(12) - 10 + x) * 0.01, 0.0, colour, 31, true});
       }

@@ -258,10 +258,10 @@ void draw_creature(int creature, int wx, int wy, int hallucination) {
                    work);
       break;
     case petrified:
-      copy_picture(stone_sheet, cell_x, cell_y - stone_rows_up, work);
+      copy_picture(stone_pictures(), cell_x, cell_y - stone_rows_up, work);
       break;
     case frozen:
-      copy_picture(ice_sheet, cell_x, cell_y - stone_rows_up, work);
+      copy_picture(ice_pictures(), cell_x, cell_y - stone_rows_up, work);
       break;
     case invisible:
     case heard_only:

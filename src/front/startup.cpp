@@ -50,6 +50,8 @@ void release_previous_start() {
                     &graphics_sheet,     &dithered_graphics_sheet, &stone_sheet,
                     &ice_sheet};
   for (BITMAP **b : all) release(*b);
+  std::vector<unsigned char>().swap(stone_sheet_file);
+  std::vector<unsigned char>().swap(ice_sheet_file);
   if (media) unload_datafile(media);
   media = nullptr;
   small_font = nullptr;
@@ -59,11 +61,10 @@ BITMAP *load_sheet(const char *file) {
   return load_checked_pcx(file, static_cast<RGB *>(media[sheet_palette_entry].dat));
 }
 
-// The stone and ice sheets: without them the game ends with a box naming the file.
-BITMAP *load_sheet_or_end(const char *file) {
-  BITMAP *sheet = load_sheet(file);
-  if (!sheet) fatal_file_error(file);
-  return sheet;
+// The stone and ice sheets: without them the game ends with a box naming
+// the file. Checked whole now, decoded when a battle first needs them.
+void keep_sheet_or_end(const char *file, std::vector<unsigned char> &kept) {
+  if (keep_checked_pcx(file, static_cast<RGB *>(media[sheet_palette_entry].dat), kept) != 0) fatal_file_error(file);
 }
 
 // Turns one scrambled file back into its plain temporary form, byte by byte.
@@ -186,9 +187,9 @@ void run_startup() {
   }
 
   progress("Reading tamstone.dat...\n");
-  stone_sheet = load_sheet_or_end("tamstone.dat");
+  keep_sheet_or_end("tamstone.dat", stone_sheet_file);
   progress("Reading tamice.dat...\n");
-  ice_sheet = load_sheet_or_end("tamice.dat");
+  keep_sheet_or_end("tamice.dat", ice_sheet_file);
 
   game.init_game();
 

@@ -1,6 +1,8 @@
 // The datafile, the working bitmaps and the picture sheets of the frame.
 #include "ui/frame_state.h"
 
+#include "ui/media_check.h"
+
 DATAFILE *media = nullptr;
 FONT *small_font = nullptr;
 
@@ -18,6 +20,22 @@ BITMAP *graphics_sheet = nullptr;
 BITMAP *dithered_graphics_sheet = nullptr;
 BITMAP *stone_sheet = nullptr;
 BITMAP *ice_sheet = nullptr;
+std::vector<unsigned char> stone_sheet_file, ice_sheet_file;
+
+namespace {
+
+BITMAP *decoded(BITMAP *&sheet, std::vector<unsigned char> &file) {
+  if (!sheet && !file.empty()) {
+    sheet = decode_kept_pcx(file);
+    std::vector<unsigned char>().swap(file);
+  }
+  return sheet;
+}
+
+}  // namespace
+
+BITMAP *stone_pictures() { return decoded(stone_sheet, stone_sheet_file); }
+BITMAP *ice_pictures() { return decoded(ice_sheet, ice_sheet_file); }
 
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include <allegro.h>
 
+#include <vector>
+
 extern DATAFILE *media;
 extern FONT *small_font;
 
@@ -24,6 +26,13 @@ extern BITMAP *graphics_sheet;
 extern BITMAP *dithered_graphics_sheet;
 extern BITMAP *stone_sheet;
 extern BITMAP *ice_sheet;
+// The stone and ice sheets serve only petrified and frozen creatures in a
+// battle: start-up checks their files whole and keeps their bytes, and the
+// first picture needed decodes the sheet. Null when there is none.
+BITMAP *stone_pictures();
+BITMAP *ice_pictures();
+// The kept bytes of both (after start-up, until the sheets are decoded).
+extern std::vector<unsigned char> stone_sheet_file, ice_sheet_file;
 
 // The number of entries media.pak holds; every index below it is present.
 constexpr int media_entry_count = 106;

@@ -347,20 +347,20 @@ namespace {
 constexpr int palette_mark = 12;
 constexpr size_t palette_bytes = PAL_SIZE * 3;
 
-BITMAP *decode_pcx_8(std::span<const unsigned char> bytes, RGB *palette) {
+// Without `b` the pixels are only followed, each line written over the one
+// before in a scratch line: the file checked whole, nothing kept but the
+// palette. False when the file is refused (`b` is then the caller's to let go).
+bool decode_pcx_8_into(std::span<const unsigned char> bytes, RGB *palette, BITMAP *b) {
   auto word = [&](size_t where) { return bytes[where] | (bytes[where + 1] << 8); };
   const int width = word(8) - word(4) + 1, height = word(10) - word(6) + 1, per_line = word(66);
-  BITMAP *b = create_bitmap_ex(8, width, height);
-  if (!b) return nullptr;
-  auto refuse = [&]() -> BITMAP * {
-    destroy_bitmap(b);
-    return nullptr;
-  };
+  // The runs' eight-byte stores may reach a few bytes past a line's end.
+  std::vector<unsigned char> scratch(b ? 0 : static_cast<size_t>(width) + 64);
+  auto refuse = [] { return false; };
   size_t at = 128;  // the pixels follow the header
   const unsigned char *const data = bytes.data();
   const size_t size = bytes.size();
   for (int y = 0; y < height; ++y) {
-    unsigned char *line = b->line[y];
+    unsigned char *line = b ? b->line[y] : scratch.data();
     // Far from the line's end and the file's, a run is stored eight
     // pixels at a time: what it writes past its end lies inside the line
     // and is written again by the pixels that follow.
@@ -407,6 +407,16 @@ BITMAP *decode_pcx_8(std::span<const unsigned char> bytes, RGB *palette) {
       palette[k].g = static_cast<unsigned char>(bytes[at + 1] / 4);
       palette[k].b = static_cast<unsigned char>(bytes[at + 2] / 4);
     }
+  return true;
+}
+
+BITMAP *decode_pcx_8(std::span<const unsigned char> bytes, RGB *palette) {
+  auto word = [&](size_t where) { return bytes[where] | (bytes[where + 1] << 8); };
+  BITMAP *b = create_bitmap_ex(8, word(8) - word(4) + 1, word(10) - word(6) + 1);
+  if (b && !decode_pcx_8_into(bytes, palette, b)) {
+    destroy_bitmap(b);
+    return nullptr;
+  }
   return b;
 }
 
@@ -423,4 +433,19 @@ BITMAP *load_checked_pcx(const char *path, RGB *palette, int limit) {
   // from the file now known to be whole.
   destroy_bitmap(picture);
   return load_pcx(path, palette);
+}
+
+int keep_checked_pcx(const char *path, RGB *palette, std::vector<unsigned char> &kept, int limit) {
+  kept.clear();
+  if (!pcx_header_is_sound(path, limit)) return -1;
+  const FileView file(path);
+  if (!file.opened() || file.bytes().size() < 128) return -1;
+  if (!decode_pcx_8_into(file.bytes(), palette, nullptr)) return -1;
+  kept.assign(file.bytes().begin(), file.bytes().end());
+  return 0;
+}
+
+BITMAP *decode_kept_pcx(const std::vector<unsigned char> &kept) {
+  if (kept.size() < 128) return nullptr;
+  return decode_pcx_8(std::span<const unsigned char>(kept.data(), kept.size()), nullptr);
 }

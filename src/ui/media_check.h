@@ -6,6 +6,8 @@
 
 #include <allegro.h>
 
+#include <vector>
+
 // 1 when the datafile can be handed to load_datafile: an Allegro datafile
 // whose objects are all uncompressed 8-bit pictures, palettes, fonts or
 // samples lying whole inside the file.
@@ -23,3 +25,9 @@ int media_entry_total(const DATAFILE *data);
 int pcx_header_is_sound(const char *path, int limit = 8192);
 // load_pcx of a file whose header is sound; null for a missing or damaged one.
 BITMAP *load_checked_pcx(const char *path, RGB *palette, int limit = 8192);
+// The same checks and the same palette read, the pixels followed but not
+// kept: the file's bytes are kept instead, for decode_kept_pcx when the
+// picture is first needed. 0, or -1 for a missing or damaged file.
+int keep_checked_pcx(const char *path, RGB *palette, std::vector<unsigned char> &kept, int limit = 8192);
+// The 8-bit picture of bytes keep_checked_pcx accepted; null for none.
+BITMAP *decode_kept_pcx(const std::vector<unsigned char> &kept);

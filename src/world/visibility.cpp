@@ -1,7 +1,12 @@
 #include "world/visibility.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "characters/character.h"
 #include "characters/party_position.h"
@@ -69,6 +74,11 @@ int cell_transparent(int x, int y) {
 }
 
 int entry_transparent(int i) { return blocks[checked_block_id(level_map[i])].sight_passes != 0; }
+// The same from a cell's entry of level_map, for an entry step known to the compiler.
+int sight_through(const uint32_t *cell) {
+  const uint32_t id = *cell;
+  return blocks[id < static_cast<uint32_t>(block_count) ? id : 0].sight_passes != 0;
+}
 
 void mark_entry(int i) {
   explored_cells[i] = 1;
@@ -141,6 +151,58 @@ constexpr Rays find_rays() {
 // Known to the compiler, so that every step of an unrolled ray is a fixed offset.
 constexpr Rays rays = find_rays();
 
+// What the rays mark in the light, as bits around the party: one 16-bit
+// word per column dx = -5..5 (word dx + 5), bit dy + 5 of it for row dy. A
+// ray's cells depend only on how many of its steps it takes, so each ray has
+// one mask per length; the view is the union of one mask of each ray,
+// written into the grids a column at a time.
+constexpr int mask_reach = ray_length;
+constexpr int mask_columns = 2 * mask_reach + 1;
+struct SightMask {
+  alignas(16) uint16_t column[16];
+};
+struct SightMasks {
+  // [ray][steps taken]: the straight rays take 1..5 steps, the half-slope rays 0..5.
+  SightMask straight[8][ray_length + 1], slope[8][ray_length + 1];
+};
+
+constexpr void add_to_mask(SightMask &m, int dx, int dy) {
+  m.column[dx + mask_reach] = static_cast<uint16_t>(m.column[dx + mask_reach] | (1u << (dy + mask_reach)));
+}
+constexpr void add_step(SightMask &m, const RayStep &s) {
+  add_to_mask(m, s.dx, s.dy);
+  add_to_mask(m, s.dx + s.s1x, s.dy + s.s1y);
+  add_to_mask(m, s.dx + s.s2x, s.dy + s.s2y);
+}
+
+constexpr SightMasks find_masks() {
+  SightMasks all{};
+  for (int r = 0; r < 8; ++r)
+    for (int n = 1; n <= ray_length; ++n) {
+      all.straight[r][n] = all.straight[r][n - 1];
+      add_step(all.straight[r][n], rays.straight[r][n - 1]);
+      all.slope[r][n] = all.slope[r][n - 1];
+      add_step(all.slope[r][n], rays.slope[r][n - 1]);
+    }
+  return all;
+}
+constexpr SightMasks sight_masks = find_masks();
+
+// For each half-slope ray, the straight ray whose first cell is its own.
+constexpr std::array<int, 8> find_slope_first() {
+  std::array<int, 8> first{};
+  for (int r = 0; r < 8; ++r) {
+    first[r] = -1;
+    for (int q = 0; q < 8; ++q)
+      if (rays.straight[q][0].dx == rays.slope[r][0].dx && rays.straight[q][0].dy == rays.slope[r][0].dy) first[r] = q;
+  }
+  return first;
+}
+constexpr std::array<int, 8> slope_first = find_slope_first();
+static_assert(std::find(slope_first.begin(), slope_first.end(), -1) == slope_first.end(),
+              "every half-slope ray starts on a cell next to the party");
+static_assert(sizeof(uint16_t) * 16 == sizeof(SightMask));
+
 // The near cross and the sixteen rays. With `checked` false every cell they
 // reach lies inside 0..95, and none is tested.
 template <bool checked>
@@ -196,33 +258,6 @@ struct Sight {
       if (!lit || !(checked ? cell_transparent(x, y) : entry_transparent(at + s.cell))) break;
     }
   }
-  // The same two rays in the light away from the edges, without a branch on
-  // the map: every step's cells are or-ed with whether the ray still goes on
-  // there, which leaves a cell it does not reach as it was.
-  static void mark_if(int i, uint16_t on) {
-    explored_cells[i] |= on;
-    visible_cells[i] |= on;
-  }
-  void straight_lit_inside(int r) const {
-    uint16_t on = 1;
-#pragma GCC unroll 5
-    for (const RayStep &s : rays.straight[r]) {
-      mark_if(at + s.cell, on);
-      mark_if(at + s.side_1, on);
-      mark_if(at + s.side_2, on);
-      on &= static_cast<uint16_t>(entry_transparent(at + s.cell));
-    }
-  }
-  void slope_inside(int r) const {
-    uint16_t on = 1;
-#pragma GCC unroll 5
-    for (const RayStep &s : rays.slope[r]) {
-      on &= static_cast<uint16_t>(entry_transparent(at + s.cell));
-      mark_if(at + s.cell, on);
-      mark_if(at + s.side_1, on);
-      mark_if(at + s.side_2, on);
-    }
-  }
   // A half-slope ray stops unseen at a cell that does not let sight through.
   void slope(int r) const {
     for (int k = 0; k < ray_length; ++k) {
@@ -240,6 +275,147 @@ struct Sight {
   }
 };
 
+// The 3 x 3 block around the party, as a mask.
+constexpr SightMask block_mask() {
+  SightMask m{};
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy) add_to_mask(m, dx, dy);
+  return m;
+}
+constexpr SightMask around_party = block_mask();
+
+// The union of masks, kept in registers where there are some.
+struct SeenMask {
+#ifdef __SSE2__
+  __m128i low, high;
+  explicit SeenMask(const SightMask &m)
+      : low(_mm_load_si128(reinterpret_cast<const __m128i *>(&m.column[0]))),
+        high(_mm_load_si128(reinterpret_cast<const __m128i *>(&m.column[8]))) {}
+  void add(const SightMask &m) {
+    low = _mm_or_si128(low, _mm_load_si128(reinterpret_cast<const __m128i *>(&m.column[0])));
+    high = _mm_or_si128(high, _mm_load_si128(reinterpret_cast<const __m128i *>(&m.column[8])));
+  }
+  void store(uint16_t (&to)[16]) const {
+    _mm_store_si128(reinterpret_cast<__m128i *>(&to[0]), low);
+    _mm_store_si128(reinterpret_cast<__m128i *>(&to[8]), high);
+  }
+#else
+  SightMask all;
+  explicit SeenMask(const SightMask &m) : all(m) {}
+  void add(const SightMask &m) {
+    for (int c = 0; c < 16; ++c) all.column[c] = static_cast<uint16_t>(all.column[c] | m.column[c]);
+  }
+  void store(uint16_t (&to)[16]) const { std::memcpy(to, all.column, sizeof to); }
+#endif
+};
+
+// The mask's cells that lie inside 0..95, or-ed into both grids a column at
+// a time, sixteen rows from the first inside one.
+void mark_mask(const uint16_t (&seen)[16], int px, int py) {
+  const int first_column = std::max(0, mask_reach - px);
+  const int last_column = std::min(mask_columns - 1, 95 + mask_reach - px);
+  const int first_row = std::max(0, py - mask_reach);
+  const int shift = first_row - (py - mask_reach);
+  // Bit b of a column is row py - 5 + b: only rows 0..95 are kept.
+  const unsigned rows_inside =
+      ((1u << (std::min(2 * mask_reach, 95 + mask_reach - py) + 1)) - 1) & ~((1u << shift) - 1);
+#ifdef __SSE2__
+  const __m128i low_bits = _mm_setr_epi16(1, 2, 4, 8, 16, 32, 64, 128);
+  const __m128i high_bits = _mm_setr_epi16(256, 512, 1024, 2048, 4096, 8192, 16384, -32768);
+  const __m128i one = _mm_set1_epi16(1);
+  auto or_into = [](uint16_t *to, __m128i v) {
+    __m128i *p = reinterpret_cast<__m128i *>(to);
+    _mm_storeu_si128(p, _mm_or_si128(_mm_loadu_si128(p), v));
+  };
+  for (int c = first_column; c <= last_column; ++c) {
+    const unsigned column = (seen[c] & rows_inside) >> shift;
+    const __m128i bits = _mm_set1_epi16(static_cast<short>(column));
+    const __m128i low = _mm_and_si128(_mm_cmpeq_epi16(_mm_and_si128(bits, low_bits), low_bits), one);
+    const __m128i high = _mm_and_si128(_mm_cmpeq_epi16(_mm_and_si128(bits, high_bits), high_bits), one);
+    const int i = cell_index(px + c - mask_reach, first_row);
+    or_into(&visible_cells[i], low);
+    or_into(&visible_cells[i + 8], high);
+    or_into(&explored_cells[i], low);
+    or_into(&explored_cells[i + 8], high);
+  }
+#else
+  for (int c = first_column; c <= last_column; ++c) {
+    const unsigned column = (seen[c] & rows_inside) >> shift;
+    for (int b = 0; b < 16; ++b)
+      if (column >> b & 1) mark_entry(cell_index(px + c - mask_reach, first_row + b));
+  }
+#endif
+}
+
+// The sixteen rays in the light and the block around the party. Each ray's
+// length comes from the cells on its way, without a branch on the map, and
+// picks that ray's mask; the union of the masks goes into the grids. Only a
+// half-slope ray that reaches past an edge, where the truncation of its
+// position counts, marks its cells itself.
+template <bool near_edge>
+void see_in_light(int px, int py) {
+  const int at = cell_index(px, py);
+  const uint32_t *party_cell = &level_map[at];
+  SeenMask seen(around_party);
+  // Whether each of the eight cells around the party lets sight through, by
+  // straight ray: every half-slope ray's first cell is one of them.
+  int around[8];
+#pragma GCC unroll 8
+  for (int r = 0; r < 8; ++r) {
+    // A straight ray takes its first step whatever the cell, and each next
+    // one through the cell before.
+    int on = 1, steps = 1;
+    if (!near_edge || ray_inside(rays.straight_reach[r], px, py)) {
+#pragma GCC unroll 4
+      for (int k = 0; k + 1 < ray_length; ++k) {
+        on &= sight_through(party_cell + rays.straight[r][k].cell);
+        if (k == 0) around[r] = on;
+        steps += on;
+      }
+    } else {
+      // A cell outside 0..95 stops it; the cells outside are left out as the mask is marked.
+      for (int k = 0; k + 1 < ray_length; ++k) {
+        on &= cell_transparent(px + rays.straight[r][k].dx, py + rays.straight[r][k].dy);
+        if (k == 0) around[r] = on;
+        steps += on;
+      }
+    }
+    seen.add(sight_masks.straight[r][steps]);
+  }
+  const Sight<true> edge{px, py, at};
+#pragma GCC unroll 8
+  for (int r = 0; r < 8; ++r) {
+    if (near_edge && !ray_inside(rays.slope_reach[r], px, py)) {
+      edge.slope(r);
+      continue;
+    }
+    // A half-slope ray takes each step onto a cell that lets sight through.
+    int on = around[slope_first[r]], steps = on;
+#pragma GCC unroll 4
+    for (int k = 1; k < ray_length; ++k) {
+      on &= sight_through(party_cell + rays.slope[r][k].cell);
+      steps += on;
+    }
+    seen.add(sight_masks.slope[r][steps]);
+  }
+  alignas(16) uint16_t columns[16];
+  seen.store(columns);
+  mark_mask(columns, px, py);
+}
+
+// n (1..20) cells of a column to 0. A library call for so few is dearer
+// than the stores: stretches of eight that overlap where n is not a multiple.
+void zero_stretch(uint16_t *p, int n) {
+  static const uint16_t zeros[8] = {};
+  if (n < 8) {
+    for (int i = 0; i < n; ++i) p[i] = 0;
+    return;
+  }
+  std::memcpy(p, zeros, sizeof zeros);
+  if (n > 16) std::memcpy(p + 8, zeros, sizeof zeros);
+  std::memcpy(p + n - 8, zeros, sizeof zeros);
+}
+
 // visible_cells to 0 on x in px - 10 .. px + 9 and y in py - 10 .. py + 9,
 // inside 0..95: one stretch of each column.
 void clear_sight_window(int px, int py) {
@@ -253,8 +429,8 @@ void clear_sight_window(int px, int py) {
   const int x0 = std::max(px - 10, 0), x1 = std::min(px + 9, 95);
   const int y0 = std::max(py - 10, 0), y1 = std::min(py + 9, 95);
   if (y0 > y1) return;
-  for (int x = x0; x <= x1; ++x)
-    std::memset(&visible_cells[cell_index(x, y0)], 0, sizeof visible_cells[0] * static_cast<size_t>(y1 - y0 + 1));
+  const int n = y1 - y0 + 1;
+  for (int x = x0; x <= x1; ++x) zero_stretch(&visible_cells[cell_index(x, y0)], n);
 }
 
 }  // namespace
@@ -309,40 +485,38 @@ void update_visibility() {
   const int px = party_x;
   const int py = party_y;
   clear_sight_window(px, py);
-  for (int x = px - 1; x <= px + 1; ++x)
-    for (int y = py - 1; y <= py + 1; ++y) mark_cell(x, y);
-
-  if (is_world_map_level(current_level) && (game_clock.hour > 18 || game_clock.hour < 6))
+  auto mark_block = [px, py] {
+    for (int x = px - 1; x <= px + 1; ++x)
+      for (int y = py - 1; y <= py + 1; ++y) mark_cell(x, y);
+  };
+  if (is_world_map_level(current_level) && (game_clock.hour > 18 || game_clock.hour < 6)) {
+    mark_block();
     return;
+  }
 
   int light = get_light_level(current_level);
   int lit = light == 1 ? 1 : (light == 0 ? party_has_light_spell() : 0);
-
-  // Away from the edges nothing the rays reach needs its cell tested; near
-  // them, only the rays that reach an edge do.
-  const Sight<false> inner{px, py, cell_index(px, py)};
-  const Sight<true> edge{px, py, cell_index(px, py)};
-  if (px >= sight_reach && px <= 95 - sight_reach && py >= sight_reach && py <= 95 - sight_reach) {
-    inner.near_cross();
-    if (!lit) {
-      for (int r = 0; r < 8; ++r) inner.straight(r, lit);
-      return;  // a half-slope ray marks nothing in the dark
-    }
-#pragma GCC unroll 8
-    for (int r = 0; r < 8; ++r) inner.straight_lit_inside(r);
-#pragma GCC unroll 8
-    for (int r = 0; r < 8; ++r) inner.slope_inside(r);
+  if (lit) {
+    // In the light the straight rays mark the near cross too.
+    if (px >= sight_reach && px <= 95 - sight_reach && py >= sight_reach && py <= 95 - sight_reach)
+      see_in_light<false>(px, py);
+    else
+      see_in_light<true>(px, py);
     return;
   }
+  // In the dark: the block, the near cross and the first cell of each
+  // straight ray; a half-slope ray marks nothing. Away from the edges nothing
+  // needs its cell tested.
+  mark_block();
+  if (px >= sight_reach && px <= 95 - sight_reach && py >= sight_reach && py <= 95 - sight_reach) {
+    const Sight<false> inner{px, py, cell_index(px, py)};
+    inner.near_cross();
+    for (int r = 0; r < 8; ++r) inner.straight(r, lit);
+    return;
+  }
+  const Sight<true> edge{px, py, cell_index(px, py)};
   edge.near_cross();
-  for (int r = 0; r < 8; ++r)
-    if (!ray_inside(rays.straight_reach[r], px, py)) edge.straight(r, lit);
-    else if (lit) inner.straight_lit_inside(r);
-    else inner.straight(r, lit);
-  if (!lit) return;
-  for (int r = 0; r < 8; ++r)
-    if (ray_inside(rays.slope_reach[r], px, py)) inner.slope_inside(r);
-    else edge.slope(r);
+  for (int r = 0; r < 8; ++r) edge.straight(r, lit);
 }
 
 int load_level_light_map() {

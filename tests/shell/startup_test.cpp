@@ -6,6 +6,7 @@
 #include "support/fresh_game.h"
 #include "support/headless.h"
 #include "ui/frame_state.h"
+#include "ui/media_check.h"
 
 #include <gtest/gtest.h>
 
@@ -262,6 +263,40 @@ TEST_F(Startup, DitheredSheet) {
       mismatches += getpixel(dithered_graphics_sheet, x, y) != want;
     }
   EXPECT_EQ(mismatches, 0);
+  shut_down();
+}
+
+// The stone and ice sheets, read whole at start-up, give the pictures of
+// their files when a battle first asks for them; the sheets' palette entry
+// holds the last sheet's colours, as when each was loaded at start-up.
+TEST_F(Startup, StoneAndIceSheetsShowTheirFilesPictures) {
+  test::TempDir dir;
+  ASSERT_EQ(start_without(dir, {}), -1);
+  const RGB *entry = static_cast<const RGB *>(media[sheet_palette_entry].dat);
+  struct Sheet {
+    const char *file;
+    BITMAP *(*pictures)();
+  } sheets[] = {{"tamstone.dat", stone_pictures}, {"tamice.dat", ice_pictures}};
+  PALETTE colours;
+  for (const Sheet &sheet : sheets) {
+    SCOPED_TRACE(sheet.file);
+    BITMAP *want = load_checked_pcx(sheet.file, colours);
+    ASSERT_NE(want, nullptr);
+    BITMAP *got = sheet.pictures();
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(sheet.pictures(), got) << "decoded once";
+    ASSERT_EQ(got->w, want->w);
+    ASSERT_EQ(got->h, want->h);
+    long differing = 0;
+    for (int y = 0; y < want->h; ++y)
+      for (int x = 0; x < want->w; ++x) differing += getpixel(got, x, y) != getpixel(want, x, y);
+    EXPECT_EQ(differing, 0);
+    destroy_bitmap(want);
+  }
+  int colours_differing = 0;
+  for (int c = 0; c < PAL_SIZE; ++c)
+    colours_differing += entry[c].r != colours[c].r || entry[c].g != colours[c].g || entry[c].b != colours[c].b;
+  EXPECT_EQ(colours_differing, 0);
   shut_down();
 }
 

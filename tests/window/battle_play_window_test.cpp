@@ -113,12 +113,26 @@ void press(window_test::GameWindow &w, const char *name, int ms = 400) {
   usleep(ms * 1000);
 }
 
+// A key whose screen is awaited: the next key goes once it stands.
+void press_for_screen(window_test::GameWindow &w, const char *name, int seconds = 10) {
+  w.key_for_new_screen(name, seconds);
+}
+
+// Waits until the whole window is like `want` in that many of every 100
+// pixels, for up to the seconds.
+void wait_like(window_test::GameWindow &w, const std::vector<window_test::Rgb> &want, int percent, int seconds) {
+  window_test::Screenshot s;
+  w.wait_until_shown(s, seconds, [&](const window_test::Screenshot &now) {
+    return now.width >= 640 && now.height >= 480 && match_percent(want, now, 0, 0, 640, 480) >= percent;
+  });
+}
+
 // From the title menu, with Load game chosen: the load menu opens on the
 // game loaded last, and the next game is one row below it.
 void load_next_game(window_test::GameWindow &w) {
-  press(w, "Return", 1200);
-  press(w, "Down", 350);
-  press(w, "Return", 1500);
+  press_for_screen(w, "Return");
+  press_for_screen(w, "Down");
+  press_for_screen(w, "Return", 20);
 }
 
 bool shot(window_test::GameWindow &w, window_test::Screenshot &s, const char *name) {
@@ -180,53 +194,56 @@ TEST(RealWindow, ABattleIsWonFledAndLost) {
     win.load_saved_game(0, true);
     ASSERT_TRUE(shot(win, before, "town"));
     const std::vector<window_test::Rgb> town = colours_of(before);
-    press(win, "a");
-    press(win, arrow, 800);
-    press(win, "space", 1500);  // his cry for help
-    press(win, "Return", 1000);  // the placement is left as it stands
+    press_for_screen(win, "a");      // which way
+    press_for_screen(win, arrow);    // his cry for help
+    press_for_screen(win, "space");  // the placement  // his cry for help
+    press_for_screen(win, "Return");  // the placement is left as it stands
     ASSERT_TRUE(shot(win, during, "fight"));
     EXPECT_LT(match_percent(town, during, 0, 0, 640, 384), 50) << "the battlefield replaces the town";
-    press(win, "q");
-    press(win, "y");
-    press(win, "o", 8000);  // quick combat, offensive, to the end
+    press_for_screen(win, "q");
+    press_for_screen(win, "y");
+    win.key("o");  // quick combat, offensive, to the end
+    wait_like(win, town, 80, 30);
     ASSERT_TRUE(shot(win, after, "won"));
     EXPECT_GE(match_percent(town, after, 0, 0, 640, 480), 80) << "the town is back after the victory";
     const Pixel man = man_on_screen(arrow);
     EXPECT_LT(match_percent(town, after, man.x, man.y, 32, 32), 70) << "and the man is gone";
-    press(win, "ctrl+q", 500);
-    press(win, "y", 900);
+    press_for_screen(win, "ctrl+q");  // the question
+    press_for_screen(win, "y");       // the title menu
   }
   {
     SCOPED_TRACE("fled");
     load_next_game(win);
     ASSERT_TRUE(shot(win, before, "town_alone"));
     const std::vector<window_test::Rgb> town = colours_of(before);
-    press(win, "a");
-    press(win, arrow, 800);
-    press(win, "space", 1500);
-    press(win, "Return", 1000);
+    press_for_screen(win, "a");      // which way
+    press_for_screen(win, arrow);    // his cry for help
+    press_for_screen(win, "space");  // the placement
+    press_for_screen(win, "Return");
     ASSERT_TRUE(shot(win, during, "walk"));
     EXPECT_LT(match_percent(town, during, 0, 0, 640, 384), 50);
     // Left until the edge; the question that comes there waits for y or n
     // and lets the other keys pass.
     for (int k = 0; k < 70; ++k) press(win, "Left", 150);
-    press(win, "y", 3000);
+    win.key("y");
+    wait_like(win, town, 80, 20);
     ASSERT_TRUE(shot(win, after, "fled"));
     EXPECT_GE(match_percent(town, after, 0, 0, 640, 480), 80) << "the town is back after the flight";
-    press(win, "ctrl+q", 500);
-    press(win, "y", 900);
+    press_for_screen(win, "ctrl+q");  // the question
+    press_for_screen(win, "y");       // the title menu
   }
   {
     SCOPED_TRACE("lost");
     load_next_game(win);
     ASSERT_TRUE(shot(win, before, "town_poisoned"));
-    press(win, "a");
-    press(win, arrow, 800);
-    press(win, "space", 1500);
-    press(win, "Return", 6000);  // the poison's work, the defeat and its page
+    press_for_screen(win, "a");      // which way
+    press_for_screen(win, arrow);    // his cry for help
+    press_for_screen(win, "space");  // the placement
+    win.key("Return");  // the poison's work, the defeat and its page
+    wait_like(win, game_over, 90, 30);
     ASSERT_TRUE(shot(win, after, "lost"));
     EXPECT_GE(match_percent(game_over, after, 0, 0, 640, 480), 90) << "the game-over page";
-    press(win, "space", 1500);  // the page leads back to the title menu
+    press_for_screen(win, "space");  // the page leads back to the title menu
   }
   EXPECT_EQ(win.quit_from_title(), 0) << win.output();
 }

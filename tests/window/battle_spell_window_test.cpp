@@ -162,7 +162,8 @@ TEST(RealWindow, AMageCastsLightningAndInfernoInABattle) {
   ASSERT_TRUE(win.started()) << win.error();
   ASSERT_TRUE(win.pass_splash()) << win.output();
   ASSERT_TRUE(win.wait_for_output("Battle drawn.\n", 20)) << win.output();
-  usleep(300 * 1000);
+  window_test::Screenshot drawn;
+  ASSERT_TRUE(win.wait_for_new_screen(drawn, 10)) << "the battle never showed";
   win.key("space");
 
   const char *const announced[2] = {"Lightning cast.\n", "Inferno cast.\n"};
@@ -177,14 +178,13 @@ TEST(RealWindow, AMageCastsLightningAndInfernoInABattle) {
     ASSERT_TRUE(win.wait_for_output(announced[k], 30)) << win.output();
     window_test::Screenshot shot;
     const std::string png = std::string(TAMV_BINARY_DIR) + "/battle_spell_" + names[k] + ".png";
-    int close = 0;
-    for (int look = 0; look < 10 && close * 1000 < 640 * 480 * 995; ++look) {
-      usleep(400 * 1000);
-      ASSERT_TRUE(win.screenshot(shot, png)) << win.error();
-      ASSERT_EQ(shot.width, 640);
-      ASSERT_EQ(shot.height, 480);
-      close = matching(shot, want[k]);
-    }
+    win.wait_until_shown(shot, 5, [&](const window_test::Screenshot &s) {
+      return s.width == 640 && s.height == 480 && matching(s, want[k]) * 1000 >= 640 * 480 * 995;
+    });
+    ASSERT_TRUE(win.screenshot(shot, png)) << win.error();
+    ASSERT_EQ(shot.width, 640);
+    ASSERT_EQ(shot.height, 480);
+    const int close = matching(shot, want[k]);
     EXPECT_GE(close * 1000, 640 * 480 * 995) << close << " of " << 640 * 480 << " pixels match; see " << png;
     win.key("space");
   }

@@ -124,7 +124,19 @@ void check_battle_window(const char *name) {
       if (look == 5) win.key("space");  // the first key may have been lost
       continue;
     }
-    usleep(500 * 1000);
+    // The drawn battle reaches the window: the shot like the headless picture.
+    win.wait_until_shown(shot, 3, [&](const window_test::Screenshot &s) {
+      if (s.width != 640 || s.height != 480) return false;
+      int same = 0;
+      for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+          const RGB &c = want.palette[want.pixels[y * 640 + x]];
+          const window_test::Rgb &p = s.at(x, y);
+          same += std::abs(p.r - c.r * 255 / 63) <= 12 && std::abs(p.g - c.g * 255 / 63) <= 12 &&
+                  std::abs(p.b - c.b * 255 / 63) <= 12;
+        }
+      return same * 1000 >= 640 * 480 * 995;
+    });
     ASSERT_TRUE(win.screenshot(shot, png)) << win.error();
     ASSERT_EQ(shot.width, 640);
     ASSERT_EQ(shot.height, 480);

@@ -51,8 +51,11 @@ TEST(RealWindow, DamagedFilesAreRefusedWithTheirBox) {
     ASSERT_TRUE(win.started()) << win.error();
     std::string box = std::string("Tamvorisk: Tamvorisk encountered trouble while reading ") + c.file + ".";
     ASSERT_TRUE(win.wait_for_output(box, 20)) << win.output();
-    usleep(1000 * 1000);
     window_test::Screenshot shot;
+    win.wait_until_shown(shot, 10, [](const window_test::Screenshot &s) {
+      return s.width > 84 && s.height > 320 && near(s.at(84, 160), 32, 48, 145) &&
+             near(s.at(84, 320), 194, 194, 194);
+    });
     std::string png = std::string(TAMV_BINARY_DIR) + "/damaged_" + c.file + ".png";
     ASSERT_TRUE(win.screenshot(shot, png)) << win.error();
     // The box: its blue caption bar over a grey face.

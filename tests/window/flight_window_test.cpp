@@ -80,11 +80,12 @@ TEST(RealWindow, AnArrowAndAFireballAreSeenInFlight) {
   window_test::GameWindow win(dir.path(), {std::string(TAMV_BINARY_DIR) + "/tamv_flight_entry", "80"});
   ASSERT_TRUE(win.started()) << win.error();
   ASSERT_TRUE(win.wait_for_output("Entering graphics mode...\n", 30)) << win.output();
-  usleep(800 * 1000);
+  window_test::Screenshot splash, field;
+  ASSERT_TRUE(win.wait_for_new_screen(splash, 30)) << "the splash picture never showed";
   win.key("space");  // past the splash picture
   for (int attempt = 0; attempt < 3 && !win.wait_for_output("Flight ready.\n", 10); ++attempt) win.key("space");
   ASSERT_NE(win.output().find("Flight ready.\n"), std::string::npos) << win.output();
-  usleep(500 * 1000);
+  ASSERT_TRUE(win.wait_for_new_screen(field, 10, &splash)) << "the battlefield never showed";
 
   // Between the archer on (3, 6) and the bear on (14, 6), head row 208.
   std::set<int> arrow_seen = watch_flight(win, "a", "Arrow landed.", "arrow", arrow, 6 * 32 + 16, 4 * 32, 14 * 32);

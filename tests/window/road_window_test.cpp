@@ -68,13 +68,18 @@ class Road {
     }
     key("Return");
   }
+  // The stop's screen once it stands, unlike the last stop's.
   bool shot(Screenshot &s, const char *stop) {
-    usleep(700 * 1000);
-    return w_.screenshot(s, std::string(TAMV_BINARY_DIR) + "/road_" + stop + ".png");
+    w_.wait_for_new_screen(s, 10, last_.width ? &last_ : nullptr);
+    const bool taken = w_.screenshot(s, std::string(TAMV_BINARY_DIR) + "/road_" + stop + ".png");
+    last_ = s;
+    return taken;
   }
+  void seen(const Screenshot &s) { last_ = s; }
 
  private:
   window_test::GameWindow &w_;
+  Screenshot last_;
 };
 
 }  // namespace
@@ -91,9 +96,10 @@ TEST(RealWindow, NewPartyPlaysSavesAndLoadsBack) {
   window_test::GameWindow win(dir.path());
   ASSERT_TRUE(win.started()) << win.error();
   ASSERT_TRUE(win.wait_for_output("Entering graphics mode...\n", 30)) << win.output();
-  usleep(1000 * 1000);
   Road road(win);
-  Screenshot title, level, map, sheet, before_quit, loaded;
+  Screenshot title, level, map, sheet, before_quit, loaded, splash, skills, page;
+  ASSERT_TRUE(win.wait_for_new_screen(splash, 30)) << "the splash picture never showed";
+  road.seen(splash);
 
   road.key("space", 800);  // past the splash picture
   ASSERT_TRUE(road.shot(title, "title"));
@@ -107,10 +113,12 @@ TEST(RealWindow, NewPartyPlaysSavesAndLoadsBack) {
     road.key("Return");  // attributes
     road.type("hero");
     road.key("Return");  // portrait
+    if (m == 7) ASSERT_TRUE(win.screenshot(skills)) << win.error();
     road.key("Return", 500);  // the rolled skills
   }
-  usleep(1500 * 1000);  // level 1 and the first save
-  for (int page = 0; page < 5; ++page) road.key("space", 500);
+  // Level 1 and the first save, then the introduction's first page.
+  ASSERT_TRUE(win.wait_for_new_screen(page, 20, &skills)) << "no introduction after party creation";
+  for (int p = 0; p < 5; ++p) win.key_for_new_screen("space");
 
   ASSERT_TRUE(road.shot(level, "level1"));
   EXPECT_GE(lit_percent(level, 10, 10, 370, 370), 50) << "no map view on screen";

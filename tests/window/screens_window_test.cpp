@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <allegro.h>
 
 #include <cstdio>
@@ -57,8 +59,10 @@ void expect_shown(window_test::GameWindow &win, const Expected &want, const char
   window_test::Screenshot shot;
   std::string png = std::string(TAMV_BINARY_DIR) + "/screen_" + name + ".png";
   int close = 0, total = 0, distinct_from_black = 0;
-  for (int look = 0; look < 10; ++look) {
-    usleep(700 * 1000);
+  using clock = std::chrono::steady_clock;
+  const auto start = clock::now();
+  bool pressed = false;
+  for (;;) {
     ASSERT_TRUE(win.screenshot(shot, png)) << win.error();
     ASSERT_EQ(shot.width, 640);
     ASSERT_EQ(shot.height, 480);
@@ -73,7 +77,13 @@ void expect_shown(window_test::GameWindow &win, const Expected &want, const char
         distinct_from_black += (s.r + s.g + s.b) > 30;
       }
     if (close * 100 >= total * 98) break;
-    if (press_again && look == 4) win.key("space");  // the first key may have been lost
+    const auto waited = clock::now() - start;
+    if (waited > std::chrono::seconds(7)) break;
+    if (press_again && !pressed && waited > std::chrono::seconds(3)) {
+      win.key("space");  // the first key may have been lost
+      pressed = true;
+    }
+    window_test::GameWindow::pause_ms(100);
   }
   EXPECT_GE(close * 100, total * 98) << close << " of " << total << " pixels match; see " << png;
   EXPECT_GE(distinct_from_black * 10, total) << "the screen is nearly black; see " << png;
@@ -91,7 +101,8 @@ void check_screen(const char *name, const std::function<void()> &open, const cha
   window_test::GameWindow win(dir.path(), {std::string(TAMV_BINARY_DIR) + "/tamv_screen_entry", name});
   ASSERT_TRUE(win.started()) << win.error();
   ASSERT_TRUE(win.wait_for_output("Entering graphics mode...\n", 30)) << win.output();
-  usleep(800 * 1000);
+  window_test::Screenshot splash;
+  ASSERT_TRUE(win.wait_for_new_screen(splash, 30)) << "the splash picture never showed";
   win.key("space");  // past the splash picture
 
   // The screen comes up a moment after the key; look until it stands.
@@ -135,21 +146,16 @@ TEST(RealWindow, CreditsStayWhileTheEnterThatOpenedThemIsHeld) {
   window_test::GameWindow win(dir.path());
   ASSERT_TRUE(win.started()) << win.error();
   ASSERT_TRUE(win.pass_splash()) << win.output();
-  for (int i = 0; i < 3; ++i) {
-    win.key("Down");
-    usleep(300 * 1000);
-  }
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(win.key_for_new_screen("Down")) << "the highlight did not move";
   win.hold_key("Return", 250);
   expect_shown(win, want, "credits_held", false);
 
-  win.key("space");  // back to the title menu, Credits still chosen; Quit is two below
-  usleep(1000 * 1000);
+  // Back to the title menu, Credits still chosen; Quit is two below.
+  ASSERT_TRUE(win.key_for_new_screen("space")) << "the credits stayed";
   int code = -1;
   for (int attempt = 0; attempt < 4 && code == -1; ++attempt) {
-    win.key("Down");
-    usleep(300 * 1000);
-    win.key("Down");
-    usleep(300 * 1000);
+    win.key_for_new_screen("Down");
+    win.key_for_new_screen("Down");
     win.key("Return");
     code = win.wait_exit(5);
   }

@@ -54,8 +54,7 @@ TEST(RealWindow, SplashPictureThenQuitEndsTheGame) {
   ASSERT_TRUE(win.wait_for_new_screen(menu, 30, &shot)) << "the title menu never replaced the splash";
   int code = -1;
   for (int attempt = 0; attempt < 4 && code == -1; ++attempt) {
-    win.key("Up");
-    usleep(300 * 1000);
+    win.key_for_new_screen("Up");
     win.key("Return");
     code = win.wait_exit(5);
   }

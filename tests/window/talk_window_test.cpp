@@ -105,11 +105,6 @@ int band_match_percent(const Talker &t, const window_test::Screenshot &s) {
   return close * 100 / total;
 }
 
-void press(window_test::GameWindow &w, const char *name, int ms = 400) {
-  w.key(name);
-  usleep(ms * 1000);
-}
-
 }  // namespace
 
 TEST(RealWindow, ThePartyTalksToATownspersonAndToThePrisoner) {
@@ -136,17 +131,20 @@ TEST(RealWindow, ThePartyTalksToATownspersonAndToThePrisoner) {
     Talker &t = *talkers[i];
     SCOPED_TRACE(i == 0 ? "townsperson" : "prisoner");
     win.load_saved_game(i, i == 0);
-    press(win, "t", 500);
-    press(win, t.arrow, 1000);
+    win.key_for_new_screen("t");  // the question which way
+    win.key(t.arrow);
     window_test::Screenshot shot;
     std::string png = std::string(TAMV_BINARY_DIR) + "/talk_" + std::to_string(i) + ".png";
+    win.wait_until_shown(shot, 10, [&](const window_test::Screenshot &s) {
+      return s.width >= 640 && s.height >= 480 && band_match_percent(t, s) >= 97;
+    });
     ASSERT_TRUE(win.screenshot(shot, png)) << win.error();
     EXPECT_GE(band_match_percent(t, shot), 97) << "the speaker band differs; see " << png;
     // Leave the talk by its last answer, then the game, back to the title menu.
-    press(win, "Up", 400);
-    press(win, "Return", 800);
-    press(win, "ctrl+q", 500);
-    press(win, "y", 900);
+    win.key_for_new_screen("Up");
+    win.key_for_new_screen("Return");
+    win.key_for_new_screen("ctrl+q");
+    win.key_for_new_screen("y");
   }
   EXPECT_EQ(win.quit_from_title(), 0) << win.output();
 }

@@ -110,11 +110,6 @@ int colours_in(const Place &p) {
   return n;
 }
 
-void press(window_test::GameWindow &w, const std::string &name, int ms) {
-  w.key(name);
-  usleep(ms * 1000);
-}
-
 }  // namespace
 
 TEST(RealWindow, ATourOfEveryTownsGateAndMarketAndOfADungeon) {
@@ -172,15 +167,18 @@ TEST(RealWindow, ATourOfEveryTownsGateAndMarketAndOfADungeon) {
         SCOPED_TRACE(shown.name);
         // The load menu keeps the last slot chosen: the next is one step down.
         win.load_saved_game(k == first ? 0 : 1, k == first);
-        usleep(800 * 1000);
         window_test::Screenshot shot;
         const std::string png = std::string(TAMV_BINARY_DIR) + "/tour_" + shown.name + ".png";
+        win.wait_until_shown(shot, 10, [&](const window_test::Screenshot &s) {
+          return s.width >= 362 && s.height >= 362 &&
+                 window_test::map_view_match_percent(shown.view, shown.palette, s) >= 90;
+        });
         ASSERT_TRUE(win.screenshot(shot, png)) << win.error();
         std::printf("tour: %s (level %d at %d,%d): %s\n", shown.name.c_str(), shown.level, shown.x, shown.y,
                     png.c_str());
         EXPECT_GE(window_test::map_view_match_percent(shown.view, shown.palette, shot), 90) << "the map view differs; see " << png;
-        press(win, "ctrl+q", 500);
-        press(win, "y", 900);
+        win.key_for_new_screen("ctrl+q");  // the question
+        win.key_for_new_screen("y");       // the title menu
       }
       EXPECT_EQ(win.quit_from_title(), 0) << win.output();
       // The next batch starts a game of its own, with no saves of this one.

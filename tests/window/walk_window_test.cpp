@@ -194,13 +194,15 @@ TEST(RealWindow, ThePartyWalksOutOfOdrewoldAndIntoTwoPlaces) {
     SCOPED_TRACE(i == 0 ? "to the dwarves" : "to the goblins");
     win.load_saved_game(i, i == 0);
     for (const std::string &k : w.keys) press(win, k, k == "E" || k == "y" ? 1200 : 300);
-    usleep(800 * 1000);
     window_test::Screenshot shot;
     std::string png = std::string(TAMV_BINARY_DIR) + "/walk_" + std::to_string(i) + ".png";
+    win.wait_until_shown(shot, 10, [&](const window_test::Screenshot &s) {
+      return s.width >= 362 && s.height >= 362 && window_test::map_view_match_percent(w.view, w.palette, s) >= 90;
+    });
     ASSERT_TRUE(win.screenshot(shot, png)) << win.error();
     EXPECT_GE(window_test::map_view_match_percent(w.view, w.palette, shot), 90) << "the map view differs; see " << png;
-    press(win, "ctrl+q", 500);
-    press(win, "y", 900);
+    win.key_for_new_screen("ctrl+q");  // the question
+    win.key_for_new_screen("y");       // the title menu
   }
   EXPECT_EQ(win.quit_from_title(), 0) << win.output();
 }

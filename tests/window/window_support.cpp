@@ -290,6 +290,15 @@ bool GameWindow::wait_for_new_screen(Screenshot &shot, int seconds, const Screen
   return false;
 }
 
+void GameWindow::pause_ms(int ms) { sleep_ms(ms); }
+
+bool GameWindow::key_for_new_screen(const std::string &name, int seconds) {
+  Screenshot before, after;
+  if (!screenshot(before)) return false;
+  key(name);
+  return wait_for_new_screen(after, seconds, &before);
+}
+
 bool GameWindow::pass_splash() {
   if (!wait_for_output("Entering graphics mode...\n", 30)) return false;
   Screenshot splash, menu;
@@ -299,25 +308,20 @@ bool GameWindow::pass_splash() {
 }
 
 void GameWindow::load_saved_game(int slot, bool first_load) {
-  auto press = [this](const char *name, int ms) {
-    key(name);
-    sleep_ms(ms);
-  };
-  if (first_load) press("Down", 350);
-  press("Return", 1200);
-  for (int i = 0; i < slot; ++i) press("Down", 350);
-  press("Return", 1500);
+  // Each key moves the highlight or opens the next screen: the next key
+  // goes once the screen shows it.
+  if (first_load) key_for_new_screen("Down");
+  key_for_new_screen("Return");  // the load menu
+  for (int i = 0; i < slot; ++i) key_for_new_screen("Down");
+  key_for_new_screen("Return", 20);  // the game, loaded
 }
 
 int GameWindow::quit_from_title() {
-  key("Up");
-  sleep_ms(300);
+  key_for_new_screen("Up");
   int code = -1;
   for (int attempt = 0; attempt < 3 && code == -1; ++attempt) {
-    key("Up");
-    sleep_ms(300);
+    key_for_new_screen("Up");
     key("Return");
-    sleep_ms(300);
     code = wait_exit(5);
   }
   return code;
@@ -411,29 +415,27 @@ void expect_play_in_window(const std::string &dir, const std::vector<ScreenStep>
   win.load_saved_game(0, true);
   for (size_t s = 0; s < steps.size(); ++s) {
     SCOPED_TRACE(steps[s].what);
+    // Keys typed ahead of a screen may be lost where it empties the queue:
+    // they go one at a time, the last one's screen awaited as the headless
+    // game showed it.
     for (const std::string &k : steps[s].keys) {
       win.key(k);
       usleep(key_ms * 1000);
     }
-    usleep(2 * key_ms * 1000);
     Screenshot shot;
     std::string png = std::string(TAMV_BINARY_DIR) + "/" + name + "_" + std::to_string(s) + ".png";
+    win.wait_until_shown(shot, 10, [&](const Screenshot &now) { return match_percent(steps[s], now) >= 95; });
     ASSERT_TRUE(win.screenshot(shot, png)) << win.error();
     EXPECT_GE(match_percent(steps[s], shot), 95) << "the screen differs; see " << png;
   }
-  win.key("Escape");
-  usleep(800 * 1000);
-  win.key("ctrl+q");
-  usleep(600 * 1000);
-  win.key("y");
-  usleep(900 * 1000);
+  win.key_for_new_screen("Escape");
+  win.key_for_new_screen("ctrl+q");  // the question
+  win.key_for_new_screen("y");       // the title menu
   // The title menu keeps Load game chosen: up past New game to Quit.
-  win.key("Up");
-  usleep(300 * 1000);
+  win.key_for_new_screen("Up");
   int code = -1;
   for (int attempt = 0; attempt < 3 && code == -1; ++attempt) {
-    win.key("Up");
-    usleep(300 * 1000);
+    win.key_for_new_screen("Up");
     win.key("Return");
     code = win.wait_exit(5);
   }

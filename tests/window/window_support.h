@@ -42,6 +42,20 @@ class GameWindow {
   // settled on something new. The last one is left in `shot`; false when
   // the screen never settled within the seconds.
   bool wait_for_new_screen(Screenshot &shot, int seconds, const Screenshot *before = nullptr);
+  // Sends the key and waits until the screen settles on a picture unlike the
+  // one it showed before the key; false when it never did within the seconds.
+  bool key_for_new_screen(const std::string &name, int seconds = 10);
+  // Takes screenshots until `shown` holds for one (kept in `shot`); false
+  // when none did within the seconds.
+  template <typename Shown>
+  bool wait_until_shown(Screenshot &shot, int seconds, Shown shown) {
+    for (int look = 0; look < seconds * 5; ++look) {
+      if (screenshot(shot) && shot.width > 0 && shown(shot)) return true;
+      pause_ms(100);
+    }
+    return false;
+  }
+  static void pause_ms(int ms);
   // Waits for start-up to reach the graphics mode and show the splash
   // picture, passes it with a key and waits for the title menu to replace
   // it; false when start-up never got there.
