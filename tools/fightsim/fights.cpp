@@ -280,22 +280,27 @@ int person_of(const Fight &f) {
   return slot;
 }
 
-// The party walks up to the person and attacks, as the attack command does.
-void attack_person(const Fight &f) {
-  go_to_level(f.level);
+// The party walks up to the person at (x, y) of the current level and
+// attacks, as the attack command does.
+void attack_from_beside(int x, int y) {
   game_clock.hour = noon;
-  person_of(f);
   for (int dx = -1; dx <= 1; ++dx)
     for (int dy = -1; dy <= 1; ++dy) {
-      const int x = f.x + dx, y = f.y + dy;
-      if ((dx || dy) && x >= 0 && y >= 0 && x < 96 && y < 96 && !blocks[cell_block(x, y)].impassable) {
-        game.set_party_position(x, y);
-        attack_at(f.x, f.y);
+      const int nx = x + dx, ny = y + dy;
+      if ((dx || dy) && nx >= 0 && ny >= 0 && nx < 96 && ny < 96 && !blocks[cell_block(nx, ny)].impassable) {
+        game.set_party_position(nx, ny);
+        attack_at(x, y);
         return;
       }
     }
-  std::fprintf(stderr, "fightsim: no free cell by %d,%d on level %d\n", f.x, f.y, f.level);
+  std::fprintf(stderr, "fightsim: no free cell by %d,%d on level %d\n", x, y, current_level);
   std::exit(2);
+}
+
+void attack_person(const Fight &f) {
+  go_to_level(f.level);
+  person_of(f);
+  attack_from_beside(f.x, f.y);
 }
 
 int toughest_member() {
@@ -323,6 +328,35 @@ void talked_fight(const Fight &f) {
   quest_vars[quest_gladiator_wins] = f.gladiator_wins;
   create_gladiator();
   battle_entry.run_battle(f.battle_kind, arena_enemy_side, group_scratch);
+}
+
+// Plays the battle the start sets off and judges its end; the battle's
+// bounds throw out of it when it runs on without end.
+template <typename Start>
+BattleEnd play_battle(Start start) {
+  bool finished = true;
+  victory_ending = false;
+  battle_start = std::chrono::steady_clock::now();
+  try {
+    start();
+  } catch (const Stalemate &) {
+    finished = false;
+  } catch (const platform::ScriptExhausted &) {
+    finished = false;
+  }
+  platform::script().keys.clear();
+  BattleEnd end;
+  end.finished = finished;
+  for (int m = 0; m < party_body_count; ++m)
+    end.members_lost += characters[m].dead != 0 && (lone_fighter < 0 || m == lone_fighter);
+  int enemy_left = 0;
+  for (int i = first_monster_record; i < battle_creature_count; ++i) {
+    const BattleCreature &c = battle_creatures[i];
+    if (c.initial_side == side_enemy && c.dead == 0 && c.hit_points > 0) enemy_left += c.hit_points;
+  }
+  end.won = finished && (game_over_flag == 0 || victory_ending) && battle_fled == 0 && enemy_left == 0;
+  end.lost = finished && ((game_over_flag != 0 && !victory_ending) || (lone_fighter >= 0 && end.members_lost > 0));
+  return end;
 }
 
 int known_spell_count(const Character &c) {
@@ -360,6 +394,13 @@ bool walkable(int x, int y) {
   return door || !b.impassable;
 }
 
+// The slot of the level's person standing at (x, y); -1 when none does.
+int person_at(int x, int y) {
+  for (int i = 0; i < level_npc_capacity; ++i)
+    if (level_npcs[i].template_ != 0 && level_npcs[i].x == x && level_npcs[i].y == y) return i;
+  return -1;
+}
+
 bool find_cell_of_kind(int kind, int &x, int &y) {
   for (int j = 0; j < side; ++j)
     for (int i = 0; i < side; ++i)
@@ -383,21 +424,10 @@ void go_to_level(int level) {
   }
 }
 
-void print_groups_on_way(int level, int from_x, int from_y, int to_x, int to_y) {
-  quiet_views();
-  make_party(party_profiles().front(), 1);
-  go_to_level(level);
-  int sx = from_x, sy = from_y, gx = to_x, gy = to_y;
-  if (sx < 0 && !find_cell_of_kind(BLOCK_STAIRS_UP, sx, sy)) {
-    std::printf("level %d: no stairs up\n", level);
-    return;
-  }
-  if (gx < 0 && !find_cell_of_kind(BLOCK_STAIRS_DOWN, gx, gy))
-    for (int i = 0; i < level_npc_capacity; ++i)
-      if (level_npcs[i].template_ != 0 && level_npcs[i].talk_variant == 678) {
-        gx = level_npcs[i].x;
-        gy = level_npcs[i].y;
-      }
+bool groups_on_way(int sx, int sy, int gx, int gy, std::vector<int> &way, std::vector<WayGroup> &groups) {
+  way.clear();
+  groups.clear();
+  if (sx < 0 || sy < 0 || gx < 0 || gy < 0 || sx >= side || sy >= side || gx >= side || gy >= side) return false;
   // Breadth first over the cells the party can step on, eight ways.
   std::vector<int> from(side * side, -1);
   std::vector<int> queue = {sy * side + sx};
@@ -415,24 +445,69 @@ void print_groups_on_way(int level, int from_x, int from_y, int to_x, int to_y) 
         }
       }
   }
-  if (gx < 0 || from[gy * side + gx] < 0) {
-    std::printf("level %d: no way from %d,%d to %d,%d\n", level, sx, sy, gx, gy);
-    return;
-  }
-  std::vector<int> way;
+  if (from[gy * side + gx] < 0) return false;
   for (int c = gy * side + gx; c != from[c]; c = from[c]) way.push_back(c);
   way.push_back(sy * side + sx);
-  std::printf("level %d: %zu steps from %d,%d to %d,%d\n", level, way.size() - 1, sx, sy, gx, gy);
+  std::reverse(way.begin(), way.end());
   for (int i = 0; i < level_npc_capacity; ++i) {
     const LevelNpc &n = level_npcs[i];
     if (n.template_ == 0 || n.group_size <= 0) continue;
-    int nearest = 1 << 20;
-    for (int c : way) nearest = std::min(nearest, std::max(std::abs(c % side - n.x), std::abs(c / side - n.y)));
-    if (nearest > near_way) continue;
-    std::printf("  %d,%d %d steps off the way, %d of kind", n.x, n.y, nearest, n.group_size);
+    int nearest = 1 << 20, at = 0;
+    for (size_t k = 0; k < way.size(); ++k) {
+      const int d = std::max(std::abs(way[k] % side - n.x), std::abs(way[k] / side - n.y));
+      if (d < nearest) {
+        nearest = d;
+        at = static_cast<int>(k);
+      }
+    }
+    if (nearest <= near_way) groups.push_back({n.x, n.y, nearest, at});
+  }
+  std::stable_sort(groups.begin(), groups.end(), [](const WayGroup &a, const WayGroup &b) { return a.step < b.step; });
+  return true;
+}
+
+void print_groups_on_way(int level, int from_x, int from_y, int to_x, int to_y) {
+  quiet_views();
+  make_party(party_profiles().front(), 1);
+  go_to_level(level);
+  int sx = from_x, sy = from_y, gx = to_x, gy = to_y;
+  if (sx < 0 && !find_cell_of_kind(BLOCK_STAIRS_UP, sx, sy)) {
+    std::printf("level %d: no stairs up\n", level);
+    return;
+  }
+  if (gx < 0 && !find_cell_of_kind(BLOCK_STAIRS_DOWN, gx, gy))
+    for (int i = 0; i < level_npc_capacity; ++i)
+      if (level_npcs[i].template_ != 0 && level_npcs[i].talk_variant == 678) {
+        gx = level_npcs[i].x;
+        gy = level_npcs[i].y;
+      }
+  std::vector<int> way;
+  std::vector<WayGroup> groups;
+  if (!groups_on_way(sx, sy, gx, gy, way, groups)) {
+    std::printf("level %d: no way from %d,%d to %d,%d\n", level, sx, sy, gx, gy);
+    return;
+  }
+  std::printf("level %d: %zu steps from %d,%d to %d,%d\n", level, way.size() - 1, sx, sy, gx, gy);
+  for (const WayGroup &g : groups) {
+    const LevelNpc &n = level_npcs[person_at(g.x, g.y)];
+    std::printf("  %d,%d %d steps off the way, %d of kind", n.x, n.y, g.off, n.group_size);
     for (int k = 0; k < n.group_size; ++k) std::printf(" %d", n.group[k]);
     std::printf("\n");
   }
+}
+
+void quiet_battles() { quiet_views(); }
+
+bool first_cell_of_kind(int block_kind, int &x, int &y) { return find_cell_of_kind(block_kind, x, y); }
+
+BattleEnd attack_group_at(int x, int y) {
+  lone_fighter = -1;
+  return play_battle([&] { attack_from_beside(x, y); });
+}
+
+BattleEnd fight_meeting(const Fight &meeting) {
+  lone_fighter = -1;
+  return play_battle([&] { meet_on_world_map(meeting); });
 }
 
 const std::vector<Fight> &fights() {
@@ -464,22 +539,13 @@ Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, un
                     c.active_weapon_skill(), c.arrows, c.bolts,
                     c.worn[WORN_ARMOUR].name, known_spell_count(c), casting_chances(m).c_str());
       }
-    bool finished = true;
-    victory_ending = false;
-    battle_start = std::chrono::steady_clock::now();
-    try {
+    const BattleEnd end = play_battle([&] {
       if (fight.battle_kind != 0) talked_fight(fight);
       else if (fight.world_map) meet_on_world_map(fight);
       else attack_person(fight);
-    } catch (const Stalemate &) {
-      finished = false;
-    } catch (const platform::ScriptExhausted &) {
-      finished = false;
-    }
-    platform::script().keys.clear();
-    int lost_members = 0;
-    for (int m = 0; m < party_body_count; ++m)
-      lost_members += characters[m].dead != 0 && (lone_fighter < 0 || m == lone_fighter);
+    });
+    const bool finished = end.finished, won = end.won, lost = end.lost;
+    const int lost_members = end.members_lost;
     int enemy_left = 0, enemy_whole = 0;
     for (int i = first_monster_record; i < battle_creature_count; ++i) {
       const BattleCreature &c = battle_creatures[i];
@@ -487,8 +553,6 @@ Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, un
       enemy_whole += c.max_hit_points;
       if (c.dead == 0 && c.hit_points > 0) enemy_left += c.hit_points;
     }
-    const bool won = finished && (game_over_flag == 0 || victory_ending) && battle_fled == 0 && enemy_left == 0;
-    const bool lost = finished && ((game_over_flag != 0 && !victory_ending) || (lone_fighter >= 0 && lost_members > 0));
     ++out.battles;
     out.won += won;
     out.lost += lost;

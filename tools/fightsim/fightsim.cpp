@@ -8,6 +8,7 @@
 //   tamv_fightsim --fight NAME --profile NAME [--seeds N] [--seed S] [--verbose] [--messages]
 //   tamv_fightsim --way LEVEL                  the groups on the way over a level of Hell
 //   tamv_fightsim --economy [--seeds N]        the gold after the first errands against the first costs
+//   tamv_fightsim --road [--seeds N] [--verbose]  a new party walks the story's road, fighting on the way
 //   tamv_fightsim --list                       the fights and the profiles
 // Other options: --game DIR (the built game data).
 #include <allegro.h>
@@ -21,6 +22,7 @@
 #include "fightsim/economy.h"
 #include "fightsim/fights.h"
 #include "fightsim/party_profiles.h"
+#include "fightsim/road.h"
 #include "characters/party_registry.h"
 #include "front/layer_links.h"
 #include "front/startup.h"
@@ -82,7 +84,7 @@ int main(int argc, char **argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool has_value = i + 1 < argc;
-    if (a == "--table" || a == "--check" || a == "--list" || a == "--economy") mode = a;
+    if (a == "--table" || a == "--check" || a == "--list" || a == "--economy" || a == "--road") mode = a;
     else if (a == "--verbose") verbose = true;
     else if (a == "--messages") verbose = messages = true;
     else if (a == "--seeds" && has_value) seeds = std::atoi(argv[++i]);
@@ -97,7 +99,7 @@ int main(int argc, char **argv) {
     }
     else {
       std::fprintf(stderr,
-                   "usage: %s --table | --check [--no-bars] | --economy | --way LEVEL | --list | --fight NAME --profile NAME [--seeds N] [--seed S] "
+                   "usage: %s --table | --check [--no-bars] | --economy | --road | --way LEVEL | --list | --fight NAME --profile NAME [--seeds N] [--seed S] "
                    "[--verbose] [--messages] [--game DIR]\n",
                    argv[0]);
       return 2;
@@ -130,6 +132,8 @@ int main(int argc, char **argv) {
     for (const Fight &f : fights())
       for (const PartyProfile &p : party_profiles()) print_row(f, p, run_fight(f, p, seeds, first_seed, false));
     print_economy(measure_economy(seeds, first_seed));
+  } else if (mode == "--road") {
+    walk_road(seeds, first_seed, verbose, false);
   } else if (mode == "--economy") {
     print_economy(measure_economy(seeds, first_seed));
   } else if (mode == "--check") {

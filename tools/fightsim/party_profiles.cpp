@@ -137,14 +137,14 @@ std::string enchanted(int plus, const char *type) {
 // The late road: the best type of every slot the shops sell, enchanted as
 // the tiers of the late chests and the enchanters make them; the dark
 // castle's dragonscale plate on the front fighter once it is taken.
-void dress_late(int member, int step) {
+void dress_late(int member, int step, const char *kit_weapon) {
   Character &c = characters[member];
   const int plus = step == 3 ? 2 : 3;
   auto put = [&](int slot, const std::string &name) {
     c.worn[slot] = make_item(name.c_str(), name.c_str(), 0);
   };
   const bool front = c.class_index == CLASS_FIGHTER || c.class_index == CLASS_BARBARIAN;
-  const char *weapon = better_weapon(c.worn[WORN_RIGHT_HAND].name, step);
+  const char *weapon = better_weapon(kit_weapon, step);
   // Hell's chests hold a holy weapon for every way of fighting.
   const bool holy = step >= 5;
   const std::string hand = enchanted(plus, holy ? (std::string("Holy ") + lower_first(weapon)).c_str() : weapon);
@@ -167,15 +167,14 @@ void wear(Character &c, int slot, const char *name) { c.worn[slot] = make_item(n
 
 // What a player buys for each member with the road's gold by that step:
 // the front line in mail, the others in leather, the mage in his robe.
-void dress(int member, int step) {
+void dress(int member, int step, const char *kit_weapon) {
   Character &c = characters[member];
   if (step <= 0) return;
   if (step >= 3) {
-    dress_late(member, step);
+    dress_late(member, step, kit_weapon);
     return;
   }
-  Item &hand = c.worn[WORN_RIGHT_HAND];
-  const char *weapon = better_weapon(hand.name, step);
+  const char *weapon = better_weapon(kit_weapon, step);
   if (c.class_index != CLASS_MAGE) wear(c, WORN_RIGHT_HAND, weapon);
   const bool front = c.class_index == CLASS_FIGHTER || c.class_index == CLASS_BARBARIAN;
   if (c.class_index != CLASS_MAGE) {
@@ -201,6 +200,13 @@ const PartyProfile *find_profile(const std::string &name) {
     if (name == p.name) return &p;
   return nullptr;
 }
+
+void dress_member(int member, int step, const char *kit_weapon) {
+  dress(member, step, kit_weapon);
+  fill_quivers(characters[member]);
+}
+
+void begin_battle_keys() { battle_keys = 0; }
 
 void give_key(bool blocking) {
   platform::ScriptedDevice &s = platform::script();
@@ -271,7 +277,7 @@ void make_party(const PartyProfile &profile, unsigned seed) {
       std::fprintf(stderr, "fightsim: member %d is not of the planned class\n", m);
       std::exit(2);
     }
-    dress(m, profile.gear_step);
+    dress(m, profile.gear_step, c.worn[WORN_RIGHT_HAND].name);
     while (c.level < profile.level) {
       c.experience = level_threshold(c.level);
       c.check_level_up();

@@ -1,0 +1,25 @@
+// The road of the story walked by one party from its making to the last
+// fight: the groups on the way over each level fought in turn, the party
+// raised by the experience its own blows and spells earn.
+#pragma once
+
+#include <vector>
+
+namespace fightsim {
+
+// What the road gave one seed's party at the start of each step.
+struct RoadRun {
+  std::vector<double> mean_level_before;  // by step
+  int battles_lost = 0;                   // of the road's own groups, after every retry
+  bool reached_end = false;               // the last fight won
+};
+
+// The steps where the late profiles stand: the index of the step the
+// party enters at that point.
+int road_step_of_profile(const char *profile);
+
+// Walks the road for each seed; prints each step's line (quiet: only the
+// summary) and returns the runs.
+std::vector<RoadRun> walk_road(int seeds, unsigned first_seed, bool verbose, bool quiet, int last_step = -1);
+
+}  // namespace fightsim
