@@ -9,6 +9,8 @@
 //   tamv_fightsim --way LEVEL                  the groups on the way over a level of Hell
 //   tamv_fightsim --economy [--seeds N]        the gold after the first errands against the first costs
 //   tamv_fightsim --road [--seeds N] [--verbose]  a new party walks the story's road, fighting on the way
+//   tamv_fightsim --road-check [--seeds N]     the road up to the dark castle; exit 1 when the party comes
+//                                              to its gate below the castle profile's level
 //   tamv_fightsim --list                       the fights and the profiles
 // Other options: --game DIR (the built game data).
 #include <allegro.h>
@@ -84,7 +86,8 @@ int main(int argc, char **argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool has_value = i + 1 < argc;
-    if (a == "--table" || a == "--check" || a == "--list" || a == "--economy" || a == "--road") mode = a;
+    if (a == "--table" || a == "--check" || a == "--list" || a == "--economy" || a == "--road" ||
+        a == "--road-check") mode = a;
     else if (a == "--verbose") verbose = true;
     else if (a == "--messages") verbose = messages = true;
     else if (a == "--seeds" && has_value) seeds = std::atoi(argv[++i]);
@@ -99,7 +102,7 @@ int main(int argc, char **argv) {
     }
     else {
       std::fprintf(stderr,
-                   "usage: %s --table | --check [--no-bars] | --economy | --road | --way LEVEL | --list | --fight NAME --profile NAME [--seeds N] [--seed S] "
+                   "usage: %s --table | --check [--no-bars] | --economy | --road | --road-check | --way LEVEL | --list | --fight NAME --profile NAME [--seeds N] [--seed S] "
                    "[--verbose] [--messages] [--game DIR]\n",
                    argv[0]);
       return 2;
@@ -134,6 +137,19 @@ int main(int argc, char **argv) {
     print_economy(measure_economy(seeds, first_seed));
   } else if (mode == "--road") {
     walk_road(seeds, first_seed, verbose, false);
+  } else if (mode == "--road-check") {
+    // The profile of the dark castle stands for the party a player brings
+    // there: the road before it must raise a new party that far.
+    const PartyProfile &castle = *find_profile("castle");
+    const int step = road_step_of_profile(castle.name);
+    for (const RoadRun &r : walk_road(seeds, first_seed, verbose, false, step - 1)) {
+      const double level = r.mean_level_before.back();
+      if (level < castle.level) {
+        std::printf("BELOW THE PROFILE: the road's party comes to the dark castle at mean level %.2f, the castle "
+                    "profile is level %d\n", level, castle.level);
+        status = 1;
+      }
+    }
   } else if (mode == "--economy") {
     print_economy(measure_economy(seeds, first_seed));
   } else if (mode == "--check") {

@@ -426,9 +426,10 @@ std::vector<RoadRun> walk_road(int seeds, unsigned first_seed, bool verbose, boo
     std::printf("The road: a new party fights the groups near the way over each level in quick combat; between\n"
                 "fights it rests to the full and its dead are raised (free); a lost fight is reloaded and played\n"
                 "again, after %d losses the party trains on its isle's common meetings (%d a time, at most %d\n"
-                "times a fight); it picks up the coins near its way, is paid the quest givers' gold as the\n"
-                "talk files give it (unhaggled), and buys the best gear the road offers that its gold pays for.\n"
-                "Gold is before food, fares, raising and sales of loot.\n",
+                "times a fight) and goes on without the fight when that fails too; it picks up the coins near\n"
+                "its way, is paid the errand givers' gold (unhaggled) when no fight of the errand was given up,\n"
+                "and buys the best gear the road offers that its gold pays for. Gold is before food, fares,\n"
+                "raising and sales of loot. Party levels: least/mean/most.\n",
                 tries_before_training, meetings_per_training, trainings_per_fight);
   for (int s = 0; s < seeds; ++s) {
     const unsigned seed = first_seed + static_cast<unsigned>(s);
@@ -447,7 +448,9 @@ std::vector<RoadRun> walk_road(int seeds, unsigned first_seed, bool verbose, boo
       gear = buy_gear(st.gear_offered, gear, kit);
       Tally t;
       for (const RoadLevel &rl : st.levels) walk_level(rl, st.isle_map, t);
-      party_gold += st.reward;
+      // The quest giver pays for the errand done: not when a fight of it was given up.
+      const bool paid = st.reward_from && !t.gave_up;
+      if (paid) party_gold += st.reward;
       run.battles_lost += t.lost;
       party_levels(least, mean, most);
       if (!quiet) {
@@ -457,7 +460,8 @@ std::vector<RoadRun> walk_road(int seeds, unsigned first_seed, bool verbose, boo
                     "party levels %2d/%5.2f/%2d | gear %d | gold %6d%s%s\n",
                     seed, st.name, levels.c_str(), t.won, t.lost, t.gave_up ? " (given up)" : "", t.retries,
                     t.trained, t.raised, least, mean, most, gear, party_gold,
-                    st.reward_from ? (", +" + std::to_string(st.reward) + " from ").c_str() : "",
+                    !st.reward_from ? "" : paid ? (", +" + std::to_string(st.reward) + " from ").c_str()
+                                                : (", not paid " + std::to_string(st.reward) + " by ").c_str(),
                     st.reward_from ? st.reward_from : "");
         std::fflush(stdout);
       }
@@ -468,13 +472,18 @@ std::vector<RoadRun> walk_road(int seeds, unsigned first_seed, bool verbose, boo
                       characters[m].max_hit_points, characters[m].worn[WORN_RIGHT_HAND].name,
                       characters[m].worn[WORN_ARMOUR].name);
     }
+    // Where the walk stopped: the next step's start.
+    int least = 0, most = 0;
+    double mean = 0;
+    party_levels(least, mean, most);
+    run.mean_level_before.push_back(mean);
     run.reached_end = step_count == static_cast<int>(steps.size()) && run.battles_lost == 0;
     runs.push_back(run);
   }
   if (!quiet) {
     for (const PartyProfile &p : party_profiles()) {
       const int step = road_step_of_profile(p.name);
-      if (step < 0 || step >= step_count) continue;
+      if (step < 0 || step > step_count || step >= static_cast<int>(steps.size())) continue;
       std::vector<double> means;
       std::string list;
       for (const RoadRun &r : runs) {

@@ -9,7 +9,7 @@ namespace fightsim {
 
 // What the road gave one seed's party at the start of each step.
 struct RoadRun {
-  std::vector<double> mean_level_before;  // by step
+  std::vector<double> mean_level_before;  // by step, and one more where the walk stopped
   int battles_lost = 0;                   // of the road's own groups, after every retry
   bool reached_end = false;               // the last fight won
 };
@@ -18,8 +18,9 @@ struct RoadRun {
 // party enters at that point.
 int road_step_of_profile(const char *profile);
 
-// Walks the road for each seed; prints each step's line (quiet: only the
-// summary) and returns the runs.
+// Walks the road for each seed, up to and with the step last_step (-1: to
+// its end); prints each step's line and the profiles' levels against the
+// road's (quiet: nothing) and returns the runs.
 std::vector<RoadRun> walk_road(int seeds, unsigned first_seed, bool verbose, bool quiet, int last_step = -1);
 
 }  // namespace fightsim
