@@ -42,18 +42,16 @@ const std::vector<PartyProfile> profiles = {
     {"level3", "level 3, the kit, quivers filled", 3, 0},
     {"level5", "level 5, Odrewold's plain weapons and armour", 5, 1},
     {"level10", "level 10, the plain weapons and armour of the east road's shops", 10, 2},
-    // The final road. The levels are the experience of the road before:
-    // a member earns about a tenth of the hit points of the groups the party
-    // cuts down (a hit gives 20 + a tenth of its damage, once a turn, the
-    // party's eight share the blows). The groups of the isles' caves, towns
-    // and dungeons before the dark castle hold about 1.3 million hit points
-    // when a player clears them: 130,000 each, level 16; the dark castle's two
-    // floors and the dragons' lair add level 17; Hell's own groups on the way
-    // add a level by its middle.
-    {"castle", "level 16 at the dark castle, the best shop types +2, quivers filled", 16, 3},
-    {"hell", "level 17 entering Hell, the best shop types +3 and the castle's plate", 17, 4},
-    {"deep", "level 18 in the middle of Hell, the best shop types +3 and the castle's plate", 18, 4},
-    {"end", "level 19 before the lord of Hell, as deep, the front line with Hell's holy weapons", 19, 5},
+    // The final road: the party the road before each step raises (tamv_fightsim
+    // --road, the median over five seeds of the party's mean level, and the
+    // gear its gold buys by then). The groups near the way give a member a
+    // few thousand experience before the dark castle: level 2, in the east
+    // road's kit, for the most of the seeds; Hell's first levels buy the late
+    // shops' best +2, its last level gives the holy arms.
+    {"castle", "level 2 at the dark castle, the east road's kit, as the road brings it there", 2, 2},
+    {"hell", "level 2 entering Hell, the east road's kit", 2, 2},
+    {"deep", "level 2 in the middle of Hell, the best shop types +2", 2, 3},
+    {"end", "level 2 before the lord of Hell, the best shop types +3 and Hell's holy arms", 2, 5},
 };
 
 constexpr int quiver_capacity = 20;  // as the inventory fills a quiver
