@@ -216,6 +216,7 @@ void gather(const Kept &before) {
 struct Tally {
   int won = 0, lost = 0, retries = 0, trained = 0, raised = 0;
   bool gave_up = false;
+  std::string given_up;  // the groups given up: level, cell, size and first kind
 };
 
 template <typename Start>
@@ -284,6 +285,13 @@ bool fight_group(int x, int y, int isle_map, Tally &t) {
   }
   ++t.lost;
   t.gave_up = true;
+  const int slot = hostile_group_at(x, y);
+  if (slot >= 0) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%slevel %d at %d,%d (%d, kind %d...)", t.given_up.empty() ? "" : "; ",
+                  current_level, x, y, level_npcs[slot].group_size, level_npcs[slot].group[0]);
+    t.given_up += buf;
+  }
   return false;
 }
 
@@ -429,7 +437,7 @@ std::vector<RoadRun> walk_road(int seeds, unsigned first_seed, bool verbose, boo
                 "times a fight) and goes on without the fight when that fails too; it picks up the coins near\n"
                 "its way, is paid the errand givers' gold (unhaggled) when no fight of the errand was given up,\n"
                 "and buys the best gear the road offers that its gold pays for. Gold is before food, fares,\n"
-                "raising and sales of loot. Party levels: least/mean/most.\n",
+                "raising and sales of loot. Party levels: least/mean/most; experience: a member's mean.\n",
                 tries_before_training, meetings_per_training, trainings_per_fight);
   for (int s = 0; s < seeds; ++s) {
     const unsigned seed = first_seed + static_cast<unsigned>(s);
@@ -456,13 +464,16 @@ std::vector<RoadRun> walk_road(int seeds, unsigned first_seed, bool verbose, boo
       if (!quiet) {
         std::string levels;
         for (const RoadLevel &rl : st.levels) levels += (levels.empty() ? "" : " ") + std::to_string(rl.level);
-        std::printf("seed %u | %-66s | levels %-17s | won %3d, lost %d%s, reloads %2d | trained %2d | raised %2d | "
-                    "party levels %2d/%5.2f/%2d | gear %d | gold %6d%s%s\n",
-                    seed, st.name, levels.c_str(), t.won, t.lost, t.gave_up ? " (given up)" : "", t.retries,
-                    t.trained, t.raised, least, mean, most, gear, party_gold,
+        double experience = 0;
+        for (int m = 0; m < party_body_count; ++m) experience += characters[m].experience / 8.0;
+        std::printf("seed %u | %-66s | levels %-17s | won %3d, given up %2d, reloads %3d | trained %3d | raised %2d | "
+                    "party levels %2d/%5.2f/%2d, experience %6.0f | gear %d | gold %6d%s%s\n",
+                    seed, st.name, levels.c_str(), t.won, t.lost, t.retries, t.trained, t.raised, least, mean, most,
+                    experience, gear, party_gold,
                     !st.reward_from ? "" : paid ? (", +" + std::to_string(st.reward) + " from ").c_str()
                                                 : (", not paid " + std::to_string(st.reward) + " by ").c_str(),
                     st.reward_from ? st.reward_from : "");
+        if (!t.given_up.empty()) std::printf("    given up: %s\n", t.given_up.c_str());
         std::fflush(stdout);
       }
       if (verbose)
