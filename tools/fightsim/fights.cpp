@@ -247,7 +247,8 @@ bool nearest_cell(int block, int x, int y, int &cx, int &cy) {
 
 // The meeting as the world sets it up once the party chose to fight.
 void meet_on_world_map(const Fight &f) {
-  go_to_level(f.level);
+  // Meetings one after another on the same map (training) need no reload.
+  if (current_level != f.level) go_to_level(f.level);
   int x = 0, y = 0;
   if (!nearest_cell(f.block, f.x, f.y, x, y)) {
     std::fprintf(stderr, "fightsim: no Block %d on level %d\n", f.block, f.level);
@@ -464,6 +465,25 @@ bool groups_on_way(int sx, int sy, int gx, int gy, std::vector<int> &way, std::v
   }
   std::stable_sort(groups.begin(), groups.end(), [](const WayGroup &a, const WayGroup &b) { return a.step < b.step; });
   return true;
+}
+
+std::vector<int> steps_from(int sx, int sy) {
+  std::vector<int> steps(side * side, -1);
+  if (sx < 0 || sy < 0 || sx >= side || sy >= side) return steps;
+  std::vector<int> queue = {sy * side + sx};
+  steps[queue[0]] = 0;
+  for (size_t q = 0; q < queue.size(); ++q) {
+    const int c = queue[q], x = c % side, y = c / side;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int nx = x + dx, ny = y + dy;
+        if ((dx || dy) && walkable(nx, ny) && steps[ny * side + nx] < 0) {
+          steps[ny * side + nx] = steps[c] + 1;
+          queue.push_back(ny * side + nx);
+        }
+      }
+  }
+  return steps;
 }
 
 void print_groups_on_way(int level, int from_x, int from_y, int to_x, int to_y) {
