@@ -43,15 +43,15 @@ const std::vector<PartyProfile> profiles = {
     {"level5", "level 5, Odrewold's plain weapons and armour", 5, 1},
     {"level10", "level 10, the plain weapons and armour of the east road's shops", 10, 2},
     // The final road: the party the road before each step raises (tamv_fightsim
-    // --road, the median over five seeds of the party's mean level, and the
-    // gear its gold buys by then). The groups near the way give a member a
-    // few thousand experience before the dark castle: level 2, in the east
-    // road's kit, for the most of the seeds; Hell's first levels buy the late
-    // shops' best +2, its last level gives the holy arms.
-    {"castle", "level 2 at the dark castle, the east road's kit, as the road brings it there", 2, 2},
-    {"hell", "level 2 entering Hell, the east road's kit", 2, 2},
-    {"deep", "level 2 in the middle of Hell, the best shop types +2", 2, 3},
-    {"end", "level 2 before the lord of Hell, the best shop types +3 and Hell's holy arms", 2, 5},
+    // --road, the median over five seeds of the party's mean level to the
+    // nearest whole level, and the gear its gold buys by then). A player
+    // clears the home isle's and Anhsirk's dungeons on the way and comes to
+    // the dark castle at level 15 in the late shops' best +2; Hell's first
+    // levels buy them +3 and give the castle's plate, its last level the holy arms.
+    {"castle", "level 15 at the dark castle, the best shop types +2, as the road brings it there", 15, 3},
+    {"hell", "level 15 entering Hell, the best shop types +3 and the castle's plate", 15, 4},
+    {"deep", "level 16 in the middle of Hell, the best shop types +3 and the castle's plate", 16, 4},
+    {"end", "level 17 before the lord of Hell, as deep, the front line with Hell's holy weapons", 17, 5},
 };
 
 constexpr int quiver_capacity = 20;  // as the inventory fills a quiver
