@@ -204,38 +204,38 @@ std::vector<Fight> make_fights() {
       {118, 44, 57, "the chief's village", "level10", nullptr},
       {118, 46, 65, "the chief's village", "level10", nullptr},
       {118, 43, 54, "the chief's village", "level10", "the Cannibal Chief in his long house"},
-      {90, 34, 62, "the eastern pyramid", "level12", nullptr},
-      {91, 30, 28, "the eastern pyramid", "level12", nullptr},
-      {91, 18, 55, "the eastern pyramid", "level12", nullptr},
-      {92, 40, 20, "the eastern pyramid", "level12", nullptr},
-      {92, 24, 50, "the eastern pyramid", "level12", nullptr},
-      {92, 62, 15, "the eastern pyramid", "level12", "the guard before the Key of the moon and the Idol of Ra"},
-      {51, 20, 35, "the tomb", "level14", nullptr},
-      {52, 42, 49, "the tomb", "level14", nullptr},
-      {52, 46, 68, "the tomb", "level14", nullptr},
-      {53, 11, 32, "the tomb", "level14", nullptr},
-      {53, 24, 46, "the tomb", "level14", nullptr},
-      {53, 40, 58, "the tomb", "level14", nullptr},
-      {96, 10, 32, "the tomb", "level14", nullptr},
-      {96, 72, 8, "the tomb", "level14", "the mummies by the Key of the sun"},
-      {121, 18, 53, "the spider caves", "level14", nullptr},
-      {121, 31, 63, "the spider caves", "level14", nullptr},
-      {122, 80, 59, "the spider caves", "level14", nullptr},
-      {122, 84, 62, "the spider caves", "level14", nullptr},
-      {122, 79, 62, "the spider caves", "level14", nullptr},
-      {122, 81, 58, "the spider caves", "level14", nullptr},
-      {122, 85, 71, "the spider caves", "level14", nullptr},
-      {123, 85, 44, "the spider caves", "level14", nullptr},
-      {123, 72, 72, "the spider caves", "level14", nullptr},
-      {123, 79, 39, "the spider caves", "level14", nullptr},
-      {123, 82, 46, "the spider caves", "level14", nullptr},
-      {124, 76, 32, "the spider caves", "level14", nullptr},
-      {124, 32, 60, "the spider caves", "level14", nullptr},
-      {124, 33, 61, "the spider caves", "level14", nullptr},
-      {125, 40, 26, "the spider caves", "level14", nullptr},
-      {125, 32, 28, "the spider caves", "level14", nullptr},
-      {125, 33, 26, "the spider caves", "level14", nullptr},
-      {125, 52, 30, "the spider caves", "level14", "the queen's brood by the Key of the stars"},
+      {90, 34, 62, "the eastern pyramid", "pyramid", nullptr},
+      {91, 30, 28, "the eastern pyramid", "pyramid", nullptr},
+      {91, 18, 55, "the eastern pyramid", "pyramid", nullptr},
+      {92, 40, 20, "the eastern pyramid", "pyramid", nullptr},
+      {92, 24, 50, "the eastern pyramid", "pyramid", nullptr},
+      {92, 62, 15, "the eastern pyramid", "pyramid", "the guard before the Key of the moon and the Idol of Ra"},
+      {51, 20, 35, "the tomb", "keys", nullptr},
+      {52, 42, 49, "the tomb", "keys", nullptr},
+      {52, 46, 68, "the tomb", "keys", nullptr},
+      {53, 11, 32, "the tomb", "keys", nullptr},
+      {53, 24, 46, "the tomb", "keys", nullptr},
+      {53, 40, 58, "the tomb", "keys", nullptr},
+      {96, 10, 32, "the tomb", "keys", nullptr},
+      {96, 72, 8, "the tomb", "keys", "the mummies by the Key of the sun"},
+      {121, 18, 53, "the spider caves", "keys", nullptr},
+      {121, 31, 63, "the spider caves", "keys", nullptr},
+      {122, 80, 59, "the spider caves", "keys", nullptr},
+      {122, 84, 62, "the spider caves", "keys", nullptr},
+      {122, 79, 62, "the spider caves", "keys", nullptr},
+      {122, 81, 58, "the spider caves", "keys", nullptr},
+      {122, 85, 71, "the spider caves", "keys", nullptr},
+      {123, 85, 44, "the spider caves", "keys", nullptr},
+      {123, 72, 72, "the spider caves", "keys", nullptr},
+      {123, 79, 39, "the spider caves", "keys", nullptr},
+      {123, 82, 46, "the spider caves", "keys", nullptr},
+      {124, 76, 32, "the spider caves", "keys", nullptr},
+      {124, 32, 60, "the spider caves", "keys", nullptr},
+      {124, 33, 61, "the spider caves", "keys", nullptr},
+      {125, 40, 26, "the spider caves", "keys", nullptr},
+      {125, 32, 28, "the spider caves", "keys", nullptr},
+      {125, 33, 26, "the spider caves", "keys", nullptr},
+      {125, 52, 30, "the spider caves", "keys", "the queen's brood by the Key of the stars"},
   };
   static std::deque<std::string> anhsirk_names;
   for (const Anhsirk &a : anhsirk) {
@@ -337,7 +337,8 @@ bool nearest_cell(int block, int x, int y, int &cx, int &cy) {
 
 // The meeting as the world sets it up once the party chose to fight.
 void meet_on_world_map(const Fight &f) {
-  go_to_level(f.level);
+  // Meetings one after another on the same map (training) need no reload.
+  if (current_level != f.level) go_to_level(f.level);
   int x = 0, y = 0;
   if (!nearest_cell(f.block, f.x, f.y, x, y)) {
     std::fprintf(stderr, "fightsim: no Block %d on level %d\n", f.block, f.level);
@@ -370,22 +371,27 @@ int person_of(const Fight &f) {
   return slot;
 }
 
-// The party walks up to the person and attacks, as the attack command does.
-void attack_person(const Fight &f) {
-  go_to_level(f.level);
+// The party walks up to the person at (x, y) of the current level and
+// attacks, as the attack command does.
+void attack_from_beside(int x, int y) {
   game_clock.hour = noon;
-  person_of(f);
   for (int dx = -1; dx <= 1; ++dx)
     for (int dy = -1; dy <= 1; ++dy) {
-      const int x = f.x + dx, y = f.y + dy;
-      if ((dx || dy) && x >= 0 && y >= 0 && x < 96 && y < 96 && !blocks[cell_block(x, y)].impassable) {
-        game.set_party_position(x, y);
-        attack_at(f.x, f.y);
+      const int nx = x + dx, ny = y + dy;
+      if ((dx || dy) && nx >= 0 && ny >= 0 && nx < 96 && ny < 96 && !blocks[cell_block(nx, ny)].impassable) {
+        game.set_party_position(nx, ny);
+        attack_at(x, y);
         return;
       }
     }
-  std::fprintf(stderr, "fightsim: no free cell by %d,%d on level %d\n", f.x, f.y, f.level);
+  std::fprintf(stderr, "fightsim: no free cell by %d,%d on level %d\n", x, y, current_level);
   std::exit(2);
+}
+
+void attack_person(const Fight &f) {
+  go_to_level(f.level);
+  person_of(f);
+  attack_from_beside(f.x, f.y);
 }
 
 int toughest_member() {
@@ -413,6 +419,35 @@ void talked_fight(const Fight &f) {
   quest_vars[quest_gladiator_wins] = f.gladiator_wins;
   create_gladiator();
   battle_entry.run_battle(f.battle_kind, arena_enemy_side, group_scratch);
+}
+
+// Plays the battle the start sets off and judges its end; the battle's
+// bounds throw out of it when it runs on without end.
+template <typename Start>
+BattleEnd play_started_battle(Start start) {
+  bool finished = true;
+  victory_ending = false;
+  battle_start = std::chrono::steady_clock::now();
+  try {
+    start();
+  } catch (const Stalemate &) {
+    finished = false;
+  } catch (const platform::ScriptExhausted &) {
+    finished = false;
+  }
+  platform::script().keys.clear();
+  BattleEnd end;
+  end.finished = finished;
+  for (int m = 0; m < party_body_count; ++m)
+    end.members_lost += characters[m].dead != 0 && (lone_fighter < 0 || m == lone_fighter);
+  int enemy_left = 0;
+  for (int i = first_monster_record; i < battle_creature_count; ++i) {
+    const BattleCreature &c = battle_creatures[i];
+    if (c.initial_side == side_enemy && c.dead == 0 && c.hit_points > 0) enemy_left += c.hit_points;
+  }
+  end.won = finished && (game_over_flag == 0 || victory_ending) && battle_fled == 0 && enemy_left == 0;
+  end.lost = finished && ((game_over_flag != 0 && !victory_ending) || (lone_fighter >= 0 && end.members_lost > 0));
+  return end;
 }
 
 int known_spell_count(const Character &c) {
@@ -468,6 +503,13 @@ constexpr WayEnds way_ends[] = {
     {125, -1, -1, 53, 31},   // to the queen's nest and the Key of the stars
 };
 
+// The slot of the level's person standing at (x, y); -1 when none does.
+int person_at(int x, int y) {
+  for (int i = 0; i < level_npc_capacity; ++i)
+    if (level_npcs[i].template_ != 0 && level_npcs[i].x == x && level_npcs[i].y == y) return i;
+  return -1;
+}
+
 bool find_cell_of_kind(int kind, int &x, int &y) {
   for (int j = 0; j < side; ++j)
     for (int i = 0; i < side; ++i)
@@ -489,6 +531,67 @@ void go_to_level(int level) {
     std::fprintf(stderr, "fightsim: level %d does not load\n", level);
     std::exit(2);
   }
+}
+
+bool groups_on_way(int sx, int sy, int gx, int gy, std::vector<int> &way, std::vector<WayGroup> &groups) {
+  way.clear();
+  groups.clear();
+  if (sx < 0 || sy < 0 || gx < 0 || gy < 0 || sx >= side || sy >= side || gx >= side || gy >= side) return false;
+  // Breadth first over the cells the party can step on, eight ways.
+  std::vector<int> from(side * side, -1);
+  std::vector<int> queue = {sy * side + sx};
+  from[queue[0]] = queue[0];
+  for (size_t q = 0; q < queue.size(); ++q) {
+    const int c = queue[q], x = c % side, y = c / side;
+    if (x == gx && y == gy) break;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int nx = x + dx, ny = y + dy;
+        const bool goal = nx == gx && ny == gy;
+        if ((dx || dy) && (goal || walkable(nx, ny)) && from[ny * side + nx] < 0) {
+          from[ny * side + nx] = c;
+          queue.push_back(ny * side + nx);
+        }
+      }
+  }
+  if (from[gy * side + gx] < 0) return false;
+  for (int c = gy * side + gx; c != from[c]; c = from[c]) way.push_back(c);
+  way.push_back(sy * side + sx);
+  std::reverse(way.begin(), way.end());
+  for (int i = 0; i < level_npc_capacity; ++i) {
+    const LevelNpc &n = level_npcs[i];
+    if (n.template_ == 0 || n.group_size <= 0) continue;
+    int nearest = 1 << 20, at = 0;
+    for (size_t k = 0; k < way.size(); ++k) {
+      const int d = std::max(std::abs(way[k] % side - n.x), std::abs(way[k] / side - n.y));
+      if (d < nearest) {
+        nearest = d;
+        at = static_cast<int>(k);
+      }
+    }
+    if (nearest <= near_way) groups.push_back({n.x, n.y, nearest, at});
+  }
+  std::stable_sort(groups.begin(), groups.end(), [](const WayGroup &a, const WayGroup &b) { return a.step < b.step; });
+  return true;
+}
+
+std::vector<int> steps_from(int sx, int sy) {
+  std::vector<int> steps(side * side, -1);
+  if (sx < 0 || sy < 0 || sx >= side || sy >= side) return steps;
+  std::vector<int> queue = {sy * side + sx};
+  steps[queue[0]] = 0;
+  for (size_t q = 0; q < queue.size(); ++q) {
+    const int c = queue[q], x = c % side, y = c / side;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int nx = x + dx, ny = y + dy;
+        if ((dx || dy) && walkable(nx, ny) && steps[ny * side + nx] < 0) {
+          steps[ny * side + nx] = steps[c] + 1;
+          queue.push_back(ny * side + nx);
+        }
+      }
+  }
+  return steps;
 }
 
 void print_groups_on_way(int level, int from_x, int from_y, int to_x, int to_y) {
@@ -517,41 +620,33 @@ void print_groups_on_way(int level, int from_x, int from_y, int to_x, int to_y) 
         gx = level_npcs[i].x;
         gy = level_npcs[i].y;
       }
-  // Breadth first over the cells the party can step on, eight ways.
-  std::vector<int> from(side * side, -1);
-  std::vector<int> queue = {sy * side + sx};
-  from[queue[0]] = queue[0];
-  for (size_t q = 0; q < queue.size(); ++q) {
-    const int c = queue[q], x = c % side, y = c / side;
-    if (x == gx && y == gy) break;
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx) {
-        const int nx = x + dx, ny = y + dy;
-        const bool goal = nx == gx && ny == gy;
-        if ((dx || dy) && (goal || walkable(nx, ny)) && from[ny * side + nx] < 0) {
-          from[ny * side + nx] = c;
-          queue.push_back(ny * side + nx);
-        }
-      }
-  }
-  if (gx < 0 || from[gy * side + gx] < 0) {
+  std::vector<int> way;
+  std::vector<WayGroup> groups;
+  if (!groups_on_way(sx, sy, gx, gy, way, groups)) {
     std::printf("level %d: no way from %d,%d to %d,%d\n", level, sx, sy, gx, gy);
     return;
   }
-  std::vector<int> way;
-  for (int c = gy * side + gx; c != from[c]; c = from[c]) way.push_back(c);
-  way.push_back(sy * side + sx);
   std::printf("level %d: %zu steps from %d,%d to %d,%d\n", level, way.size() - 1, sx, sy, gx, gy);
-  for (int i = 0; i < level_npc_capacity; ++i) {
-    const LevelNpc &n = level_npcs[i];
-    if (n.template_ == 0 || n.group_size <= 0) continue;
-    int nearest = 1 << 20;
-    for (int c : way) nearest = std::min(nearest, std::max(std::abs(c % side - n.x), std::abs(c / side - n.y)));
-    if (nearest > near_way) continue;
-    std::printf("  %d,%d %d steps off the way, %d of kind", n.x, n.y, nearest, n.group_size);
+  for (const WayGroup &g : groups) {
+    const LevelNpc &n = level_npcs[person_at(g.x, g.y)];
+    std::printf("  %d,%d %d steps off the way, %d of kind", n.x, n.y, g.off, n.group_size);
     for (int k = 0; k < n.group_size; ++k) std::printf(" %d", n.group[k]);
     std::printf("\n");
   }
+}
+
+void quiet_battles() { quiet_views(); }
+
+bool first_cell_of_kind(int block_kind, int &x, int &y) { return find_cell_of_kind(block_kind, x, y); }
+
+BattleEnd attack_group_at(int x, int y) {
+  lone_fighter = -1;
+  return play_started_battle([&] { attack_from_beside(x, y); });
+}
+
+BattleEnd fight_meeting(const Fight &meeting) {
+  lone_fighter = -1;
+  return play_started_battle([&] { meet_on_world_map(meeting); });
 }
 
 const std::vector<Fight> &fights() {
@@ -597,21 +692,16 @@ void average(Figures &out) {
 Battle play_battle(const Fight &fight, unsigned seed, bool verbose) {
   lone_fighter = fight.battle_kind != 0 && fight.battle_kind != battle_kind_thai ? toughest_member() : -1;
   const int whole = party_hit_points(true);
-  Battle b;
-  victory_ending = false;
-  battle_start = std::chrono::steady_clock::now();
-  try {
+  const BattleEnd end = play_started_battle([&] {
     if (fight.battle_kind != 0) talked_fight(fight);
     else if (fight.world_map) meet_on_world_map(fight);
     else attack_person(fight);
-  } catch (const Stalemate &) {
-    b.finished = false;
-  } catch (const platform::ScriptExhausted &) {
-    b.finished = false;
-  }
-  platform::script().keys.clear();
-  for (int m = 0; m < party_body_count; ++m)
-    b.members_lost += characters[m].dead != 0 && (lone_fighter < 0 || m == lone_fighter);
+  });
+  Battle b;
+  b.won = end.won;
+  b.lost = end.lost;
+  b.finished = end.finished;
+  b.members_lost = end.members_lost;
   int enemy_left = 0, enemy_whole = 0;
   for (int i = first_monster_record; i < battle_creature_count; ++i) {
     const BattleCreature &c = battle_creatures[i];
@@ -619,8 +709,6 @@ Battle play_battle(const Fight &fight, unsigned seed, bool verbose) {
     enemy_whole += c.max_hit_points;
     if (c.dead == 0 && c.hit_points > 0) enemy_left += c.hit_points;
   }
-  b.won = b.finished && (game_over_flag == 0 || victory_ending) && battle_fled == 0 && enemy_left == 0;
-  b.lost = b.finished && ((game_over_flag != 0 && !victory_ending) || (lone_fighter >= 0 && b.members_lost > 0));
   b.rounds = round_counter;
   b.party_hp_left = whole > 0 ? 100.0 * party_hit_points(false) / whole : 0;
   b.enemy_hp_left = enemy_whole > 0 ? 100.0 * enemy_left / enemy_whole : 0;

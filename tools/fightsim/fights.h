@@ -78,4 +78,41 @@ std::vector<Figures> run_fights_by_bar(const std::vector<const Fight *> &list, i
 // load ends the run.
 void go_to_level(int level);
 
+// A hostile group standing near a way over the current level, and the step
+// of the way nearest to it (groups are met in that order).
+struct WayGroup {
+  int x, y;
+  int off;   // steps off the way
+  int step;  // the way's step nearest to the group, 0 at its start
+};
+
+// The way over the current level from (from_x, from_y) to (to_x, to_y), the
+// shortest over the cells the party may step on, and the groups within a
+// few steps of it in the order the way meets them; false when there is no way.
+bool groups_on_way(int from_x, int from_y, int to_x, int to_y, std::vector<int> &way, std::vector<WayGroup> &groups);
+
+// The steps from (x, y) to each cell of the current level (index y * 96 + x)
+// over the cells the party may step on, eight ways; -1 where it cannot go.
+std::vector<int> steps_from(int x, int y);
+
+// The first cell of the current level whose Block is of the kind
+// (BLOCK_STAIRS_UP...), row by row.
+bool first_cell_of_kind(int block_kind, int &x, int &y);
+
+// How one battle ended.
+struct BattleEnd {
+  bool won = false;
+  bool lost = false;
+  bool finished = true;  // not past the round bound nor out of keys
+  int members_lost = 0;
+};
+
+// The battle views that draw nothing and the bounds of a battle; once per run.
+void quiet_battles();
+// The party steps beside the group standing at (x, y) on the current level
+// and attacks it; the battle is the game's own, in quick combat.
+BattleEnd attack_group_at(int x, int y);
+// A meeting of the world map, as the world sets it up once the party chose to fight.
+BattleEnd fight_meeting(const Fight &meeting);
+
 }  // namespace fightsim

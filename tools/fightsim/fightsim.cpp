@@ -8,6 +8,13 @@
 //   tamv_fightsim --fight NAME --profile NAME [--seeds N] [--seed S] [--verbose] [--messages]
 //   tamv_fightsim --way LEVEL                  the groups on the way over a level
 //   tamv_fightsim --economy [--seeds N]        the gold after the first errands against the first costs
+//   tamv_fightsim --road [--shortest] [--seeds N] [--verbose]
+//                                              a new party walks the story's road as a player does (every
+//                                              group it reaches, the isles' other dungeons, the world maps'
+//                                              meetings), or fights only the groups near the shortest way
+//   tamv_fightsim --road-check [--shortest] [--seeds N]
+//                                              the road up to the dark castle; exit 1 when the party comes
+//                                              to its gate below the castle profile's level
 //   tamv_fightsim --list                       the fights and the profiles
 // Other options: --game DIR (the built game data).
 #include <allegro.h>
@@ -22,6 +29,7 @@
 #include "fightsim/economy.h"
 #include "fightsim/fights.h"
 #include "fightsim/party_profiles.h"
+#include "fightsim/road.h"
 #include "characters/party_registry.h"
 #include "front/layer_links.h"
 #include "front/startup.h"
@@ -79,17 +87,19 @@ int main(int argc, char **argv) {
   std::string game_dir = TAMV_GAME_DIR, fight_name, profile_name, mode;
   int seeds = 20, way_level = 0;
   unsigned first_seed = 1;
-  bool verbose = false, messages = false, bars = true;
+  bool verbose = false, messages = false, bars = true, shortest = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool has_value = i + 1 < argc;
-    if (a == "--table" || a == "--check" || a == "--list" || a == "--economy") mode = a;
+    if (a == "--table" || a == "--check" || a == "--list" || a == "--economy" || a == "--road" ||
+        a == "--road-check") mode = a;
     else if (a == "--verbose") verbose = true;
     else if (a == "--messages") verbose = messages = true;
     else if (a == "--seeds" && has_value) seeds = std::atoi(argv[++i]);
     else if (a == "--seed" && has_value) first_seed = static_cast<unsigned>(std::atol(argv[++i]));
     else if (a == "--game" && has_value) game_dir = argv[++i];
     else if (a == "--no-bars") bars = false;
+    else if (a == "--shortest") shortest = true;
     else if (a == "--fight" && has_value) fight_name = argv[++i];
     else if (a == "--profile" && has_value) profile_name = argv[++i];
     else if (a == "--way" && has_value) {
@@ -98,7 +108,7 @@ int main(int argc, char **argv) {
     }
     else {
       std::fprintf(stderr,
-                   "usage: %s --table | --check [--no-bars] | --economy | --way LEVEL | --list | --fight NAME --profile NAME [--seeds N] [--seed S] "
+                   "usage: %s --table | --check [--no-bars] | --economy | --road [--shortest] | --road-check [--shortest] | --way LEVEL | --list | --fight NAME --profile NAME [--seeds N] [--seed S] "
                    "[--verbose] [--messages] [--game DIR]\n",
                    argv[0]);
       return 2;
@@ -137,6 +147,23 @@ int main(int argc, char **argv) {
     const std::vector<Figures> figures = run_fights(pairs, seeds, first_seed, workers);
     for (size_t i = 0; i < pairs.size(); ++i) print_row(*pairs[i].fight, *pairs[i].profile, figures[i]);
     print_economy(measure_economy(seeds, first_seed));
+  } else if (mode == "--road") {
+    walk_road(seeds, first_seed, verbose, false, shortest);
+  } else if (mode == "--road-check") {
+    // The profile of the dark castle stands for the party a player brings
+    // there: the road before it must raise a new party that far.
+    const PartyProfile &castle = *find_profile("castle");
+    const int step = road_step_of_profile(castle.name, shortest);
+    // The profile is the road's median mean level to the nearest whole one:
+    // a seed's party must come within half a level of it.
+    for (const RoadRun &r : walk_road(seeds, first_seed, verbose, false, shortest, step - 1)) {
+      const double level = r.mean_level_before.back();
+      if (level + 0.5 < castle.level) {
+        std::printf("BELOW THE PROFILE: the road's party comes to the dark castle at mean level %.2f, the castle "
+                    "profile is level %d\n", level, castle.level);
+        status = 1;
+      }
+    }
   } else if (mode == "--economy") {
     print_economy(measure_economy(seeds, first_seed));
   } else if (mode == "--check") {

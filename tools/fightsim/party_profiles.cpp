@@ -42,24 +42,22 @@ const std::vector<PartyProfile> profiles = {
     {"level3", "level 3, the kit, quivers filled", 3, 0},
     {"level5", "level 5, Odrewold's plain weapons and armour", 5, 1},
     {"level10", "level 10, the plain weapons and armour of the east road's shops", 10, 2},
-    // The final road. The levels are the experience of the road before:
-    // a member earns about a tenth of the hit points of the groups the party
-    // cuts down (a hit gives 20 + a tenth of its damage, once a turn, the
-    // party's eight share the blows). The groups of the isles' caves, towns
-    // and dungeons before the dark castle hold about 1.3 million hit points
-    // when a player clears them: 130,000 each, level 16; the dark castle's two
-    // floors and the dragons' lair add level 17; Hell's own groups on the way
-    // add a level by its middle.
-    {"castle", "level 16 at the dark castle, the best shop types +2, quivers filled", 16, 3},
-    {"hell", "level 17 entering Hell, the best shop types +3 and the castle's plate", 17, 4},
-    {"deep", "level 18 in the middle of Hell, the best shop types +3 and the castle's plate", 18, 4},
-    {"end", "level 19 before the lord of Hell, as deep, the front line with Hell's holy weapons", 19, 5},
-    // Anhsirk's road between the first errands and the dark castle: the
-    // pyramids and then the tomb and the spider caves, still in the east
-    // road's plain arms (what the isle's chests and shops add is left out:
-    // the bars hold without it).
-    {"level12", "level 12 in Anhsirk's pyramids, the plain weapons and armour of the east road's shops", 12, 2},
-    {"level14", "level 14 in Anhsirk's tomb and spider caves, the east road's plain weapons and armour", 14, 2},
+    // The final road: the party the road before each step raises (tamv_fightsim
+    // --road, the median over five seeds of the party's mean level to the
+    // nearest whole level, and the gear its gold buys by then). A player
+    // clears the home isle's and Anhsirk's dungeons on the way and comes to
+    // the dark castle at level 15 in the late shops' best +2; Hell's first
+    // levels buy them +3 and give the castle's plate, its last level the holy arms.
+    {"castle", "level 15 at the dark castle, the best shop types +2, as the road brings it there", 15, 3},
+    {"hell", "level 15 entering Hell, the best shop types +3 and the castle's plate", 15, 4},
+    {"deep", "level 16 in the middle of Hell, the best shop types +3 and the castle's plate", 16, 4},
+    {"end", "level 17 before the lord of Hell, as deep, the front line with Hell's holy weapons", 17, 5},
+    // Anhsirk's road between the cannibals and the dark castle, at the levels
+    // the road brings the party there: the eastern pyramid, then the tomb and
+    // the spider caves, still in the east road's plain arms (what the isle's
+    // chests and shops add is left out: the bars hold without it).
+    {"pyramid", "level 11 in Anhsirk's eastern pyramid, the plain weapons and armour of the east road's shops", 11, 2},
+    {"keys", "level 12 in Anhsirk's tomb and spider caves, the east road's plain weapons and armour", 12, 2},
 };
 
 constexpr int quiver_capacity = 20;  // as the inventory fills a quiver
@@ -143,14 +141,14 @@ std::string enchanted(int plus, const char *type) {
 // The late road: the best type of every slot the shops sell, enchanted as
 // the tiers of the late chests and the enchanters make them; the dark
 // castle's dragonscale plate on the front fighter once it is taken.
-void dress_late(int member, int step) {
+void dress_late(int member, int step, const char *kit_weapon) {
   Character &c = characters[member];
   const int plus = step == 3 ? 2 : 3;
   auto put = [&](int slot, const std::string &name) {
     c.worn[slot] = make_item(name.c_str(), name.c_str(), 0);
   };
   const bool front = c.class_index == CLASS_FIGHTER || c.class_index == CLASS_BARBARIAN;
-  const char *weapon = better_weapon(c.worn[WORN_RIGHT_HAND].name, step);
+  const char *weapon = better_weapon(kit_weapon, step);
   // Hell's chests hold a holy weapon for every way of fighting.
   const bool holy = step >= 5;
   const std::string hand = enchanted(plus, holy ? (std::string("Holy ") + lower_first(weapon)).c_str() : weapon);
@@ -173,15 +171,14 @@ void wear(Character &c, int slot, const char *name) { c.worn[slot] = make_item(n
 
 // What a player buys for each member with the road's gold by that step:
 // the front line in mail, the others in leather, the mage in his robe.
-void dress(int member, int step) {
+void dress(int member, int step, const char *kit_weapon) {
   Character &c = characters[member];
   if (step <= 0) return;
   if (step >= 3) {
-    dress_late(member, step);
+    dress_late(member, step, kit_weapon);
     return;
   }
-  Item &hand = c.worn[WORN_RIGHT_HAND];
-  const char *weapon = better_weapon(hand.name, step);
+  const char *weapon = better_weapon(kit_weapon, step);
   if (c.class_index != CLASS_MAGE) wear(c, WORN_RIGHT_HAND, weapon);
   const bool front = c.class_index == CLASS_FIGHTER || c.class_index == CLASS_BARBARIAN;
   if (c.class_index != CLASS_MAGE) {
@@ -207,6 +204,13 @@ const PartyProfile *find_profile(const std::string &name) {
     if (name == p.name) return &p;
   return nullptr;
 }
+
+void dress_member(int member, int step, const char *kit_weapon) {
+  dress(member, step, kit_weapon);
+  fill_quivers(characters[member]);
+}
+
+void begin_battle_keys() { battle_keys = 0; }
 
 void give_key(bool blocking) {
   platform::ScriptedDevice &s = platform::script();
@@ -277,7 +281,7 @@ void make_party(const PartyProfile &profile, unsigned seed) {
       std::fprintf(stderr, "fightsim: member %d is not of the planned class\n", m);
       std::exit(2);
     }
-    dress(m, profile.gear_step);
+    dress(m, profile.gear_step, c.worn[WORN_RIGHT_HAND].name);
     while (c.level < profile.level) {
       c.experience = level_threshold(c.level);
       c.check_level_up();

@@ -23,6 +23,14 @@ const PartyProfile *find_profile(const std::string &name);
 // generator is seeded with the seed first, so the rolls follow it.
 void make_party(const PartyProfile &profile, unsigned seed);
 
+// Dresses the member as a player does at that gear step (see PartyProfile),
+// by the way of fighting of the weapon the member was made with, and fills
+// its quiver.
+void dress_member(int member, int step, const char *kit_weapon);
+
+// The keys of a new battle: each battle gets its own bound of keys.
+void begin_battle_keys();
+
 // The keys the simulator gives when the game asks for one; installed as the
 // scripted device's refill.
 void give_key(bool blocking);
