@@ -232,7 +232,7 @@ void find_changes(const ViewPictures &now, int cells_x, int cells_y) {
 // Moves the last view's pixels to where they belong in this one.
 void shift_view(BITMAP *view, int dx, int dy) {
   const int width = view_pixels - std::abs(dx);
-  if (width <= 0 || std::abs(dy) >= view_pixels) return;
+  if ((dx == 0 && dy == 0) || width <= 0 || std::abs(dy) >= view_pixels) return;
   const int to_x = std::max(0, -dx), from_x = std::max(0, dx);
   auto move_row = [&](int y) { std::memmove(view->line[y] + to_x, view->line[y + dy] + from_x, static_cast<size_t>(width)); };
   if (dy >= 0)
