@@ -181,9 +181,9 @@ bool same_picture(const ViewPicture &a, const ViewPicture &b, int dx, int dy) {
 // view and this one: all but the pictures both begin and end with alike.
 // (dx, dy): how far the view moved, in pixels.
 void mark_cell(const ViewPictures &now, int now_cell, int old_cell, int dx, int dy) {
-  const int *old_first = old_cell < 0 ? nullptr : &last_cells.items[last_cells.start[old_cell]];
+  const int *old_first = old_cell < 0 ? nullptr : last_cells.items.data() + last_cells.start[old_cell];
   const int old_count = old_cell < 0 ? 0 : last_cells.start[old_cell + 1] - last_cells.start[old_cell];
-  const int *now_first = now_cell < 0 ? nullptr : &now_cells.items[now_cells.start[now_cell]];
+  const int *now_first = now_cell < 0 ? nullptr : now_cells.items.data() + now_cells.start[now_cell];
   const int now_count = now_cell < 0 ? 0 : now_cells.start[now_cell + 1] - now_cells.start[now_cell];
   int head = 0;
   while (head < old_count && head < now_count &&
