@@ -79,9 +79,21 @@ void masked_copy(BITMAP *src, BITMAP *dst, int sx, int sy, int dx, int dy, int w
       _mm_storeu_si128(reinterpret_cast<__m128i *>(to + x), _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, s)));
       x = w;
     }
+    // A narrower row eight pixels at a time, its tail again the last eight.
+    if (x < w && w >= 8) {
+      auto eight = [&](int at) {
+        const __m128i s = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(from + at));
+        const __m128i d = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(to + at));
+        const __m128i keep = _mm_cmpeq_epi8(s, masked);
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(to + at), _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, s)));
+      };
+      for (; x + 8 <= w; x += 8) eight(x);
+      if (x < w) eight(w - 8);
+      x = w;
+    }
 #endif
-    for (; x < w; ++x)
-      if (from[x] != mask) to[x] = from[x];
+    // Without a branch on the pixel: masked pictures mix both kinds closely.
+    for (; x < w; ++x) to[x] = from[x] == mask ? to[x] : from[x];
   }
 }
 

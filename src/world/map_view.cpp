@@ -23,6 +23,7 @@
 #include "world/exploration_view_state.h"
 #include "world/level_numbers.h"
 #include "world/level_state.h"
+#include "world/map_view_pictures.h"
 #include "world/party_panel.h"
 #include "world/tile_table.h"
 #include "world/visibility.h"
@@ -30,17 +31,28 @@
 
 namespace {
 
-BITMAP *view = nullptr;
+// The view's place on the exploration screen.
+constexpr int view_left = 10, view_top = 10, view_side = 352;
+
+// The view being listed: its pictures, the cell and the drawing step they
+// belong to.
+ViewPictures pictures;
 int view_column = 0;  // the view cell being drawn
 int view_row = 0;
+ViewStep step = step_base;
 
+void place(ViewPictureKind kind, int sx, int sy, int w, int h, int x, int y, int column, int row) {
+  pictures.list.push_back({kind, step, static_cast<int16_t>(view_window_cell(column, row)), static_cast<int16_t>(x),
+                           static_cast<int16_t>(y), static_cast<int16_t>(w), static_cast<int16_t>(h), sx, sy});
+}
 // A picture of the sheet with its corner at (dx, dy) from the view cell.
 void put(int sx, int sy, int w, int h, int dx, int dy) {
-  masked_copy(graphics_sheet, view, sheet_pixel(sx), sheet_pixel(sy), 32 * view_column + dx, 32 * view_row + dy, w,
-              h);
+  place(picture_masked, sheet_pixel(sx), sheet_pixel(sy), w, h, 32 * view_column + dx, 32 * view_row + dy, view_column,
+        view_row);
 }
 void put_opaque(int sx, int sy, int w, int h, int dx, int dy) {
-  opaque_copy(graphics_sheet, view, sheet_pixel(sx), sheet_pixel(sy), 32 * view_column + dx, 32 * view_row + dy, w, h);
+  place(picture_opaque, sheet_pixel(sx), sheet_pixel(sy), w, h, 32 * view_column + dx, 32 * view_row + dy, view_column,
+        view_row);
 }
 void put_overlay(int b) { put(blocks[b].overlay_x, blocks[b].overlay_y, 32, 32, 0, 0); }
 
@@ -104,6 +116,24 @@ const Decoration large_decorations[] = {
     {{431, -1, -1}, 2424, 392, 96, 96, -8, -8},  {{62, -1, -1}, 2490, 396, 47, 43, -8, -6},
     {{4, -1, -1}, 2492, 972, 40, 40, -4, -4},
 };
+
+// Which Blocks the two lists above name, looked up once per cell instead of
+// searched.
+struct BlockSets {
+  bool no_base[block_count];
+  bool decorated[block_count];
+};
+const BlockSets &block_sets() {
+  static const BlockSets sets = [] {
+    BlockSets s{};
+    for (int b : no_base_picture) s.no_base[b] = true;
+    for (const Decoration &d : large_decorations)
+      for (int b : d.blocks)
+        if (b >= 0) s.decorated[b] = true;
+    return s;
+  }();
+  return sets;
+}
 
 struct LevelDecoration {
   int block, level;  // level -1: any level but 0 (Block 83's plain form)
@@ -230,27 +260,30 @@ void draw_party() {
   int shown = choosing_member == 1 ? chosen_member : current_character;
   if (shown < 0 || shown > 8) shown = 0;
   const Character &member = characters[shown];
+  step = step_party;
   if (party_sprite_bitmap) {
+    const int sx = sheet_pixel_of_half(member.portrait_x), sy = sheet_pixel_of_half(member.portrait_y);
     clear_to_color(party_sprite_bitmap, colour_transparent);
-    blit(graphics_sheet, party_sprite_bitmap, sheet_pixel_of_half(member.portrait_x),
-         sheet_pixel_of_half(member.portrait_y), 0, 0, 32, 32);
-    if (party_facing_west == 1)
-      draw_sprite(view, party_sprite_bitmap, 160, 160);
-    else
-      draw_sprite_h_flip(view, party_sprite_bitmap, 160, 160);
+    blit(graphics_sheet, party_sprite_bitmap, sx, sy, 0, 0, 32, 32);
+    place(party_facing_west == 1 ? picture_party : picture_party_mirrored, sx, sy, 32, 32, 160, 160, 5, 5);
   }
   int b = cell_block(party_x, party_y);
   int actor = (current_character >= 0 && current_character <= 8) ? current_character : 0;
   Character &c = characters[actor];
   if ((b == 14 || b == 200) && c.race != RACE_FAIRY && !c.wears_item_with("levitation") &&
       c.status[SPELL_LEVITATION] == 0)
-    masked_blit(graphics_sheet, view, 96, 0, 160, 160, 32, 32);
+    place(picture_masked, 96, 0, 32, 32, 160, 160, 5, 5);
+}
+
+// Whether draw_map_view draws and its copy fills the view's area.
+bool view_fills_its_area() {
+  return map_view_bitmap && graphics_sheet && map_view_bitmap->w >= view_side && map_view_bitmap->h >= view_side;
 }
 
 }  // namespace
 
 void draw_map_view(int) {
-  view = map_view_bitmap;
+  BITMAP *view = map_view_bitmap;
   if (!view || !graphics_sheet) return;
   const int px = party_x;
   const int py = party_y;
@@ -268,16 +301,25 @@ void draw_map_view(int) {
     people[dx][dy] = i;
   }
 
-  clear_to_color(view, colour_black);
+  pictures.list.clear();
+  pictures.list.reserve(1024);
+  pictures.party_x = px;
+  pictures.party_y = py;
+  // The Block of each cell of the view and of the ring around it.
+  int window[13][13];
+  for (int r = -1; r <= 11; ++r)
+    for (int c = -1; c <= 11; ++c) window[r + 1][c + 1] = cell_block(px + c - 5, py + r - 5);
+  auto block_at = [&](int c, int r) { return window[r + 1][c + 1]; };
+  const BlockSets &sets = block_sets();
 
+  step = step_base;
   for (view_row = 0; view_row <= 10; ++view_row)
     for (view_column = 0; view_column <= 10; ++view_column) {
       int x = px + view_column - 5;
       int y = py + view_row - 5;
       if (y < 0 || x > 95 || y > 95) continue;
-      if (x < 0) x = 0;
-      int b = cell_block(x, y);
-      if (in_list(b, no_base_picture, sizeof no_base_picture / sizeof(int))) continue;
+      int b = x < 0 ? cell_block(0, y) : block_at(view_column, view_row);
+      if (sets.no_base[b]) continue;
       put_opaque(blocks[b].picture_x, blocks[b].picture_y, 32, 32, 0, 0);
     }
 
@@ -286,32 +328,38 @@ void draw_map_view(int) {
       for (view_column = 0; view_column <= 10; ++view_column) {
         int x = px + view_column - 5;
         int y = py + view_row - 5;
-        if (cell_in_bounds(x, y)) fn(x, y, cell_block(x, y));
+        if (cell_in_bounds(x, y)) fn(x, y, block_at(view_column, view_row));
       }
   };
 
+  step = step_level_decorations;
   if (current_level == level_anhsirk_map)
     each_in_bounds_cell([](int, int, int b) {
       if (b == 995) put(2488, 712, 48, 48, -8, -8);
     });
-  each_in_bounds_cell([](int, int, int b) {
+  step = step_large_decorations;
+  each_in_bounds_cell([&sets](int, int, int b) {
+    if (!sets.decorated[b]) return;
     for (const Decoration &d : large_decorations)
       if (d.blocks[0] == b || d.blocks[1] == b || d.blocks[2] == b) put(d.sx, d.sy, d.w, d.h, d.dx, d.dy);
   });
+  step = step_paved_edges;
   each_in_bounds_cell([](int, int, int b) {
     if (blocks[b].picture_x == 1696 && blocks[b].picture_y == 352) put(2299, 1100, 44, 39, -6, -4);
   });
 
   for (view_row = 0; view_row <= 10; ++view_row) {
     int y = py + view_row - 5;
+    step = step_row_plants;
     for (view_column = 0; view_column <= 10; ++view_column) {
       int x = px + view_column - 5;
-      if (cell_in_bounds(x, y) && cell_block(x, y) == 5) put(2489, 330, 53, 44, -7, -6);
+      if (cell_in_bounds(x, y) && block_at(view_column, view_row) == 5) put(2489, 330, 53, 44, -7, -6);
     }
+    step = step_row_decorations;
     for (view_column = 0; view_column <= 10; ++view_column) {
       int x = px + view_column - 5;
       if (!cell_in_bounds(x, y)) continue;
-      int b = cell_block(x, y);
+      int b = block_at(view_column, view_row);
       for (const LevelDecoration &d : row_decorations)
         if (d.block == b && d.level == current_level) put(d.sx, d.sy, d.w, d.h, d.dx, d.dy);
       if (b == 83 && current_level != level_tamvorisk_map) put_overlay(b);
@@ -336,15 +384,17 @@ void draw_map_view(int) {
   }
   for (view_row = 0; view_row <= 10; ++view_row) {
     int y = py + view_row - 5;
+    step = step_terrain;
     for (view_column = 0; view_column <= 10; ++view_column) {
       int x = px + view_column - 5;
-      if (cell_in_bounds(x, y) && blocks[cell_block(x, y)].kind == BLOCK_WORLD_TERRAIN)
-        put_overlay(cell_block(x, y));
+      if (cell_in_bounds(x, y) && blocks[block_at(view_column, view_row)].kind == BLOCK_WORLD_TERRAIN)
+        put_overlay(block_at(view_column, view_row));
     }
+    step = step_objects;
     for (view_column = 0; view_column <= 10; ++view_column) {
       int x = px + view_column - 5;
       if (!cell_in_bounds(x, y) || explored_cells[cell_index(x, y)] == 0) continue;
-      draw_object(cell_block(x, y), x, y);
+      draw_object(block_at(view_column, view_row), x, y);
       for (int i = cell_first[view_column][view_row]; i >= 0; i = item_next[i]) put_item_in_cell(icons[i]);
       if (!is_world_map_level(current_level) && people[view_column][view_row] >= 0)
         draw_person(people[view_column][view_row]);
@@ -352,11 +402,13 @@ void draw_map_view(int) {
     if (view_row == 5) draw_party();
   }
 
+  step = step_over_all;
   if (current_level == level_galatako)
     each_in_bounds_cell([](int, int, int b) {
       if (b == 634 || b == 635) put_overlay(b);
     });
 
+  step = step_fog;
   for (view_row = -1; view_row <= 11; ++view_row)
     for (view_column = -1; view_column <= 11; ++view_column) {
       int x = px + view_column - 5;
@@ -364,7 +416,7 @@ void draw_map_view(int) {
       int inside = cell_in_bounds(x, y);
       int explored = inside && explored_cells[cell_index(x, y)] != 0;
       int seen = inside && visible_cells[cell_index(x, y)] != 0;
-      int exit_cell = inside && cell_block(x, y) == 17;
+      int exit_cell = inside && block_at(view_column, view_row) == 17;
       if (current_level == level_frog_1) {
         if (inside && !seen) put(2122, 602, 44, 44, -6, -6);
         if (!inside || !explored || exit_cell) put(2490, 458, 44, 44, -6, -6);
@@ -377,13 +429,15 @@ void draw_map_view(int) {
       }
     }
 
+  step = step_secret_doors;
   if (cheat_mode == 1)
     each_in_bounds_cell([](int, int, int b) {
       if (blocks[b].kind == BLOCK_DOOR_SECRET) put(1120, 256, 32, 32, 0, 0);
     });
 
   BITMAP *target = context_mode == context_compose_in_back_buffer ? back_buffer : platform::screen_bitmap();
-  if (target) blit(view, target, 0, 0, 10, 10, 352, 352);
+  draw_view_pictures(view, graphics_sheet, party_sprite_bitmap, pictures);
+  if (target) opaque_copy(view, target, 0, 0, view_left, view_top, view_side, view_side);
 }
 
 void redraw_screen(int skip_panel) {
@@ -396,12 +450,22 @@ void redraw_screen(int skip_panel) {
   int remembered = context_mode;
   context_mode = context_compose_in_back_buffer;
   BITMAP *frame = media_bitmap(is_one_character_game() ? 68 : 66);
-  if (frame) blit(frame, back_buffer, 0, 0, 0, 0, 640, 480);
+  if (frame) {
+    // The view and the panel cover their areas whole: the frame is copied
+    // only around them.
+    if (view_fills_its_area() && skip_panel == 0 && party_panel_fills_its_area()) {
+      static const int around[][4] = {{0, 0, 640, 10},    {0, 10, 10, 352},    {362, 10, 4, 346},
+                                      {634, 10, 6, 346},  {362, 356, 278, 6},  {0, 362, 640, 118}};
+      for (const auto &r : around) opaque_copy(frame, back_buffer, r[0], r[1], r[0], r[1], r[2], r[3]);
+    } else {
+      opaque_copy(frame, back_buffer, 0, 0, 0, 0, 640, 480);
+    }
+  }
   draw_map_view(0);
   if (skip_panel == 0) draw_party_panel(0);
   if (BITMAP *s = platform::screen_bitmap()) {
     acquire_bitmap(s);
-    blit(back_buffer, s, 0, 0, 0, 0, 640, 480);
+    opaque_copy(back_buffer, s, 0, 0, 0, 0, 640, 480);
     release_bitmap(s);
   }
   context_mode = remembered;

@@ -16,6 +16,7 @@
 #include "platform/device.h"
 #include "spells/spell_table.h"
 #include "ui/frame_state.h"
+#include "ui/masked_copy.h"
 #include "ui/media_access.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
@@ -25,6 +26,9 @@
 #include "world/world_links.h"
 
 namespace {
+
+// The panel's place on the exploration screen.
+constexpr int panel_left = 366, panel_top = 10, panel_width = 268, panel_height = 346;
 
 int column_of(int m) { return m % 4; }
 int row_of(int m) { return m / 4; }
@@ -243,9 +247,14 @@ void draw_party_portraits() {
   }
 }
 
+bool party_panel_fills_its_area() {
+  return party_panel_bitmap && portraits_bitmap && party_panel_bitmap->w >= panel_width &&
+         party_panel_bitmap->h >= panel_height;
+}
+
 void draw_party_panel(int to_back_buffer) {
   if (!party_panel_bitmap || !portraits_bitmap) return;
-  blit(portraits_bitmap, party_panel_bitmap, 0, 0, 0, 0, 268, 346);
+  opaque_copy(portraits_bitmap, party_panel_bitmap, 0, 0, 0, 0, panel_width, panel_height);
   int s = choosing_member == 1 ? chosen_member : current_character;
   FONT *remembered = font;
   font = media_font(32);
@@ -278,7 +287,7 @@ void draw_party_panel(int to_back_buffer) {
   text_at(line, 188, 271, colour_text);
 
   BITMAP *target = (context_mode == context_compose_in_back_buffer || to_back_buffer == 1) ? back_buffer : platform::screen_bitmap();
-  if (target) blit(party_panel_bitmap, target, 0, 0, 366, 10, 268, 346);
+  if (target) opaque_copy(party_panel_bitmap, target, 0, 0, panel_left, panel_top, panel_width, panel_height);
   font = remembered;
 }
 

@@ -8,3 +8,5 @@ void draw_party_portraits();
 // Composes the panel and puts it at (366,10) of the screen (of back_buffer
 // when to_back_buffer is 1 or context_mode is context_compose_in_back_buffer).
 void draw_party_panel(int to_back_buffer);
+// Whether draw_party_panel draws and its copy fills the panel's area.
+bool party_panel_fills_its_area();

@@ -14,6 +14,7 @@
 #include "world/level_files.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
+#include "world/map_view_pictures.h"
 #include "world/mercenaries.h"
 #include "world/saved_games.h"
 #include "world/small_commands.h"
@@ -89,6 +90,7 @@ int16_t last_chosen_member = 0;
 int32_t panel_view = 0;
 
 void reset_world_state() {
+  forget_last_view();
   current_level = 0;
   zero_fill(level_map);
   zero_fill(explored_cells);

@@ -47,6 +47,9 @@ TEST(MaskedCopy, DrawsWhatTheLibraryDraws) {
       {3, 5, 7, 2, 17, 9},       // one run and one pixel
       {1, 2, 3, 4, 44, 30},      // the shade's width: two runs and a tail of twelve
       {0, 1, 2, 0, 31, 12},      // a run and a tail of fifteen
+      {4, 3, 6, 1, 8, 20},       // a row of eight
+      {2, 7, 9, 3, 13, 11},      // eight and a tail of five
+      {6, 2, 1, 5, 5, 9},        // narrower than eight
       {-6, -4, 10, 10, 32, 32},  // starting left of and above the sheet
       {50, 30, 20, 20, 32, 32},  // running past the sheet's right and bottom
       {0, 0, -8, -6, 44, 44},    // past the destination's left and top

@@ -1,0 +1,216 @@
+// The map view drawn after each step from the last view, shifted, is the
+// view drawn whole, pixel for pixel, on the built levels and the real
+// picture sheet: walking every way, jumping, changing levels, by day and by
+// night, with people moving, items dropped and taken, the fog and the
+// party's figure changing.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/game.h"
+#include "base/mode_words.h"
+#include "base/utilities.h"
+#include "bestiary/creature_template.h"
+#include "characters/character.h"
+#include "characters/party_position.h"
+#include "characters/party_state.h"
+#include "items/ground_items.h"
+#include "spells/spell_table.h"
+#include "support/built_world.h"
+#include "support/fresh_game.h"
+#include "ui/frame_state.h"
+#include "world/exploration_view_state.h"
+#include "world/game_clock.h"
+#include "world/level_change.h"
+#include "world/level_numbers.h"
+#include "world/level_state.h"
+#include "world/map_view.h"
+#include "world/map_view_pictures.h"
+#include "world/visibility.h"
+
+namespace {
+
+using Frame = std::vector<unsigned char>;
+
+class MapViewSteps : public test::FreshGame {
+ protected:
+  void SetUp() override {
+    FreshGame::SetUp();
+    kept_creatures_.assign(reinterpret_cast<const char *>(creature_templates),
+                           reinterpret_cast<const char *>(creature_templates) + sizeof creature_templates);
+    ASSERT_TRUE(test::open_built_world(dir_));
+    PALETTE pal;
+    sheet_ = load_pcx((test::game_dir() + "/tamgraph.dat").c_str(), pal);
+    ASSERT_NE(sheet_, nullptr);
+    kept_sheet_ = graphics_sheet;
+    graphics_sheet = sheet_;
+  }
+  void TearDown() override {
+    graphics_sheet = kept_sheet_;
+    if (sheet_) destroy_bitmap(sheet_);
+    std::memcpy(creature_templates, kept_creatures_.data(), sizeof creature_templates);
+    context_mode = 0;
+    cheat_mode = 0;
+    FreshGame::TearDown();
+  }
+
+  // Plays the scene from its start, drawing after every step, and returns
+  // the whole view bitmap after each.
+  std::vector<Frame> play(const std::function<void(const std::function<void()> &)> &scene, bool whole) {
+    // Each pass in a game of its own: the levels it leaves are kept in its
+    // own directory, and the same draws fill the levels it enters.
+    test::TempDir pass_dir;
+    pass_dir.link_all_game_files();
+    reset_game_state();
+    seed_random(20261224);
+    std::memset(characters, 0, sizeof characters);
+    characters[0].portrait_x = 672 / 2;
+    characters[0].portrait_y = 640 / 2;
+    characters[1].portrait_x = 896 / 2;
+    characters[1].portrait_y = 400 / 2;
+    current_character = 0;
+    game_clock = {12, 0, 0, 1, 0, 753};
+    std::vector<Frame> frames;
+    scene([&] {
+      if (whole) forget_last_view();
+      draw_map_view(0);
+      Frame f(static_cast<size_t>(map_view_bitmap->w) * map_view_bitmap->h);
+      for (int y = 0; y < map_view_bitmap->h; ++y)
+        std::memcpy(&f[static_cast<size_t>(y) * map_view_bitmap->w], map_view_bitmap->line[y], map_view_bitmap->w);
+      frames.push_back(std::move(f));
+    });
+    return frames;
+  }
+
+  // The scene drawn step by step and drawn whole at every step: the same.
+  void expect_alike(const char *name, const std::function<void(const std::function<void()> &)> &scene) {
+    const std::vector<Frame> stepped = play(scene, false), drawn_whole = play(scene, true);
+    ASSERT_EQ(stepped.size(), drawn_whole.size()) << name;
+    ASSERT_GT(stepped.size(), 1u) << name;
+    for (size_t i = 0; i < stepped.size(); ++i) {
+      size_t differing = 0;
+      for (size_t k = 0; k < stepped[i].size(); ++k) differing += stepped[i][k] != drawn_whole[i][k];
+      EXPECT_EQ(differing, 0u) << name << ": frame " << i;
+    }
+  }
+
+  static void enter(int level, int x, int y) {
+    const int kept = context_mode;
+    context_mode = 666;
+    ASSERT_EQ(change_level(level), 0) << level;
+    context_mode = kept;
+    party_x = x;
+    party_y = y;
+    update_visibility();
+  }
+  // Walks n steps of (dx, dy), drawing after each.
+  static void walk(const std::function<void()> &draw, int dx, int dy, int n) {
+    for (int i = 0; i < n; ++i) {
+      party_x += dx;
+      party_y += dy;
+      if (dx) party_facing_west = dx < 0;
+      update_visibility();
+      draw();
+    }
+  }
+  static void walk_every_way(const std::function<void()> &draw) {
+    static const int ways[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    for (const auto &w : ways) walk(draw, w[0], w[1], 3);
+  }
+
+  test::TempDir dir_;
+  BITMAP *sheet_ = nullptr, *kept_sheet_ = nullptr;
+  std::vector<char> kept_creatures_;
+};
+
+TEST_F(MapViewSteps, WalkingTheTownByDayAndNight) {
+  expect_alike("town", [](const std::function<void()> &draw) {
+    enter(level_odrewold, 48, 48);
+    draw();
+    walk_every_way(draw);
+    game_clock.hour = 23;  // night: the sight shrinks
+    update_visibility();
+    draw();
+    walk_every_way(draw);
+    // Towards the map's corner, where the view shows the black beyond it.
+    walk(draw, -1, -1, 12);
+    walk(draw, -1, 0, 40);
+    walk(draw, 0, -1, 40);
+    walk(draw, 1, 1, 8);
+  });
+}
+
+TEST_F(MapViewSteps, PeopleItemsAndTheFigureChange) {
+  expect_alike("people and items", [](const std::function<void()> &draw) {
+    enter(level_odrewold, 40, 40);
+    for (uint16_t &cell : explored_cells) cell = 1;
+    draw();
+    // People come into sight and move about; a mimic shows unseen.
+    const int kinds[] = {141, 211, 258, 90, 420};
+    for (int i = 0; i < 5; ++i) {
+      LevelNpc &n = level_npcs[90 + i];
+      n.template_ = kinds[i];
+      n.x = 38 + i;
+      n.y = 41;
+    }
+    draw();
+    for (int step = 0; step < 6; ++step) {
+      for (int i = 0; i < 5; ++i) level_npcs[90 + i].y += (i % 2 ? 1 : -1);
+      walk(draw, step % 2 ? 1 : -1, 0, 1);
+    }
+    // Items dropped on a few cells, piled on one, then picked up.
+    for (int i = 0; i < 6; ++i) {
+      ground_items[i].x = 39 + i % 3;
+      ground_items[i].y = 40;
+      ground_item_icons[i] = {2112 + 32 * i, 960, i, 2 * i};
+    }
+    draw();
+    walk(draw, 0, 1, 2);
+    ground_items[2].x = ground_items[2].y = -1;
+    draw();
+    // The figure: another member chosen, the other way round, wading.
+    choosing_member = 1;
+    chosen_member = 1;
+    draw();
+    choosing_member = 0;
+    party_facing_west = 1 - party_facing_west;
+    draw();
+    cheat_mode = 1;
+    draw();
+    cheat_mode = 0;
+    // Cells forgotten and out of sight again.
+    for (int x = 30; x < 50; ++x) explored_cells[cell_index(x, 41)] = 0;
+    std::memset(visible_cells, 0, sizeof visible_cells);
+    draw();
+    walk(draw, 1, 0, 3);
+  });
+}
+
+TEST_F(MapViewSteps, LevelChangesJumpsAndTheWorldMaps) {
+  expect_alike("levels", [](const std::function<void()> &draw) {
+    enter(level_tamvorisk_map, 50, 50);
+    draw();
+    walk_every_way(draw);
+    walk(draw, 0, 1, 3);
+    // Jumps of a few cells and of more than the view.
+    for (int jump : {2, 3, 5, 10, 11, 12, 30}) {
+      party_x = 20 + jump % 50;
+      party_y = 30 + jump % 40;
+      update_visibility();
+      draw();
+    }
+    // Levels of their own rules, the party where it stood.
+    for (int level : {level_anhsirk_map, level_frog_1, level_galatako, level_odrewold}) {
+      enter(level, party_x, party_y);
+      draw();
+      walk(draw, 1, 0, 2);
+      walk(draw, 0, -1, 2);
+    }
+  });
+}
+
+}  // namespace
