@@ -3,8 +3,9 @@
 // state to choose its keys and sets none. Every batch of keys it gives is
 // written to a replay file; --replay plays such a file against the same
 // build and seed and must end in the same message log and the same saves.
-//   autoplay --out DIR [--seed S] [--keys N] [--steps N] [--trace 1]
-// (--steps ends the run, saved, after the road's first N steps.)
+//   autoplay --out DIR [--seed S] [--road first|optional] [--keys N] [--steps N] [--trace 1]
+// (--steps ends the run, saved, after the road's first N steps; --road
+// optional plays the first errand, then the quest log's other quests.)
 //   autoplay --replay DIR/replay.txt --out DIR2
 #include <allegro.h>
 
@@ -25,6 +26,7 @@
 #include "support/road_party.h"
 #include "support/scratch_game.h"
 #include "autoplay/play_helpers.h"
+#include "autoplay/quest_steps.h"
 #include "autoplay/road.h"
 #include "battle/battle_run_state.h"
 #include "characters/character.h"
@@ -248,6 +250,7 @@ int food_count() {
 }
 
 bool step_done(const autoplay::Step &s) {
+  if (autoplay::quest_how(s.how)) return autoplay::quest_step_done(s);
   if (s.how == autoplay::how_train) return lowest_level() >= s.value;
   if (s.how == autoplay::how_buy_food) return food_count() >= s.value || party_gold < item_price(ration, 0);
   if (s.how == autoplay::how_raise) return first_dead() < 0 || party_gold <= raising_price;
@@ -394,6 +397,8 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
       if (!nearest_cell(kind, tx, ty)) return false;
       return walk_keys(b, tx, ty);
     }
+    default:
+      return autoplay::quest_step_keys(b, s, road_keys);
   }
   return false;
 }
@@ -414,11 +419,12 @@ bool party_hurt() {
 }
 
 void map_keys(std::vector<int> &b) {
-  const std::vector<autoplay::Step> &road = autoplay::first_road();
+  const std::vector<autoplay::Step> &road = autoplay::chosen_road();
   bool step_ended = false;
   while (step_index < road.size() && (step_done(road[step_index]) || (road[step_index].how == autoplay::how_quest_log && quest_log_shown))) {
     report_step(road[step_index]);
     ++step_index;
+    quest_log_shown = false;  // for the road's next look at the log
     step_keys = 0;
     step_ended = true;
   }
@@ -560,7 +566,7 @@ void reload_keys(std::vector<int> &b) {
 }
 
 void decide(std::vector<int> &b) {
-  const std::vector<autoplay::Step> &road = autoplay::first_road();
+  const std::vector<autoplay::Step> &road = autoplay::chosen_road();
   const autoplay::Step *step = step_index < road.size() ? &road[step_index] : nullptr;
   if (!party_made) {
     // Past the splash picture to the title menu, whose first entry is New
@@ -648,10 +654,13 @@ int main(int argc, char **argv) {
     else if (a == "--replay") replay_path = argv[i + 1];
     else if (a == "--steps") steps_wanted = std::strtoul(argv[i + 1], nullptr, 10);
     else if (a == "--trace") trace = std::atoi(argv[i + 1]) != 0;
+    else if (a == "--road") {
+      if (!autoplay::choose_road(argv[i + 1])) out_dir.clear(), argc = 0;
+    }
     else out_dir.clear(), argc = 0;
   }
   if (out_dir.empty()) {
-    std::fprintf(stderr, "usage: %s --out DIR [--seed S] [--keys N] [--steps N] [--game DIR] [--replay FILE] [--trace 1]\n",
+    std::fprintf(stderr, "usage: %s --out DIR [--seed S] [--keys N] [--road first|optional] [--steps N] [--game DIR] [--replay FILE] [--trace 1]\n",
                  argv[0]);
     return 2;
   }
@@ -704,10 +713,10 @@ int main(int argc, char **argv) {
   fs::current_path("/");
   fs::remove_all(work, ec);
   if (!replaying) {
-    const size_t goal = std::min(steps_wanted, autoplay::first_road().size());
+    const size_t goal = std::min(steps_wanted, autoplay::chosen_road().size());
     const bool reached = !failed && step_index >= goal;
     std::printf("autoplay: %s after %ld keys: %zu of %zu steps, %ld battles (%ld won), %ld defeats reloaded%s%s\n",
-                reached ? "done" : "stopped", keys_sent, step_index, autoplay::first_road().size(), battles,
+                reached ? "done" : "stopped", keys_sent, step_index, autoplay::chosen_road().size(), battles,
                 battles_won, defeats, failed ? ": " : "", failure.c_str());
     return reached ? 0 : 1;
   }

@@ -22,6 +22,13 @@ enum How {
   how_raise,        // talk to the healer of the kind, take the answer that
                     // raises the dead and choose the dead member, till no
                     // member is dead (or the purse is short)
+  // The quests' own (quest_steps.cpp):
+  how_search,       // stand by the cell (x, y) and search it (s and the direction)
+  how_talk_away,    // talk as how_talk till no person of the kind is left on the
+                    // level (one who changes into a follower, say)
+  how_wait,         // wait a turn at a time till the quest variable's value
+  how_lead,         // keep by the follower of the kind x on the way to the
+                    // person of the kind, and talk to him with her beside
 };
 
 struct Step {
@@ -41,5 +48,14 @@ struct Step {
 };
 
 const std::vector<Step> &first_road();
+
+// The quests of the quest log besides the story's, after the first road's
+// errand (optional_road.cpp).
+const std::vector<Step> &optional_road();
+
+// The road a run plays: "first" (the default) or "optional"; false for a
+// name it doesn't know.
+bool choose_road(const char *name);
+const std::vector<Step> &chosen_road();
 
 }  // namespace autoplay

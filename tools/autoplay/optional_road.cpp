@@ -1,0 +1,82 @@
+#include <algorithm>
+#include <cstring>
+
+#include "autoplay/road.h"
+#include "world/quest_variables.h"
+
+namespace autoplay {
+
+namespace {
+
+constexpr int world_map = 0;
+constexpr int odrewold = 1;
+constexpr int dwarven_temple = 3;
+constexpr int buglurji = 4;
+constexpr int badong_halls = 5;     // under the temple
+constexpr int buglurji_upstairs = 6;
+constexpr int vanril = 114;
+constexpr int badong = 29;
+constexpr int charlene = 120;
+constexpr int kind_charlene_following = 194;
+constexpr int baron = 122;
+constexpr int baron_upstairs = 123;
+constexpr int ckarbol = 35;
+constexpr int tavern_owner = 12;    // Doug, on High Street: food
+constexpr int healer = 16;          // Ahr'Kua at the temple: raising
+constexpr int food_carried = 30;
+// The first road's steps that make its errand: the mayor's reward, the
+// temple and the tavern after it.
+constexpr size_t first_errand_steps = 17;
+
+const std::vector<Step> &quests() {
+  static const std::vector<Step> road = {
+      // Odrewold: Vanril asks for the demon under the dwarven temple.
+      {"Vanril's errand", how_talk, odrewold, vanril, 0, 0, quest_badong, 1, -1, {0}},
+      {"the quest log, Ba'Dong", how_quest_log, odrewold},
+      // Buglurji: Charlene and the baron, and Ckarbol's errand upstairs.
+      {"out of Odrewold to Buglurji", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
+      {"into Buglurji", how_enter_at, world_map, 0, 27, 13, -1, 0, buglurji},
+      {"Charlene follows", how_talk_away, buglurji, charlene, 0, 0, -1, 0, -1, {0}},
+      {"Charlene brought to the baron", how_lead, buglurji, baron, kind_charlene_following, 0, quest_baron_tanthalas, 1, -1, {0}},
+      {"the baron walks off", how_wait, buglurji, 0, 0, 0, quest_baron_tanthalas, 2},
+      {"up to the baron's rooms", how_stairs_up, buglurji, 0, 0, 0, -1, 0, buglurji_upstairs},
+      {"the baron's thanks", how_talk, buglurji_upstairs, baron_upstairs, 0, 0, quest_baron_upstairs, 1, -1, {1}},
+      // Ckarbol's rooms upstairs are reached by the other stairs.
+      {"down from the baron's rooms", how_stairs_down, buglurji_upstairs, 0, 0, 0, -1, 0, buglurji},
+      {"up to Ckarbol's rooms", how_enter_at, buglurji, 0, 6, 16, -1, 0, buglurji_upstairs},
+      {"Ckarbol's errand", how_talk, buglurji_upstairs, ckarbol, 0, 0, quest_yellow_dagger, 1, -1, {0, 0}},
+      {"the quest log, the dagger", how_quest_log, buglurji_upstairs},
+  };
+  return road;
+}
+
+const std::vector<Step> *chosen = nullptr;
+
+}  // namespace
+
+const std::vector<Step> &optional_road() {
+  static const std::vector<Step> road = [] {
+    const std::vector<Step> &first = first_road();
+    std::vector<Step> r(first.begin(), first.begin() + std::min(first_errand_steps, first.size()));
+    // The first errand's gold raises only some of its dead: the others are
+    // carried along till a reward pays the temple for them. More than the
+    // first road's bound of dead loads the last save all the same.
+    for (Step s : quests()) {
+      s.dead_carried = true;
+      r.push_back(s);
+    }
+    return r;
+  }();
+  return road;
+}
+
+bool choose_road(const char *name) {
+  if (std::strcmp(name, "first") == 0) chosen = &first_road();
+  else if (std::strcmp(name, "optional") == 0) chosen = &optional_road();
+  else return false;
+  return true;
+}
+
+const std::vector<Step> &chosen_road() { return chosen ? *chosen : first_road(); }
+
+}  // namespace autoplay
