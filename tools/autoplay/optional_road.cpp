@@ -46,6 +46,14 @@ const std::vector<Step> &quests() {
       {"up to Ckarbol's rooms", how_enter_at, buglurji, 0, 6, 16, -1, 0, buglurji_upstairs},
       {"Ckarbol's errand", how_talk, buglurji_upstairs, ckarbol, 0, 0, quest_yellow_dagger, 1, -1, {0, 0}},
       {"the quest log, the dagger", how_quest_log, buglurji_upstairs},
+      // Ckarbol's dagger lies in the cult leader's chest on the hill above
+      // the cultists' farm; the baron's gold raises the dead at Odrewold's
+      // temple first.
+      {"down from Ckarbol's rooms", how_stairs_down, buglurji_upstairs, 0, 0, 0, -1, 0, buglurji},
+      {"out of Buglurji", how_leave_level, buglurji, 0, 0, 0, -1, 0, world_map},
+      {"into Odrewold for the temple", how_enter_at, world_map, 0, 2, 1, -1, 0, odrewold},
+      {"the dead raised with the baron's gold", how_raise, odrewold, healer, 0, 0, -1, 0},
+      {"food for the cult's hill", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
   };
   return road;
 }
@@ -59,10 +67,13 @@ const std::vector<Step> &optional_road() {
     const std::vector<Step> &first = first_road();
     std::vector<Step> r(first.begin(), first.begin() + std::min(first_errand_steps, first.size()));
     // The first errand's gold raises only some of its dead: the others are
-    // carried along till a reward pays the temple for them. More than the
-    // first road's bound of dead loads the last save all the same.
+    // carried along till a reward pays the temple for them (more than the
+    // first road's bound of dead loads the last save all the same). From
+    // then on a member lost loads it, as on the first road's way down.
+    bool raised = false;
     for (Step s : quests()) {
-      s.dead_carried = true;
+      s.dead_carried = !raised;
+      raised = raised || s.how == how_raise;
       r.push_back(s);
     }
     return r;
