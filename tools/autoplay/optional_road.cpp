@@ -17,10 +17,13 @@ constexpr int buglurji_upstairs = 6;
 constexpr int vanril = 114;
 constexpr int badong = 29;
 constexpr int charlene = 120;
-constexpr int kind_charlene_following = 194;
+constexpr int charlene_following = 194;
 constexpr int baron = 122;
 constexpr int baron_upstairs = 123;
 constexpr int ckarbol = 35;
+constexpr int thui = 82;
+constexpr int thoi = 85;
+constexpr int kobold_caves = 27;
 constexpr int tavern_owner = 12;    // Doug, on High Street: food
 constexpr int healer = 16;          // Ahr'Kua at the temple: raising
 constexpr int food_carried = 30;
@@ -37,7 +40,7 @@ const std::vector<Step> &quests() {
       {"out of Odrewold to Buglurji", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
       {"into Buglurji", how_enter_at, world_map, 0, 27, 13, -1, 0, buglurji},
       {"Charlene follows", how_talk_away, buglurji, charlene, 0, 0, -1, 0, -1, {0}},
-      {"Charlene brought to the baron", how_lead, buglurji, baron, kind_charlene_following, 0, quest_baron_tanthalas, 1, -1, {0}},
+      {"Charlene brought to the baron", how_lead, buglurji, baron, charlene_following, 0, quest_baron_tanthalas, 1, -1, {0}},
       {"the baron walks off", how_wait, buglurji, 0, 0, 0, quest_baron_tanthalas, 2},
       {"up to the baron's rooms", how_stairs_up, buglurji, 0, 0, 0, -1, 0, buglurji_upstairs},
       {"the baron's thanks", how_talk, buglurji_upstairs, baron_upstairs, 0, 0, quest_baron_upstairs, 1, -1, {1}},
@@ -53,7 +56,20 @@ const std::vector<Step> &quests() {
       {"out of Buglurji", how_leave_level, buglurji, 0, 0, 0, -1, 0, world_map},
       {"into Odrewold for the temple", how_enter_at, world_map, 0, 2, 1, -1, 0, odrewold},
       {"the dead raised with the baron's gold", how_raise, odrewold, healer, 0, 0, -1, 0},
-      {"food for the cult's hill", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
+      {"food for the road", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
+      // Thui's lost brother, kept by the kobolds in their caves north of
+      // Odrewold: he follows the party home, where Thai is talked out of a
+      // fight.
+      {"out of Odrewold to Thui", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
+      {"into Buglurji for Thui", how_enter_at, world_map, 0, 27, 13, -1, 0, buglurji},
+      {"Thui's errand", how_talk, buglurji, thui, 0, 0, quest_lost_brother, 1, -1, {0}},
+      {"the quest log, Thoi", how_quest_log, buglurji},
+      {"out of Buglurji to the kobolds", how_leave_level, buglurji, 0, 0, 0, -1, 0, world_map},
+      {"the kobolds' caves", how_enter_at, world_map, 0, 20, 2, -1, 0, kobold_caves},
+      {"Thoi found", how_talk, kobold_caves, thoi, 0, 0, quest_lost_brother, 2, -1, {0}},
+      {"Thoi led out of the caves", how_lead_out, kobold_caves, 0, thoi, 0, -1, 0, world_map},
+      {"into Buglurji with Thoi", how_enter_at, world_map, 0, 27, 13, -1, 0, buglurji},
+      {"Thoi brought home, no fight", how_lead, buglurji, thui, thoi, 0, quest_lost_brother, 4, -1, {1}},
   };
   return road;
 }

@@ -91,22 +91,18 @@ bool lead_step(std::vector<int> &keys, int tx, int ty, int fx, int fy) {
 
 }  // namespace
 
-bool quest_how(How how) { return how == how_search || how == how_talk_away || how == how_wait || how == how_lead; }
+bool quest_how(How how) {
+  return how == how_talk_away || how == how_wait || how == how_lead || how == how_lead_out;
+}
 
 bool quest_step_done(const Step &s) {
+  if (s.how == how_lead_out) return current_level == s.to_level;
   if (s.how == how_talk_away) return current_level == s.level && find_creature_of_type(s.kind) < 0;
   return s.quest_var >= 0 && quest_vars[s.quest_var] >= s.value;
 }
 
 bool quest_step_keys(std::vector<int> &keys, const Step &s, PlainKeys plain_keys) {
   switch (s.how) {
-    case how_search:
-      if (next_to_party(s.x, s.y)) {
-        send(keys, KEY_S, 's');
-        send(keys, step_scancode(s.x - party_x, s.y - party_y), 0);
-        return true;
-      }
-      return walk_beside(keys, s.x, s.y);
     case how_talk_away: {
       Step talk = s;
       talk.how = how_talk;
@@ -127,6 +123,22 @@ bool quest_step_keys(std::vector<int> &keys, const Step &s, PlainKeys plain_keys
       }
       if (!next_to_party(px, py) && lead_step(keys, px, py, fx, fy)) return true;
       send(keys, KEY_SPACE, ' ');  // she catches up, or steps aside
+      return true;
+    }
+    case how_lead_out: {
+      const int follower = find_creature_of_type(s.x);
+      if (follower < 0) return false;
+      const int fx = level_npcs[follower].x, fy = level_npcs[follower].y;
+      if (distance(fx, fy) > follower_reach) return walk_beside(keys, fx, fy);
+      int dx = 0, dy = 0;
+      bool leaves = false;
+      if (!way_out_step(dx, dy, leaves)) return false;
+      if (leaves ? distance(fx, fy) <= 1 : follower_keeps_up(fx, fy, party_x + dx, party_y + dy)) {
+        send(keys, step_scancode(dx, dy), 0);
+        if (leaves) send(keys, KEY_Y, 'y');  // "Do you wish to leave ...?"
+        return true;
+      }
+      send(keys, KEY_SPACE, ' ');  // he catches up, or steps aside
       return true;
     }
     case how_wait:

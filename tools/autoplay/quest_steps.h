@@ -1,5 +1,5 @@
-// The steps the quests of the quest log need beyond the story's: searching
-// a cell, talking to a person till he changes, waiting for the level's
+// The steps the quests of the quest log need beyond the story's: talking to
+// a person till he changes, leading a follower, waiting for the level's
 // people to act.
 #pragma once
 

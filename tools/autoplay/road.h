@@ -23,12 +23,13 @@ enum How {
                     // raises the dead and choose the dead member, till no
                     // member is dead (or the purse is short)
   // The quests' own (quest_steps.cpp):
-  how_search,       // stand by the cell (x, y) and search it (s and the direction)
   how_talk_away,    // talk as how_talk till no person of the kind is left on the
                     // level (one who changes into a follower, say)
   how_wait,         // wait a turn at a time till the quest variable's value
   how_lead,         // keep by the follower of the kind x on the way to the
                     // person of the kind, and talk to him with her beside
+  how_lead_out,     // leave the level as how_leave_level, the follower of
+                    // the kind x beside the party when it leaves
 };
 
 struct Step {
