@@ -24,6 +24,10 @@ constexpr int ckarbol = 35;
 constexpr int thui = 82;
 constexpr int thoi = 85;
 constexpr int kobold_caves = 27;
+constexpr int gitala = 64;
+constexpr int bandit_camp = 66;
+constexpr int ratchyr = 317;
+constexpr int alisa = 322;
 constexpr int tavern_owner = 12;    // Doug, on High Street: food
 constexpr int healer = 16;          // Ahr'Kua at the temple: raising
 constexpr int food_carried = 30;
@@ -70,6 +74,20 @@ const std::vector<Step> &quests() {
       {"Thoi led out of the caves", how_lead_out, kobold_caves, 0, thoi, 0, -1, 0, world_map},
       {"into Buglurji with Thoi", how_enter_at, world_map, 0, 27, 13, -1, 0, buglurji},
       {"Thoi brought home, no fight", how_lead, buglurji, thui, thoi, 0, quest_lost_brother, 4, -1, {1}},
+      // Gitala: Ratchyr's bandit camp, where Alisa's ring lies. (The cult
+      // leader who leads the camp stands with nine others: a level 1 party
+      // doesn't beat them.)
+      {"out of Buglurji to Gitala", how_leave_level, buglurji, 0, 0, 0, -1, 0, world_map},
+      {"into Gitala", how_enter_at, world_map, 0, 81, 32, -1, 0, gitala},
+      {"Ratchyr's errand", how_talk, gitala, ratchyr, 0, 0, quest_bandit_camp, 1, -1, {0, 0}},
+      {"Alisa's errand", how_talk, gitala, alisa, 0, 0, quest_lost_ring, 1, -1, {0}},
+      {"the quest log, the camp and the ring", how_quest_log, gitala},
+      {"out of Gitala to the camp", how_leave_level, gitala, 0, 0, 0, -1, 0, world_map},
+      {"the bandit camp", how_enter_at, world_map, 0, 88, 29, -1, 0, bandit_camp},
+      {"Alisa's ring taken", how_take, bandit_camp, 0, 84, 92},
+      {"out of the camp", how_leave_level, bandit_camp, 0, 0, 0, -1, 0, world_map},
+      {"back into Gitala", how_enter_at, world_map, 0, 81, 32, -1, 0, gitala},
+      {"Alisa's reward", how_talk, gitala, alisa, 0, 0, quest_lost_ring, 2, -1, {0}},
   };
   return road;
 }

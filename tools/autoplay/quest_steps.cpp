@@ -7,10 +7,12 @@
 
 #include "autoplay/play_helpers.h"
 #include "characters/party_position.h"
+#include "items/ground_items.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/quest_variables.h"
 #include "world/story_state.h"
+#include "world/tile_table.h"
 
 namespace autoplay {
 
@@ -89,15 +91,25 @@ bool lead_step(std::vector<int> &keys, int tx, int ty, int fx, int fy) {
   return false;
 }
 
+// The items lying on the cell (x, y) of the level.
+int items_on(int x, int y) {
+  int n = 0;
+  for (const Item &item : ground_items) n += item.name[0] && item.x == x && item.y == y;
+  return n;
+}
+
+bool closed(int kind) { return kind == BLOCK_CHEST_CLOSED || kind == BLOCK_COFFIN_CLOSED; }
+
 }  // namespace
 
 bool quest_how(How how) {
-  return how == how_talk_away || how == how_wait || how == how_lead || how == how_lead_out;
+  return how == how_talk_away || how == how_wait || how == how_lead || how == how_lead_out || how == how_take;
 }
 
 bool quest_step_done(const Step &s) {
   if (s.how == how_lead_out) return current_level == s.to_level;
   if (s.how == how_talk_away) return current_level == s.level && find_creature_of_type(s.kind) < 0;
+  if (s.how == how_take) return current_level == s.level && items_on(s.x, s.y) == 0;
   return s.quest_var >= 0 && quest_vars[s.quest_var] >= s.value;
 }
 
@@ -139,6 +151,34 @@ bool quest_step_keys(std::vector<int> &keys, const Step &s, PlainKeys plain_keys
         return true;
       }
       send(keys, KEY_SPACE, ' ');  // he catches up, or steps aside
+      return true;
+    }
+    case how_take: {
+      if (party_x == s.x && party_y == s.y) {
+        send(keys, KEY_P, 'p');
+        return true;
+      }
+      int dx = 0, dy = 0;
+      if (enterable(s.x, s.y)) {
+        if (!first_step_toward(s.x, s.y, dx, dy)) return false;
+        send(keys, step_scancode(dx, dy), 0);
+        return true;
+      }
+      if (!next_to_party(s.x, s.y)) return walk_beside(keys, s.x, s.y);
+      const int kind = blocks[cell_block(s.x, s.y)].kind;
+      const int scan = step_scancode(s.x - party_x, s.y - party_y);
+      if (kind == BLOCK_CHEST_LOCKED) {
+        send(keys, KEY_K, 'k');  // kicked open
+        send(keys, scan, 0);
+      } else if (closed(kind)) {
+        send(keys, KEY_O, 'o');
+        send(keys, scan, 0);
+      } else {
+        // Searching an open chest offers its one item: yes.
+        send(keys, KEY_S, 's');
+        send(keys, scan, 0);
+        send(keys, KEY_Y, 'y');
+      }
       return true;
     }
     case how_wait:

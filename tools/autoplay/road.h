@@ -26,6 +26,8 @@ enum How {
   how_talk_away,    // talk as how_talk till no person of the kind is left on the
                     // level (one who changes into a follower, say)
   how_wait,         // wait a turn at a time till the quest variable's value
+  how_take,         // take what lies on the cell (x, y), or in the chest there
+                    // (opened first), till nothing is left there
   how_lead,         // keep by the follower of the kind x on the way to the
                     // person of the kind, and talk to him with her beside
   how_lead_out,     // leave the level as how_leave_level, the follower of
