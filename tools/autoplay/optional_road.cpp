@@ -28,6 +28,7 @@ constexpr int gitala = 64;
 constexpr int bandit_camp = 66;
 constexpr int ratchyr = 317;
 constexpr int alisa = 322;
+constexpr int loran = 30;
 constexpr int tavern_owner = 12;    // Doug, on High Street: food
 constexpr int healer = 16;          // Ahr'Kua at the temple: raising
 constexpr int food_carried = 30;
@@ -88,6 +89,12 @@ const std::vector<Step> &quests() {
       {"out of the camp", how_leave_level, bandit_camp, 0, 0, 0, -1, 0, world_map},
       {"back into Gitala", how_enter_at, world_map, 0, 81, 32, -1, 0, gitala},
       {"Alisa's reward", how_talk, gitala, alisa, 0, 0, quest_lost_ring, 2, -1, {0}},
+      // Odrewold: Loran asks for five lotus flowers, which lie in the chests
+      // on the hummocks of the frog swamp. (Its frogs beat a level 1 party.)
+      {"out of Gitala", how_leave_level, gitala, 0, 0, 0, -1, 0, world_map},
+      {"into Odrewold for Loran", how_enter_at, world_map, 0, 2, 1, -1, 0, odrewold},
+      {"Loran's errand", how_talk, odrewold, loran, 0, 0, quest_lotus_flowers, 1, -1, {0}},
+      {"the quest log, the lotus flowers", how_quest_log, odrewold},
   };
   return road;
 }
