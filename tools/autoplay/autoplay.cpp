@@ -425,6 +425,7 @@ void map_keys(std::vector<int> &b) {
     report_step(road[step_index]);
     ++step_index;
     quest_log_shown = false;  // for the road's next look at the log
+    answers_given = 0;        // for a talk the next step starts by other keys than t
     step_keys = 0;
     step_ended = true;
   }

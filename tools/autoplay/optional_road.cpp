@@ -29,6 +29,7 @@ constexpr int bandit_camp = 66;
 constexpr int ratchyr = 317;
 constexpr int alisa = 322;
 constexpr int loran = 30;
+constexpr int strange_man_x = 70, strange_man_y = 16;  // where Frederik waits
 constexpr int tavern_owner = 12;    // Doug, on High Street: food
 constexpr int healer = 16;          // Ahr'Kua at the temple: raising
 constexpr int food_carried = 30;
@@ -79,6 +80,10 @@ const std::vector<Step> &quests() {
       // leader who leads the camp stands with nine others: a level 1 party
       // doesn't beat them.)
       {"out of Buglurji to Gitala", how_leave_level, buglurji, 0, 0, 0, -1, 0, world_map},
+      // On the way: Frederik, the strange man on the road east of Buglurji,
+      // who wants the mayor of Cadar dead.
+      {"the strange man met", how_meet, world_map, 0, strange_man_x, strange_man_y, quest_mayor_of_cadar, 2, -1, {0}},
+      {"the quest log, the mayor of Cadar", how_quest_log, world_map},
       {"into Gitala", how_enter_at, world_map, 0, 81, 32, -1, 0, gitala},
       {"Ratchyr's errand", how_talk, gitala, ratchyr, 0, 0, quest_bandit_camp, 1, -1, {0, 0}},
       {"Alisa's errand", how_talk, gitala, alisa, 0, 0, quest_lost_ring, 1, -1, {0}},

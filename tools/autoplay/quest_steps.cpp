@@ -103,7 +103,8 @@ bool closed(int kind) { return kind == BLOCK_CHEST_CLOSED || kind == BLOCK_COFFI
 }  // namespace
 
 bool quest_how(How how) {
-  return how == how_talk_away || how == how_wait || how == how_lead || how == how_lead_out || how == how_take;
+  return how == how_talk_away || how == how_wait || how == how_lead || how == how_lead_out || how == how_take ||
+         how == how_meet;
 }
 
 bool quest_step_done(const Step &s) {
@@ -151,6 +152,15 @@ bool quest_step_keys(std::vector<int> &keys, const Step &s, PlainKeys plain_keys
         return true;
       }
       send(keys, KEY_SPACE, ' ');  // he catches up, or steps aside
+      return true;
+    }
+    case how_meet: {
+      // The step onto the cell, then the answer to "Do you wish to (c)hat,
+      // (f)ight or (e)vade?".
+      int dx = 0, dy = 0;
+      if (!first_step_toward(s.x, s.y, dx, dy)) return false;
+      send(keys, step_scancode(dx, dy), 0);
+      if (party_x + dx == s.x && party_y + dy == s.y) send(keys, KEY_C, 'c');
       return true;
     }
     case how_take: {

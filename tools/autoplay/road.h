@@ -26,6 +26,8 @@ enum How {
   how_talk_away,    // talk as how_talk till no person of the kind is left on the
                     // level (one who changes into a follower, say)
   how_wait,         // wait a turn at a time till the quest variable's value
+  how_meet,         // walk onto the world map's cell (x, y), where someone is
+                    // met, and chat with him (c), answers in order
   how_take,         // take what lies on the cell (x, y), or in the chest there
                     // (opened first), till nothing is left there
   how_lead,         // keep by the follower of the kind x on the way to the
