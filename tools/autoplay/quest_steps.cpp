@@ -76,6 +76,7 @@ bool follower_keeps_up(int fx, int fy, int px, int py) {
 // A step toward (tx, ty) that the follower can keep up with; false when
 // none does (she is waited for).
 bool lead_step(std::vector<int> &keys, int tx, int ty, int fx, int fy) {
+  if (!cell_in_bounds(tx, ty)) return false;  // one kept off the map till he comes in
   const std::vector<int> dist = distances_to(tx, ty);
   const int here = dist[party_x * side + party_y];
   if (here < 0) return false;
