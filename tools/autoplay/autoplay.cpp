@@ -3,9 +3,10 @@
 // state to choose its keys and sets none. Every batch of keys it gives is
 // written to a replay file; --replay plays such a file against the same
 // build and seed and must end in the same message log and the same saves.
-//   autoplay --out DIR [--seed S] [--keys N] [--steps N] [--road first] [--trace 1]
+//   autoplay --out DIR [--seed S] [--road first|optional] [--keys N] [--steps N] [--trace 1]
 // (--steps ends the run, saved, after the road's first N steps; --road first
-// plays the first errand only, not the main road.)
+// plays the first errand only, not the main road; --road optional plays the
+// first errand, then the quest log's other quests.)
 //   autoplay --replay DIR/replay.txt --out DIR2
 #include <allegro.h>
 
@@ -26,6 +27,7 @@
 #include "support/road_party.h"
 #include "support/scratch_game.h"
 #include "autoplay/play_helpers.h"
+#include "autoplay/quest_steps.h"
 #include "autoplay/road.h"
 #include "battle/battle_run_state.h"
 #include "characters/character.h"
@@ -353,6 +355,7 @@ int nearest_enemy() {
 }
 
 bool step_done(const autoplay::Step &s) {
+  if (autoplay::quest_how(s.how)) return autoplay::quest_step_done(s);
   if (s.how == autoplay::how_train) return average_level() >= s.value;
   if (s.how == autoplay::how_buy_food) return food_count() >= s.value || purse_short;
   if (s.how == autoplay::how_clear) return nearest_enemy() < 0;
@@ -613,6 +616,8 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
       if (!nearest_cell(kind, tx, ty)) return false;
       return walk_keys(b, tx, ty);
     }
+    default:
+      return autoplay::quest_step_keys(b, s, road_keys);
   }
   return false;
 }
@@ -663,8 +668,7 @@ std::string last_meeting;
 bool evading(int dead) { return dead > 0 || party_hurt() || lost_meetings.count(format_buffer) != 0; }
 
 // The road played: the first errand only, or the main road.
-bool first_errand_only = false;
-const std::vector<autoplay::Step> &the_road() { return first_errand_only ? autoplay::first_road() : autoplay::main_road(); }
+const std::vector<autoplay::Step> &the_road() { return autoplay::chosen_road(); }
 
 // A round trip a step makes before it goes on (to town for food); it is
 // not saved on the way.
@@ -693,6 +697,8 @@ void map_keys(std::vector<int> &b) {
       furthest_step = step_index;
       defeats_before_furthest = defeats;
     }
+    quest_log_shown = false;  // for the road's next look at the log
+    answers_given = 0;        // for a talk the next step starts by other keys than t
     step_keys = 0;
     purse_short = false;
     step_ended = true;
@@ -954,11 +960,13 @@ int main(int argc, char **argv) {
     else if (a == "--replay") replay_path = argv[i + 1];
     else if (a == "--steps") steps_wanted = std::strtoul(argv[i + 1], nullptr, 10);
     else if (a == "--trace") trace = std::atoi(argv[i + 1]) != 0;
-    else if (a == "--road") first_errand_only = std::string(argv[i + 1]) == "first";
+    else if (a == "--road") {
+      if (!autoplay::choose_road(argv[i + 1])) out_dir.clear(), argc = 0;
+    }
     else out_dir.clear(), argc = 0;
   }
   if (out_dir.empty()) {
-    std::fprintf(stderr, "usage: %s --out DIR [--seed S] [--keys N] [--steps N] [--road first] [--game DIR] [--replay FILE] [--trace 1]\n",
+    std::fprintf(stderr, "usage: %s --out DIR [--seed S] [--keys N] [--steps N] [--road first|optional] [--game DIR] [--replay FILE] [--trace 1]\n",
                  argv[0]);
     return 2;
   }

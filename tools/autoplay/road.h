@@ -32,6 +32,18 @@ enum How {
   how_fill_quivers, // on each member's inventory screen (i), SPACE on the
                     // stacks of arrows and bolts in his pack till his quivers
                     // are full or the stacks used up
+  // The quests' own (quest_steps.cpp):
+  how_talk_away,    // talk as how_talk till no person of the kind is left on the
+                    // level (one who changes into a follower, say)
+  how_wait,         // wait a turn at a time till the quest variable's value
+  how_meet,         // walk onto the world map's cell (x, y), where someone is
+                    // met, and chat with him (c), answers in order
+  how_take,         // take what lies on the cell (x, y), or in the chest there
+                    // (opened first), till nothing is left there
+  how_lead,         // keep by the follower of the kind x on the way to the
+                    // person of the kind, and talk to him with her beside
+  how_lead_out,     // leave the level as how_leave_level, the follower of
+                    // the kind x beside the party when it leaves
 };
 
 struct Step {
@@ -59,5 +71,14 @@ const std::vector<Step> &main_road();
 // The way from a training ground on the world map to the town's food and
 // back out (only Odrewold's so far: the road trains by it).
 const std::vector<Step> &food_trip(int level);
+
+// The quests of the quest log besides the story's, after the first road's
+// errand (optional_road.cpp).
+const std::vector<Step> &optional_road();
+
+// The road a run plays: "main" (the default), "first" or "optional"; false for a
+// name it doesn't know.
+bool choose_road(const char *name);
+const std::vector<Step> &chosen_road();
 
 }  // namespace autoplay

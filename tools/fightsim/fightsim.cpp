@@ -154,11 +154,12 @@ int main(int argc, char **argv) {
     // there: the road before it must raise a new party that far.
     const PartyProfile &castle = *find_profile("castle");
     const int step = road_step_of_profile(castle.name, shortest);
-    // The profile is the road's median mean level to the nearest whole one:
-    // a seed's party must come within half a level of it.
+    // The profile is the road's median mean level over five seeds to the
+    // nearest whole one, and a seed's party comes there up to about half a
+    // level either side of the median: it must come within a level of it.
     for (const RoadRun &r : walk_road(seeds, first_seed, verbose, false, shortest, step - 1)) {
       const double level = r.mean_level_before.back();
-      if (level + 0.5 < castle.level) {
+      if (level + 1.0 < castle.level) {
         std::printf("BELOW THE PROFILE: the road's party comes to the dark castle at mean level %.2f, the castle "
                     "profile is level %d\n", level, castle.level);
         status = 1;

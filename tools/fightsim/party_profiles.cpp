@@ -50,13 +50,13 @@ const std::vector<PartyProfile> profiles = {
     // levels buy them +3 and give the castle's plate, its last level the holy arms.
     {"castle", "level 15 at the dark castle, the best shop types +2, as the road brings it there", 15, 3},
     {"hell", "level 15 entering Hell, the best shop types +3 and the castle's plate", 15, 4},
-    {"deep", "level 16 in the middle of Hell, the best shop types +3 and the castle's plate", 16, 4},
-    {"end", "level 17 before the lord of Hell, as deep, the front line with Hell's holy weapons", 17, 5},
+    {"deep", "level 15 in the middle of Hell, the best shop types +3 and the castle's plate", 15, 4},
+    {"end", "level 16 before the lord of Hell, as deep, the front line with Hell's holy weapons", 16, 5},
     // Anhsirk's road between the cannibals and the dark castle, at the levels
     // the road brings the party there: the eastern pyramid, then the tomb and
     // the spider caves, still in the east road's plain arms (what the isle's
     // chests and shops add is left out: the bars hold without it).
-    {"pyramid", "level 11 in Anhsirk's eastern pyramid, the plain weapons and armour of the east road's shops", 11, 2},
+    {"pyramid", "level 12 in Anhsirk's eastern pyramid, the plain weapons and armour of the east road's shops", 12, 2},
     {"keys", "level 12 in Anhsirk's tomb and spider caves, the east road's plain weapons and armour", 12, 2},
 };
 

@@ -1,0 +1,203 @@
+#include "autoplay/quest_steps.h"
+
+#include <allegro.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "autoplay/play_helpers.h"
+#include "characters/party_position.h"
+#include "items/ground_items.h"
+#include "world/level_npcs.h"
+#include "world/level_state.h"
+#include "world/quest_variables.h"
+#include "world/story_state.h"
+#include "world/tile_table.h"
+
+namespace autoplay {
+
+namespace {
+
+void send(std::vector<int> &keys, int scancode, int character) { keys.push_back((scancode << 8) | character); }
+
+bool next_to_party(int x, int y) {
+  return std::abs(x - party_x) <= 1 && std::abs(y - party_y) <= 1 && (x != party_x || y != party_y);
+}
+
+// A step toward a free cell beside (x, y).
+bool walk_beside(std::vector<int> &keys, int x, int y) {
+  int nx = 0, ny = 0, dx = 0, dy = 0;
+  if (!reachable_neighbour(x, y, nx, ny) || !first_step_toward(nx, ny, dx, dy)) return false;
+  send(keys, step_scancode(dx, dy), 0);
+  return true;
+}
+
+constexpr int follower_reach = 2;  // farther off, the leader goes back for the follower
+
+int distance(int x, int y) { return std::max(std::abs(x - party_x), std::abs(y - party_y)); }
+
+constexpr int side = 96;
+
+// The steps from every cell to (tx, ty) over cells the party may enter.
+std::vector<int> distances_to(int tx, int ty) {
+  std::vector<int> dist(side * side, -1);
+  std::vector<int> todo{tx * side + ty};
+  dist[todo[0]] = 0;
+  for (size_t i = 0; i < todo.size(); ++i) {
+    const int cx = todo[i] / side, cy = todo[i] % side;
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        const int nx = cx + dx, ny = cy + dy;
+        if ((!dx && !dy) || !cell_in_bounds(nx, ny) || dist[nx * side + ny] >= 0) continue;
+        if (!enterable(nx, ny) && !(nx == party_x && ny == party_y)) continue;
+        dist[nx * side + ny] = dist[todo[i]] + 1;
+        todo.push_back(nx * side + ny);
+      }
+  }
+  return dist;
+}
+
+// Where a follower at (fx, fy) steps after the party moved to (px, py): she
+// tries the diagonal toward it first, then along x, then along y.
+bool follower_keeps_up(int fx, int fy, int px, int py) {
+  if (std::max(std::abs(fx - px), std::abs(fy - py)) <= 1) return true;
+  const int sx = px > fx ? 1 : px < fx ? -1 : 0, sy = py > fy ? 1 : py < fy ? -1 : 0;
+  const int tries[3][2] = {{sx, sy}, {sx, 0}, {0, sy}};
+  for (const auto &t : tries) {
+    if (!t[0] && !t[1]) continue;
+    const int nx = fx + t[0], ny = fy + t[1];
+    const bool free = (nx == party_x && ny == party_y) || enterable(nx, ny);
+    if (!free || (nx == px && ny == py)) continue;
+    return std::max(std::abs(nx - px), std::abs(ny - py)) <= 1;
+  }
+  return false;
+}
+
+// A step toward (tx, ty) that the follower can keep up with; false when
+// none does (she is waited for).
+bool lead_step(std::vector<int> &keys, int tx, int ty, int fx, int fy) {
+  if (!cell_in_bounds(tx, ty)) return false;  // one kept off the map till he comes in
+  const std::vector<int> dist = distances_to(tx, ty);
+  const int here = dist[party_x * side + party_y];
+  if (here < 0) return false;
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy) {
+      const int nx = party_x + dx, ny = party_y + dy;
+      if ((!dx && !dy) || !cell_in_bounds(nx, ny) || !enterable(nx, ny)) continue;
+      const int d = dist[nx * side + ny];
+      if (d < 0 || d >= here || !follower_keeps_up(fx, fy, nx, ny)) continue;
+      send(keys, step_scancode(dx, dy), 0);
+      return true;
+    }
+  return false;
+}
+
+// The items lying on the cell (x, y) of the level.
+int items_on(int x, int y) {
+  int n = 0;
+  for (const Item &item : ground_items) n += item.name[0] && item.x == x && item.y == y;
+  return n;
+}
+
+bool closed(int kind) { return kind == BLOCK_CHEST_CLOSED || kind == BLOCK_COFFIN_CLOSED; }
+
+}  // namespace
+
+bool quest_how(How how) {
+  return how == how_talk_away || how == how_wait || how == how_lead || how == how_lead_out || how == how_take ||
+         how == how_meet;
+}
+
+bool quest_step_done(const Step &s) {
+  if (s.how == how_lead_out) return current_level == s.to_level;
+  if (s.how == how_talk_away) return current_level == s.level && find_creature_of_type(s.kind) < 0;
+  if (s.how == how_take) return current_level == s.level && items_on(s.x, s.y) == 0;
+  return s.quest_var >= 0 && quest_vars[s.quest_var] >= s.value;
+}
+
+bool quest_step_keys(std::vector<int> &keys, const Step &s, PlainKeys plain_keys) {
+  switch (s.how) {
+    case how_talk_away: {
+      Step talk = s;
+      talk.how = how_talk;
+      return plain_keys(keys, talk);
+    }
+    case how_lead: {
+      const int follower = find_creature_of_type(s.x);
+      if (follower < 0) return false;
+      const int fx = level_npcs[follower].x, fy = level_npcs[follower].y;
+      if (distance(fx, fy) > follower_reach) return walk_beside(keys, fx, fy);
+      const int person = find_creature_of_type(s.kind);
+      if (person < 0) return false;
+      const int px = level_npcs[person].x, py = level_npcs[person].y;
+      if (next_to_party(px, py) && distance(fx, fy) <= 1) {
+        Step talk = s;
+        talk.how = how_talk;
+        return plain_keys(keys, talk);
+      }
+      if (!next_to_party(px, py) && lead_step(keys, px, py, fx, fy)) return true;
+      send(keys, KEY_SPACE, ' ');  // she catches up, or steps aside
+      return true;
+    }
+    case how_lead_out: {
+      const int follower = find_creature_of_type(s.x);
+      if (follower < 0) return false;
+      const int fx = level_npcs[follower].x, fy = level_npcs[follower].y;
+      if (distance(fx, fy) > follower_reach) return walk_beside(keys, fx, fy);
+      int dx = 0, dy = 0;
+      bool leaves = false;
+      if (!way_out_step(dx, dy, leaves)) return false;
+      if (leaves ? distance(fx, fy) <= 1 : follower_keeps_up(fx, fy, party_x + dx, party_y + dy)) {
+        send(keys, step_scancode(dx, dy), 0);
+        if (leaves) send(keys, KEY_Y, 'y');  // "Do you wish to leave ...?"
+        return true;
+      }
+      send(keys, KEY_SPACE, ' ');  // he catches up, or steps aside
+      return true;
+    }
+    case how_meet: {
+      // The step onto the cell, then the answer to "Do you wish to (c)hat,
+      // (f)ight or (e)vade?".
+      int dx = 0, dy = 0;
+      if (!first_step_toward(s.x, s.y, dx, dy)) return false;
+      send(keys, step_scancode(dx, dy), 0);
+      if (party_x + dx == s.x && party_y + dy == s.y) send(keys, KEY_C, 'c');
+      return true;
+    }
+    case how_take: {
+      if (party_x == s.x && party_y == s.y) {
+        send(keys, KEY_P, 'p');
+        return true;
+      }
+      int dx = 0, dy = 0;
+      if (enterable(s.x, s.y)) {
+        if (!first_step_toward(s.x, s.y, dx, dy)) return false;
+        send(keys, step_scancode(dx, dy), 0);
+        return true;
+      }
+      if (!next_to_party(s.x, s.y)) return walk_beside(keys, s.x, s.y);
+      const int kind = blocks[cell_block(s.x, s.y)].kind;
+      const int scan = step_scancode(s.x - party_x, s.y - party_y);
+      if (kind == BLOCK_CHEST_LOCKED) {
+        send(keys, KEY_K, 'k');  // kicked open
+        send(keys, scan, 0);
+      } else if (closed(kind)) {
+        send(keys, KEY_O, 'o');
+        send(keys, scan, 0);
+      } else {
+        // Searching an open chest offers its one item: yes.
+        send(keys, KEY_S, 's');
+        send(keys, scan, 0);
+        send(keys, KEY_Y, 'y');
+      }
+      return true;
+    }
+    case how_wait:
+      send(keys, KEY_SPACE, ' ');
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace autoplay
