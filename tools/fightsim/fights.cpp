@@ -141,10 +141,14 @@ std::vector<Fight> make_fights() {
     }
   // The mayor's errand: the watch post at the mouth of the goblin caves,
   // then the goblin leader in the deepest cave; Gitala's first errand:
-  // Ratchyr's bandit camp and its four bandit mages.
+  // Ratchyr's bandit camp: its four bandit mages and its leader's group.
   list.push_back({"goblin caves, the watch post", false, 2, 5, 32, 0, false, {}, "new", 70, true});
   list.push_back({"the goblin leader's group", false, 20, 27, 3, 0, false, {}, "level5", 70, true});
   list.push_back({"Ratchyr's bandit camp, 4 bandit mages", false, level_bandit_camp, 55, 54, 0, false, {},
+                  "level5", 70, true});
+  // The camp's leader, a cult leader among his bandits and their mages: his
+  // fall is what Ratchyr pays for.
+  list.push_back({"Ratchyr's bandit camp, its leader's group", false, level_bandit_camp, 36, 86, 0, false, {},
                   "level5", 70, true});
   // Buglurji's errands. Ckarbol's dagger lies in the cult leader's house
   // above the cultists' farm, where the leader stands with his four bandits;
