@@ -140,35 +140,36 @@ std::vector<Fight> make_fights() {
       list.push_back({names.back().c_str(), true, m.level, m.x, m.y, m.block, night, {m.group}, "new", 80, false});
     }
   // The mayor's errand: the watch post at the mouth of the goblin caves,
-  // then the goblin leader in the deepest cave; Gitala's first errand:
-  // Ratchyr's bandit camp: its four bandit mages and its leader's group.
+  // then the goblin leader in the deepest cave, both for the new party;
+  // Gitala's first errand, Ratchyr's bandit camp: its four bandit mages and
+  // its leader's group, for the party of level 2 the road brings there.
   list.push_back({"goblin caves, the watch post", false, 2, 5, 32, 0, false, {}, "new", 70, true});
-  list.push_back({"the goblin leader's group", false, 20, 27, 3, 0, false, {}, "level5", 70, true});
+  list.push_back({"the goblin leader's group", false, 20, 27, 3, 0, false, {}, "new", 70, true});
   list.push_back({"Ratchyr's bandit camp, 4 bandit mages", false, level_bandit_camp, 55, 54, 0, false, {},
-                  "level5", 70, true});
+                  "level2", 70, true});
   // The camp's leader, a cult leader among his bandits and their mages: his
   // fall is what Ratchyr pays for.
   list.push_back({"Ratchyr's bandit camp, its leader's group", false, level_bandit_camp, 36, 86, 0, false, {},
-                  "level5", 70, true});
+                  "level2", 70, true});
   // Buglurji's errands. Ckarbol's dagger lies in the cult leader's house
   // above the cultists' farm, where the leader stands with his four bandits;
   // Thoi hides in the kobolds' caves by Odrewold; two groups stand near him.
-  // Both are the first errands of a party that finished Odrewold's, so it
-  // comes in Odrewold's kit. Pico sends it to Werdeth only after the dagger,
-  // down three floors of orcs: by then it wears the east road's kit.
-  list.push_back({"the cult leader above the farm (Ckarbol's dagger)", false, 37, 54, 35, 0, false, {}, "level5",
+  // They follow Gitala's errand on the road: the party comes to them at
+  // level 3, still in Odrewold's plain arms (the kit's, to be safe); Pico
+  // sends it to Werdeth, down three floors of orcs, after the dagger.
+  list.push_back({"the cult leader above the farm (Ckarbol's dagger)", false, 37, 54, 35, 0, false, {}, "level3",
                   70, true});
   // On the way to the leader the cult's groups stand on the farm and on
   // the hill; these three ask the most of the party.
-  list.push_back({"the cultists' farm, the group at 35,45", false, 36, 35, 45, 0, false, {}, "level5", 70, true});
-  list.push_back({"the cultists' farm, the group at 66,22", false, 36, 66, 22, 0, false, {}, "level5", 70, true});
-  list.push_back({"above the farm, the group at 48,58", false, 37, 48, 58, 0, false, {}, "level5", 70, true});
-  list.push_back({"the kobolds by Thoi's hollow", false, 27, 34, 49, 0, false, {}, "level5", 70, true});
-  list.push_back({"the kobolds at 31,48 (Thoi's errand)", false, 27, 31, 48, 0, false, {}, "level5", 70, true});
-  list.push_back({"Werdeth in his hall (Pico's orcish chief)", false, 47, 56, 40, 0, false, {}, "level10", 70, true});
-  list.push_back({"Werdeth's chosen warriors by his hall", false, 47, 52, 38, 0, false, {}, "level10", 70, true});
+  list.push_back({"the cultists' farm, the group at 35,45", false, 36, 35, 45, 0, false, {}, "level3", 70, true});
+  list.push_back({"the cultists' farm, the group at 66,22", false, 36, 66, 22, 0, false, {}, "level3", 70, true});
+  list.push_back({"above the farm, the group at 48,58", false, 37, 48, 58, 0, false, {}, "level3", 70, true});
+  list.push_back({"the kobolds by Thoi's hollow", false, 27, 34, 49, 0, false, {}, "level3", 70, true});
+  list.push_back({"the kobolds at 31,48 (Thoi's errand)", false, 27, 31, 48, 0, false, {}, "level3", 70, true});
+  list.push_back({"Werdeth in his hall (Pico's orcish chief)", false, 47, 56, 40, 0, false, {}, "level3", 70, true});
+  list.push_back({"Werdeth's chosen warriors by his hall", false, 47, 52, 38, 0, false, {}, "level3", 70, true});
   // Thai's fight, when the party brings Thoi home and sides with Thui.
-  list.push_back({"Thai, by Thui in Buglurji (the lost brother)", false, 4, 66, 87, 0, false, {}, "level5", 70, true});
+  list.push_back({"Thai, by Thui in Buglurji (the lost brother)", false, 4, 66, 87, 0, false, {}, "level3", 70, true});
   list.back().battle_kind = battle_kind_thai;
   // The arena: Levror's ladder in Odrewold, in the order he offers it, and
   // rungs of Xatato's line in Galatako up to his champion. No bar: a player

@@ -58,6 +58,9 @@ const std::vector<PartyProfile> profiles = {
     // chests and shops add is left out: the bars hold without it).
     {"pyramid", "level 12 in Anhsirk's eastern pyramid, the plain weapons and armour of the east road's shops", 12, 2},
     {"keys", "level 12 in Anhsirk's tomb and spider caves, the east road's plain weapons and armour", 12, 2},
+    // The party the road brings to Gitala after the mayor's errand: level 2,
+    // in what Odrewold's shops sell for the mayor's gold.
+    {"level2", "level 2 at Gitala after the first errand, Odrewold's plain weapons and armour", 2, 1},
 };
 
 constexpr int quiver_capacity = 20;  // as the inventory fills a quiver
