@@ -44,7 +44,10 @@ const std::vector<Step> &quests() {
       {"into Buglurji", how_enter_at, world_map, 0, 27, 13, -1, 0, buglurji},
       {"Charlene follows", how_talk_away, buglurji, charlene, 0, 0, -1, 0, -1, {0}},
       {"Charlene brought to the baron", how_lead, buglurji, baron, charlene_following, 0, quest_baron_tanthalas, 1, -1, {0}},
-      {"the baron walks off", how_wait, buglurji, 0, 0, 0, quest_baron_tanthalas, 2},
+      // The baron's way home runs into the wall west of his door (11,40):
+      // with the door open and the party standing before that wall, he
+      // turns to the door.
+      {"the baron walks off", how_wait, buglurji, 0, 10, 41, quest_baron_tanthalas, 2},
       {"up to the baron's rooms", how_stairs_up, buglurji, 0, 0, 0, -1, 0, buglurji_upstairs},
       {"the baron's thanks", how_talk, buglurji_upstairs, baron_upstairs, 0, 0, quest_baron_upstairs, 1, -1, {1}},
       // Ckarbol's rooms upstairs are reached by the other stairs.

@@ -35,7 +35,9 @@ enum How {
   // The quests' own (quest_steps.cpp):
   how_talk_away,    // talk as how_talk till no person of the kind is left on the
                     // level (one who changes into a follower, say)
-  how_wait,         // wait a turn at a time till the quest variable's value
+  how_wait,         // wait a turn at a time till the quest variable's value;
+                    // with a cell (x, y), on that cell, the closed doors
+                    // beside it opened first (for whoever walks through)
   how_meet,         // walk onto the world map's cell (x, y), where someone is
                     // met, and chat with him (c), answers in order
   how_take,         // take what lies on the cell (x, y), or in the chest there
