@@ -347,6 +347,34 @@ TEST_F(WorldContent, NoPersonLivesInADoorwayOrIsSentToOne) {
   }
 }
 
+// The baron walks home from where he stands in Buglurji to his door and on
+// into his house, each turn by a step that brings him nearer (corner-wise
+// first, then along the row, then along the column). He opens no door and
+// goes round no wall: a wall or a shut door across that way keeps him
+// there for ever, and the errand with him.
+TEST_F(WorldContent, TheBaronsWalkHomeMeetsNoWallNorDoor) {
+  constexpr int buglurji = 4;
+  ASSERT_TRUE(level(buglurji));
+  const auto open_ground = [&](int x, int y) {
+    const int kind = kind_of(buglurji, x, y);
+    return enterable(buglurji, x, y) && !(kind >= 1 && kind <= 4);
+  };
+  int x = -1, y = -1;
+  for (const LevelNpc &p : level(buglurji)->npcs)
+    if (p.template_ == kind_baron_tanthalas) x = p.x, y = p.y;
+  ASSERT_GE(x, 0) << "the baron stands nowhere in Buglurji";
+  for (const auto goal : {std::pair{10, 39}, {12, 37}}) {
+    for (int steps = 0; (x != goal.first || y != goal.second) && steps < 40; ++steps) {
+      const int dx = (goal.first > x) - (goal.first < x), dy = (goal.second > y) - (goal.second < y);
+      if (dx && dy && open_ground(x + dx, y + dy)) x += dx, y += dy;
+      else if (dx && open_ground(x + dx, y)) x += dx;
+      else if (dy && open_ground(x, y + dy)) y += dy;
+      else break;
+    }
+    EXPECT_EQ(std::pair(x, y), goal) << "the baron stops at " << x << "," << y;
+  }
+}
+
 // Every keeper of a shop, and Greg the artificer, stands in a town on a cell
 // the party can reach to talk with him.
 const int keepers[] = {10,  11,  13,  320, 24,  30,  51,  36,  39,  40,  323, 321, 334, 325, 341, 327, 328,
