@@ -309,6 +309,43 @@ struct SeenMask {
 #endif
 };
 
+// The window of visible_cells every update clears: this many cells west and
+// north of the party, and east and south of it.
+constexpr int window_before = 10, window_after = 9;
+int window_whole(int px, int py) {
+  return px >= window_before && px + window_after <= 95 && py >= window_before && py + window_after <= 95;
+}
+
+// n (1..20) cells of a column to 0. A library call for so few is dearer
+// than the stores: stretches of eight that overlap where n is not a multiple.
+void zero_stretch(uint16_t *p, int n) {
+  static const uint16_t zeros[8] = {};
+  if (n < 8) {
+    for (int i = 0; i < n; ++i) p[i] = 0;
+    return;
+  }
+  std::memcpy(p, zeros, sizeof zeros);
+  if (n > 16) std::memcpy(p + 8, zeros, sizeof zeros);
+  std::memcpy(p + n - 8, zeros, sizeof zeros);
+}
+
+// visible_cells to 0 on x in px - 10 .. px + 9 and y in py - 10 .. py + 9,
+// inside 0..95: one stretch of each column.
+void clear_sight_window(int px, int py) {
+  constexpr int side = window_before + 1 + window_after;
+  if (window_whole(px, py)) {
+    // The whole window: stretches of one known length, stored without a loop.
+    for (int x = px - window_before; x <= px + window_after; ++x)
+      std::memset(&visible_cells[cell_index(x, py - window_before)], 0, sizeof visible_cells[0] * side);
+    return;
+  }
+  const int x0 = std::max(px - window_before, 0), x1 = std::min(px + window_after, 95);
+  const int y0 = std::max(py - window_before, 0), y1 = std::min(py + window_after, 95);
+  if (y0 > y1) return;
+  const int n = y1 - y0 + 1;
+  for (int x = x0; x <= x1; ++x) zero_stretch(&visible_cells[cell_index(x, y0)], n);
+}
+
 // The mask's cells that lie inside 0..95, or-ed into both grids a column at
 // a time, sixteen rows from the first inside one.
 void mark_mask(const uint16_t (&seen)[16], int px, int py) {
@@ -347,13 +384,60 @@ void mark_mask(const uint16_t (&seen)[16], int px, int py) {
 #endif
 }
 
+// The same from a party whose whole 20 x 20 window lies inside 0..95, with
+// the window's clearing done in the same stores: every mask cell lies in the
+// window, so each column of visible_cells is written whole (no cell of it
+// read back) and only explored_cells is or-ed.
+void mark_mask_clearing_window(const uint16_t (&seen)[16], int px, int py) {
+  static_assert(window_before >= mask_reach && window_after >= mask_reach);
+#ifdef __SSE2__
+  const int window_top = py - window_before;
+  const __m128i low_bits = _mm_setr_epi16(1, 2, 4, 8, 16, 32, 64, 128);
+  const __m128i high_bits = _mm_setr_epi16(256, 512, 1024, 2048, 4096, 8192, 16384, -32768);
+  const __m128i one = _mm_set1_epi16(1);
+  const __m128i zero = _mm_setzero_si128();
+  // Lanes 16..19 of a window column lie below every mask row.
+  static_assert(window_before - mask_reach + 2 * mask_reach < 16);
+  auto store_column = [](uint16_t *to, __m128i low, __m128i high) {
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(to), low);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(to + 8), high);
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(to + 16), _mm_setzero_si128());
+  };
+  auto or_into = [](uint16_t *to, __m128i v) {
+    __m128i *p = reinterpret_cast<__m128i *>(to);
+    _mm_storeu_si128(p, _mm_or_si128(_mm_loadu_si128(p), v));
+  };
+  for (int x = px - window_before; x < px - mask_reach; ++x)
+    store_column(&visible_cells[cell_index(x, window_top)], zero, zero);
+  for (int c = 0; c < mask_columns; ++c) {
+    // Lane l of the window's column is row py - 10 + l, bit l - 5 of the mask's.
+    const unsigned column = static_cast<unsigned>(seen[c]) << (window_before - mask_reach);
+    const __m128i bits = _mm_set1_epi16(static_cast<short>(column));
+    const __m128i low = _mm_and_si128(_mm_cmpeq_epi16(_mm_and_si128(bits, low_bits), low_bits), one);
+    const __m128i high = _mm_and_si128(_mm_cmpeq_epi16(_mm_and_si128(bits, high_bits), high_bits), one);
+    const int i = cell_index(px + c - mask_reach, window_top);
+    store_column(&visible_cells[i], low, high);
+    or_into(&explored_cells[i], low);
+    or_into(&explored_cells[i + 8], high);
+  }
+  for (int x = px + mask_reach + 1; x <= px + window_after; ++x)
+    store_column(&visible_cells[cell_index(x, window_top)], zero, zero);
+#else
+  clear_sight_window(px, py);
+  mark_mask(seen, px, py);
+#endif
+}
+
 // The sixteen rays in the light and the block around the party. Each ray's
 // length comes from the cells on its way, without a branch on the map, and
 // picks that ray's mask; the union of the masks goes into the grids. Only a
 // half-slope ray that reaches past an edge, where the truncation of its
-// position counts, marks its cells itself.
-template <bool near_edge>
+// position counts, marks its cells itself. With `clears_window` the window
+// of visible_cells is cleared here as the mask is written (it lies whole
+// inside 0..95); else the caller has cleared it.
+template <bool near_edge, bool clears_window>
 void see_in_light(int px, int py) {
+  static_assert(!(near_edge && clears_window));
   const int at = cell_index(px, py);
   const uint32_t *party_cell = &level_map[at];
   SeenMask seen(around_party);
@@ -400,37 +484,8 @@ void see_in_light(int px, int py) {
   }
   alignas(16) uint16_t columns[16];
   seen.store(columns);
-  mark_mask(columns, px, py);
-}
-
-// n (1..20) cells of a column to 0. A library call for so few is dearer
-// than the stores: stretches of eight that overlap where n is not a multiple.
-void zero_stretch(uint16_t *p, int n) {
-  static const uint16_t zeros[8] = {};
-  if (n < 8) {
-    for (int i = 0; i < n; ++i) p[i] = 0;
-    return;
-  }
-  std::memcpy(p, zeros, sizeof zeros);
-  if (n > 16) std::memcpy(p + 8, zeros, sizeof zeros);
-  std::memcpy(p + n - 8, zeros, sizeof zeros);
-}
-
-// visible_cells to 0 on x in px - 10 .. px + 9 and y in py - 10 .. py + 9,
-// inside 0..95: one stretch of each column.
-void clear_sight_window(int px, int py) {
-  constexpr int side = 20;
-  if (px >= 10 && px + 9 <= 95 && py >= 10 && py + 9 <= 95) {
-    // The whole window: stretches of one known length, stored without a loop.
-    for (int x = px - 10; x <= px + 9; ++x)
-      std::memset(&visible_cells[cell_index(x, py - 10)], 0, sizeof visible_cells[0] * side);
-    return;
-  }
-  const int x0 = std::max(px - 10, 0), x1 = std::min(px + 9, 95);
-  const int y0 = std::max(py - 10, 0), y1 = std::min(py + 9, 95);
-  if (y0 > y1) return;
-  const int n = y1 - y0 + 1;
-  for (int x = x0; x <= x1; ++x) zero_stretch(&visible_cells[cell_index(x, y0)], n);
+  if (clears_window) mark_mask_clearing_window(columns, px, py);
+  else mark_mask(columns, px, py);
 }
 
 }  // namespace
@@ -484,12 +539,12 @@ int is_dungeon_level(int level) {
 void update_visibility() {
   const int px = party_x;
   const int py = party_y;
-  clear_sight_window(px, py);
   auto mark_block = [px, py] {
     for (int x = px - 1; x <= px + 1; ++x)
       for (int y = py - 1; y <= py + 1; ++y) mark_cell(x, y);
   };
   if (is_world_map_level(current_level) && (game_clock.hour > 18 || game_clock.hour < 6)) {
+    clear_sight_window(px, py);
     mark_block();
     return;
   }
@@ -498,12 +553,18 @@ void update_visibility() {
   int lit = light == 1 ? 1 : (light == 0 ? party_has_light_spell() : 0);
   if (lit) {
     // In the light the straight rays mark the near cross too.
+    if (window_whole(px, py)) {
+      see_in_light<false, true>(px, py);
+      return;
+    }
+    clear_sight_window(px, py);
     if (px >= sight_reach && px <= 95 - sight_reach && py >= sight_reach && py <= 95 - sight_reach)
-      see_in_light<false>(px, py);
+      see_in_light<false, false>(px, py);
     else
-      see_in_light<true>(px, py);
+      see_in_light<true, false>(px, py);
     return;
   }
+  clear_sight_window(px, py);
   // In the dark: the block, the near cross and the first cell of each
   // straight ray; a half-slope ray marks nothing. Away from the edges nothing
   // needs its cell tested.
