@@ -74,10 +74,11 @@ int cell_transparent(int x, int y) {
 }
 
 int entry_transparent(int i) { return blocks[checked_block_id(level_map[i])].sight_passes != 0; }
-// The same from a cell's entry of level_map, for an entry step known to the compiler.
-int sight_through(const uint32_t *cell) {
+// 1 when a cell stops sight, from its entry of level_map, for an entry step
+// known to the compiler.
+unsigned stops_sight(const uint32_t *cell) {
   const uint32_t id = *cell;
-  return blocks[id < static_cast<uint32_t>(block_count) ? id : 0].sight_passes != 0;
+  return blocks[id < static_cast<uint32_t>(block_count) ? id : 0].sight_passes == 0;
 }
 
 void mark_entry(int i) {
@@ -187,6 +188,19 @@ constexpr SightMasks find_masks() {
   return all;
 }
 constexpr SightMasks sight_masks = find_masks();
+
+// How many of a ray's cells come before the first that stops sight, from
+// bits marking the cells that stop it (bit k for cell k): at most a ray's length.
+constexpr std::array<uint8_t, 1u << ray_length> find_open_run() {
+  std::array<uint8_t, 1u << ray_length> run{};
+  for (unsigned stops = 0; stops < run.size(); ++stops) {
+    int k = 0;
+    while (k < ray_length && !(stops >> k & 1)) ++k;
+    run[stops] = static_cast<uint8_t>(k);
+  }
+  return run;
+}
+constexpr std::array<uint8_t, 1u << ray_length> open_run = find_open_run();
 
 // For each half-slope ray, the straight ray whose first cell is its own.
 constexpr std::array<int, 8> find_slope_first() {
@@ -441,30 +455,25 @@ void see_in_light(int px, int py) {
   const int at = cell_index(px, py);
   const uint32_t *party_cell = &level_map[at];
   SeenMask seen(around_party);
-  // Whether each of the eight cells around the party lets sight through, by
+  // Whether each of the eight cells around the party stops sight, by
   // straight ray: every half-slope ray's first cell is one of them.
-  int around[8];
+  unsigned around_stops[8];
 #pragma GCC unroll 8
   for (int r = 0; r < 8; ++r) {
     // A straight ray takes its first step whatever the cell, and each next
-    // one through the cell before.
-    int on = 1, steps = 1;
+    // one through the cell before: bit k marks its cell k stopping sight.
+    unsigned stops = 0;
     if (!near_edge || ray_inside(rays.straight_reach[r], px, py)) {
 #pragma GCC unroll 4
-      for (int k = 0; k + 1 < ray_length; ++k) {
-        on &= sight_through(party_cell + rays.straight[r][k].cell);
-        if (k == 0) around[r] = on;
-        steps += on;
-      }
+      for (int k = 0; k + 1 < ray_length; ++k) stops |= stops_sight(party_cell + rays.straight[r][k].cell) << k;
     } else {
       // A cell outside 0..95 stops it; the cells outside are left out as the mask is marked.
-      for (int k = 0; k + 1 < ray_length; ++k) {
-        on &= cell_transparent(px + rays.straight[r][k].dx, py + rays.straight[r][k].dy);
-        if (k == 0) around[r] = on;
-        steps += on;
-      }
+      for (int k = 0; k + 1 < ray_length; ++k)
+        stops |= static_cast<unsigned>(!cell_transparent(px + rays.straight[r][k].dx, py + rays.straight[r][k].dy))
+                 << k;
     }
-    seen.add(sight_masks.straight[r][steps]);
+    around_stops[r] = stops & 1;
+    seen.add(sight_masks.straight[r][1 + open_run[stops | 1u << (ray_length - 1)]]);
   }
   const Sight<true> edge{px, py, at};
 #pragma GCC unroll 8
@@ -474,13 +483,10 @@ void see_in_light(int px, int py) {
       continue;
     }
     // A half-slope ray takes each step onto a cell that lets sight through.
-    int on = around[slope_first[r]], steps = on;
+    unsigned stops = around_stops[slope_first[r]];
 #pragma GCC unroll 4
-    for (int k = 1; k < ray_length; ++k) {
-      on &= sight_through(party_cell + rays.slope[r][k].cell);
-      steps += on;
-    }
-    seen.add(sight_masks.slope[r][steps]);
+    for (int k = 1; k < ray_length; ++k) stops |= stops_sight(party_cell + rays.slope[r][k].cell) << k;
+    seen.add(sight_masks.slope[r][open_run[stops]]);
   }
   alignas(16) uint16_t columns[16];
   seen.store(columns);
