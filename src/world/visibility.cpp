@@ -26,11 +26,16 @@ namespace {
 
 int is_daytime() { return game_clock.hour >= 6 && game_clock.hour <= 18; }
 
-int level_in(int level, const int *list, int count) {
-  for (int i = 0; i < count; ++i)
-    if (list[i] == level) return 1;
-  return 0;
-}
+// A list of levels as one flag per level number, asked without a search.
+constexpr int level_flag_count = 128;
+struct LevelSet {
+  bool has[level_flag_count] = {};
+  template <size_t n>
+  constexpr explicit LevelSet(const int (&list)[n]) {
+    for (int level : list) has[level] = true;
+  }
+  int operator()(int level) const { return level >= 0 && level < level_flag_count && has[level]; }
+};
 
 // The half-slope rays in half cells: the position starts at twice the
 // party's cell plus start and adds step; the tested cell is the position
@@ -521,9 +526,10 @@ int get_light_level(int level) {
     int b = cell_block(party_x, party_y);
     if (b == 61 || b == 96) return 2;
   }
-  static const int outdoor[] = {0,  1,  4,  14, 19, 21, 28, 29, 30, 31, 32,
-                                33, 34, 40, 57, 64, 66, 67, 80, 107, 110, 118};
-  if (level_in(level, outdoor, sizeof outdoor / sizeof outdoor[0])) return day ? 1 : 0;
+  static constexpr int outdoor_list[] = {0,  1,  4,  14, 19, 21, 28, 29, 30, 31, 32,
+                                         33, 34, 40, 57, 64, 66, 67, 80, 107, 110, 118};
+  static constexpr LevelSet outdoor(outdoor_list);
+  if (outdoor(level)) return day ? 1 : 0;
   return 0;
 }
 
@@ -534,12 +540,13 @@ int party_has_light_spell() {
 }
 
 int is_dungeon_level(int level) {
-  static const int dungeons[] = {2,  5,  7,  8,  9,  10, 11, 12,  13,  15,  16,  17,  18,  19,  20,  25, 26,
+  static constexpr int dungeon_list[] = {2,  5,  7,  8,  9,  10, 11, 12,  13,  15,  16,  17,  18,  19,  20,  25, 26,
                                  27, 28, 29, 38, 42, 44, 45, 46,  47,  48,  49,  50,  51,  52,  53,  58, 59,
                                  60, 61, 62, 63, 69, 70, 71, 72,  73,  74,  76,  77,  78,  79,  80,  81, 82,
                                  83, 84, 85, 86, 95, 96, 114, 115, 116, 117, 118, 121, 122, 123, 124, 126, 127};
-  static_assert(sizeof dungeons / sizeof dungeons[0] == 68);
-  return level_in(level, dungeons, 68);
+  static_assert(sizeof dungeon_list / sizeof dungeon_list[0] == 68);
+  static constexpr LevelSet dungeons(dungeon_list);
+  return dungeons(level);
 }
 
 void update_visibility() {
