@@ -26,11 +26,16 @@ namespace {
 
 int is_daytime() { return game_clock.hour >= 6 && game_clock.hour <= 18; }
 
-int level_in(int level, const int *list, int count) {
-  for (int i = 0; i < count; ++i)
-    if (list[i] == level) return 1;
-  return 0;
-}
+// A list of levels as one flag per level number, asked without a search.
+constexpr int level_flag_count = 128;
+struct LevelSet {
+  bool has[level_flag_count] = {};
+  template <size_t n>
+  constexpr explicit LevelSet(const int (&list)[n]) {
+    for (int level : list) has[level] = true;
+  }
+  int operator()(int level) const { return level >= 0 && level < level_flag_count && has[level]; }
+};
 
 // The half-slope rays in half cells: the position starts at twice the
 // party's cell plus start and adds step; the tested cell is the position
@@ -74,10 +79,11 @@ int cell_transparent(int x, int y) {
 }
 
 int entry_transparent(int i) { return blocks[checked_block_id(level_map[i])].sight_passes != 0; }
-// The same from a cell's entry of level_map, for an entry step known to the compiler.
-int sight_through(const uint32_t *cell) {
+// 1 when a cell stops sight, from its entry of level_map, for an entry step
+// known to the compiler.
+unsigned stops_sight(const uint32_t *cell) {
   const uint32_t id = *cell;
-  return blocks[id < static_cast<uint32_t>(block_count) ? id : 0].sight_passes != 0;
+  return blocks[id < static_cast<uint32_t>(block_count) ? id : 0].sight_passes == 0;
 }
 
 void mark_entry(int i) {
@@ -187,6 +193,19 @@ constexpr SightMasks find_masks() {
   return all;
 }
 constexpr SightMasks sight_masks = find_masks();
+
+// How many of a ray's cells come before the first that stops sight, from
+// bits marking the cells that stop it (bit k for cell k): at most a ray's length.
+constexpr std::array<uint8_t, 1u << ray_length> find_open_run() {
+  std::array<uint8_t, 1u << ray_length> run{};
+  for (unsigned stops = 0; stops < run.size(); ++stops) {
+    int k = 0;
+    while (k < ray_length && !(stops >> k & 1)) ++k;
+    run[stops] = static_cast<uint8_t>(k);
+  }
+  return run;
+}
+constexpr std::array<uint8_t, 1u << ray_length> open_run = find_open_run();
 
 // For each half-slope ray, the straight ray whose first cell is its own.
 constexpr std::array<int, 8> find_slope_first() {
@@ -309,6 +328,43 @@ struct SeenMask {
 #endif
 };
 
+// The window of visible_cells every update clears: this many cells west and
+// north of the party, and east and south of it.
+constexpr int window_before = 10, window_after = 9;
+int window_whole(int px, int py) {
+  return px >= window_before && px + window_after <= 95 && py >= window_before && py + window_after <= 95;
+}
+
+// n (1..20) cells of a column to 0. A library call for so few is dearer
+// than the stores: stretches of eight that overlap where n is not a multiple.
+void zero_stretch(uint16_t *p, int n) {
+  static const uint16_t zeros[8] = {};
+  if (n < 8) {
+    for (int i = 0; i < n; ++i) p[i] = 0;
+    return;
+  }
+  std::memcpy(p, zeros, sizeof zeros);
+  if (n > 16) std::memcpy(p + 8, zeros, sizeof zeros);
+  std::memcpy(p + n - 8, zeros, sizeof zeros);
+}
+
+// visible_cells to 0 on x in px - 10 .. px + 9 and y in py - 10 .. py + 9,
+// inside 0..95: one stretch of each column.
+void clear_sight_window(int px, int py) {
+  constexpr int side = window_before + 1 + window_after;
+  if (window_whole(px, py)) {
+    // The whole window: stretches of one known length, stored without a loop.
+    for (int x = px - window_before; x <= px + window_after; ++x)
+      std::memset(&visible_cells[cell_index(x, py - window_before)], 0, sizeof visible_cells[0] * side);
+    return;
+  }
+  const int x0 = std::max(px - window_before, 0), x1 = std::min(px + window_after, 95);
+  const int y0 = std::max(py - window_before, 0), y1 = std::min(py + window_after, 95);
+  if (y0 > y1) return;
+  const int n = y1 - y0 + 1;
+  for (int x = x0; x <= x1; ++x) zero_stretch(&visible_cells[cell_index(x, y0)], n);
+}
+
 // The mask's cells that lie inside 0..95, or-ed into both grids a column at
 // a time, sixteen rows from the first inside one.
 void mark_mask(const uint16_t (&seen)[16], int px, int py) {
@@ -347,40 +403,82 @@ void mark_mask(const uint16_t (&seen)[16], int px, int py) {
 #endif
 }
 
+// The same from a party whose whole 20 x 20 window lies inside 0..95, with
+// the window's clearing done in the same stores: every mask cell lies in the
+// window, so each column of visible_cells is written whole (no cell of it
+// read back) and only explored_cells is or-ed.
+void mark_mask_clearing_window(const uint16_t (&seen)[16], int px, int py) {
+  static_assert(window_before >= mask_reach && window_after >= mask_reach);
+#ifdef __SSE2__
+  const int window_top = py - window_before;
+  const __m128i low_bits = _mm_setr_epi16(1, 2, 4, 8, 16, 32, 64, 128);
+  const __m128i high_bits = _mm_setr_epi16(256, 512, 1024, 2048, 4096, 8192, 16384, -32768);
+  const __m128i one = _mm_set1_epi16(1);
+  const __m128i zero = _mm_setzero_si128();
+  // Lanes 16..19 of a window column lie below every mask row.
+  static_assert(window_before - mask_reach + 2 * mask_reach < 16);
+  auto store_column = [](uint16_t *to, __m128i low, __m128i high) {
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(to), low);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(to + 8), high);
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(to + 16), _mm_setzero_si128());
+  };
+  auto or_into = [](uint16_t *to, __m128i v) {
+    __m128i *p = reinterpret_cast<__m128i *>(to);
+    _mm_storeu_si128(p, _mm_or_si128(_mm_loadu_si128(p), v));
+  };
+  for (int x = px - window_before; x < px - mask_reach; ++x)
+    store_column(&visible_cells[cell_index(x, window_top)], zero, zero);
+  for (int c = 0; c < mask_columns; ++c) {
+    // Lane l of the window's column is row py - 10 + l, bit l - 5 of the mask's.
+    const unsigned column = static_cast<unsigned>(seen[c]) << (window_before - mask_reach);
+    const __m128i bits = _mm_set1_epi16(static_cast<short>(column));
+    const __m128i low = _mm_and_si128(_mm_cmpeq_epi16(_mm_and_si128(bits, low_bits), low_bits), one);
+    const __m128i high = _mm_and_si128(_mm_cmpeq_epi16(_mm_and_si128(bits, high_bits), high_bits), one);
+    const int i = cell_index(px + c - mask_reach, window_top);
+    store_column(&visible_cells[i], low, high);
+    or_into(&explored_cells[i], low);
+    or_into(&explored_cells[i + 8], high);
+  }
+  for (int x = px + mask_reach + 1; x <= px + window_after; ++x)
+    store_column(&visible_cells[cell_index(x, window_top)], zero, zero);
+#else
+  clear_sight_window(px, py);
+  mark_mask(seen, px, py);
+#endif
+}
+
 // The sixteen rays in the light and the block around the party. Each ray's
 // length comes from the cells on its way, without a branch on the map, and
 // picks that ray's mask; the union of the masks goes into the grids. Only a
 // half-slope ray that reaches past an edge, where the truncation of its
-// position counts, marks its cells itself.
-template <bool near_edge>
+// position counts, marks its cells itself. With `clears_window` the window
+// of visible_cells is cleared here as the mask is written (it lies whole
+// inside 0..95); else the caller has cleared it.
+template <bool near_edge, bool clears_window>
 void see_in_light(int px, int py) {
+  static_assert(!(near_edge && clears_window));
   const int at = cell_index(px, py);
   const uint32_t *party_cell = &level_map[at];
   SeenMask seen(around_party);
-  // Whether each of the eight cells around the party lets sight through, by
+  // Whether each of the eight cells around the party stops sight, by
   // straight ray: every half-slope ray's first cell is one of them.
-  int around[8];
+  unsigned around_stops[8];
 #pragma GCC unroll 8
   for (int r = 0; r < 8; ++r) {
     // A straight ray takes its first step whatever the cell, and each next
-    // one through the cell before.
-    int on = 1, steps = 1;
+    // one through the cell before: bit k marks its cell k stopping sight.
+    unsigned stops = 0;
     if (!near_edge || ray_inside(rays.straight_reach[r], px, py)) {
 #pragma GCC unroll 4
-      for (int k = 0; k + 1 < ray_length; ++k) {
-        on &= sight_through(party_cell + rays.straight[r][k].cell);
-        if (k == 0) around[r] = on;
-        steps += on;
-      }
+      for (int k = 0; k + 1 < ray_length; ++k) stops |= stops_sight(party_cell + rays.straight[r][k].cell) << k;
     } else {
       // A cell outside 0..95 stops it; the cells outside are left out as the mask is marked.
-      for (int k = 0; k + 1 < ray_length; ++k) {
-        on &= cell_transparent(px + rays.straight[r][k].dx, py + rays.straight[r][k].dy);
-        if (k == 0) around[r] = on;
-        steps += on;
-      }
+      for (int k = 0; k + 1 < ray_length; ++k)
+        stops |= static_cast<unsigned>(!cell_transparent(px + rays.straight[r][k].dx, py + rays.straight[r][k].dy))
+                 << k;
     }
-    seen.add(sight_masks.straight[r][steps]);
+    around_stops[r] = stops & 1;
+    seen.add(sight_masks.straight[r][1 + open_run[stops | 1u << (ray_length - 1)]]);
   }
   const Sight<true> edge{px, py, at};
 #pragma GCC unroll 8
@@ -390,47 +488,15 @@ void see_in_light(int px, int py) {
       continue;
     }
     // A half-slope ray takes each step onto a cell that lets sight through.
-    int on = around[slope_first[r]], steps = on;
+    unsigned stops = around_stops[slope_first[r]];
 #pragma GCC unroll 4
-    for (int k = 1; k < ray_length; ++k) {
-      on &= sight_through(party_cell + rays.slope[r][k].cell);
-      steps += on;
-    }
-    seen.add(sight_masks.slope[r][steps]);
+    for (int k = 1; k < ray_length; ++k) stops |= stops_sight(party_cell + rays.slope[r][k].cell) << k;
+    seen.add(sight_masks.slope[r][open_run[stops]]);
   }
   alignas(16) uint16_t columns[16];
   seen.store(columns);
-  mark_mask(columns, px, py);
-}
-
-// n (1..20) cells of a column to 0. A library call for so few is dearer
-// than the stores: stretches of eight that overlap where n is not a multiple.
-void zero_stretch(uint16_t *p, int n) {
-  static const uint16_t zeros[8] = {};
-  if (n < 8) {
-    for (int i = 0; i < n; ++i) p[i] = 0;
-    return;
-  }
-  std::memcpy(p, zeros, sizeof zeros);
-  if (n > 16) std::memcpy(p + 8, zeros, sizeof zeros);
-  std::memcpy(p + n - 8, zeros, sizeof zeros);
-}
-
-// visible_cells to 0 on x in px - 10 .. px + 9 and y in py - 10 .. py + 9,
-// inside 0..95: one stretch of each column.
-void clear_sight_window(int px, int py) {
-  constexpr int side = 20;
-  if (px >= 10 && px + 9 <= 95 && py >= 10 && py + 9 <= 95) {
-    // The whole window: stretches of one known length, stored without a loop.
-    for (int x = px - 10; x <= px + 9; ++x)
-      std::memset(&visible_cells[cell_index(x, py - 10)], 0, sizeof visible_cells[0] * side);
-    return;
-  }
-  const int x0 = std::max(px - 10, 0), x1 = std::min(px + 9, 95);
-  const int y0 = std::max(py - 10, 0), y1 = std::min(py + 9, 95);
-  if (y0 > y1) return;
-  const int n = y1 - y0 + 1;
-  for (int x = x0; x <= x1; ++x) zero_stretch(&visible_cells[cell_index(x, y0)], n);
+  if (clears_window) mark_mask_clearing_window(columns, px, py);
+  else mark_mask(columns, px, py);
 }
 
 }  // namespace
@@ -460,9 +526,10 @@ int get_light_level(int level) {
     int b = cell_block(party_x, party_y);
     if (b == 61 || b == 96) return 2;
   }
-  static const int outdoor[] = {0,  1,  4,  14, 19, 21, 28, 29, 30, 31, 32,
-                                33, 34, 40, 57, 64, 66, 67, 80, 107, 110, 118};
-  if (level_in(level, outdoor, sizeof outdoor / sizeof outdoor[0])) return day ? 1 : 0;
+  static constexpr int outdoor_list[] = {0,  1,  4,  14, 19, 21, 28, 29, 30, 31, 32,
+                                         33, 34, 40, 57, 64, 66, 67, 80, 107, 110, 118};
+  static constexpr LevelSet outdoor(outdoor_list);
+  if (outdoor(level)) return day ? 1 : 0;
   return 0;
 }
 
@@ -473,23 +540,24 @@ int party_has_light_spell() {
 }
 
 int is_dungeon_level(int level) {
-  static const int dungeons[] = {2,  5,  7,  8,  9,  10, 11, 12,  13,  15,  16,  17,  18,  19,  20,  25, 26,
+  static constexpr int dungeon_list[] = {2,  5,  7,  8,  9,  10, 11, 12,  13,  15,  16,  17,  18,  19,  20,  25, 26,
                                  27, 28, 29, 38, 42, 44, 45, 46,  47,  48,  49,  50,  51,  52,  53,  58, 59,
                                  60, 61, 62, 63, 69, 70, 71, 72,  73,  74,  76,  77,  78,  79,  80,  81, 82,
                                  83, 84, 85, 86, 95, 96, 114, 115, 116, 117, 118, 121, 122, 123, 124, 126, 127};
-  static_assert(sizeof dungeons / sizeof dungeons[0] == 68);
-  return level_in(level, dungeons, 68);
+  static_assert(sizeof dungeon_list / sizeof dungeon_list[0] == 68);
+  static constexpr LevelSet dungeons(dungeon_list);
+  return dungeons(level);
 }
 
 void update_visibility() {
   const int px = party_x;
   const int py = party_y;
-  clear_sight_window(px, py);
   auto mark_block = [px, py] {
     for (int x = px - 1; x <= px + 1; ++x)
       for (int y = py - 1; y <= py + 1; ++y) mark_cell(x, y);
   };
   if (is_world_map_level(current_level) && (game_clock.hour > 18 || game_clock.hour < 6)) {
+    clear_sight_window(px, py);
     mark_block();
     return;
   }
@@ -498,12 +566,18 @@ void update_visibility() {
   int lit = light == 1 ? 1 : (light == 0 ? party_has_light_spell() : 0);
   if (lit) {
     // In the light the straight rays mark the near cross too.
+    if (window_whole(px, py)) {
+      see_in_light<false, true>(px, py);
+      return;
+    }
+    clear_sight_window(px, py);
     if (px >= sight_reach && px <= 95 - sight_reach && py >= sight_reach && py <= 95 - sight_reach)
-      see_in_light<false>(px, py);
+      see_in_light<false, false>(px, py);
     else
-      see_in_light<true>(px, py);
+      see_in_light<true, false>(px, py);
     return;
   }
+  clear_sight_window(px, py);
   // In the dark: the block, the near cross and the first cell of each
   // straight ray; a half-slope ray marks nothing. Away from the edges nothing
   // needs its cell tested.
