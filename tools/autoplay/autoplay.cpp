@@ -56,9 +56,11 @@
 #include "world/quest_variables.h"
 #include "world/story_state.h"
 #include "base/mode_words.h"
+#include "base/context_modes.h"
 #include "base/utilities.h"
 #include "world/tile_table.h"
 #include "world/travel.h"
+#include "world/world_maps.h"
 #include "world/level_files.h"
 #include "world/saved_games.h"
 
@@ -85,6 +87,9 @@ long keys_sent = 0;
 bool run_over = false;
 bool trace = false;
 
+// The road played: the first errand only, or the main road.
+bool first_errand_only = false;
+
 // The road's progress and its figures.
 size_t step_index = 0;
 // The step the last save was made in: a load goes back to it, for the
@@ -104,8 +109,12 @@ std::string failure;
 // first reached, and in the whole run.
 constexpr int reload_bound = 200;
 constexpr int run_reload_bound = 1000;
+// The main road's clearing of the isle's dungeons reloads far more often:
+// its bound for the run is this one.
+constexpr int long_run_reload_bound = 20000;
 size_t furthest_step = 0;
 long defeats_before_furthest = 0;
+long battles_won_at_save = 0;
 constexpr int hurt_share = 60;  // below this share of its hit points, a member rests
 constexpr int carried_dead_bound = 5;  // three living at least carry the lost home
 constexpr int saved_dead_bound = carried_dead_bound;  // a save with more dead is not kept
@@ -335,12 +344,26 @@ void ground_list_keys(std::vector<int> &b) {
 // purse on his wares' screen: the step buys no more.
 bool purse_short = false;
 
-// The nearest enemy group on the level the party can reach, or -1.
-int nearest_enemy() {
+// The groups a clearing of the dungeons leaves: each by its level and slot,
+// with the defeats it gave the party. A player who loses to a group again
+// and again goes on without it.
+constexpr int group_tries = 4;
+using GroupPlace = std::pair<int, int>;
+std::map<GroupPlace, int> group_defeats;
+GroupPlace last_group = {-1, -1};  // the group of the last battle on a level
+bool given_up(int slot) {
+  auto it = group_defeats.find({current_level, slot});
+  return it != group_defeats.end() && it->second >= group_tries;
+}
+
+// The nearest enemy group on the level the party can reach, or -1 (with
+// leave_given_up, not one of the groups given up).
+int nearest_enemy(bool leave_given_up = false) {
   int best = -1, best_d = 1 << 30;
   for (int i = 0; i < level_npc_capacity; ++i) {
     const LevelNpc &n = level_npcs[i];
     if (n.template_ == 0 || (n.state != NPC_HOSTILE && n.state != NPC_HOSTILE_STATIONARY)) continue;
+    if (leave_given_up && given_up(i)) continue;
     int nx = 0, ny = 0;
     if (!autoplay::reachable_neighbour(n.x, n.y, nx, ny)) continue;
     const int d = std::abs(n.x - party_x) + std::abs(n.y - party_y);
@@ -356,6 +379,7 @@ bool step_done(const autoplay::Step &s) {
   if (s.how == autoplay::how_train) return average_level() >= s.value;
   if (s.how == autoplay::how_buy_food) return food_count() >= s.value || purse_short;
   if (s.how == autoplay::how_clear) return nearest_enemy() < 0;
+  if (s.how == autoplay::how_clear_most) return nearest_enemy(true) < 0;
   if (s.how == autoplay::how_collect_coins) {
     int x = 0, y = 0;
     return step_keys > collect_key_bound || !nearest_coins(x, y);
@@ -526,8 +550,9 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
       }
       return walk_keys(b, goal_x, goal_y);
     }
-    case how_clear: {
-      const int slot = nearest_enemy();
+    case how_clear:
+    case how_clear_most: {
+      const int slot = nearest_enemy(s.how == how_clear_most);
       if (slot < 0) return false;
       const int px = level_npcs[slot].x, py = level_npcs[slot].y;
       if (std::abs(px - party_x) <= 1 && std::abs(py - party_y) <= 1) {
@@ -662,8 +687,6 @@ std::string last_meeting;
 // of a kind it lost to.
 bool evading(int dead) { return dead > 0 || party_hurt() || lost_meetings.count(format_buffer) != 0; }
 
-// The road played: the first errand only, or the main road.
-bool first_errand_only = false;
 const std::vector<autoplay::Step> &the_road() { return first_errand_only ? autoplay::first_road() : autoplay::main_road(); }
 
 // A round trip a step makes before it goes on (to town for food); it is
@@ -689,6 +712,7 @@ void map_keys(std::vector<int> &b) {
          (step_done(road[step_index]) || (road[step_index].how == autoplay::how_quest_log && quest_log_shown))) {
     report_step(road[step_index]);
     ++step_index;
+    quest_log_shown = false;  // each quest log step opens it anew
     if (step_index > furthest_step) {
       furthest_step = step_index;
       defeats_before_furthest = defeats;
@@ -727,6 +751,13 @@ void map_keys(std::vector<int> &b) {
     save_pending = false;
     defeats_since_save = 0;
     saved_step = step_index;
+    // A group of the dungeons beaten and kept is the road's progress as a
+    // step is: the bound on loads counts from it.
+    const autoplay::How how = road[step_index].how;
+    if ((how == autoplay::how_clear_most || (how == autoplay::how_clear && !first_errand_only)) &&
+        step_index >= furthest_step && battles_won > battles_won_at_save)
+      defeats_before_furthest = defeats;
+    battles_won_at_save = battles_won;
     send(b, KEY_S, key_ctrl_s);
     return;
   }
@@ -814,10 +845,14 @@ void note_shown(const char *text) {
 void (*start_battle)(int, int, int) = nullptr;
 void counted_battle(int battle_kind, int enemy_side, int group) {
   ++battles;
+  last_group = {-1, -1};
+  if (!is_world_map_level(current_level) && group >= 0 && group < level_npc_capacity) last_group = {current_level, group};
   start_battle(battle_kind, enemy_side, group);
   if (victory_flag == 1) {
     ++battles_won;
     last_meeting.clear();
+    // Won with none lost: a later load is not that group's doing.
+    if (first_dead() < 0) last_group = {-1, -1};
   }
 }
 
@@ -845,9 +880,12 @@ void reload_keys(std::vector<int> &b) {
       ++defeats_since_save;
       if (!last_meeting.empty()) lost_meetings.insert(last_meeting);
       last_meeting.clear();
+      if (last_group.first >= 0) ++group_defeats[last_group];
+      last_group = {-1, -1};
       pause_turns = 1 + (defeats_since_save - 1) % pause_bound;
       last_x = last_y = last_level = -1;
-      if (defeats - defeats_before_furthest > reload_bound || defeats > run_reload_bound) {
+      if (defeats - defeats_before_furthest > reload_bound ||
+          defeats > (first_errand_only ? run_reload_bound : long_run_reload_bound)) {
         failed = true;
         failure = "too many defeats";
         run_over = true;
@@ -883,6 +921,12 @@ void decide(std::vector<int> &b) {
   if (upgrade_mode == UPGRADE_LEVEL_POINTS) return level_up_keys(b);
   if (battle_flag != 0) return battle_keys(b);
   if (tool_support::conversation_on_screen()) return answer_keys(b, step);
+  // A talk shows a place on the world map, the game on that map till a
+  // key: nothing of the road is done there.
+  if (context_mode == context_quiet_level_change) {
+    send(b, KEY_SPACE, ' ');
+    return;
+  }
   if (trade_mode == 1 && current_character == pseudo_record) return trade_keys(b, step);
   if (game_slot < 0) game_slot = saved_game_slot;
   map_keys(b);

@@ -24,6 +24,8 @@ enum How {
                     // raises the dead and choose the dead member, till no
                     // member is dead (or the purse is short)
   how_clear,        // fight every enemy group of the level the party can reach
+  how_clear_most,   // as how_clear, but a group that beat the party a few
+                    // times (a defeat, or a member lost) is left
   how_sail,         // talk to the ship's master of the kind, take the answer
                     // that sails and choose the port of to_level
   how_leave_at,     // walk to the cell (x, y) and step from it onto the way
