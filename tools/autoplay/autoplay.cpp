@@ -304,13 +304,27 @@ constexpr int collect_key_bound = 4000;  // coins not reached in these many keys
 
 bool container_at(int x, int y) { return blocks[cell_block(x, y)].container == 1; }
 
+bool given_up(int slot);
+// Coins this near a group given up are left with it.
+constexpr int given_up_reach = 6;
+bool near_given_up(int x, int y) {
+  for (int i = 0; i < level_npc_capacity; ++i) {
+    const LevelNpc &n = level_npcs[i];
+    if (n.template_ != 0 && (n.state == NPC_HOSTILE || n.state == NPC_HOSTILE_STATIONARY) && given_up(i) &&
+        std::abs(n.x - x) <= given_up_reach && std::abs(n.y - y) <= given_up_reach)
+      return true;
+  }
+  return false;
+}
+
 // The nearest coins the party can take: lying on a cell it can step on, or
-// in a chest whose side it can reach.
+// in a chest whose side it can reach (not by a group given up).
 bool nearest_coins(int &tx, int &ty) {
   int best = 1 << 30;
   for (int i = 0; i < ground_item_capacity; ++i) {
     const Item &item = ground_items[i];
     if (!item.name[0] || item.x < 0 || !std::strstr(item.name, "coins") || !cell_in_bounds(item.x, item.y)) continue;
+    if (near_given_up(item.x, item.y)) continue;
     int dx = 0, dy = 0;
     const bool here = item.x == party_x && item.y == party_y;
     if (container_at(item.x, item.y)) {
@@ -755,7 +769,7 @@ void map_keys(std::vector<int> &b) {
     // step is: the bound on loads counts from it.
     const autoplay::How how = road[step_index].how;
     if ((how == autoplay::how_clear_most || (how == autoplay::how_clear && !first_errand_only)) &&
-        step_index >= furthest_step && battles_won > battles_won_at_save)
+        battles_won > battles_won_at_save)
       defeats_before_furthest = defeats;
     battles_won_at_save = battles_won;
     send(b, KEY_S, key_ctrl_s);
@@ -880,7 +894,8 @@ void reload_keys(std::vector<int> &b) {
       ++defeats_since_save;
       if (!last_meeting.empty()) lost_meetings.insert(last_meeting);
       last_meeting.clear();
-      if (last_group.first >= 0) ++group_defeats[last_group];
+      // (The first errand's groups are all fought: its road is played as ever.)
+      if (last_group.first >= 0 && step_index >= autoplay::first_road().size()) ++group_defeats[last_group];
       last_group = {-1, -1};
       pause_turns = 1 + (defeats_since_save - 1) % pause_bound;
       last_x = last_y = last_level = -1;
