@@ -83,16 +83,17 @@ const char *named(const std::string &text) {
 }
 
 // Into the dungeon from the world map, each level cleared of the groups the
-// party beats and its coins taken on the way down, back up and out; then
-// to Odrewold for food (the rests down there eat it).
-void add_dungeon(std::vector<Step> &r, const Dungeon &d) {
+// party beats on the way down (their coins are left: the walks to them past
+// the groups given up cost more than they bring), back up and out; then
+// to Odrewold for the temple and food (the rests down there eat it).
+void add_dungeon(std::vector<Step> &road, const Dungeon &d) {
   const std::string name = d.name;
+  std::vector<Step> r;
   r.push_back({named("into " + name), how_enter_at, world_map, 0, d.world_x, d.world_y, -1, 0, d.levels.front()});
   for (size_t i = 0; i < d.levels.size(); ++i) {
     const int level = d.levels[i];
     const std::string where = name + " (" + std::to_string(level) + ")";
     r.push_back({named(where + " cleared"), how_clear_most, level});
-    r.push_back({named(where + "'s coins"), how_collect_coins, level});
     if (i + 1 < d.levels.size())
       r.push_back({named("on into " + name + " (" + std::to_string(d.levels[i + 1]) + ")"),
                    d.upward ? how_stairs_up : how_stairs_down, level, 0, 0, 0, -1, 0, d.levels[i + 1]});
@@ -102,8 +103,13 @@ void add_dungeon(std::vector<Step> &r, const Dungeon &d) {
                  d.upward ? how_stairs_down : how_stairs_up, d.levels[i], 0, 0, 0, -1, 0, d.levels[i - 1]});
   r.push_back({named("out of " + name), how_leave_level, d.levels.front(), 0, 0, 0, -1, 0, world_map});
   r.push_back({named("into Odrewold after " + name), how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold});
+  r.push_back({named("the dead raised after " + name), how_raise, odrewold, healer, 0, 0, -1, 0});
   r.push_back({named("food after " + name), how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried});
   r.push_back({named("out of Odrewold after " + name), how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map});
+  // The members lost down there are carried to the temple: the groups given
+  // up stand by the ways the party takes, and fall on it as it passes.
+  for (Step &s : r) s.dead_carried = true;
+  road.insert(road.end(), r.begin(), r.end());
 }
 constexpr int cannibals_sought = 1, chief_fallen = 2, cannibals_rewarded = 3;
 
@@ -171,7 +177,7 @@ const std::vector<Step> &main_road() {
         {"into Odrewold with Ratchyr's gold", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold, {}, true},
         {"the dead raised with Ratchyr's gold", how_raise, odrewold, healer, 0, 0, -1, 0, -1, {}, true},
         {"food for the dungeons", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried, -1, {}, true},
-        {"out of Odrewold to the dungeons", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
+        {"out of Odrewold to the dungeons", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map, {}, true},
     };
     r.insert(r.end(), camp.begin(), camp.end());
     // The isle's other dungeons train the party for Anhsirk's cannibals.
