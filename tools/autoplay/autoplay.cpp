@@ -115,6 +115,12 @@ constexpr int long_run_reload_bound = 20000;
 size_t furthest_step = 0;
 long defeats_before_furthest = 0;
 long battles_won_at_save = 0;
+// The dead the last save holds (carried from a step before): a step that
+// carries none loads it when more are lost.
+int dead_at_save = 0;
+// The tries a step that may find no way makes before it is left.
+constexpr int no_way_bound = 20;
+int no_way_tries = 0;
 constexpr int hurt_share = 60;  // below this share of its hit points, a member rests
 constexpr int carried_dead_bound = 5;  // three living at least carry the lost home
 constexpr int saved_dead_bound = carried_dead_bound;  // a save with more dead is not kept
@@ -727,6 +733,7 @@ void map_keys(std::vector<int> &b) {
     report_step(road[step_index]);
     ++step_index;
     quest_log_shown = false;  // each quest log step opens it anew
+    no_way_tries = 0;
     if (step_index > furthest_step) {
       furthest_step = step_index;
       defeats_before_furthest = defeats;
@@ -741,16 +748,15 @@ void map_keys(std::vector<int> &b) {
     detour = autoplay::food_trip(current_level);
     step_keys = 0;
   }
-  // A member lost is a defeat too, and the last save is loaded, but on the
-  // steps that carry the dead to the temple.
-  // steps that carry the dead to the temple, while a few are left living to
-  // carry them.
+  // A member lost since the last save is a defeat too, and the last save is
+  // loaded, but on the steps that carry the dead to the temple, while a few
+  // are left living to carry them.
   int dead = 0;
   for (const Character &c : characters)
     if (c.name[0] && std::strcmp(c.name, "#NOTHING") != 0 && c.dead != 0) ++dead;
   const bool carried = step_index >= road.size() || step_index >= steps_wanted ||
                        (road[step_index].dead_carried && dead <= carried_dead_bound);
-  if (dead > 0 && !carried) {
+  if (dead > dead_at_save && !carried) {
     reload_wanted = true;
     send(b, KEY_Q, key_ctrl_q);
     send(b, KEY_Y, 'y');
@@ -765,6 +771,7 @@ void map_keys(std::vector<int> &b) {
     save_pending = false;
     defeats_since_save = 0;
     saved_step = step_index;
+    dead_at_save = dead;
     // A group of the dungeons beaten and kept is the road's progress as a
     // step is: the bound on loads counts from it.
     const autoplay::How how = road[step_index].how;
@@ -847,7 +854,17 @@ void map_keys(std::vector<int> &b) {
     send(b, KEY_SPACE, ' ');
     return;
   }
-  if (current_level != s.level || !road_keys(b, s)) send(b, KEY_SPACE, ' ');  // wait a turn
+  if (current_level == s.level && road_keys(b, s)) return;
+  // No way on to a deeper level: the road goes on from its next step on
+  // this level (back up and out).
+  if (s.way_may_fail && detour.empty() && current_level == s.level && ++no_way_tries > no_way_bound) {
+    std::printf("autoplay: step %zu %-28s no way there: left\n", step_index + 1, s.name);
+    do ++step_index;
+    while (step_index < road.size() && road[step_index].level != current_level);
+    no_way_tries = 0;
+    step_keys = 0;
+  }
+  send(b, KEY_SPACE, ' ');  // wait a turn
 }
 
 // ---- the device's refill: every key of the run comes from here ----
@@ -886,6 +903,7 @@ void reload_keys(std::vector<int> &b) {
       choosing_save = false;
       reload_wanted = false;
       step_index = saved_step;
+      no_way_tries = 0;
       detour.clear();
       purse_short = false;
       step_keys = 0;

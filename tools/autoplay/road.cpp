@@ -1,5 +1,6 @@
 #include "autoplay/road.h"
 
+#include <algorithm>
 #include <deque>
 #include <string>
 
@@ -106,9 +107,17 @@ void add_dungeon(std::vector<Step> &road, const Dungeon &d) {
   r.push_back({named("the dead raised after " + name), how_raise, odrewold, healer, 0, 0, -1, 0});
   r.push_back({named("food after " + name), how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried});
   r.push_back({named("out of Odrewold after " + name), how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map});
-  // The members lost down there are carried to the temple: the groups given
-  // up stand by the ways the party takes, and fall on it as it passes.
-  for (Step &s : r) s.dead_carried = true;
+  // The members lost on the ways down there are carried to the temple: the
+  // groups given up stand by them, and fall on the party as it passes. A
+  // member lost in a clearing loads the last save, which may hold them.
+  for (Step &s : r) s.dead_carried = s.how != how_clear_most;
+  // A level's stairs on may lie past the groups given up: the party then
+  // goes no deeper.
+  for (Step &s : r)
+    if (s.to_level >= 0 && s.level != world_map && s.level != odrewold && s.to_level != world_map &&
+        std::find(d.levels.begin(), d.levels.end(), s.to_level) - d.levels.begin() >
+            std::find(d.levels.begin(), d.levels.end(), s.level) - d.levels.begin())
+      s.way_may_fail = true;
   road.insert(road.end(), r.begin(), r.end());
 }
 constexpr int cannibals_sought = 1, chief_fallen = 2, cannibals_rewarded = 3;

@@ -50,6 +50,9 @@ struct Step {
   std::vector<int> answers = {};  // answer indices, in order
   // A member lost on this step is carried to the temple, not reloaded.
   bool dead_carried = false;
+  // A way on (stairs deeper into a dungeon) the party may find no way to:
+  // then the road goes on from its next step on the level it stands on.
+  bool way_may_fail = false;
 };
 
 // The first errand: the mayor of Odrewold's goblin leader.
