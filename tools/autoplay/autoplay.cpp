@@ -395,11 +395,20 @@ int nearest_enemy(bool leave_given_up = false) {
   return best;
 }
 
+// Defeats on a level of the dungeons with no fight won and kept between,
+// after which its clearing ends.
+constexpr int level_defeat_bound = 3 * group_tries;
+bool level_left = false;
 bool step_done(const autoplay::Step &s) {
   if (s.how == autoplay::how_train) return average_level() >= s.value;
   if (s.how == autoplay::how_buy_food) return food_count() >= s.value || purse_short;
   if (s.how == autoplay::how_clear) return nearest_enemy() < 0;
-  if (s.how == autoplay::how_clear_most) return nearest_enemy(true) < 0;
+  if (s.how == autoplay::how_clear_most) {
+    // Groups given up one after another, none won between: the rest of
+    // the level is left too, and the levels below it.
+    if (defeats - defeats_before_furthest >= level_defeat_bound) level_left = true;
+    return level_left || nearest_enemy(true) < 0;
+  }
   if (s.how == autoplay::how_collect_coins) {
     int x = 0, y = 0;
     return step_keys > collect_key_bound || !nearest_coins(x, y);
@@ -742,6 +751,8 @@ void map_keys(std::vector<int> &b) {
     purse_short = false;
     step_ended = true;
   }
+  // A level left ends the levels below it, not the road's later clearings.
+  if (level_left && step_index < road.size() && !road[step_index].way_may_fail) level_left = false;
   // Training far from town: back for food before the rations run out.
   if (detour.empty() && step_index < road.size() && road[step_index].how == autoplay::how_train &&
       current_level == road[step_index].level && food_count() < food_low && party_gold >= item_price(ration, 0)) {
@@ -854,11 +865,13 @@ void map_keys(std::vector<int> &b) {
     send(b, KEY_SPACE, ' ');
     return;
   }
-  if (current_level == s.level && road_keys(b, s)) return;
-  // No way on to a deeper level: the road goes on from its next step on
-  // this level (back up and out).
-  if (s.way_may_fail && detour.empty() && current_level == s.level && ++no_way_tries > no_way_bound) {
-    std::printf("autoplay: step %zu %-28s no way there: left\n", step_index + 1, s.name);
+  // No way on to a deeper level, or this one lost: the road goes on from
+  // its next step on this level (back up and out).
+  const bool on_level = current_level == s.level;
+  if (!level_left && on_level && road_keys(b, s)) return;
+  if (s.way_may_fail && detour.empty() && on_level && (level_left || ++no_way_tries > no_way_bound)) {
+    std::printf("autoplay: step %zu %-28s %s: left\n", step_index + 1, s.name, level_left ? "the level lost" : "no way there");
+    level_left = false;
     do ++step_index;
     while (step_index < road.size() && road[step_index].level != current_level);
     no_way_tries = 0;
@@ -904,6 +917,7 @@ void reload_keys(std::vector<int> &b) {
       reload_wanted = false;
       step_index = saved_step;
       no_way_tries = 0;
+      level_left = false;
       detour.clear();
       purse_short = false;
       step_keys = 0;
