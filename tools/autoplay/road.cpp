@@ -52,8 +52,9 @@ struct Dungeon {
 };
 
 // In the order of rising difficulty (a group's mean hit points), the
-// places a party enters from the world map; towns, and the places that open
-// only by an errand, are left out.
+// places a party enters from the world map; towns, the places that open
+// only by an errand, and the basilisk's cave (the walk there finds no way
+// and starves the party) are left out.
 const std::vector<Dungeon> &home_dungeons() {
   static const std::vector<Dungeon> list = {
       {"the slugs' caves", 58, 18, {48, 49, 50}},
@@ -67,7 +68,6 @@ const std::vector<Dungeon> &home_dungeons() {
       {"the centaurs' wood", 58, 55, {19}},
       {"the medusa's lair", 34, 85, {24}},
       {"the ogres' caves", 7, 71, {8, 9}},
-      {"the basilisk's cave", 24, 12, {127}},
       {"the tree men's wood", 7, 52, {28}},
       {"the eye lord's cave", 90, 81, {119}},
       {"the trolls' caves", 77, 64, {25, 61}},
