@@ -41,6 +41,9 @@ constexpr int bandit_camp_x = 88, bandit_camp_y = 29;
 constexpr int ratchyr = 317;
 constexpr int camp_sought = 1, camp_rewarded = 3;
 constexpr int buglurji_x = 27, buglurji_y = 13;
+// Rations for the walks to the isle's far corners (sixty ran out on the way
+// to the eye lord's cave) and for the dungeons' rests.
+constexpr int far_food_carried = 120;
 
 // A dungeon of the home isle off the story's way: its entrance on the world
 // map and its levels from the top, each below (or above) the one before.
@@ -105,7 +108,7 @@ void add_dungeon(std::vector<Step> &road, const Dungeon &d) {
   r.push_back({named("out of " + name), how_leave_level, d.levels.front(), 0, 0, 0, -1, 0, world_map});
   r.push_back({named("into Odrewold after " + name), how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold});
   r.push_back({named("the dead raised after " + name), how_raise, odrewold, healer, 0, 0, -1, 0});
-  r.push_back({named("food after " + name), how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried});
+  r.push_back({named("food after " + name), how_buy_food, odrewold, tavern_owner, 0, 0, -1, far_food_carried});
   r.push_back({named("out of Odrewold after " + name), how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map});
   // The members lost on the ways down there are carried to the temple: the
   // groups given up stand by them, and fall on the party as it passes. A
