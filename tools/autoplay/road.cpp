@@ -41,8 +41,8 @@ constexpr int bandit_camp_x = 88, bandit_camp_y = 29;
 constexpr int ratchyr = 317;
 constexpr int camp_sought = 1, camp_rewarded = 3;
 constexpr int buglurji_x = 27, buglurji_y = 13;
-// Rations for the walks to the isle's far corners (sixty ran out on the way
-// to the eye lord's cave) and for the dungeons' rests.
+// Rations for the long walks to the isle's far corners and for the
+// dungeons' rests.
 constexpr int far_food_carried = 120;
 
 // A dungeon of the home isle off the story's way: its entrance on the world
@@ -56,8 +56,8 @@ struct Dungeon {
 
 // In the order of rising difficulty (a group's mean hit points), the
 // places a party enters from the world map; towns, the places that open
-// only by an errand, and the basilisk's cave (the walk there finds no way
-// and starves the party) are left out.
+// only by an errand, the basilisk's cave and the eye lord's (the walks
+// there find no way, and starve the party) are left out.
 const std::vector<Dungeon> &home_dungeons() {
   static const std::vector<Dungeon> list = {
       {"the slugs' caves", 58, 18, {48, 49, 50}},
@@ -72,7 +72,6 @@ const std::vector<Dungeon> &home_dungeons() {
       {"the medusa's lair", 34, 85, {24}},
       {"the ogres' caves", 7, 71, {8, 9}},
       {"the tree men's wood", 7, 52, {28}},
-      {"the eye lord's cave", 90, 81, {119}},
       {"the trolls' caves", 77, 64, {25, 61}},
       {"the worm men's caves", 20, 80, {10, 11, 12, 13}},
   };
