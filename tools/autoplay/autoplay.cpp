@@ -58,9 +58,11 @@
 #include "world/quest_variables.h"
 #include "world/story_state.h"
 #include "base/mode_words.h"
+#include "base/context_modes.h"
 #include "base/utilities.h"
 #include "world/tile_table.h"
 #include "world/travel.h"
+#include "world/world_maps.h"
 #include "world/level_files.h"
 #include "world/saved_games.h"
 
@@ -87,6 +89,7 @@ long keys_sent = 0;
 bool run_over = false;
 bool trace = false;
 
+
 // The road's progress and its figures.
 size_t step_index = 0;
 // The step the last save was made in: a load goes back to it, for the
@@ -106,8 +109,18 @@ std::string failure;
 // first reached, and in the whole run.
 constexpr int reload_bound = 200;
 constexpr int run_reload_bound = 1000;
+// The main road's clearing of the isle's dungeons reloads far more often:
+// its bound for the run is this one.
+constexpr int long_run_reload_bound = 20000;
 size_t furthest_step = 0;
 long defeats_before_furthest = 0;
+long battles_won_at_save = 0;
+// The dead the last save holds (carried from a step before): a step that
+// carries none loads it when more are lost.
+int dead_at_save = 0;
+// The tries a step that may find no way makes before it is left.
+constexpr int no_way_bound = 20;
+int no_way_tries = 0;
 constexpr int hurt_share = 60;  // below this share of its hit points, a member rests
 constexpr int carried_dead_bound = 5;  // three living at least carry the lost home
 constexpr int saved_dead_bound = carried_dead_bound;  // a save with more dead is not kept
@@ -297,13 +310,27 @@ constexpr int collect_key_bound = 4000;  // coins not reached in these many keys
 
 bool container_at(int x, int y) { return blocks[cell_block(x, y)].container == 1; }
 
+bool given_up(int slot);
+// Coins this near a group given up are left with it.
+constexpr int given_up_reach = 6;
+bool near_given_up(int x, int y) {
+  for (int i = 0; i < level_npc_capacity; ++i) {
+    const LevelNpc &n = level_npcs[i];
+    if (n.template_ != 0 && (n.state == NPC_HOSTILE || n.state == NPC_HOSTILE_STATIONARY) && given_up(i) &&
+        std::abs(n.x - x) <= given_up_reach && std::abs(n.y - y) <= given_up_reach)
+      return true;
+  }
+  return false;
+}
+
 // The nearest coins the party can take: lying on a cell it can step on, or
-// in a chest whose side it can reach.
+// in a chest whose side it can reach (not by a group given up).
 bool nearest_coins(int &tx, int &ty) {
   int best = 1 << 30;
   for (int i = 0; i < ground_item_capacity; ++i) {
     const Item &item = ground_items[i];
     if (!item.name[0] || item.x < 0 || !std::strstr(item.name, "coins") || !cell_in_bounds(item.x, item.y)) continue;
+    if (near_given_up(item.x, item.y)) continue;
     int dx = 0, dy = 0;
     const bool here = item.x == party_x && item.y == party_y;
     if (container_at(item.x, item.y)) {
@@ -337,12 +364,26 @@ void ground_list_keys(std::vector<int> &b) {
 // purse on his wares' screen: the step buys no more.
 bool purse_short = false;
 
-// The nearest enemy group on the level the party can reach, or -1.
-int nearest_enemy() {
+// The groups a clearing of the dungeons leaves: each by its level and slot,
+// with the defeats it gave the party. A player who loses to a group again
+// and again goes on without it.
+constexpr int group_tries = 4;
+using GroupPlace = std::pair<int, int>;
+std::map<GroupPlace, int> group_defeats;
+GroupPlace last_group = {-1, -1};  // the group of the last battle on a level
+bool given_up(int slot) {
+  auto it = group_defeats.find({current_level, slot});
+  return it != group_defeats.end() && it->second >= group_tries;
+}
+
+// The nearest enemy group on the level the party can reach, or -1 (with
+// leave_given_up, not one of the groups given up).
+int nearest_enemy(bool leave_given_up = false) {
   int best = -1, best_d = 1 << 30;
   for (int i = 0; i < level_npc_capacity; ++i) {
     const LevelNpc &n = level_npcs[i];
     if (n.template_ == 0 || (n.state != NPC_HOSTILE && n.state != NPC_HOSTILE_STATIONARY)) continue;
+    if (leave_given_up && given_up(i)) continue;
     int nx = 0, ny = 0;
     if (!autoplay::reachable_neighbour(n.x, n.y, nx, ny)) continue;
     const int d = std::abs(n.x - party_x) + std::abs(n.y - party_y);
@@ -354,11 +395,21 @@ int nearest_enemy() {
   return best;
 }
 
+// Defeats on a level of the dungeons with no fight won and kept between,
+// after which its clearing ends.
+constexpr int level_defeat_bound = 3 * group_tries;
+bool level_left = false;
 bool step_done(const autoplay::Step &s) {
   if (autoplay::quest_how(s.how)) return autoplay::quest_step_done(s);
   if (s.how == autoplay::how_train) return average_level() >= s.value;
   if (s.how == autoplay::how_buy_food) return food_count() >= s.value || purse_short;
   if (s.how == autoplay::how_clear) return nearest_enemy() < 0;
+  if (s.how == autoplay::how_clear_most) {
+    // Groups given up one after another, none won between: the rest of
+    // the level is left too, and the levels below it.
+    if (defeats - defeats_before_furthest >= level_defeat_bound) level_left = true;
+    return level_left || nearest_enemy(true) < 0;
+  }
   if (s.how == autoplay::how_collect_coins) {
     int x = 0, y = 0;
     return step_keys > collect_key_bound || !nearest_coins(x, y);
@@ -529,8 +580,9 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
       }
       return walk_keys(b, goal_x, goal_y);
     }
-    case how_clear: {
-      const int slot = nearest_enemy();
+    case how_clear:
+    case how_clear_most: {
+      const int slot = nearest_enemy(s.how == how_clear_most);
       if (slot < 0) return false;
       const int px = level_npcs[slot].x, py = level_npcs[slot].y;
       if (std::abs(px - party_x) <= 1 && std::abs(py - party_y) <= 1) {
@@ -667,8 +719,11 @@ std::string last_meeting;
 // of a kind it lost to.
 bool evading(int dead) { return dead > 0 || party_hurt() || lost_meetings.count(format_buffer) != 0; }
 
-// The road played: the first errand only, or the main road.
+// The road played: the main road, the first errand only, or the optional quests'.
 const std::vector<autoplay::Step> &the_road() { return autoplay::chosen_road(); }
+// Only the main road runs long enough to renew its bound on loads with the
+// dungeons' fights won.
+bool short_road() { return &the_road() != &autoplay::main_road(); }
 
 // A round trip a step makes before it goes on (to town for food); it is
 // not saved on the way.
@@ -693,6 +748,8 @@ void map_keys(std::vector<int> &b) {
          (step_done(road[step_index]) || (road[step_index].how == autoplay::how_quest_log && quest_log_shown))) {
     report_step(road[step_index]);
     ++step_index;
+    quest_log_shown = false;  // each quest log step opens it anew
+    no_way_tries = 0;
     if (step_index > furthest_step) {
       furthest_step = step_index;
       defeats_before_furthest = defeats;
@@ -703,22 +760,23 @@ void map_keys(std::vector<int> &b) {
     purse_short = false;
     step_ended = true;
   }
+  // A level left ends the levels below it, not the road's later clearings.
+  if (level_left && step_index < road.size() && !road[step_index].way_may_fail) level_left = false;
   // Training far from town: back for food before the rations run out.
   if (detour.empty() && step_index < road.size() && road[step_index].how == autoplay::how_train &&
       current_level == road[step_index].level && food_count() < food_low && party_gold >= item_price(ration, 0)) {
     detour = autoplay::food_trip(current_level);
     step_keys = 0;
   }
-  // A member lost is a defeat too, and the last save is loaded, but on the
-  // steps that carry the dead to the temple.
-  // steps that carry the dead to the temple, while a few are left living to
-  // carry them.
+  // A member lost since the last save is a defeat too, and the last save is
+  // loaded, but on the steps that carry the dead to the temple, while a few
+  // are left living to carry them.
   int dead = 0;
   for (const Character &c : characters)
     if (c.name[0] && std::strcmp(c.name, "#NOTHING") != 0 && c.dead != 0) ++dead;
   const bool carried = step_index >= road.size() || step_index >= steps_wanted ||
                        (road[step_index].dead_carried && dead <= carried_dead_bound);
-  if (dead > 0 && !carried) {
+  if (dead > dead_at_save && !carried) {
     reload_wanted = true;
     send(b, KEY_Q, key_ctrl_q);
     send(b, KEY_Y, 'y');
@@ -733,6 +791,14 @@ void map_keys(std::vector<int> &b) {
     save_pending = false;
     defeats_since_save = 0;
     saved_step = step_index;
+    dead_at_save = dead;
+    // A group of the dungeons beaten and kept is the road's progress as a
+    // step is: the bound on loads counts from it.
+    const autoplay::How how = road[step_index].how;
+    if ((how == autoplay::how_clear_most || (how == autoplay::how_clear && !short_road())) &&
+        battles_won > battles_won_at_save)
+      defeats_before_furthest = defeats;
+    battles_won_at_save = battles_won;
     send(b, KEY_S, key_ctrl_s);
     return;
   }
@@ -808,7 +874,19 @@ void map_keys(std::vector<int> &b) {
     send(b, KEY_SPACE, ' ');
     return;
   }
-  if (current_level != s.level || !road_keys(b, s)) send(b, KEY_SPACE, ' ');  // wait a turn
+  // No way on to a deeper level, or this one lost: the road goes on from
+  // its next step on this level (back up and out).
+  const bool on_level = current_level == s.level;
+  if (!level_left && on_level && road_keys(b, s)) return;
+  if (s.way_may_fail && detour.empty() && on_level && (level_left || ++no_way_tries > no_way_bound)) {
+    std::printf("autoplay: step %zu %-28s %s: left\n", step_index + 1, s.name, level_left ? "the level lost" : "no way there");
+    level_left = false;
+    do ++step_index;
+    while (step_index < road.size() && road[step_index].level != current_level);
+    no_way_tries = 0;
+    step_keys = 0;
+  }
+  send(b, KEY_SPACE, ' ');  // wait a turn
 }
 
 // ---- the device's refill: every key of the run comes from here ----
@@ -820,10 +898,14 @@ void note_shown(const char *text) {
 void (*start_battle)(int, int, int) = nullptr;
 void counted_battle(int battle_kind, int enemy_side, int group) {
   ++battles;
+  last_group = {-1, -1};
+  if (!is_world_map_level(current_level) && group >= 0 && group < level_npc_capacity) last_group = {current_level, group};
   start_battle(battle_kind, enemy_side, group);
   if (victory_flag == 1) {
     ++battles_won;
     last_meeting.clear();
+    // Won with none lost: a later load is not that group's doing.
+    if (first_dead() < 0) last_group = {-1, -1};
   }
 }
 
@@ -843,6 +925,8 @@ void reload_keys(std::vector<int> &b) {
       choosing_save = false;
       reload_wanted = false;
       step_index = saved_step;
+      no_way_tries = 0;
+      level_left = false;
       detour.clear();
       purse_short = false;
       step_keys = 0;
@@ -851,9 +935,13 @@ void reload_keys(std::vector<int> &b) {
       ++defeats_since_save;
       if (!last_meeting.empty()) lost_meetings.insert(last_meeting);
       last_meeting.clear();
+      // (The first errand's groups are all fought: its road is played as ever.)
+      if (last_group.first >= 0 && step_index >= autoplay::first_road().size()) ++group_defeats[last_group];
+      last_group = {-1, -1};
       pause_turns = 1 + (defeats_since_save - 1) % pause_bound;
       last_x = last_y = last_level = -1;
-      if (defeats - defeats_before_furthest > reload_bound || defeats > run_reload_bound) {
+      if (defeats - defeats_before_furthest > reload_bound ||
+          defeats > (short_road() ? run_reload_bound : long_run_reload_bound)) {
         failed = true;
         failure = "too many defeats";
         run_over = true;
@@ -889,6 +977,12 @@ void decide(std::vector<int> &b) {
   if (upgrade_mode == UPGRADE_LEVEL_POINTS) return level_up_keys(b);
   if (battle_flag != 0) return battle_keys(b);
   if (tool_support::conversation_on_screen()) return answer_keys(b, step);
+  // A talk shows a place on the world map, the game on that map till a
+  // key: nothing of the road is done there.
+  if (context_mode == context_quiet_level_change) {
+    send(b, KEY_SPACE, ' ');
+    return;
+  }
   if (trade_mode == 1 && current_character == pseudo_record) return trade_keys(b, step);
   if (game_slot < 0) game_slot = saved_game_slot;
   map_keys(b);

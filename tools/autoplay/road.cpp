@@ -1,5 +1,9 @@
 #include "autoplay/road.h"
 
+#include <algorithm>
+#include <deque>
+#include <string>
+
 #include "world/quest_variables.h"
 
 namespace autoplay {
@@ -28,6 +32,96 @@ constexpr int ghumak = 89;          // the boat owner in Buglurji
 constexpr int rikka = 389;          // Anhsirk Town's mayor: the cannibals
 constexpr int cannibal_chief = 266;
 constexpr int trained_for_jungle = 2;
+
+constexpr int gitala = 64;
+constexpr int gitala_x = 81, gitala_y = 32;
+constexpr int odrewold_x = 2, odrewold_y = 1;
+constexpr int bandit_camp = 66;
+constexpr int bandit_camp_x = 88, bandit_camp_y = 29;
+constexpr int ratchyr = 317;
+constexpr int camp_sought = 1, camp_rewarded = 3;
+constexpr int buglurji_x = 27, buglurji_y = 13;
+// Rations for the long walks to the isle's far corners and for the
+// dungeons' rests.
+constexpr int far_food_carried = 120;
+
+// A dungeon of the home isle off the story's way: its entrance on the world
+// map and its levels from the top, each below (or above) the one before.
+struct Dungeon {
+  const char *name;
+  int world_x, world_y;
+  std::vector<int> levels;
+  bool upward = false;  // its levels go up from the entrance
+};
+
+// In the order of rising difficulty (a group's mean hit points), the
+// places a party enters from the world map; towns, the places that open
+// only by an errand, the basilisk's cave and the eye lord's (the walks
+// there find no way, and starve the party) are left out.
+const std::vector<Dungeon> &home_dungeons() {
+  static const std::vector<Dungeon> list = {
+      {"the slugs' caves", 58, 18, {48, 49, 50}},
+      {"the birds' rock", 65, 36, {58, 59}, true},
+      {"the frogs' caves", 24, 65, {76, 77, 78}},
+      {"the giant bees' hive", 50, 16, {46}},
+      {"the mushroom cave", 18, 58, {15}},
+      {"the cornfield", 23, 37, {40, 41}},
+      {"the cavemen's caves", 34, 54, {7}},
+      {"the ratmen's caves", 35, 43, {16, 17, 18}},
+      {"the centaurs' wood", 58, 55, {19}},
+      {"the medusa's lair", 34, 85, {24}},
+      {"the ogres' caves", 7, 71, {8, 9}},
+      {"the tree men's wood", 7, 52, {28}},
+      {"the trolls' caves", 77, 64, {25, 61}},
+      {"the worm men's caves", 20, 80, {10, 11, 12, 13}},
+  };
+  return list;
+}
+
+// The steps' names, kept for the life of the run.
+const char *named(const std::string &text) {
+  static std::deque<std::string> names;
+  names.push_back(text);
+  return names.back().c_str();
+}
+
+// Into the dungeon from the world map, each level cleared of the groups the
+// party beats on the way down (their coins are left: the walks to them past
+// the groups given up cost more than they bring), back up and out; then
+// to Odrewold for the temple and food (the rests down there eat it).
+void add_dungeon(std::vector<Step> &road, const Dungeon &d) {
+  const std::string name = d.name;
+  std::vector<Step> r;
+  r.push_back({named("into " + name), how_enter_at, world_map, 0, d.world_x, d.world_y, -1, 0, d.levels.front()});
+  for (size_t i = 0; i < d.levels.size(); ++i) {
+    const int level = d.levels[i];
+    const std::string where = name + " (" + std::to_string(level) + ")";
+    r.push_back({named(where + " cleared"), how_clear_most, level});
+    if (i + 1 < d.levels.size())
+      r.push_back({named("on into " + name + " (" + std::to_string(d.levels[i + 1]) + ")"),
+                   d.upward ? how_stairs_up : how_stairs_down, level, 0, 0, 0, -1, 0, d.levels[i + 1]});
+  }
+  for (size_t i = d.levels.size() - 1; i > 0; --i)
+    r.push_back({named("back through " + name + " (" + std::to_string(d.levels[i - 1]) + ")"),
+                 d.upward ? how_stairs_down : how_stairs_up, d.levels[i], 0, 0, 0, -1, 0, d.levels[i - 1]});
+  r.push_back({named("out of " + name), how_leave_level, d.levels.front(), 0, 0, 0, -1, 0, world_map});
+  r.push_back({named("into Odrewold after " + name), how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold});
+  r.push_back({named("the dead raised after " + name), how_raise, odrewold, healer, 0, 0, -1, 0});
+  r.push_back({named("food after " + name), how_buy_food, odrewold, tavern_owner, 0, 0, -1, far_food_carried});
+  r.push_back({named("out of Odrewold after " + name), how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map});
+  // The members lost on the ways down there are carried to the temple: the
+  // groups given up stand by them, and fall on the party as it passes. A
+  // member lost in a clearing loads the last save, which may hold them.
+  for (Step &s : r) s.dead_carried = s.how != how_clear_most;
+  // A level's stairs on may lie past the groups given up: the party then
+  // goes no deeper.
+  for (Step &s : r)
+    if (s.to_level >= 0 && s.level != world_map && s.level != odrewold && s.to_level != world_map &&
+        std::find(d.levels.begin(), d.levels.end(), s.to_level) - d.levels.begin() >
+            std::find(d.levels.begin(), d.levels.end(), s.level) - d.levels.begin())
+      s.way_may_fail = true;
+  road.insert(road.end(), r.begin(), r.end());
+}
 constexpr int cannibals_sought = 1, chief_fallen = 2, cannibals_rewarded = 3;
 
 }  // namespace
@@ -70,12 +164,37 @@ const std::vector<Step> &first_road() {
 const std::vector<Step> &main_road() {
   static const std::vector<Step> road = [] {
     std::vector<Step> r = first_road();
-    const std::vector<Step> beyond = {
+    const std::vector<Step> home = {
         {"out of Odrewold again", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
-        // Anhsirk's cannibals are too many for a new party: the open land
-        // by Odrewold trains it first.
+        // The bandit camp's leader stands with too many for the party of
+        // the first errand: the open land by Odrewold trains it first.
         {"training by Odrewold", how_train, world_map, 0, 16, 6, -1, trained_for_jungle},
-        {"to Buglurji", how_enter_at, world_map, 0, 27, 13, -1, 0, buglurji},
+    };
+    r.insert(r.end(), home.begin(), home.end());
+    // Ratchyr's bandit camp by Gitala: the cult leader at its head falls,
+    // and Ratchyr's gold pays the temple and the boat.
+    const std::vector<Step> camp = {
+        {"into Gitala", how_enter_at, world_map, 0, gitala_x, gitala_y, -1, 0, gitala},
+        {"Ratchyr's errand", how_talk, gitala, ratchyr, 0, 0, quest_bandit_camp, camp_sought, -1, {0, 0}},
+        {"the quest log, the camp", how_quest_log, gitala},
+        {"out of Gitala to the camp", how_leave_level, gitala, 0, 0, 0, -1, 0, world_map},
+        {"the bandit camp", how_enter_at, world_map, 0, bandit_camp_x, bandit_camp_y, -1, 0, bandit_camp},
+        {"the bandit camp cleared", how_clear, bandit_camp},
+        {"the bandit camp's coins", how_collect_coins, bandit_camp, 0, 0, 0, -1, 0, -1, {}, true},
+        {"out of the camp", how_leave_level, bandit_camp, 0, 0, 0, -1, 0, world_map, {}, true},
+        {"back into Gitala", how_enter_at, world_map, 0, gitala_x, gitala_y, -1, 0, gitala, {}, true},
+        {"Ratchyr's reward", how_talk, gitala, ratchyr, 0, 0, quest_bandit_camp, camp_rewarded, -1, {0}, true},
+        {"out of Gitala", how_leave_level, gitala, 0, 0, 0, -1, 0, world_map, {}, true},
+        {"into Odrewold with Ratchyr's gold", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold, {}, true},
+        {"the dead raised with Ratchyr's gold", how_raise, odrewold, healer, 0, 0, -1, 0, -1, {}, true},
+        {"food for the dungeons", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried, -1, {}, true},
+        {"out of Odrewold to the dungeons", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map, {}, true},
+    };
+    r.insert(r.end(), camp.begin(), camp.end());
+    // The isle's other dungeons train the party for Anhsirk's cannibals.
+    for (const Dungeon &d : home_dungeons()) add_dungeon(r, d);
+    const std::vector<Step> beyond = {
+        {"to Buglurji", how_enter_at, world_map, 0, buglurji_x, buglurji_y, -1, 0, buglurji},
         {"Ghumak sails to Anhsirk Town", how_sail, buglurji, ghumak, 0, 0, -1, 0, anhsirk_town},
         {"the mayor's cannibals", how_talk, anhsirk_town, rikka, 0, 0, quest_cannibals, cannibals_sought, -1, {0}},
         {"the quest log again", how_quest_log, anhsirk_town},

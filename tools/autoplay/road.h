@@ -24,6 +24,8 @@ enum How {
                     // raises the dead and choose the dead member, till no
                     // member is dead (or the purse is short)
   how_clear,        // fight every enemy group of the level the party can reach
+  how_clear_most,   // as how_clear, but a group that beat the party a few
+                    // times (a defeat, or a member lost) is left
   how_sail,         // talk to the ship's master of the kind, take the answer
                     // that sails and choose the port of to_level
   how_leave_at,     // walk to the cell (x, y) and step from it onto the way
@@ -62,6 +64,9 @@ struct Step {
   std::vector<int> answers = {};  // answer indices, in order
   // A member lost on this step is carried to the temple, not reloaded.
   bool dead_carried = false;
+  // A way on (stairs deeper into a dungeon) the party may find no way to:
+  // then the road goes on from its next step on the level it stands on.
+  bool way_may_fail = false;
 };
 
 // The first errand: the mayor of Odrewold's goblin leader.
