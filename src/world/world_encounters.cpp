@@ -65,17 +65,6 @@ struct Meeting {
   int slot = group_world_encounter;  // the group record fought
 };
 
-int encounter_chance(int b) {
-  if (blocks[b].kind == BLOCK_WORLD_TERRAIN) return 2;  // whatever its id
-  switch (b) {
-    case 0: case 61: case 62: case 96: case 98: case 995: return 3;
-    case 2: case 130: return 5;
-    case 609: return 4;
-    case 688: return 6;
-    case 993: case 994: case 997: return 2;
-    default: return 1;
-  }
-}
 
 bool one_of(int b, std::initializer_list<int> ids) {
   for (int id : ids)
@@ -331,6 +320,18 @@ void say_evaded(const std::string &who) {
 }
 
 }  // namespace
+
+int encounter_chance(int b) {
+  if (blocks[b].kind == BLOCK_WORLD_TERRAIN) return 2;  // whatever its id
+  switch (b) {
+    case 0: case 61: case 62: case 96: case 98: case 995: return 3;
+    case 2: case 130: return 5;
+    case 609: return 4;
+    case 688: return 6;
+    case 993: case 994: case 997: return 2;
+    default: return 1;
+  }
+}
 
 void world_encounter(int code) {
   const int b = cell_block(party_x, party_y);

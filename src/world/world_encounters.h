@@ -12,3 +12,7 @@ enum WorldEncounter : int {
 // The slot of the level person met on a world map.
 extern int32_t world_encounter_slot;
 void world_encounter(int code);
+
+// The chance out of 150 that a step onto the Block b brings a random
+// encounter (whether a group is met there is the group tables' matter).
+int encounter_chance(int b);

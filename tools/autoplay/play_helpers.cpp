@@ -46,13 +46,9 @@ bool enterable(int x, int y) {
   return creature_at(x, y) == 0;
 }
 
-namespace {
-
-// Distances from the party outward over enterable cells; the target may be
-// any cell (it is reached, not entered, when it is not enterable).
-std::vector<int> distances_from_party() {
+std::vector<int> distances_from(int x, int y) {
   std::vector<int> dist(side * side, -1);
-  std::vector<int> todo{party_x * side + party_y};
+  std::vector<int> todo{x * side + y};
   dist[todo[0]] = 0;
   for (size_t i = 0; i < todo.size(); ++i) {
     const int cx = todo[i] / side, cy = todo[i] % side;
@@ -60,13 +56,19 @@ std::vector<int> distances_from_party() {
       for (int dy = -1; dy <= 1; ++dy) {
         const int nx = cx + dx, ny = cy + dy;
         if ((!dx && !dy) || !cell_in_bounds(nx, ny) || dist[nx * side + ny] >= 0) continue;
-        if (!enterable(nx, ny)) continue;
+        if (!enterable(nx, ny) && !(nx == party_x && ny == party_y)) continue;
         dist[nx * side + ny] = dist[todo[i]] + 1;
         todo.push_back(nx * side + ny);
       }
   }
   return dist;
 }
+
+namespace {
+
+// Distances from the party outward over enterable cells; the target may be
+// any cell (it is reached, not entered, when it is not enterable).
+std::vector<int> distances_from_party() { return distances_from(party_x, party_y); }
 
 }  // namespace
 

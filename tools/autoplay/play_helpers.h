@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 namespace autoplay {
 
@@ -12,6 +13,10 @@ int step_scancode(int dx, int dy);
 
 // A step onto the cell moves the party there (a closed door opens first).
 bool enterable(int x, int y);
+
+// The steps from (x, y) to every cell (index x * 96 + y) over the cells the
+// party may enter, the party's own cell among them; -1 where there is no way.
+std::vector<int> distances_from(int x, int y);
 
 // Open land away from water and marsh, whose meetings poison (training
 // walks there).

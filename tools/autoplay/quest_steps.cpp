@@ -38,24 +38,6 @@ int distance(int x, int y) { return std::max(std::abs(x - party_x), std::abs(y -
 
 constexpr int side = 96;
 
-// The steps from every cell to (tx, ty) over cells the party may enter.
-std::vector<int> distances_to(int tx, int ty) {
-  std::vector<int> dist(side * side, -1);
-  std::vector<int> todo{tx * side + ty};
-  dist[todo[0]] = 0;
-  for (size_t i = 0; i < todo.size(); ++i) {
-    const int cx = todo[i] / side, cy = todo[i] % side;
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy) {
-        const int nx = cx + dx, ny = cy + dy;
-        if ((!dx && !dy) || !cell_in_bounds(nx, ny) || dist[nx * side + ny] >= 0) continue;
-        if (!enterable(nx, ny) && !(nx == party_x && ny == party_y)) continue;
-        dist[nx * side + ny] = dist[todo[i]] + 1;
-        todo.push_back(nx * side + ny);
-      }
-  }
-  return dist;
-}
 
 // Where a follower at (fx, fy) steps after the party moved to (px, py): she
 // tries the diagonal toward it first, then along x, then along y.
@@ -77,7 +59,7 @@ bool follower_keeps_up(int fx, int fy, int px, int py) {
 // none does (she is waited for).
 bool lead_step(std::vector<int> &keys, int tx, int ty, int fx, int fy) {
   if (!cell_in_bounds(tx, ty)) return false;  // one kept off the map till he comes in
-  const std::vector<int> dist = distances_to(tx, ty);
+  const std::vector<int> dist = distances_from(tx, ty);
   const int here = dist[party_x * side + party_y];
   if (here < 0) return false;
   for (int dx = -1; dx <= 1; ++dx)

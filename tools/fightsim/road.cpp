@@ -20,6 +20,7 @@
 #include "characters/worn_effects.h"
 #include "fightsim/fights.h"
 #include "fightsim/party_profiles.h"
+#include "world/world_encounters.h"
 #include "inventory/item_prices.h"
 #include "inventory/trade_state.h"
 #include "items/ground_items.h"
@@ -560,15 +561,12 @@ bool walk_level(const RoadLevel &rl, int isle_map, Tally &t) {
 // group table bring one.
 int meeting_chance(int x, int y) {
   const int b = static_cast<int>(cell_block(x, y));
-  if (blocks[b].kind == BLOCK_WORLD_TERRAIN) return 2;
   switch (b) {
-    case 0: case 61: case 62: case 96: case 98: case 995: return 3;
-    case 2: case 130: return 5;
-    case 609: return 4;
-    case 688: return 6;
-    case 993: case 994: case 997: return 2;
-    case 33: return 1;
-    default: return 0;
+    case 0: case 2: case 33: case 61: case 62: case 96: case 98: case 130: case 609: case 688:
+    case 993: case 994: case 995: case 997:
+      return encounter_chance(b);
+    default:
+      return blocks[b].kind == BLOCK_WORLD_TERRAIN ? encounter_chance(b) : 0;
   }
 }
 
