@@ -8,12 +8,9 @@ namespace autoplay {
 
 namespace {
 
-constexpr int world_map = 0;
-constexpr int odrewold = 1;
 constexpr int dwarven_temple = 3;
-constexpr int buglurji = 4;
 constexpr int badong_halls = 5;     // under the temple
-constexpr int buglurji_upstairs = 6;
+constexpr int buglurji_upstairs = level_buglurup;
 constexpr int vanril = 114;
 constexpr int badong = 29;
 constexpr int charlene = 120;
@@ -24,14 +21,9 @@ constexpr int ckarbol = 35;
 constexpr int thui = 82;
 constexpr int thoi = 85;
 constexpr int kobold_caves = 27;
-constexpr int gitala = 64;
-constexpr int bandit_camp = 66;
-constexpr int ratchyr = 317;
 constexpr int alisa = 322;
 constexpr int loran = 30;
 constexpr int strange_man_x = 70, strange_man_y = 16;  // where Frederik waits
-constexpr int tavern_owner = 12;    // Doug, on High Street: food
-constexpr int healer = 16;          // Ahr'Kua at the temple: raising
 constexpr int food_carried = 30;
 
 const std::vector<Step> &quests() {
@@ -44,10 +36,7 @@ const std::vector<Step> &quests() {
       {"into Buglurji", how_enter_at, world_map, 0, 27, 13, -1, 0, buglurji},
       {"Charlene follows", how_talk_away, buglurji, charlene, 0, 0, -1, 0, -1, {0}},
       {"Charlene brought to the baron", how_lead, buglurji, baron, charlene_following, 0, quest_baron_tanthalas, 1, -1, {0}},
-      // The baron's way home runs into the wall west of his door (11,40):
-      // with the door open and the party standing before that wall, he
-      // turns to the door.
-      {"the baron walks off", how_wait, buglurji, 0, 10, 41, quest_baron_tanthalas, 2},
+      {"the baron walks off", how_wait, buglurji, 0, 0, 0, quest_baron_tanthalas, 2},
       {"up to the baron's rooms", how_stairs_up, buglurji, 0, 0, 0, -1, 0, buglurji_upstairs},
       {"the baron's thanks", how_talk, buglurji_upstairs, baron_upstairs, 0, 0, quest_baron_upstairs, 1, -1, {1}},
       // Ckarbol's rooms upstairs are reached by the other stairs.

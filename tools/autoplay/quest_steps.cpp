@@ -174,26 +174,9 @@ bool quest_step_keys(std::vector<int> &keys, const Step &s, PlainKeys plain_keys
       }
       return true;
     }
-    case how_wait: {
-      if (s.x || s.y) {
-        for (int dx = -1; dx <= 1; ++dx)
-          for (int dy = -1; dy <= 1; ++dy) {
-            const int door_x = s.x + dx, door_y = s.y + dy;
-            if (!cell_in_bounds(door_x, door_y) || blocks[cell_block(door_x, door_y)].kind != BLOCK_DOOR_CLOSED) continue;
-            if (!next_to_party(door_x, door_y)) return walk_beside(keys, door_x, door_y);
-            send(keys, step_scancode(door_x - party_x, door_y - party_y), 0);
-            send(keys, KEY_Y, 'y');  // "Do you want to open the door?"
-            return true;
-          }
-        int sx = 0, sy = 0;
-        if ((party_x != s.x || party_y != s.y) && first_step_toward(s.x, s.y, sx, sy)) {
-          send(keys, step_scancode(sx, sy), 0);
-          return true;
-        }
-      }
+    case how_wait:
       send(keys, KEY_SPACE, ' ');
       return true;
-    }
     default:
       return false;
   }

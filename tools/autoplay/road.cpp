@@ -10,22 +10,17 @@ namespace autoplay {
 
 namespace {
 
-constexpr int world_map = 0;
-constexpr int odrewold = 1;
 constexpr int cave_mouth = 2;       // the cave east of Odrewold
 constexpr int upper_caves = 26;
 constexpr int goblin_halls = 38;
 constexpr int goblin_leader_hall = 20;
 constexpr int mayor = 8;
 constexpr int grakhal = 19;
-constexpr int tavern_owner = 12;    // Doug, on High Street: food
-constexpr int healer = 16;          // Ahr'Kua at the temple: raising
 constexpr int food_carried = 60;    // rations for the caves and their rests
 constexpr int errand_taken = 2, leader_defeated = 4, errand_rewarded = 6;
 
-constexpr int buglurji = 4;
-constexpr int anhsirk_town = 31;
-constexpr int anhsirk_map = 32;
+constexpr int anhsirk_town = level_anhsirk_town;
+constexpr int anhsirk_map = level_anhsirk_map;
 constexpr int cannibal_land = 80;   // the jungle south-west of Anhsirk Town
 constexpr int cannibal_camp = 118;  // beyond it, over its northern way out
 constexpr int ghumak = 89;          // the boat owner in Buglurji
@@ -33,12 +28,9 @@ constexpr int rikka = 389;          // Anhsirk Town's mayor: the cannibals
 constexpr int cannibal_chief = 266;
 constexpr int trained_for_jungle = 2;
 
-constexpr int gitala = 64;
 constexpr int gitala_x = 81, gitala_y = 32;
 constexpr int odrewold_x = 2, odrewold_y = 1;
-constexpr int bandit_camp = 66;
 constexpr int bandit_camp_x = 88, bandit_camp_y = 29;
-constexpr int ratchyr = 317;
 constexpr int camp_sought = 1, camp_rewarded = 3;
 constexpr int buglurji_x = 27, buglurji_y = 13;
 // Rations for the long walks to the isle's far corners and for the

@@ -4,7 +4,19 @@
 
 #include <vector>
 
+#include "world/level_numbers.h"
+
 namespace autoplay {
+
+// Places and people both roads come back to.
+constexpr int world_map = level_tamvorisk_map;
+constexpr int odrewold = level_odrewold;
+constexpr int buglurji = level_buglurji;
+constexpr int tavern_owner = 12;  // Doug, on High Street: food
+constexpr int healer = 16;        // Ahr'Kua at the temple: raising
+constexpr int gitala = level_gitala;
+constexpr int bandit_camp = level_bandit_camp;  // Ratchyr's errand, by Gitala
+constexpr int ratchyr = 317;                    // who gives it
 
 enum How {
   how_talk,         // talk to a person of the kind, answers in order, then endings
@@ -37,9 +49,7 @@ enum How {
   // The quests' own (quest_steps.cpp):
   how_talk_away,    // talk as how_talk till no person of the kind is left on the
                     // level (one who changes into a follower, say)
-  how_wait,         // wait a turn at a time till the quest variable's value;
-                    // with a cell (x, y), on that cell, the closed doors
-                    // beside it opened first (for whoever walks through)
+  how_wait,         // wait a turn at a time till the quest variable's value
   how_meet,         // walk onto the world map's cell (x, y), where someone is
                     // met, and chat with him (c), answers in order
   how_take,         // take what lies on the cell (x, y), or in the chest there

@@ -363,12 +363,17 @@ void meet_on_world_map(const Fight &f) {
   battle_entry.run_battle(battle_kind_group, sides[random(4)], group_world_encounter);
 }
 
+// The slot of the level's person standing at (x, y); -1 when none does.
+int person_at(int x, int y) {
+  for (int i = 0; i < level_npc_capacity; ++i)
+    if (level_npcs[i].template_ != 0 && level_npcs[i].x == x && level_npcs[i].y == y) return i;
+  return -1;
+}
+
 // The slot of the person the fight is against, on the fight's cell; a
 // fight whose person is missing ends the run.
 int person_of(const Fight &f) {
-  int slot = -1;
-  for (int i = 0; i < level_npc_capacity; ++i)
-    if (level_npcs[i].template_ != 0 && level_npcs[i].x == f.x && level_npcs[i].y == f.y) slot = i;
+  const int slot = person_at(f.x, f.y);
   if (slot < 0) {
     std::fprintf(stderr, "fightsim: nobody stands at %d,%d on level %d\n", f.x, f.y, f.level);
     std::exit(2);
@@ -445,12 +450,13 @@ BattleEnd play_started_battle(Start start) {
   end.finished = finished;
   for (int m = 0; m < party_body_count; ++m)
     end.members_lost += characters[m].dead != 0 && (lone_fighter < 0 || m == lone_fighter);
-  int enemy_left = 0;
   for (int i = first_monster_record; i < battle_creature_count; ++i) {
     const BattleCreature &c = battle_creatures[i];
-    if (c.initial_side == side_enemy && c.dead == 0 && c.hit_points > 0) enemy_left += c.hit_points;
+    if (c.initial_side != side_enemy) continue;
+    end.enemy_whole += c.max_hit_points;
+    if (c.dead == 0 && c.hit_points > 0) end.enemy_left += c.hit_points;
   }
-  end.won = finished && (game_over_flag == 0 || victory_ending) && battle_fled == 0 && enemy_left == 0;
+  end.won = finished && (game_over_flag == 0 || victory_ending) && battle_fled == 0 && end.enemy_left == 0;
   end.lost = finished && ((game_over_flag != 0 && !victory_ending) || (lone_fighter >= 0 && end.members_lost > 0));
   return end;
 }
@@ -508,12 +514,6 @@ constexpr WayEnds way_ends[] = {
     {125, -1, -1, 53, 31},   // to the queen's nest and the Key of the stars
 };
 
-// The slot of the level's person standing at (x, y); -1 when none does.
-int person_at(int x, int y) {
-  for (int i = 0; i < level_npc_capacity; ++i)
-    if (level_npcs[i].template_ != 0 && level_npcs[i].x == x && level_npcs[i].y == y) return i;
-  return -1;
-}
 
 bool find_cell_of_kind(int kind, int &x, int &y) {
   for (int j = 0; j < side; ++j)
@@ -707,13 +707,7 @@ Battle play_battle(const Fight &fight, unsigned seed, bool verbose) {
   b.lost = end.lost;
   b.finished = end.finished;
   b.members_lost = end.members_lost;
-  int enemy_left = 0, enemy_whole = 0;
-  for (int i = first_monster_record; i < battle_creature_count; ++i) {
-    const BattleCreature &c = battle_creatures[i];
-    if (c.initial_side != side_enemy) continue;
-    enemy_whole += c.max_hit_points;
-    if (c.dead == 0 && c.hit_points > 0) enemy_left += c.hit_points;
-  }
+  const int enemy_left = end.enemy_left, enemy_whole = end.enemy_whole;
   b.rounds = round_counter;
   b.party_hp_left = whole > 0 ? 100.0 * party_hit_points(false) / whole : 0;
   b.enemy_hp_left = enemy_whole > 0 ? 100.0 * enemy_left / enemy_whole : 0;

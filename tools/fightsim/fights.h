@@ -105,6 +105,7 @@ struct BattleEnd {
   bool lost = false;
   bool finished = true;  // not past the round bound nor out of keys
   int members_lost = 0;
+  int enemy_left = 0, enemy_whole = 0;  // the enemies' hit points standing, and at the start
 };
 
 // The battle views that draw nothing and the bounds of a battle; once per run.
