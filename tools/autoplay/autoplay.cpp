@@ -3,10 +3,11 @@
 // state to choose its keys and sets none. Every batch of keys it gives is
 // written to a replay file; --replay plays such a file against the same
 // build and seed and must end in the same message log and the same saves.
-//   autoplay --out DIR [--seed S] [--road first|optional] [--keys N] [--steps N] [--trace 1]
+//   autoplay --out DIR [--seed S] [--road first|optional] [--keys N] [--steps N] [--trace 1] [--won-by-cheat 1]
 // (--steps ends the run, saved, after the road's first N steps; --road first
 // plays the first errand only, not the main road; --road optional plays the
-// first errand, then the quest log's other quests.)
+// first errand, then the quest log's other quests; --won-by-cheat wins
+// every battle by the cheat key, to try a road's walks: no play-through.)
 //   autoplay --replay DIR/replay.txt --out DIR2
 #include <allegro.h>
 
@@ -88,6 +89,10 @@ FILE *message_log = nullptr;
 long keys_sent = 0;
 bool run_over = false;
 bool trace = false;
+// A development aid, off by default: the game's cheat keys are on and every
+// battle is won by the win cheat, so that the walks of a road can be tried
+// with a party too weak for its fights. Such a run is no play-through.
+bool won_by_cheat = false;
 
 
 // The road's progress and its figures.
@@ -198,6 +203,10 @@ void battle_keys(std::vector<int> &b) {
   if (placement_phase) {
     send(b, KEY_ENTER, 13);
     battle_step = 0;
+    return;
+  }
+  if (won_by_cheat) {
+    send(b, KEY_W, 'W');
     return;
   }
   if (quick_combat == 0) {
@@ -401,7 +410,8 @@ constexpr int level_defeat_bound = 3 * group_tries;
 bool level_left = false;
 bool step_done(const autoplay::Step &s) {
   if (autoplay::quest_how(s.how)) return autoplay::quest_step_done(s);
-  if (s.how == autoplay::how_train) return average_level() >= s.value;
+  // Battles won by the cheat bring no experience: such a run skips training.
+  if (s.how == autoplay::how_train) return won_by_cheat || average_level() >= s.value;
   if (s.how == autoplay::how_buy_food) return food_count() >= s.value || purse_short;
   if (s.how == autoplay::how_clear) return nearest_enemy() < 0;
   if (s.how == autoplay::how_clear_most) {
@@ -1025,8 +1035,11 @@ bool read_replay(const std::string &path) {
   std::ifstream in(path);
   if (!in) return false;
   std::string line;
-  if (!std::getline(in, line) || std::sscanf(line.c_str(), "seed %llu", reinterpret_cast<unsigned long long *>(&seed)) != 1)
+  char cheat[32] = "";
+  if (!std::getline(in, line) ||
+      std::sscanf(line.c_str(), "seed %llu %31s", reinterpret_cast<unsigned long long *>(&seed), cheat) < 1)
     return false;
+  won_by_cheat = std::strcmp(cheat, "won-by-cheat") == 0;
   while (std::getline(in, line)) {
     std::vector<int> batch;
     std::istringstream words(line);
@@ -1054,13 +1067,14 @@ int main(int argc, char **argv) {
     else if (a == "--replay") replay_path = argv[i + 1];
     else if (a == "--steps") steps_wanted = std::strtoul(argv[i + 1], nullptr, 10);
     else if (a == "--trace") trace = std::atoi(argv[i + 1]) != 0;
+    else if (a == "--won-by-cheat") won_by_cheat = std::atoi(argv[i + 1]) != 0;
     else if (a == "--road") {
       if (!autoplay::choose_road(argv[i + 1])) out_dir.clear(), argc = 0;
     }
     else out_dir.clear(), argc = 0;
   }
   if (out_dir.empty()) {
-    std::fprintf(stderr, "usage: %s --out DIR [--seed S] [--keys N] [--steps N] [--road first|optional] [--game DIR] [--replay FILE] [--trace 1]\n",
+    std::fprintf(stderr, "usage: %s --out DIR [--seed S] [--keys N] [--steps N] [--road first|optional] [--game DIR] [--replay FILE] [--trace 1] [--won-by-cheat 1]\n",
                  argv[0]);
     return 2;
   }
@@ -1074,14 +1088,16 @@ int main(int argc, char **argv) {
   out_dir = fs::absolute(out_dir);
   fs::create_directories(out_dir);
   std::printf("autoplay: seed %llu%s\n", static_cast<unsigned long long>(seed), replaying ? ", replaying" : "");
+  if (won_by_cheat)
+    std::printf("autoplay: every battle is won by the cheat key: this run tries the road's walks, it is no play-through\n");
   std::fflush(stdout);
 
-  const fs::path work = tool_support::enter_scratch_game(game_dir, "autoplay", true, false);
+  const fs::path work = tool_support::enter_scratch_game(game_dir, "autoplay", true, won_by_cheat);
   if (work.empty()) return 2;
   if (!replaying) {
     replay_file = std::fopen((out_dir / "replay.txt").c_str(), "w");
     if (!replay_file) return 2;
-    std::fprintf(replay_file, "seed %llu\n", static_cast<unsigned long long>(seed));
+    std::fprintf(replay_file, "seed %llu%s\n", static_cast<unsigned long long>(seed), won_by_cheat ? " won-by-cheat" : "");
   }
   message_log = std::fopen((out_dir / "messages.log").c_str(), "w");
   if (!message_log) return 2;
