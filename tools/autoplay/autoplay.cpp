@@ -387,15 +387,25 @@ bool given_up(int slot) {
 
 // The nearest enemy group on the level the party can reach, or -1 (with
 // leave_given_up, not one of the groups given up).
+// Nearest by the way there, not as the crow flies: two groups on either
+// side of a wall would otherwise take turns, a step toward one bringing the
+// other nearer.
 int nearest_enemy(bool leave_given_up = false) {
   int best = -1, best_d = 1 << 30;
+  const std::vector<int> dist = autoplay::distances_from(party_x, party_y);
   for (int i = 0; i < level_npc_capacity; ++i) {
     const LevelNpc &n = level_npcs[i];
     if (n.template_ == 0 || (n.state != NPC_HOSTILE && n.state != NPC_HOSTILE_STATIONARY)) continue;
     if (leave_given_up && given_up(i)) continue;
-    int nx = 0, ny = 0;
-    if (!autoplay::reachable_neighbour(n.x, n.y, nx, ny)) continue;
-    const int d = std::abs(n.x - party_x) + std::abs(n.y - party_y);
+    int d = -1;
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        const int cx = n.x + dx, cy = n.y + dy;
+        if ((!dx && !dy) || !cell_in_bounds(cx, cy)) continue;
+        const int here = dist[cx * 96 + cy];
+        if (here >= 0 && (d < 0 || here < d)) d = here;
+      }
+    if (d < 0) continue;
     if (d < best_d) {
       best_d = d;
       best = i;
@@ -409,6 +419,7 @@ int nearest_enemy(bool leave_given_up = false) {
 constexpr int level_defeat_bound = 3 * group_tries;
 bool level_left = false;
 bool step_done(const autoplay::Step &s) {
+  if (won_by_cheat && s.kill_counts) return autoplay::passed_without_kill(s);
   if (autoplay::quest_how(s.how)) return autoplay::quest_step_done(s);
   // Battles won by the cheat bring no experience: such a run skips training.
   if (s.how == autoplay::how_train) return won_by_cheat || average_level() >= s.value;
@@ -968,6 +979,16 @@ void reload_keys(std::vector<int> &b) {
   choosing_save = true;
 }
 
+// The lord of Hell has fallen and the victory ending shown: the game is
+// over (no save is kept after it), and so is the road.
+void story_won() {
+  const std::vector<autoplay::Step> &road = the_road();
+  if (step_index < road.size()) report_step(road[step_index]);
+  step_index = road.size();
+  std::printf("autoplay: the victory ending: the lord of Hell has fallen\n");
+  run_over = true;
+}
+
 void decide(std::vector<int> &b) {
   const autoplay::Step *step = current_step();
   if (!party_made) {
@@ -981,6 +1002,8 @@ void decide(std::vector<int> &b) {
     party_made = true;
     return;
   }
+  if (autoplay::quest_screen_keys(b)) return;
+  if (game_over_flag == 1 && quest_vars[quest_game_won] == 1) return story_won();
   if (game_over_flag == 1 || reload_wanted || choosing_save) return reload_keys(b);
   if (inventory_open) return quiver_keys(b);
   if (ground_list_shown()) return ground_list_keys(b);

@@ -6,7 +6,15 @@
 #include <cstdlib>
 
 #include "autoplay/play_helpers.h"
+#include <cstring>
+
+#include "base/mode_words.h"
+#include "battle/battle_run_state.h"
+#include "characters/character.h"
 #include "characters/party_position.h"
+#include "characters/party_state.h"
+#include "inventory/inventory_screen.h"
+#include "inventory/trade_list.h"
 #include "items/ground_items.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
@@ -83,17 +91,78 @@ int items_on(int x, int y) {
 
 bool closed(int kind) { return kind == BLOCK_CHEST_CLOSED || kind == BLOCK_COFFIN_CLOSED; }
 
+constexpr int members = 8;
+
+// The living member carrying the item, and its backpack slot; false when
+// none does.
+bool carrier_of(const char *item, int &member, int &slot) {
+  for (int m = 0; m < members; ++m) {
+    const Character &c = characters[m];
+    if (!c.name[0] || std::strcmp(c.name, "#NOTHING") == 0 || c.dead != 0) continue;
+    for (int i = 0; i < backpack_size; ++i)
+      if (std::strcmp(c.backpack[i].name, item) == 0) {
+        member = m;
+        slot = i;
+        return true;
+      }
+  }
+  return false;
+}
+
+// The inventory opened to use an item toward a cell: its backpack slot and
+// the direction's key, or slot -1.
+int use_slot = -1, use_direction = 0;
+
+constexpr int final_boss_appeared = 2;
+
 }  // namespace
 
 bool quest_how(How how) {
   return how == how_talk_away || how == how_wait || how == how_lead || how == how_lead_out || how == how_take ||
-         how == how_meet;
+         how == how_meet || how == how_use_key || how == how_search || how == how_enter_asked;
+}
+
+bool quest_screen_keys(std::vector<int> &keys) {
+  // The victory ending's pages, each till a key: the lord of Hell's battle
+  // was won with him come.
+  if (battle_flag == 0 && victory_flag == 1 && quest_vars[quest_final_boss] == final_boss_appeared) {
+    send(keys, KEY_SPACE, ' ');
+    return true;
+  }
+  if (use_slot < 0) return false;
+  // On the member's inventory: the cursor to the item's row, u, and the
+  // direction asked for ("Which direction? (Use key)"); the screen closes.
+  int row = -1;
+  for (int r = 0; r < trade_list_count && r < trade_list_capacity && row < 0; ++r)
+    if (trade_list[r].name[0] && trade_list[r].x == use_slot) row = r;
+  if (row < 0 || equipment_focus != 0) {
+    send(keys, KEY_ESC, 27);
+    use_slot = -1;
+  } else if (list_cursor < row) {
+    send(keys, KEY_DOWN, 0);
+  } else if (list_cursor > row) {
+    send(keys, KEY_UP, 0);
+  } else {
+    send(keys, KEY_U, 'u');
+    send(keys, use_direction, 0);
+    use_slot = -1;
+  }
+  return true;
+}
+
+bool passed_without_kill(const Step &s) {
+  if (s.how != how_fight) return true;
+  return current_level == s.level && find_creature_of_type(s.kind) < 0;
 }
 
 bool quest_step_done(const Step &s) {
   if (s.how == how_lead_out) return current_level == s.to_level;
   if (s.how == how_talk_away) return current_level == s.level && find_creature_of_type(s.kind) < 0;
   if (s.how == how_take) return current_level == s.level && items_on(s.x, s.y) == 0;
+  if (s.how == how_use_key && s.quest_var >= 0) return quest_vars[s.quest_var] >= s.value;
+  if (s.how == how_use_key) return current_level == s.level && blocks[cell_block(s.x, s.y)].kind != BLOCK_DOOR_LOCKED;
+  if (s.how == how_search) return current_level == s.level && blocks[cell_block(s.x, s.y)].kind != BLOCK_DOOR_SECRET;
+  if (s.how == how_enter_asked) return current_level == s.to_level;
   return s.quest_var >= 0 && quest_vars[s.quest_var] >= s.value;
 }
 
@@ -177,6 +246,32 @@ bool quest_step_keys(std::vector<int> &keys, const Step &s, PlainKeys plain_keys
     case how_wait:
       send(keys, KEY_SPACE, ' ');
       return true;
+    case how_use_key: {
+      if (!next_to_party(s.x, s.y)) return walk_beside(keys, s.x, s.y);
+      int member = 0, slot = 0;
+      if (!s.item || !carrier_of(s.item, member, slot)) return false;
+      if (current_character != member) send(keys, KEY_1 + member, '1' + member);
+      send(keys, KEY_I, 'i');
+      use_slot = slot;
+      use_direction = step_scancode(s.x - party_x, s.y - party_y);
+      return true;
+    }
+    case how_search:
+      if (!next_to_party(s.x, s.y)) return walk_beside(keys, s.x, s.y);
+      send(keys, KEY_S, 's');
+      send(keys, step_scancode(s.x - party_x, s.y - party_y), 0);
+      return true;
+    case how_enter_asked: {
+      if (party_x == s.x && party_y == s.y) {
+        send(keys, KEY_E, 'E');
+        send(keys, KEY_Y, 'y');  // "Are you sure? ..."
+        return true;
+      }
+      int dx = 0, dy = 0;
+      if (!first_step_toward(s.x, s.y, dx, dy)) return false;
+      send(keys, step_scancode(dx, dy), 0);
+      return true;
+    }
     default:
       return false;
   }

@@ -21,4 +21,13 @@ bool quest_step_done(const Step &s);
 using PlainKeys = bool (*)(std::vector<int> &keys, const Step &s);
 bool quest_step_keys(std::vector<int> &keys, const Step &s, PlainKeys plain_keys);
 
+// The keys of a screen a quest step opened (the inventory a key is used
+// from) or the story's end shows (the victory ending's pages); false when
+// none is up.
+bool quest_screen_keys(std::vector<int> &keys);
+
+// A step whose goal comes by a death, in a run whose battles the cheat key
+// wins: passed once its fight is won (the person gone from his level).
+bool passed_without_kill(const Step &s);
+
 }  // namespace autoplay

@@ -26,6 +26,7 @@ constexpr int cannibal_camp = 118;  // beyond it, over its northern way out
 constexpr int ghumak = 89;          // the boat owner in Buglurji
 constexpr int rikka = 389;          // Anhsirk Town's mayor: the cannibals
 constexpr int cannibal_chief = 266;
+constexpr int jungle_trail_x = 49, jungle_trail_y = 95;  // where the isle's map lets into the jungle
 constexpr int trained_for_jungle = 2;
 
 constexpr int gitala_x = 81, gitala_y = 32;
@@ -197,11 +198,18 @@ const std::vector<Step> &main_road() {
         {"the cannibal chief defeated", how_fight, cannibal_camp, cannibal_chief, 0, 0, quest_cannibals, chief_fallen},
         {"the camp's coins", how_collect_coins, cannibal_camp, 0, 0, 0, -1, 0, -1, {}, true},
         {"back to the jungle", how_leave_level, cannibal_camp, 0, 0, 0, -1, 0, cannibal_land, {}, true},
-        {"out of the jungle", how_leave_level, cannibal_land, 0, 0, 0, -1, 0, anhsirk_map, {}, true},
+        // Its nearest way out from the north leads back to the camp: the
+        // coast trail in the south is the way to the isle's map.
+        {"out of the jungle", how_leave_at, cannibal_land, 0, jungle_trail_x, jungle_trail_y, -1, 0, anhsirk_map, {}, true},
         {"back into Anhsirk Town", how_enter_at, anhsirk_map, 0, 84, 88, -1, 0, anhsirk_town, {}, true},
         {"the mayor's reward for the cannibals", how_talk, anhsirk_town, rikka, 0, 0, quest_cannibals, cannibals_rewarded, -1, {0}, true},
     };
     r.insert(r.end(), beyond.begin(), beyond.end());
+    // The chief's death is what the mayor pays for.
+    for (Step &s : r)
+      if (s.quest_var == quest_cannibals && s.value >= chief_fallen) s.kill_counts = true;
+    const std::vector<Step> &anhsirk = anhsirk_road();
+    r.insert(r.end(), anhsirk.begin(), anhsirk.end());
     return r;
   }();
   return road;

@@ -58,6 +58,13 @@ enum How {
                     // person of the kind, and talk to him with her beside
   how_lead_out,     // leave the level as how_leave_level, the follower of
                     // the kind x beside the party when it leaves
+  how_use_key,      // from beside the cell (x, y), the member who carries
+                    // the item uses it toward the cell (inventory, u, the
+                    // direction): the goal the quest variable's value, or
+                    // (quest_var < 0) the lock there opened
+  how_search,       // from beside the cell (x, y), search toward it (s, the
+                    // direction) till the secret door there is found
+  how_enter_asked,  // as how_enter_at, answering yes to the question asked
 };
 
 struct Step {
@@ -77,6 +84,11 @@ struct Step {
   // A way on (stairs deeper into a dungeon) the party may find no way to:
   // then the road goes on from its next step on the level it stands on.
   bool way_may_fail = false;
+  // The goal comes by a death in a fight, or waits on one: a run that wins
+  // its battles by the cheat key (which kills no one) passes the step once
+  // the fight is won (how_fight), or at once.
+  bool kill_counts = false;
+  const char *item = nullptr;  // the item of how_use_key
 };
 
 // The first errand: the mayor of Odrewold's goblin leader.
@@ -84,6 +96,11 @@ const std::vector<Step> &first_road();
 // The story's road: the first errand, then the voyage to Anhsirk and its
 // errands on the way to the keys of the dark castle.
 const std::vector<Step> &main_road();
+
+// Anhsirk's road from the mayor's reward for the cannibals: Calma's Idol of
+// Ra, the three keys of the portal, the dark castle, Hell and its lord
+// (anhsirk_road.cpp).
+const std::vector<Step> &anhsirk_road();
 
 // The way from a training ground on the world map to the town's food and
 // back out (only Odrewold's so far: the road trains by it).

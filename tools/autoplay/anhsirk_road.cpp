@@ -1,0 +1,194 @@
+// The story's road on Anhsirk after the cannibals: Calma's Idol of Ra from
+// the eastern pyramid (the western one's scarab opens it), the keys of the
+// sun, the moon and the stars from the isle's dungeons, the portal in the
+// dark castle, Hell's levels and the last fight.
+#include <deque>
+#include <string>
+
+#include "autoplay/road.h"
+#include "world/quest_variables.h"
+
+namespace autoplay {
+
+namespace {
+
+constexpr int anhsirk_town = level_anhsirk_town;
+constexpr int anhsirk_map = level_anhsirk_map;
+constexpr int town_x = 84, town_y = 88;  // the town's gate on the isle's map
+constexpr int calma = 388;               // the elder: the Idol of Ra, the castle
+constexpr int innkeeper = 387;           // Sokka: food
+constexpr int town_healer = 385;         // Tyfko: raising
+constexpr int idol_sought = 1, idol_brought = 2;
+constexpr int key_set = 1;
+constexpr int game_won = 1;
+// Rations for the isle's deep dungeons and their rests.
+constexpr int food_carried = 120;
+
+// The western pyramid holds the scarab that opens the eastern one.
+constexpr int western_pyramid_x = 41, western_pyramid_y = 15;
+constexpr int western_pyramid[] = {87, 88, 89};   // climbed, floor by floor
+constexpr int scarab_floor = 89;
+constexpr int scarab_secret_door_x = 23, scarab_secret_door_y = 73;
+constexpr int scarab_x = 10, scarab_y = 76;
+constexpr int eastern_pyramid_x = 45, eastern_pyramid_y = 13;
+constexpr int eastern_pyramid[] = {90, 91, 92};
+constexpr int bronze_door_x = 45, bronze_door_y = 41;  // the scarab's lock, on 90
+constexpr int moon_x = 79, moon_y = 12, idol_x = 85, idol_y = 8;  // on 92
+constexpr int tombs_x = 82, tombs_y = 14;
+constexpr int tombs[] = {51, 52, 53, 96};  // down to the Key of the sun
+constexpr int sun_x = 76, sun_y = 5;
+constexpr int spider_caves_x = 24, spider_caves_y = 27;
+constexpr int spider_caves[] = {121, 122, 123, 124, 125};  // down to the queen's nest
+constexpr int stars_x = 53, stars_y = 31;
+constexpr int castle_x = 56, castle_y = 75;  // Calma shows it on the map
+constexpr int dark_castle = 94;
+// The hall's three holes round the bare stone where the portal opens.
+constexpr int sun_hole_x = 44, sun_hole_y = 44;
+constexpr int moon_hole_x = 47, moon_hole_y = 43;
+constexpr int stars_hole_x = 50, stars_hole_y = 44;
+constexpr int portal_x = 47, portal_y = 47;
+constexpr int hell_first = 98, hell_last = 106;
+constexpr int hell_lords_guard = 154;
+
+const char *named(const std::string &text) {
+  static std::deque<std::string> names;
+  names.push_back(text);
+  return names.back().c_str();
+}
+
+Step to_level(const std::string &name, How how, int level, int to) {
+  return {named(name), how, level, 0, 0, 0, -1, 0, to};
+}
+
+// The floors of a dungeon from its mouth on the isle's map, each cleared of
+// the groups the party reaches on the way deeper (up, for a pyramid); what
+// the floors hold is taken by the steps given for them.
+template <size_t N>
+void dungeon_in(std::vector<Step> &r, const std::string &name, int map_x, int map_y, const int (&floors)[N],
+                bool upward, const std::vector<std::vector<Step>> &on_floor) {
+  r.push_back({named("into " + name), how_enter_at, anhsirk_map, 0, map_x, map_y, -1, 0, floors[0]});
+  for (size_t i = 0; i < N; ++i) {
+    const std::string where = name + " (" + std::to_string(floors[i]) + ")";
+    if (i < on_floor.size())
+      for (const Step &s : on_floor[i])
+        if (s.how == how_search) r.push_back(s);  // a secret door first: the groups behind it are in reach then
+    r.push_back({named(where + " cleared"), how_clear_most, floors[i]});
+    if (i < on_floor.size())
+      for (const Step &s : on_floor[i])
+        if (s.how != how_search) r.push_back(s);
+    if (i + 1 < N)
+      r.push_back(to_level("on into " + name + " (" + std::to_string(floors[i + 1]) + ")",
+                           upward ? how_stairs_up : how_stairs_down, floors[i], floors[i + 1]));
+  }
+}
+
+template <size_t N>
+void dungeon_out(std::vector<Step> &r, const std::string &name, const int (&floors)[N], bool upward) {
+  for (size_t i = N - 1; i > 0; --i)
+    r.push_back(to_level("back through " + name + " (" + std::to_string(floors[i - 1]) + ")",
+                         upward ? how_stairs_down : how_stairs_up, floors[i], floors[i - 1]));
+  r.push_back(to_level("out of " + name, how_leave_level, floors[0], anhsirk_map));
+}
+
+// Back in Anhsirk Town: the dead raised, food bought, and out again.
+void town_visit(std::vector<Step> &r, const std::string &after, bool out = true) {
+  r.push_back({named("into Anhsirk Town after " + after), how_enter_at, anhsirk_map, 0, town_x, town_y, -1, 0,
+               anhsirk_town});
+  r.push_back({named("the dead raised after " + after), how_raise, anhsirk_town, town_healer});
+  r.push_back({named("food after " + after), how_buy_food, anhsirk_town, innkeeper, 0, 0, -1, food_carried});
+  if (out) r.push_back(to_level("out of Anhsirk Town after " + after, how_leave_level, anhsirk_town, anhsirk_map));
+}
+
+Step take(const char *name, int level, int x, int y) { return {name, how_take, level, 0, x, y}; }
+
+Step use_key(const char *name, int level, const char *key, int x, int y, int quest_var, int value) {
+  Step s{name, how_use_key, level, 0, x, y, quest_var, value};
+  s.item = key;
+  return s;
+}
+
+}  // namespace
+
+const std::vector<Step> &anhsirk_road() {
+  static const std::vector<Step> road = [] {
+    std::vector<Step> r;
+    // Calma trusts the party once the cannibals are gone.
+    Step errand{"Calma's errand, the Idol of Ra", how_talk, anhsirk_town, calma, 0, 0, quest_idol_of_ra, idol_sought,
+                -1, {0}};
+    errand.kill_counts = true;
+    r.push_back(errand);
+    r.push_back({"the quest log, the idol", how_quest_log, anhsirk_town});
+    town_visit(r, "the cannibals", false);
+    r.push_back(to_level("out of Anhsirk Town to the pyramids", how_leave_level, anhsirk_town, anhsirk_map));
+
+    // The western pyramid's top floor: the scarab behind a secret door.
+    std::vector<std::vector<Step>> western(3);
+    western[2] = {{"the scarab's secret door", how_search, scarab_floor, 0, scarab_secret_door_x,
+                   scarab_secret_door_y},
+                  take("the Scarab Key", scarab_floor, scarab_x, scarab_y)};
+    dungeon_in(r, "the western pyramid", western_pyramid_x, western_pyramid_y, western_pyramid, true, western);
+    dungeon_out(r, "the western pyramid", western_pyramid, true);
+
+    // The eastern pyramid: the scarab opens its bronze door; the idol and
+    // the Key of the moon lie on its top floor.
+    std::vector<std::vector<Step>> eastern(3);
+    eastern[0] = {use_key("the bronze door opened", eastern_pyramid[0], "The Scarab Key", bronze_door_x,
+                          bronze_door_y, -1, 0)};
+    eastern[2] = {take("the Key of the moon", eastern_pyramid[2], moon_x, moon_y),
+                  take("the Idol of Ra", eastern_pyramid[2], idol_x, idol_y)};
+    // The door first, then the floor's groups behind it too.
+    r.push_back({"into the eastern pyramid", how_enter_at, anhsirk_map, 0, eastern_pyramid_x, eastern_pyramid_y, -1, 0,
+                 eastern_pyramid[0]});
+    r.push_back(eastern[0][0]);
+    {
+      std::vector<Step> rest;
+      dungeon_in(rest, "the eastern pyramid", eastern_pyramid_x, eastern_pyramid_y, eastern_pyramid, true,
+                 {{}, {}, eastern[2]});
+      r.insert(r.end(), rest.begin() + 1, rest.end());  // (entered above)
+    }
+    dungeon_out(r, "the eastern pyramid", eastern_pyramid, true);
+
+    // The idol to Calma: his amulet, the castle shown on the map, his wand.
+    r.push_back({"into Anhsirk Town with the idol", how_enter_at, anhsirk_map, 0, town_x, town_y, -1, 0,
+                 anhsirk_town});
+    r.push_back({"the idol brought to Calma", how_talk, anhsirk_town, calma, 0, 0, quest_idol_of_ra, idol_brought, -1,
+                 {0, 0}});
+    town_visit(r, "the pyramids", false);
+    r.push_back(to_level("out of Anhsirk Town to the tombs", how_leave_level, anhsirk_town, anhsirk_map));
+
+    // The Key of the sun with the dead in the tombs of the north-east.
+    dungeon_in(r, "the tombs", tombs_x, tombs_y, tombs, false, {{}, {}, {}, {take("the Key of the sun", 96, sun_x, sun_y)}});
+    dungeon_out(r, "the tombs", tombs, false);
+    town_visit(r, "the tombs");
+
+    // The Key of the stars in the spiders' queen's nest.
+    dungeon_in(r, "the spider caves", spider_caves_x, spider_caves_y, spider_caves, false,
+               {{}, {}, {}, {}, {take("the Key of the stars", 125, stars_x, stars_y)}});
+    dungeon_out(r, "the spider caves", spider_caves, false);
+    town_visit(r, "the spider caves");
+
+    // The dark castle: the three keys in their holes open the portal.
+    r.push_back({"into the dark castle", how_enter_at, anhsirk_map, 0, castle_x, castle_y, -1, 0, dark_castle});
+    r.push_back({"the dark castle cleared", how_clear_most, dark_castle});
+    r.push_back(use_key("the Key of the sun in its hole", dark_castle, "Key of the sun", sun_hole_x, sun_hole_y,
+                        quest_key_of_the_sun, key_set));
+    r.push_back(use_key("the Key of the moon in its hole", dark_castle, "Key of the moon", moon_hole_x, moon_hole_y,
+                        quest_key_of_the_moon, key_set));
+    r.push_back(use_key("the Key of the stars in its hole", dark_castle, "Key of the stars", stars_hole_x,
+                        stars_hole_y, quest_key_of_the_stars, key_set));
+    r.push_back({"through the portal into Hell", how_enter_asked, dark_castle, 0, portal_x, portal_y, -1, 0,
+                 hell_first});
+    // Down through Hell's levels to its lord.
+    for (int level = hell_first; level < hell_last; ++level) {
+      r.push_back({named("Hell (" + std::to_string(level) + ") cleared"), how_clear_most, level});
+      r.push_back(to_level("down to Hell (" + std::to_string(level + 1) + ")", how_stairs_down, level, level + 1));
+    }
+    Step last{"the lord of Hell fallen", how_fight, hell_last, hell_lords_guard, 0, 0, quest_game_won, game_won};
+    last.kill_counts = true;
+    r.push_back(last);
+    return r;
+  }();
+  return road;
+}
+
+}  // namespace autoplay
