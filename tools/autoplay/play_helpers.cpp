@@ -37,16 +37,29 @@ bool sign(int b) {
   }
 }
 
+// The grounds that burn or poison whoever steps on them (lava, burning
+// coals, poisonous swamp): a way round them is taken when there is one.
+bool harmful(int b) {
+  switch (b) {
+    case 152: case 221: case 378: case 379: case 399: case 904: case 905: case 1044: return true;
+    default: return false;
+  }
+}
+bool avoiding_harm = false;
+
 }  // namespace
 
 bool enterable(int x, int y) {
   const int b = cell_block(x, y);
   const bool door = blocks[b].kind == BLOCK_DOOR_CLOSED;
   if (b == exit_block || deep_water(b) || sign(b) || (blocks[b].impassable == 1 && !door)) return false;
+  if (avoiding_harm && harmful(b)) return false;
   return creature_at(x, y) == 0;
 }
 
-std::vector<int> distances_from(int x, int y) {
+namespace {
+
+std::vector<int> plain_distances_from(int x, int y) {
   std::vector<int> dist(side * side, -1);
   std::vector<int> todo{x * side + y};
   dist[todo[0]] = 0;
@@ -61,6 +74,21 @@ std::vector<int> distances_from(int x, int y) {
         todo.push_back(nx * side + ny);
       }
   }
+  return dist;
+}
+
+// A way over harmful ground counts as longer than any way round it.
+constexpr int harm_detour = side * side;
+
+}  // namespace
+
+std::vector<int> distances_from(int x, int y) {
+  avoiding_harm = true;
+  std::vector<int> dist = plain_distances_from(x, y);
+  avoiding_harm = false;
+  const std::vector<int> any = plain_distances_from(x, y);
+  for (size_t i = 0; i < dist.size(); ++i)
+    if (dist[i] < 0 && any[i] >= 0) dist[i] = any[i] + harm_detour;
   return dist;
 }
 
@@ -87,7 +115,22 @@ int step_scancode(int dx, int dy) {
   return pad[dx + 1][dy + 1];
 }
 
+namespace {
+
+bool first_step_over(int tx, int ty, int &dx, int &dy);
+
+}  // namespace
+
 bool first_step_toward(int tx, int ty, int &dx, int &dy) {
+  avoiding_harm = true;
+  const bool safe = first_step_over(tx, ty, dx, dy);
+  avoiding_harm = false;
+  return safe || first_step_over(tx, ty, dx, dy);
+}
+
+namespace {
+
+bool first_step_over(int tx, int ty, int &dx, int &dy) {
   if (!cell_in_bounds(tx, ty) || (tx == party_x && ty == party_y)) return false;
   // The way back from the target to the party, over enterable cells.
   std::vector<int> from(side * side, -1);
@@ -112,6 +155,8 @@ bool first_step_toward(int tx, int ty, int &dx, int &dy) {
   }
   return false;
 }
+
+}  // namespace
 
 bool reachable_neighbour(int x, int y, int &nx, int &ny) {
   const std::vector<int> dist = distances_from_party();
