@@ -1003,7 +1003,7 @@ void decide(std::vector<int> &b) {
     return;
   }
   if (autoplay::quest_screen_keys(b)) return;
-  if (game_over_flag == 1 && quest_vars[quest_game_won] == 1) return story_won();
+  if (quest_vars[quest_game_won] == 1) return story_won();
   if (game_over_flag == 1 || reload_wanted || choosing_save) return reload_keys(b);
   if (inventory_open) return quiver_keys(b);
   if (ground_list_shown()) return ground_list_keys(b);
