@@ -547,6 +547,21 @@ bool walk_keys(std::vector<int> &b, int tx, int ty) {
   return true;
 }
 
+// To the side of the group in the slot and at it; false when there is none
+// or no way to it.
+bool attack_keys(std::vector<int> &b, int slot) {
+  if (slot < 0) return false;
+  const int px = level_npcs[slot].x, py = level_npcs[slot].y;
+  if (std::abs(px - party_x) <= 1 && std::abs(py - party_y) <= 1) {
+    send(b, KEY_A, 'a');
+    send(b, autoplay::step_scancode(px - party_x, py - party_y), 0);
+    return true;
+  }
+  int nx = 0, ny = 0;
+  if (!autoplay::reachable_neighbour(px, py, nx, ny)) return false;
+  return walk_keys(b, nx, ny);
+}
+
 // The keys of the road's step on the map; false when the step can't go on.
 bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
   using namespace autoplay;
@@ -602,19 +617,8 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
       return walk_keys(b, goal_x, goal_y);
     }
     case how_clear:
-    case how_clear_most: {
-      const int slot = nearest_enemy(s.how == how_clear_most);
-      if (slot < 0) return false;
-      const int px = level_npcs[slot].x, py = level_npcs[slot].y;
-      if (std::abs(px - party_x) <= 1 && std::abs(py - party_y) <= 1) {
-        send(b, KEY_A, 'a');
-        send(b, step_scancode(px - party_x, py - party_y), 0);
-        return true;
-      }
-      int nx = 0, ny = 0;
-      if (!reachable_neighbour(px, py, nx, ny)) return false;
-      return walk_keys(b, nx, ny);
-    }
+    case how_clear_most:
+      return attack_keys(b, nearest_enemy(s.how == how_clear_most));
     case how_leave_at:
       // From the cell (x, y): onto the way out beside it, or over the edge.
       if (party_x == s.x && party_y == s.y) {
@@ -686,7 +690,9 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
         return true;
       }
       int tx = 0, ty = 0;
-      if (!nearest_cell(kind, tx, ty)) return false;
+      // No way to the stairs: a group given up may stand in it (in a
+      // corridor, say), and is fought again.
+      if (!nearest_cell(kind, tx, ty)) return attack_keys(b, nearest_enemy());
       return walk_keys(b, tx, ty);
     }
     default:
