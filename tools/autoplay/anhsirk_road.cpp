@@ -60,6 +60,8 @@ Step to_level(const std::string &name, How how, int level, int to) {
   return {named(name), how, level, 0, 0, 0, -1, 0, to};
 }
 
+bool opens_way(const Step &s) { return s.how == how_search || (s.how == how_use_key && s.quest_var < 0); }
+
 // The floors of a dungeon from its mouth on the isle's map, each cleared of
 // the groups the party reaches on the way deeper (up, for a pyramid); what
 // the floors hold is taken by the steps given for them.
@@ -69,13 +71,14 @@ void dungeon_in(std::vector<Step> &r, const std::string &name, int map_x, int ma
   r.push_back({named("into " + name), how_enter_at, anhsirk_map, 0, map_x, map_y, -1, 0, floors[0]});
   for (size_t i = 0; i < N; ++i) {
     const std::string where = name + " (" + std::to_string(floors[i]) + ")";
+    // A door found or opened first: the groups behind it are in reach then.
     if (i < on_floor.size())
       for (const Step &s : on_floor[i])
-        if (s.how == how_search) r.push_back(s);  // a secret door first: the groups behind it are in reach then
+        if (opens_way(s)) r.push_back(s);
     r.push_back({named(where + " cleared"), how_clear_most, floors[i]});
     if (i < on_floor.size())
       for (const Step &s : on_floor[i])
-        if (s.how != how_search) r.push_back(s);
+        if (!opens_way(s)) r.push_back(s);
     if (i + 1 < N)
       r.push_back(to_level("on into " + name + " (" + std::to_string(floors[i + 1]) + ")",
                            upward ? how_stairs_up : how_stairs_down, floors[i], floors[i + 1]));
@@ -136,16 +139,7 @@ const std::vector<Step> &anhsirk_road() {
                           bronze_door_y, -1, 0)};
     eastern[2] = {take("the Key of the moon", eastern_pyramid[2], moon_x, moon_y),
                   take("the Idol of Ra", eastern_pyramid[2], idol_x, idol_y)};
-    // The door first, then the floor's groups behind it too.
-    r.push_back({"into the eastern pyramid", how_enter_at, anhsirk_map, 0, eastern_pyramid_x, eastern_pyramid_y, -1, 0,
-                 eastern_pyramid[0]});
-    r.push_back(eastern[0][0]);
-    {
-      std::vector<Step> rest;
-      dungeon_in(rest, "the eastern pyramid", eastern_pyramid_x, eastern_pyramid_y, eastern_pyramid, true,
-                 {{}, {}, eastern[2]});
-      r.insert(r.end(), rest.begin() + 1, rest.end());  // (entered above)
-    }
+    dungeon_in(r, "the eastern pyramid", eastern_pyramid_x, eastern_pyramid_y, eastern_pyramid, true, eastern);
     dungeon_out(r, "the eastern pyramid", eastern_pyramid, true);
 
     // The idol to Calma: his amulet, the castle shown on the map, his wand.
@@ -157,13 +151,14 @@ const std::vector<Step> &anhsirk_road() {
     r.push_back(to_level("out of Anhsirk Town to the tombs", how_leave_level, anhsirk_town, anhsirk_map));
 
     // The Key of the sun with the dead in the tombs of the north-east.
-    dungeon_in(r, "the tombs", tombs_x, tombs_y, tombs, false, {{}, {}, {}, {take("the Key of the sun", 96, sun_x, sun_y)}});
+    dungeon_in(r, "the tombs", tombs_x, tombs_y, tombs, false,
+               {{}, {}, {}, {take("the Key of the sun", tombs[3], sun_x, sun_y)}});
     dungeon_out(r, "the tombs", tombs, false);
     town_visit(r, "the tombs");
 
     // The Key of the stars in the spiders' queen's nest.
     dungeon_in(r, "the spider caves", spider_caves_x, spider_caves_y, spider_caves, false,
-               {{}, {}, {}, {}, {take("the Key of the stars", 125, stars_x, stars_y)}});
+               {{}, {}, {}, {}, {take("the Key of the stars", spider_caves[4], stars_x, stars_y)}});
     dungeon_out(r, "the spider caves", spider_caves, false);
     town_visit(r, "the spider caves");
 
