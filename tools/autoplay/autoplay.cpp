@@ -386,10 +386,9 @@ bool given_up(int slot) {
 }
 
 // The nearest enemy group on the level the party can reach, or -1 (with
-// leave_given_up, not one of the groups given up).
-// Nearest by the way there, not as the crow flies: two groups on either
-// side of a wall would otherwise take turns, a step toward one bringing the
-// other nearer.
+// leave_given_up, not one of the groups given up). Nearest by the way
+// there, not as the crow flies: two groups on either side of a wall would
+// otherwise take turns, a step toward one bringing the other nearer.
 int nearest_enemy(bool leave_given_up = false) {
   int best = -1, best_d = 1 << 30;
   const std::vector<int> dist = autoplay::distances_from(party_x, party_y);

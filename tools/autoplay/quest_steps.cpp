@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-
-#include "autoplay/play_helpers.h"
 #include <cstring>
 
+#include "autoplay/play_helpers.h"
 #include "base/mode_words.h"
 #include "battle/battle_run_state.h"
+#include "battle/final_boss.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
@@ -112,8 +112,6 @@ bool carrier_of(const char *item, int &member, int &slot) {
 // The inventory opened to use an item toward a cell: its backpack slot and
 // the direction's key, or slot -1.
 int use_slot = -1, use_direction = 0;
-
-constexpr int final_boss_appeared = 2;
 
 }  // namespace
 

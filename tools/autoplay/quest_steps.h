@@ -1,6 +1,8 @@
-// The steps the quests of the quest log need beyond the story's: talking to
-// a person till he changes, leading a follower, waiting for the level's
-// people to act.
+// The steps the quests need beyond the plain road's: talking to a person
+// till he changes, leading a follower, waiting for the level's people to
+// act, taking what lies on a cell, using a key toward a lock or a hole,
+// searching for a secret door, a way in that asks first; and the screens
+// they open, and the story's end.
 #pragma once
 
 #include <vector>

@@ -93,8 +93,8 @@ struct Step {
 
 // The first errand: the mayor of Odrewold's goblin leader.
 const std::vector<Step> &first_road();
-// The story's road: the first errand, then the voyage to Anhsirk and its
-// errands on the way to the keys of the dark castle.
+// The story's road: the first errand, then the voyage to Anhsirk, its
+// errands and the keys of the dark castle, Hell and its lord.
 const std::vector<Step> &main_road();
 
 // Anhsirk's road from the mayor's reward for the cannibals: Calma's Idol of
