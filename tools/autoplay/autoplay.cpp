@@ -983,6 +983,7 @@ void decide(std::vector<int> &b) {
   }
   if (game_over_flag == 1 || reload_wanted || choosing_save) return reload_keys(b);
   if (inventory_open) return quiver_keys(b);
+  if (autoplay::quest_screen_keys(b, step)) return;
   if (ground_list_shown()) return ground_list_keys(b);
   if (upgrade_mode == UPGRADE_LEVEL_POINTS) return level_up_keys(b);
   if (battle_flag != 0) return battle_keys(b);

@@ -25,6 +25,31 @@ constexpr int alisa = 322;
 constexpr int loran = 30;
 constexpr int strange_man_x = 70, strange_man_y = 16;  // where Frederik waits
 constexpr int food_carried = 30;
+constexpr int temple_x = 4, temple_y = 2;      // the dwarven temple in the forest by Odrewold
+constexpr int kings_grave_x = 72, kings_grave_y = 63;  // the last dwarf king's, with the iron key
+constexpr int oak_door_x = 44, oak_door_y = 57;
+constexpr int demon_shaft_x = 23, demon_shaft_y = 23;
+constexpr int temple_stair_x = 45, temple_stair_y = 45;  // back up from the demon's halls
+constexpr int badong_slain = 2, badong_rewarded = 3;
+constexpr int cult_farm_x = 14, cult_farm_y = 26;
+constexpr int cult_farm = level_cultapoc, cult_hill = level_cultup;
+constexpr int dagger_x = 78, dagger_y = 19;     // in the cult leader's chest
+constexpr int dagger_rewarded = 2;
+constexpr int pico = 34;
+constexpr int orc_caves_x = 32, orc_caves_y = 16;
+constexpr int orc_caves = 44, orc_deep = 45, orc_chief_hall = 47;
+constexpr int werdeth = 275;
+constexpr int chief_asked = 1, chief_slain = 2, chief_rewarded = 3;
+constexpr int elgar_x = 18, elgar_y = 61, elgar_wood = 14, elgar = 371;
+constexpr int mushroom_x = 18, mushroom_y = 58, mushroom_cave = 15;
+constexpr int mushroom_groups = 5, mushroom_rewarded = 2;
+constexpr int swamp_x = 24, swamp_y = 65;
+constexpr int swamp = level_frog_1, swamp_deep = level_frog_2;
+constexpr int blostok = 71;
+constexpr int swamp_edge_x = 20, swamp_edge_y = 85;  // where Blostok is out of the swamp
+constexpr int lotus_rewarded = 2;
+constexpr int odrewold_x = 2, odrewold_y = 1;
+constexpr int buglurji_x = 27, buglurji_y = 13;
 
 const std::vector<Step> &quests() {
   static const std::vector<Step> road = {
@@ -89,6 +114,72 @@ const std::vector<Step> &quests() {
       {"into Odrewold for Loran", how_enter_at, world_map, 0, 2, 1, -1, 0, odrewold},
       {"Loran's errand", how_talk, odrewold, loran, 0, 0, quest_lotus_flowers, 1, -1, {0}},
       {"the quest log, the lotus flowers", how_quest_log, odrewold},
+      // Ba'Dong: the dwarven temple is found by searching the forest by
+      // Odrewold; the last dwarf king's grave holds the key of the oak door
+      // on the way to the shaft the demon sleeps under.
+      {"out of Odrewold to the temple", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
+      {"the dwarven temple found", how_search, world_map, 0, temple_x, temple_y, quest_dwarven_temple_found, 1},
+      {"into the dwarven temple", how_enter_at, world_map, 0, temple_x, temple_y, -1, 0, dwarven_temple},
+      {"the iron key of the last king", how_take, dwarven_temple, 0, kings_grave_x, kings_grave_y},
+      {"the oak door unlocked", how_use_key, dwarven_temple, 0, oak_door_x, oak_door_y},
+      {"down the demon's shaft", how_enter_at, dwarven_temple, 0, demon_shaft_x, demon_shaft_y, -1, 0, badong_halls},
+      {"Ba'Dong slain", how_fight, badong_halls, badong, 0, 0, quest_badong, badong_slain},
+      {"up into the temple", how_enter_at, badong_halls, 0, temple_stair_x, temple_stair_y, -1, 0, dwarven_temple},
+      {"out of the temple", how_leave_level, dwarven_temple, 0, 0, 0, -1, 0, world_map},
+      {"into Odrewold for Vanril", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold},
+      {"Vanril's reward", how_talk, odrewold, vanril, 0, 0, quest_badong, badong_rewarded, -1, {0}},
+      // Ckarbol's dagger, in the cult leader's chest on the hill above the
+      // cultists' farm; then Pico, Buglurji's mayor, asks for the orcish chief.
+      {"out of Odrewold to the cultists", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
+      {"the cultists' farm", how_enter_at, world_map, 0, cult_farm_x, cult_farm_y, -1, 0, cult_farm},
+      {"up to the cultists' hill", how_stairs_up, cult_farm, 0, 0, 0, -1, 0, cult_hill},
+      {"the Yellow Dagger taken", how_take, cult_hill, 0, dagger_x, dagger_y},
+      {"down to the farm", how_stairs_down, cult_hill, 0, 0, 0, -1, 0, cult_farm},
+      {"out of the farm", how_leave_level, cult_farm, 0, 0, 0, -1, 0, world_map},
+      {"into Buglurji with the dagger", how_enter_at, world_map, 0, buglurji_x, buglurji_y, -1, 0, buglurji},
+      {"up to Ckarbol with the dagger", how_enter_at, buglurji, 0, 6, 16, -1, 0, buglurji_upstairs},
+      {"Ckarbol's reward", how_talk, buglurji_upstairs, ckarbol, 0, 0, quest_yellow_dagger, dagger_rewarded, -1, {0}},
+      {"down from Ckarbol", how_stairs_down, buglurji_upstairs, 0, 0, 0, -1, 0, buglurji},
+      {"Pico's errand", how_talk, buglurji, pico, 0, 0, quest_orcish_chief, chief_asked, -1, {0}},
+      {"the quest log, the orcish chief", how_quest_log, buglurji},
+      {"out of Buglurji to the orcs", how_leave_level, buglurji, 0, 0, 0, -1, 0, world_map},
+      {"the orcs' caves", how_enter_at, world_map, 0, orc_caves_x, orc_caves_y, -1, 0, orc_caves},
+      {"down to the orcs' deep caves", how_stairs_down, orc_caves, 0, 0, 0, -1, 0, orc_deep},
+      {"down to Werdeth's hall", how_stairs_down, orc_deep, 0, 0, 0, -1, 0, orc_chief_hall},
+      {"Werdeth the orcish chief slain", how_fight, orc_chief_hall, werdeth, 0, 0, quest_orcish_chief, chief_slain},
+      {"up from Werdeth's hall", how_stairs_up, orc_chief_hall, 0, 0, 0, -1, 0, orc_deep},
+      {"up from the deep caves", how_stairs_up, orc_deep, 0, 0, 0, -1, 0, orc_caves},
+      {"out of the orcs' caves", how_leave_level, orc_caves, 0, 0, 0, -1, 0, world_map},
+      {"into Buglurji for Pico", how_enter_at, world_map, 0, buglurji_x, buglurji_y, -1, 0, buglurji},
+      {"Pico's reward", how_talk, buglurji, pico, 0, 0, quest_orcish_chief, chief_rewarded, -1, {0}},
+      // Elgar the hermit's mushroom men, in the mushroom cave by his wood.
+      {"out of Buglurji to Elgar", how_leave_level, buglurji, 0, 0, 0, -1, 0, world_map},
+      {"into Elgar's wood", how_enter_at, world_map, 0, elgar_x, elgar_y, -1, 0, elgar_wood},
+      {"Elgar's errand", how_talk, elgar_wood, elgar, 0, 0, quest_mushroom_men, 1, -1, {0}},
+      {"the quest log, the mushroom men", how_quest_log, elgar_wood},
+      {"out of Elgar's wood", how_leave_level, elgar_wood, 0, 0, 0, -1, 0, world_map},
+      {"the mushroom cave", how_enter_at, world_map, 0, mushroom_x, mushroom_y, -1, 0, mushroom_cave},
+      {"the mushroom men destroyed", how_clear, mushroom_cave},
+      {"out of the mushroom cave", how_leave_level, mushroom_cave, 0, 0, 0, -1, 0, world_map},
+      {"back into Elgar's wood", how_enter_at, world_map, 0, elgar_x, elgar_y, -1, 0, elgar_wood},
+      {"Elgar's reward", how_talk, elgar_wood, elgar, 0, 0, quest_mushroom_men, mushroom_rewarded, -1, {0}},
+      {"out of Elgar's wood again", how_leave_level, elgar_wood, 0, 0, 0, -1, 0, world_map},
+      // The frog swamp: the lotus flowers in the chests on its hummocks, and
+      // Blostok the farmer, led out of it to its south-western edge.
+      {"into the frog swamp", how_enter_at, world_map, 0, swamp_x, swamp_y, -1, 0, swamp},
+      {"a lotus flower by the northern pools", how_take, swamp, 0, 29, 15},
+      {"a lotus flower by the eastern pools", how_take, swamp, 0, 93, 32},
+      {"a lotus flower in the south", how_take, swamp, 0, 68, 82},
+      {"Blostok follows", how_follow, swamp, blostok, 0, 0, -1, 0, -1, {0}},
+      {"Blostok led out of the swamp", how_lead_to, swamp, blostok, swamp_edge_x, swamp_edge_y},
+      {"Blostok's coins", how_collect_coins, swamp},
+      {"down into the deep swamp", how_stairs_down, swamp, 0, 0, 0, -1, 0, swamp_deep},
+      {"a lotus flower of the deep swamp", how_take, swamp_deep, 0, 73, 11},
+      {"another lotus flower", how_take, swamp_deep, 0, 27, 79},
+      {"up from the deep swamp", how_stairs_up, swamp_deep, 0, 0, 0, -1, 0, swamp},
+      {"out of the swamp", how_leave_level, swamp, 0, 0, 0, -1, 0, world_map},
+      {"into Odrewold with the flowers", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold},
+      {"Loran's reward", how_talk, odrewold, loran, 0, 0, quest_lotus_flowers, lotus_rewarded, -1, {0}},
   };
   return road;
 }

@@ -4,10 +4,16 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "autoplay/play_helpers.h"
+#include "characters/backpack.h"
+#include "characters/character.h"
 #include "characters/party_position.h"
+#include "inventory/inventory_screen.h"
+#include "inventory/trade_list.h"
 #include "items/ground_items.h"
+#include "items/item_properties.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/quest_variables.h"
@@ -83,17 +89,66 @@ int items_on(int x, int y) {
 
 bool closed(int kind) { return kind == BLOCK_CHEST_CLOSED || kind == BLOCK_COFFIN_CLOSED; }
 
+bool alive(const Character &c) { return c.name[0] && std::strcmp(c.name, "#NOTHING") != 0 && c.dead == 0; }
+
+// A living member with room in his pack, the current one first.
+int taker() {
+  if (current_character >= 0 && current_character < 8 && alive(characters[current_character]) &&
+      !backpack_full(characters[current_character]))
+    return current_character;
+  for (int m = 0; m < 8; ++m)
+    if (alive(characters[m]) && !backpack_full(characters[m])) return m;
+  return -1;
+}
+
+// A key carried by a living member: the member and the backpack slot.
+bool carried_key(int &member, int &slot) {
+  for (int m = 0; m < 8; ++m) {
+    if (!alive(characters[m])) continue;
+    for (int i = 0; i < backpack_size; ++i)
+      if (characters[m].backpack[i].name[0] && item_slot_kind(characters[m].backpack[i].name) == SLOT_KEY) {
+        member = m;
+        slot = i;
+        return true;
+      }
+  }
+  return false;
+}
+
+// The inventory the key is used from is open, and the door it unlocks.
+bool key_screen_open = false;
+int key_slot = -1, door_dx = 0, door_dy = 0;
+
+bool following(int kind) {
+  const int slot = find_creature_of_type(kind);
+  return slot >= 0 && level_npcs[slot].state == NPC_FOLLOWING;
+}
+
 }  // namespace
 
 bool quest_how(How how) {
   return how == how_talk_away || how == how_wait || how == how_lead || how == how_lead_out || how == how_take ||
-         how == how_meet;
+         how == how_meet || how == how_follow || how == how_lead_to || how == how_search || how == how_use_key;
 }
 
 bool quest_step_done(const Step &s) {
   if (s.how == how_lead_out) return current_level == s.to_level;
   if (s.how == how_talk_away) return current_level == s.level && find_creature_of_type(s.kind) < 0;
   if (s.how == how_take) return current_level == s.level && items_on(s.x, s.y) == 0;
+  if (s.how == how_follow) return current_level == s.level && following(s.kind);
+  if (s.how == how_lead_to) {
+    // He stops following (and drops what he pays with, once the message of
+    // it is read), then steps off the cell where he stopped.
+    static int last_x = -1, last_y = -1;
+    const int slot = find_creature_of_type(s.kind);
+    if (following(s.kind)) {
+      last_x = level_npcs[slot].x;
+      last_y = level_npcs[slot].y;
+      return false;
+    }
+    return current_level == s.level && (slot < 0 || level_npcs[slot].x != last_x || level_npcs[slot].y != last_y);
+  }
+  if (s.how == how_use_key) return current_level == s.level && blocks[cell_block(s.x, s.y)].kind != BLOCK_DOOR_LOCKED;
   return s.quest_var >= 0 && quest_vars[s.quest_var] >= s.value;
 }
 
@@ -147,6 +202,13 @@ bool quest_step_keys(std::vector<int> &keys, const Step &s, PlainKeys plain_keys
       return true;
     }
     case how_take: {
+      // A member with room takes it.
+      const int m = taker();
+      const bool picks = (party_x == s.x && party_y == s.y) || (!enterable(s.x, s.y) && next_to_party(s.x, s.y));
+      if (picks && m >= 0 && m != current_character) {
+        send(keys, KEY_1 + m, '1' + m);
+        return true;
+      }
       if (party_x == s.x && party_y == s.y) {
         send(keys, KEY_P, 'p');
         return true;
@@ -177,9 +239,73 @@ bool quest_step_keys(std::vector<int> &keys, const Step &s, PlainKeys plain_keys
     case how_wait:
       send(keys, KEY_SPACE, ' ');
       return true;
+    case how_follow: {
+      Step talk = s;
+      talk.how = how_talk;
+      return plain_keys(keys, talk);
+    }
+    case how_lead_to: {
+      const int follower = find_creature_of_type(s.kind);
+      if (follower < 0) return false;
+      if (!following(s.kind)) {
+        send(keys, KEY_SPACE, ' ');  // he walks off
+        return true;
+      }
+      const int fx = level_npcs[follower].x, fy = level_npcs[follower].y;
+      if (distance(fx, fy) > follower_reach) return walk_beside(keys, fx, fy);
+      if ((party_x != s.x || party_y != s.y) && lead_step(keys, s.x, s.y, fx, fy)) return true;
+      send(keys, KEY_SPACE, ' ');  // he catches up, or steps aside
+      return true;
+    }
+    case how_search:
+      if (!next_to_party(s.x, s.y)) return walk_beside(keys, s.x, s.y);
+      send(keys, KEY_S, 's');
+      send(keys, step_scancode(s.x - party_x, s.y - party_y), 0);
+      return true;
+    case how_use_key: {
+      if (!next_to_party(s.x, s.y)) return walk_beside(keys, s.x, s.y);
+      int member = -1;
+      if (!carried_key(member, key_slot)) return false;
+      // The keyholder's inventory; the rest is done on its screen.
+      if (current_character != member) send(keys, KEY_1 + member, '1' + member);
+      send(keys, KEY_I, 'i');
+      key_screen_open = true;
+      door_dx = s.x - party_x;
+      door_dy = s.y - party_y;
+      return true;
+    }
     default:
       return false;
   }
+}
+
+bool quest_screen_keys(std::vector<int> &keys, const Step *s) {
+  if (key_screen_open) {
+    // The key's row, u, and the direction of the door.
+    key_screen_open = false;
+    int row = -1;
+    for (int r = 0; r < trade_list_count && r < trade_list_capacity && row < 0; ++r)
+      if (trade_list[r].name[0] && trade_list[r].x == key_slot) row = r;
+    if (row < 0 || equipment_focus != 0) {
+      send(keys, KEY_ESC, 27);
+      return true;
+    }
+    key_screen_open = list_cursor != row;
+    if (list_cursor < row) send(keys, KEY_DOWN, 0);
+    else if (list_cursor > row) send(keys, KEY_UP, 0);
+    else {
+      send(keys, KEY_U, 'u');
+      send(keys, step_scancode(door_dx, door_dy), 0);
+    }
+    return true;
+  }
+  // What lies on the cell of a take, or in its chest, is all taken, row by
+  // row; the list closes itself once the last row is gone.
+  if (!s || s->how != how_take || !ground_list_shown()) return false;
+  if (trade_list_count <= 0 || !trade_list[0].name[0]) send(keys, KEY_ESC, 27);
+  else if (list_cursor > 0) send(keys, KEY_UP, 0);
+  else send(keys, KEY_SPACE, ' ');
+  return true;
 }
 
 }  // namespace autoplay

@@ -21,4 +21,9 @@ bool quest_step_done(const Step &s);
 using PlainKeys = bool (*)(std::vector<int> &keys, const Step &s);
 bool quest_step_keys(std::vector<int> &keys, const Step &s, PlainKeys plain_keys);
 
+// The keys on a screen a quest's step opened (the inventory a key is used
+// from, the list of what lies where something is taken); false when none is
+// up.
+bool quest_screen_keys(std::vector<int> &keys, const Step *s);
+
 }  // namespace autoplay

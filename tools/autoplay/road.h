@@ -58,6 +58,13 @@ enum How {
                     // person of the kind, and talk to him with her beside
   how_lead_out,     // leave the level as how_leave_level, the follower of
                     // the kind x beside the party when it leaves
+  how_follow,       // talk to the person of the kind (answers in order) till he
+                    // follows the party
+  how_lead_to,      // keep by the follower of the kind on the way to the cell
+                    // (x, y) till he follows no more
+  how_search,       // search (s) the cell (x, y) from beside it
+  how_use_key,      // unlock the door at (x, y) with the key a member carries
+                    // (his inventory, the key's row, u, the door's direction)
 };
 
 struct Step {
