@@ -869,15 +869,16 @@ TEST_F(WorldContent, EveryLockTagHasItsKeyAndEveryInscriptionItsWords) {
   }
 }
 
-// The ways down the story needs are walked to from where the party arrives
-// without a lockpick or a lucky kick: through plain doors, and through locked
-// doors whose key lies on a cell the party has reached (a key in a chest or
-// coffin is reached from the cell beside it).
+// The ways down the story and its quests need are walked to from where the
+// party arrives without a lockpick or a lucky kick: through plain doors, and
+// through locked doors whose key lies on a cell the party has reached (a key
+// in a chest or coffin is reached from the cell beside it).
 TEST_F(WorldContent, TheStorysWaysDownAreReachedWithKeysTheLevelHolds) {
   const struct {
     int level, ax, ay, x, y;
     const char *what;
-  } ways[] = {{3, 25, 0, 23, 23, "the shaft down to Ba'Dong"}};
+  } ways[] = {{3, 25, 0, 23, 23, "the shaft down to Ba'Dong"},
+              {74, 18, 39, 88, 58, "the stairs down to the orb of elven gods"}};
   for (const auto &w : ways) {
     const LevelImage *l = level(w.level);
     ASSERT_NE(l, nullptr) << w.level;
