@@ -1089,8 +1089,10 @@ int main(int argc, char **argv) {
   out_dir = fs::absolute(out_dir);
   fs::create_directories(out_dir);
   std::printf("autoplay: seed %llu%s\n", static_cast<unsigned long long>(seed), replaying ? ", replaying" : "");
-  if (won_by_cheat)
+  if (won_by_cheat) {
     std::printf("autoplay: every battle is won by the cheat key: this run tries the road's walks, it is no play-through\n");
+    steps_wanted = std::min(steps_wanted, autoplay::steps_won_by_cheat());
+  }
   std::fflush(stdout);
 
   const fs::path work = tool_support::enter_scratch_game(game_dir, "autoplay", true, won_by_cheat);

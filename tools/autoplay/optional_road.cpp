@@ -50,6 +50,29 @@ constexpr int swamp_edge_x = 20, swamp_edge_y = 85;  // where Blostok is out of 
 constexpr int lotus_rewarded = 2;
 constexpr int odrewold_x = 2, odrewold_y = 1;
 constexpr int buglurji_x = 27, buglurji_y = 13;
+constexpr int cadar_x = 65, cadar_y = 2, cadar = level_halftown;
+constexpr int yannick = 51, mayor_of_cadar = 49, frederik = 296;
+constexpr int tomb_x = 70, tomb_y = 7, tomb = 110, tomb_below = 111;
+constexpr int silpoja = 493;  // the lich of the tomb's lower floor
+constexpr int tomb_searched = 2, tomb_rewarded = 3;
+constexpr int mayor_slain = 3, frederik_rewarded = 4, rings_upstairs = 5;
+constexpr int galatako_x = 51, galatako_y = 46, galatako = level_galatako;
+constexpr int galatako_gate_x = 0, galatako_gate_y = 49;  // its west edge: the way to the world map
+constexpr int sewers = 69;
+constexpr int vosker = 336, guanno = 326, venla = 325, ganesha = 349;
+constexpr int cult_of_the_catacombs = 150;
+constexpr int catacombs_seen = 2, catacombs_rewarded = 3;
+constexpr int dwarves_asked = 1, guanno_rewarded = 2;
+constexpr int mine_x = 57, mine_y = 50, mine = 70, mine_2 = 71, mine_3 = level_mine_3, mine_4 = level_mine_4;
+constexpr int mine_gate_x = 12, mine_gate_y = 0;           // the mine's mouth, on its north edge
+constexpr int mine_deeper_x = 82, mine_deeper_y = 28;      // beside the way between the second and third levels
+constexpr int mine_upper_x = 40, mine_upper_y = 59;        // beside the way between the first and second
+constexpr int witch_shaft_x = 81, witch_shaft_y = 30;      // opened by Ganesha's word
+constexpr int scotia = 214;
+constexpr int ganesha_asked = 1, scotia_slain = 2, ganesha_rewarded = 3;
+constexpr int elf_temple_x = 40, elf_temple_y = 43, elf_temple = 74, minotaur_halls = 75;
+constexpr int orb_x = 47, orb_y = 47;
+constexpr int orb_asked = 1, orb_rewarded = 2;
 
 const std::vector<Step> &quests() {
   static const std::vector<Step> road = {
@@ -180,11 +203,84 @@ const std::vector<Step> &quests() {
       {"out of the swamp", how_leave_level, swamp, 0, 0, 0, -1, 0, world_map},
       {"into Odrewold with the flowers", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold},
       {"Loran's reward", how_talk, odrewold, loran, 0, 0, quest_lotus_flowers, lotus_rewarded, -1, {0}},
+      // Cadar, the halflings' town: Old Yannick asks about the ancient tomb
+      // (its lich further on), then the mayor Frederik wants dead falls (his
+      // guards turn on the party after), and Frederik's reward in Buglurji,
+      // the rings upstairs.
+      {"out of Odrewold to Cadar", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
+      {"into Cadar", how_enter_at, world_map, 0, cadar_x, cadar_y, -1, 0, cadar},
+      {"Old Yannick's errand", how_talk, cadar, yannick, 0, 0, quest_ancient_tomb, 1, -1, {1, 0}},
+      {"the quest log, the ancient tomb", how_quest_log, cadar},
+      {"the mayor of Cadar slain", how_fight, cadar, mayor_of_cadar, 0, 0, quest_mayor_of_cadar, mayor_slain},
+      {"out of Cadar", how_leave_level, cadar, 0, 0, 0, -1, 0, world_map},
+      {"into Buglurji for Frederik", how_enter_at, world_map, 0, buglurji_x, buglurji_y, -1, 0, buglurji},
+      {"Frederik's reward", how_talk, buglurji, frederik, 0, 0, quest_mayor_of_cadar, frederik_rewarded, -1, {0}},
+      {"up to Frederik's rings", how_stairs_up, buglurji, 0, 0, 0, quest_mayor_of_cadar, rings_upstairs},
+      {"down from the rings", how_stairs_down, buglurji_upstairs, 0, 0, 0, -1, 0, buglurji},
+      // Castle Galatako: Vosker's catacombs under it, then the dwarves'
+      // gold: King Ganesha in the dwarven mine sends the party down his
+      // shaft to Scotia the witch; back in the castle Guanno pays for the
+      // news, and Venla asks for the orb of elven gods, in the minotaur's
+      // halls under the elven temple.
+      {"out of Buglurji to Galatako", how_leave_level, buglurji, 0, 0, 0, -1, 0, world_map},
+      {"into Castle Galatako", how_enter_at, world_map, 0, galatako_x, galatako_y, -1, 0, galatako},
+      {"Vosker's errand", how_talk, galatako, vosker, 0, 0, quest_catacombs, 1, -1, {0, 3}},
+      {"the quest log, the catacombs", how_quest_log, galatako},
+      {"down to the catacombs", how_stairs_down, galatako, 0, 0, 0, -1, 0, sewers},
+      {"the cult of the catacombs fought", how_fight, sewers, cult_of_the_catacombs, 0, 0, quest_catacombs, catacombs_seen},
+      {"up from the catacombs", how_stairs_up, sewers, 0, 0, 0, -1, 0, galatako},
+      {"Vosker's reward", how_talk, galatako, vosker, 0, 0, quest_catacombs, catacombs_rewarded, -1, {0}},
+      {"Guanno's errand", how_talk, galatako, guanno, 0, 0, quest_dwarves_gold, dwarves_asked, -1, {0, 0}},
+      {"the quest log, the dwarves' gold", how_quest_log, galatako},
+      {"out of Galatako to the mine", how_leave_at, galatako, 0, galatako_gate_x, galatako_gate_y, -1, 0, world_map},
+      {"into the dwarven mine", how_enter_at, world_map, 0, mine_x, mine_y, -1, 0, mine},
+      {"down the mine's second level", how_leave_at, mine, 0, mine_deeper_x, mine_deeper_y, -1, 0, mine_2},
+      {"down to King Ganesha", how_leave_at, mine_2, 0, mine_deeper_x, mine_deeper_y, -1, 0, mine_3},
+      {"Ganesha's errand", how_talk, mine_3, ganesha, 0, 0, quest_scotia_the_witch, ganesha_asked, -1, {0}},
+      {"the quest log, Scotia", how_quest_log, mine_3},
+      {"down the shaft to the witch", how_leave_at, mine_3, 0, witch_shaft_x, witch_shaft_y, -1, 0, mine_4},
+      {"Scotia the witch slain", how_fight, mine_4, scotia, 0, 0, quest_scotia_the_witch, scotia_slain},
+      {"up the shaft", how_leave_level, mine_4, 0, 0, 0, -1, 0, mine_3},
+      {"Ganesha's reward", how_talk, mine_3, ganesha, 0, 0, quest_scotia_the_witch, ganesha_rewarded, -1, {0}},
+      {"up from Ganesha's halls", how_leave_at, mine_3, 0, mine_deeper_x, mine_deeper_y, -1, 0, mine_2},
+      {"up to the mine's first level", how_leave_at, mine_2, 0, mine_upper_x, mine_upper_y, -1, 0, mine},
+      {"out of the mine", how_leave_at, mine, 0, mine_gate_x, mine_gate_y, -1, 0, world_map},
+      {"back into Galatako", how_enter_at, world_map, 0, galatako_x, galatako_y, -1, 0, galatako},
+      {"Guanno's reward", how_talk, galatako, guanno, 0, 0, quest_guanno_reward, guanno_rewarded, -1, {0}},
+      {"Venla's errand", how_talk, galatako, venla, 0, 0, quest_elven_orb, orb_asked, -1, {0, 2}},
+      {"the quest log, the orb", how_quest_log, galatako},
+      {"out of Galatako to the elves", how_leave_at, galatako, 0, galatako_gate_x, galatako_gate_y, -1, 0, world_map},
+      {"the elven temple", how_enter_at, world_map, 0, elf_temple_x, elf_temple_y, -1, 0, elf_temple},
+      {"down to the minotaur", how_stairs_down, elf_temple, 0, 0, 0, -1, 0, minotaur_halls},
+      {"the orb of elven gods taken", how_take, minotaur_halls, 0, orb_x, orb_y},
+      {"up to the temple", how_stairs_up, minotaur_halls, 0, 0, 0, -1, 0, elf_temple},
+      {"out of the temple of the elves", how_leave_level, elf_temple, 0, 0, 0, -1, 0, world_map},
+      {"into Galatako with the orb", how_enter_at, world_map, 0, galatako_x, galatako_y, -1, 0, galatako},
+      {"Venla's reward", how_talk, galatako, venla, 0, 0, quest_elven_orb, orb_rewarded, -1, {2}},
+      {"out of Galatako", how_leave_at, galatako, 0, galatako_gate_x, galatako_gate_y, -1, 0, world_map},
+  };
+  return road;
+}
+
+// The quests whose foe's death the game counts only when the battle is
+// fought out (a battle the cheat key wins kills no one): a party strong
+// enough for them plays them, after the others.
+const std::vector<Step> &fought_out() {
+  static const std::vector<Step> road = {
+      // Old Yannick's tomb, south-east of Cadar: Silpoja the lich below.
+      {"the ancient tomb", how_enter_at, world_map, 0, tomb_x, tomb_y, -1, 0, tomb},
+      {"down to the tomb's lower floor", how_stairs_down, tomb, 0, 0, 0, -1, 0, tomb_below},
+      {"Silpoja the lich destroyed", how_fight, tomb_below, silpoja, 0, 0, quest_ancient_tomb, tomb_searched},
+      {"up from the lower floor", how_stairs_up, tomb_below, 0, 0, 0, -1, 0, tomb},
+      {"out of the tomb", how_leave_level, tomb, 0, 0, 0, -1, 0, world_map},
+      {"back into Cadar", how_enter_at, world_map, 0, cadar_x, cadar_y, -1, 0, cadar},
+      {"Old Yannick's reward", how_talk, cadar, yannick, 0, 0, quest_ancient_tomb, tomb_rewarded, -1, {1}},
   };
   return road;
 }
 
 const std::vector<Step> *chosen = nullptr;
+size_t optional_by_cheat = 0;
 
 }  // namespace
 
@@ -202,6 +298,8 @@ const std::vector<Step> &optional_road() {
       raised = raised || s.how == how_raise;
       r.push_back(s);
     }
+    optional_by_cheat = r.size();
+    r.insert(r.end(), fought_out().begin(), fought_out().end());
     return r;
   }();
   return road;
@@ -216,5 +314,10 @@ bool choose_road(const char *name) {
 }
 
 const std::vector<Step> &chosen_road() { return chosen ? *chosen : main_road(); }
+
+size_t steps_won_by_cheat() {
+  const std::vector<Step> &road = chosen_road();
+  return &road == &optional_road() ? optional_by_cheat : road.size();
+}
 
 }  // namespace autoplay

@@ -2,6 +2,7 @@
 // party reaches by the game's own keys and the way a player reaches it.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "world/level_numbers.h"
@@ -104,5 +105,9 @@ const std::vector<Step> &optional_road();
 // name it doesn't know.
 bool choose_road(const char *name);
 const std::vector<Step> &chosen_road();
+
+// The chosen road's first steps a run whose battles the cheat key wins can
+// reach: a foe whose death a quest counts dies only in a battle fought out.
+std::size_t steps_won_by_cheat();
 
 }  // namespace autoplay
