@@ -73,6 +73,19 @@ constexpr int ganesha_asked = 1, scotia_slain = 2, ganesha_rewarded = 3;
 constexpr int elf_temple_x = 40, elf_temple_y = 43, elf_temple = 74, minotaur_halls = 75;
 constexpr int orb_x = 47, orb_y = 47;
 constexpr int orb_asked = 1, orb_rewarded = 2;
+constexpr int glomwon_x = 88, glomwon_y = 90, glomwon = level_fort_glomwon;
+constexpr int dukhada = level_dukhada, ralos = level_ralos_map;
+constexpr int remu = 374, razva = 375, galori = 380, tornes = 379;  // Razva and Tornes sail
+constexpr int gift_asked = 1, gift_rewarded = 3;
+constexpr int icemen_asked = 1, iceman_king_slain = 2, icemen_rewarded = 3;
+constexpr int ice_caves_x = 31, ice_caves_y = 27, ice_caves = 62, ice_halls = 63, iceman_king_hall = 79;
+constexpr int iceman_king = 412;
+constexpr int dukhada_x = 21, dukhada_y = 56;
+constexpr int galatako_east_x = 95, galatako_east_y = 49;  // the road on to King Krolh's castle
+constexpr int krolh = level_krolh, wine_cellar = level_royal_wine_cellar;
+constexpr int hidebor = 485;
+constexpr int cellar_door_x = 37, cellar_door_y = 14, cellar_stairs_x = 37, cellar_stairs_y = 13;
+constexpr int phantom_asked = 1, phantom_seen = 2, phantom_rewarded = 3;
 
 const std::vector<Step> &quests() {
   static const std::vector<Step> road = {
@@ -258,6 +271,18 @@ const std::vector<Step> &quests() {
       {"into Galatako with the orb", how_enter_at, world_map, 0, galatako_x, galatako_y, -1, 0, galatako},
       {"Venla's reward", how_talk, galatako, venla, 0, 0, quest_elven_orb, orb_rewarded, -1, {2}},
       {"out of Galatako", how_leave_at, galatako, 0, galatako_gate_x, galatako_gate_y, -1, 0, world_map},
+      // Remu, the mayor of Fort Glomwon, sends his painting to Galori, the
+      // mayor of Dukhada on Ralos Isle (by Razva's boat), who asks in turn
+      // for the icemen.
+      {"into Fort Glomwon", how_enter_at, world_map, 0, glomwon_x, glomwon_y, -1, 0, glomwon},
+      {"Remu's errand", how_talk, glomwon, remu, 0, 0, quest_remu_gift, gift_asked, -1, {0}},
+      {"the quest log, Remu's gift", how_quest_log, glomwon},
+      {"Razva sails to Dukhada", how_sail, glomwon, razva, 0, 0, -1, 0, dukhada},
+      {"Remu's gift to Galori", how_talk, dukhada, galori, 0, 0, quest_icemen, icemen_asked, -1, {0}},
+      {"the quest log, the icemen", how_quest_log, dukhada},
+      {"Tornes sails back to Fort Glomwon", how_sail, dukhada, tornes, 0, 0, -1, 0, glomwon},
+      {"Remu's reward", how_talk, glomwon, remu, 0, 0, quest_remu_gift, gift_rewarded, -1, {0}},
+      {"out of Fort Glomwon", how_leave_level, glomwon, 0, 0, 0, -1, 0, world_map},
   };
   return road;
 }
@@ -275,6 +300,37 @@ const std::vector<Step> &fought_out() {
       {"out of the tomb", how_leave_level, tomb, 0, 0, 0, -1, 0, world_map},
       {"back into Cadar", how_enter_at, world_map, 0, cadar_x, cadar_y, -1, 0, cadar},
       {"Old Yannick's reward", how_talk, cadar, yannick, 0, 0, quest_ancient_tomb, tomb_rewarded, -1, {1}},
+      {"out of Cadar to Galatako", how_leave_level, cadar, 0, 0, 0, -1, 0, world_map},
+      // King Krolh's castle, east of Galatako: the royal counsellor Hidebor
+      // wants a day spent in the royal wine cellar; its phantom, Kal-Rah,
+      // comes in the twentieth hour.
+      {"into Galatako for Krolh's castle", how_enter_at, world_map, 0, galatako_x, galatako_y, -1, 0, galatako},
+      {"east to Krolh's castle", how_leave_at, galatako, 0, galatako_east_x, galatako_east_y, -1, 0, krolh},
+      {"Hidebor's errand", how_talk, krolh, hidebor, 0, 0, quest_phantom, phantom_asked, -1, {0}},
+      {"the quest log, the phantom", how_quest_log, krolh},
+      {"the cellar door unlocked", how_use_key, krolh, 0, cellar_door_x, cellar_door_y},
+      {"down to the royal wine cellar", how_enter_at, krolh, 0, cellar_stairs_x, cellar_stairs_y, -1, 0, wine_cellar},
+      {"a day in the cellar, Kal-Rah fought", how_wait, wine_cellar, 0, 0, 0, quest_phantom, phantom_seen},
+      {"up from the cellar", how_stairs_up, wine_cellar, 0, 0, 0, -1, 0, krolh},
+      {"Hidebor's reward", how_talk, krolh, hidebor, 0, 0, quest_phantom, phantom_rewarded, -1, {0}},
+      {"back to Galatako", how_leave_level, krolh, 0, 0, 0, -1, 0, galatako},
+      {"out of Galatako to Glomwon", how_leave_at, galatako, 0, galatako_gate_x, galatako_gate_y, -1, 0, world_map},
+      // Galori's icemen, in the ice caves of Ralos: their king below.
+      {"into Fort Glomwon for Ralos", how_enter_at, world_map, 0, glomwon_x, glomwon_y, -1, 0, glomwon},
+      {"Razva sails to Dukhada again", how_sail, glomwon, razva, 0, 0, -1, 0, dukhada},
+      {"out of Dukhada", how_leave_level, dukhada, 0, 0, 0, -1, 0, ralos},
+      {"the icemen's caves", how_enter_at, ralos, 0, ice_caves_x, ice_caves_y, -1, 0, ice_caves},
+      // Their groups stand in the caves' narrow ways: fought, they open them.
+      {"the icemen's caves cleared", how_clear, ice_caves},
+      {"down to the icemen's halls", how_stairs_down, ice_caves, 0, 0, 0, -1, 0, ice_halls},
+      {"the icemen's halls cleared", how_clear, ice_halls},
+      {"down to the iceman king", how_stairs_down, ice_halls, 0, 0, 0, -1, 0, iceman_king_hall},
+      {"the iceman king slain", how_fight, iceman_king_hall, iceman_king, 0, 0, quest_icemen, iceman_king_slain},
+      {"up from the king's hall", how_stairs_up, iceman_king_hall, 0, 0, 0, -1, 0, ice_halls},
+      {"up from the icemen's halls", how_stairs_up, ice_halls, 0, 0, 0, -1, 0, ice_caves},
+      {"out of the icemen's caves", how_leave_level, ice_caves, 0, 0, 0, -1, 0, ralos},
+      {"into Dukhada for Galori", how_enter_at, ralos, 0, dukhada_x, dukhada_y, -1, 0, dukhada},
+      {"Galori's reward", how_talk, dukhada, galori, 0, 0, quest_icemen, icemen_rewarded, -1, {0}},
   };
   return road;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 
 #include "autoplay/play_helpers.h"
 #include "characters/backpack.h"
@@ -15,6 +16,7 @@
 #include "items/ground_items.h"
 #include "items/item_properties.h"
 #include "world/level_npcs.h"
+#include "world/level_records.h"
 #include "world/level_state.h"
 #include "world/quest_variables.h"
 #include "world/story_state.h"
@@ -101,16 +103,28 @@ int taker() {
   return -1;
 }
 
-// A key carried by a living member: the member and the backpack slot.
-bool carried_key(int &member, int &slot) {
+// The tag of the lock at (x, y) (its "#locktagN" note), or -1.
+int lock_tag(int x, int y) {
+  for (int n = 0; n <= last_cell_note && n < cell_note_capacity; ++n)
+    if (cell_notes[n].x == x && cell_notes[n].y == y && strncasecmp(cell_notes[n].text, "#locktag", 8) == 0)
+      return std::atoi(cell_notes[n].text + 8);
+  return -1;
+}
+
+// The key of the lock at (x, y) carried by a living member (its charges are
+// the lock's tag): the member and the backpack slot.
+bool carried_key(int x, int y, int &member, int &slot) {
+  const int tag = lock_tag(x, y);
   for (int m = 0; m < 8; ++m) {
     if (!alive(characters[m])) continue;
-    for (int i = 0; i < backpack_size; ++i)
-      if (characters[m].backpack[i].name[0] && item_slot_kind(characters[m].backpack[i].name) == SLOT_KEY) {
+    for (int i = 0; i < backpack_size; ++i) {
+      const Item &item = characters[m].backpack[i];
+      if (item.name[0] && item_slot_kind(item.name) == SLOT_KEY && item.charges == tag) {
         member = m;
         slot = i;
         return true;
       }
+    }
   }
   return false;
 }
@@ -265,7 +279,7 @@ bool quest_step_keys(std::vector<int> &keys, const Step &s, PlainKeys plain_keys
     case how_use_key: {
       if (!next_to_party(s.x, s.y)) return walk_beside(keys, s.x, s.y);
       int member = -1;
-      if (!carried_key(member, key_slot)) return false;
+      if (!carried_key(s.x, s.y, member, key_slot)) return false;
       // The keyholder's inventory; the rest is done on its screen.
       if (current_character != member) send(keys, KEY_1 + member, '1' + member);
       send(keys, KEY_I, 'i');
