@@ -159,11 +159,15 @@ const std::vector<Step> &quests() {
       {"the iron key of the last king", how_take, dwarven_temple, 0, kings_grave_x, kings_grave_y},
       {"the oak door unlocked", how_use_key, dwarven_temple, 0, oak_door_x, oak_door_y},
       {"down the demon's shaft", how_enter_at, dwarven_temple, 0, demon_shaft_x, demon_shaft_y, -1, 0, badong_halls},
-      {"Ba'Dong slain", how_fight, badong_halls, badong, 0, 0, quest_badong, badong_slain},
-      {"up into the temple", how_enter_at, badong_halls, 0, temple_stair_x, temple_stair_y, -1, 0, dwarven_temple},
-      {"out of the temple", how_leave_level, dwarven_temple, 0, 0, 0, -1, 0, world_map},
-      {"into Odrewold for Vanril", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold},
-      {"Vanril's reward", how_talk, odrewold, vanril, 0, 0, quest_badong, badong_rewarded, -1, {0}},
+      // The members the demon kills are carried to Odrewold's temple, raised
+      // with Vanril's gold.
+      {"Ba'Dong slain", how_fight, badong_halls, badong, 0, 0, quest_badong, badong_slain, -1, {}, true},
+      {"up into the temple", how_enter_at, badong_halls, 0, temple_stair_x, temple_stair_y, -1, 0, dwarven_temple, {}, true},
+      {"out of the temple", how_leave_level, dwarven_temple, 0, 0, 0, -1, 0, world_map, {}, true},
+      {"into Odrewold for Vanril", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold, {}, true},
+      {"Vanril's reward", how_talk, odrewold, vanril, 0, 0, quest_badong, badong_rewarded, -1, {0}, true},
+      {"the dead raised with Vanril's gold", how_raise, odrewold, healer, 0, 0, -1, 0, -1, {}, true},
+      {"food after the temple", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
       // Ckarbol's dagger, in the cult leader's chest on the hill above the
       // cultists' farm; then Pico, Buglurji's mayor, asks for the orcish chief.
       {"out of Odrewold to the cultists", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
@@ -347,10 +351,11 @@ const std::vector<Step> &optional_road() {
     // The first errand's gold raises only some of its dead: the others are
     // carried along till a reward pays the temple for them (more than the
     // first road's bound of dead loads the last save all the same). From
-    // then on a member lost loads it, as on the first road's way down.
+    // then on a member lost loads it, as on the first road's way down, but
+    // where a step carries its dead to a temple itself.
     bool raised = false;
     for (Step s : quests()) {
-      s.dead_carried = !raised;
+      s.dead_carried = s.dead_carried || !raised;
       raised = raised || s.how == how_raise;
       r.push_back(s);
     }
