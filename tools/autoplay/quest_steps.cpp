@@ -104,10 +104,12 @@ int taker() {
 }
 
 // The tag of the lock at (x, y) (its "#locktagN" note), or -1.
+constexpr char lock_note[] = "#locktag";
+constexpr size_t lock_note_length = sizeof lock_note - 1;
 int lock_tag(int x, int y) {
   for (int n = 0; n <= last_cell_note && n < cell_note_capacity; ++n)
-    if (cell_notes[n].x == x && cell_notes[n].y == y && strncasecmp(cell_notes[n].text, "#locktag", 8) == 0)
-      return std::atoi(cell_notes[n].text + 8);
+    if (cell_notes[n].x == x && cell_notes[n].y == y && strncasecmp(cell_notes[n].text, lock_note, lock_note_length) == 0)
+      return std::atoi(cell_notes[n].text + lock_note_length);
   return -1;
 }
 
