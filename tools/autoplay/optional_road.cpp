@@ -56,6 +56,7 @@ constexpr int tomb_x = 70, tomb_y = 7, tomb = 110, tomb_below = 111;
 constexpr int silpoja = 493;  // the lich of the tomb's lower floor
 constexpr int tomb_searched = 2, tomb_rewarded = 3;
 constexpr int mayor_slain = 3, frederik_rewarded = 4, rings_upstairs = 5;
+constexpr int rings_x = 5, rings_y = 19;  // where his four rings lie upstairs
 constexpr int galatako_x = 51, galatako_y = 46, galatako = level_galatako;
 constexpr int galatako_gate_x = 0, galatako_gate_y = 49;  // its west edge: the way to the world map
 constexpr int sewers = 69;
@@ -232,7 +233,9 @@ const std::vector<Step> &quests() {
       {"out of Cadar", how_leave_level, cadar, 0, 0, 0, -1, 0, world_map},
       {"into Buglurji for Frederik", how_enter_at, world_map, 0, buglurji_x, buglurji_y, -1, 0, buglurji},
       {"Frederik's reward", how_talk, buglurji, frederik, 0, 0, quest_mayor_of_cadar, frederik_rewarded, -1, {0}},
-      {"up to Frederik's rings", how_stairs_up, buglurji, 0, 0, 0, quest_mayor_of_cadar, rings_upstairs},
+      // They lie in the house of Ckarbol's rooms, up its own stairs.
+      {"up to Frederik's rings", how_enter_at, buglurji, 0, 6, 16, quest_mayor_of_cadar, rings_upstairs},
+      {"Frederik's rings taken", how_take, buglurji_upstairs, 0, rings_x, rings_y},
       {"down from the rings", how_stairs_down, buglurji_upstairs, 0, 0, 0, -1, 0, buglurji},
       // Castle Galatako: Vosker's catacombs under it, then the dwarves'
       // gold: King Ganesha in the dwarven mine sends the party down his
