@@ -169,9 +169,21 @@ const std::vector<Step> &quests() {
       {"Vanril's reward", how_talk, odrewold, vanril, 0, 0, quest_badong, badong_rewarded, -1, {0}, true},
       {"the dead raised with Vanril's gold", how_raise, odrewold, healer, 0, 0, -1, 0, -1, {}, true},
       {"food after the temple", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
+      // Remu, the mayor of Fort Glomwon, sends his painting to Galori, the
+      // mayor of Dukhada on Ralos Isle (by Razva's boat), who asks in turn
+      // for the icemen.
+      {"out of Odrewold to Fort Glomwon", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
+      {"into Fort Glomwon", how_enter_at, world_map, 0, glomwon_x, glomwon_y, -1, 0, glomwon},
+      {"Remu's errand", how_talk, glomwon, remu, 0, 0, quest_remu_gift, gift_asked, -1, {0}},
+      {"the quest log, Remu's gift", how_quest_log, glomwon},
+      {"Razva sails to Dukhada", how_sail, glomwon, razva, 0, 0, -1, 0, dukhada},
+      {"Remu's gift to Galori", how_talk, dukhada, galori, 0, 0, quest_icemen, icemen_asked, -1, {0}},
+      {"the quest log, the icemen", how_quest_log, dukhada},
+      {"Tornes sails back to Fort Glomwon", how_sail, dukhada, tornes, 0, 0, -1, 0, glomwon},
+      {"Remu's reward", how_talk, glomwon, remu, 0, 0, quest_remu_gift, gift_rewarded, -1, {0}},
+      {"out of Fort Glomwon", how_leave_level, glomwon, 0, 0, 0, -1, 0, world_map},
       // Ckarbol's dagger, in the cult leader's chest on the hill above the
       // cultists' farm; then Pico, Buglurji's mayor, asks for the orcish chief.
-      {"out of Odrewold to the cultists", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
       {"the cultists' farm", how_enter_at, world_map, 0, cult_farm_x, cult_farm_y, -1, 0, cult_farm},
       {"up to the cultists' hill", how_stairs_up, cult_farm, 0, 0, 0, -1, 0, cult_hill},
       {"the Yellow Dagger taken", how_take, cult_hill, 0, dagger_x, dagger_y},
@@ -278,18 +290,6 @@ const std::vector<Step> &quests() {
       {"into Galatako with the orb", how_enter_at, world_map, 0, galatako_x, galatako_y, -1, 0, galatako},
       {"Venla's reward", how_talk, galatako, venla, 0, 0, quest_elven_orb, orb_rewarded, -1, {2}},
       {"out of Galatako", how_leave_at, galatako, 0, galatako_gate_x, galatako_gate_y, -1, 0, world_map},
-      // Remu, the mayor of Fort Glomwon, sends his painting to Galori, the
-      // mayor of Dukhada on Ralos Isle (by Razva's boat), who asks in turn
-      // for the icemen.
-      {"into Fort Glomwon", how_enter_at, world_map, 0, glomwon_x, glomwon_y, -1, 0, glomwon},
-      {"Remu's errand", how_talk, glomwon, remu, 0, 0, quest_remu_gift, gift_asked, -1, {0}},
-      {"the quest log, Remu's gift", how_quest_log, glomwon},
-      {"Razva sails to Dukhada", how_sail, glomwon, razva, 0, 0, -1, 0, dukhada},
-      {"Remu's gift to Galori", how_talk, dukhada, galori, 0, 0, quest_icemen, icemen_asked, -1, {0}},
-      {"the quest log, the icemen", how_quest_log, dukhada},
-      {"Tornes sails back to Fort Glomwon", how_sail, dukhada, tornes, 0, 0, -1, 0, glomwon},
-      {"Remu's reward", how_talk, glomwon, remu, 0, 0, quest_remu_gift, gift_rewarded, -1, {0}},
-      {"out of Fort Glomwon", how_leave_level, glomwon, 0, 0, 0, -1, 0, world_map},
   };
   return road;
 }
