@@ -182,6 +182,22 @@ const std::vector<Step> &quests() {
       {"Tornes sails back to Fort Glomwon", how_sail, dukhada, tornes, 0, 0, -1, 0, glomwon},
       {"Remu's reward", how_talk, glomwon, remu, 0, 0, quest_remu_gift, gift_rewarded, -1, {0}},
       {"out of Fort Glomwon", how_leave_level, glomwon, 0, 0, 0, -1, 0, world_map},
+      // Cadar, the halflings' town: Old Yannick asks about the ancient tomb
+      // (its lich further on), then the mayor Frederik wants dead falls (his
+      // guards turn on the party after), and Frederik's reward in Buglurji,
+      // the rings upstairs.
+      {"into Cadar", how_enter_at, world_map, 0, cadar_x, cadar_y, -1, 0, cadar},
+      {"Old Yannick's errand", how_talk, cadar, yannick, 0, 0, quest_ancient_tomb, 1, -1, {1, 0}},
+      {"the quest log, the ancient tomb", how_quest_log, cadar},
+      {"the mayor of Cadar slain", how_fight, cadar, mayor_of_cadar, 0, 0, quest_mayor_of_cadar, mayor_slain},
+      {"out of Cadar", how_leave_level, cadar, 0, 0, 0, -1, 0, world_map},
+      {"into Buglurji for Frederik", how_enter_at, world_map, 0, buglurji_x, buglurji_y, -1, 0, buglurji},
+      {"Frederik's reward", how_talk, buglurji, frederik, 0, 0, quest_mayor_of_cadar, frederik_rewarded, -1, {0}},
+      // They lie in the house of Ckarbol's rooms, up its own stairs.
+      {"up to Frederik's rings", how_enter_at, buglurji, 0, 6, 16, quest_mayor_of_cadar, rings_upstairs},
+      {"Frederik's rings taken", how_take, buglurji_upstairs, 0, rings_x, rings_y},
+      {"down from the rings", how_stairs_down, buglurji_upstairs, 0, 0, 0, -1, 0, buglurji},
+      {"out of Buglurji to the cultists", how_leave_level, buglurji, 0, 0, 0, -1, 0, world_map},
       // Ckarbol's dagger, in the cult leader's chest on the hill above the
       // cultists' farm; then Pico, Buglurji's mayor, asks for the orcish chief.
       {"the cultists' farm", how_enter_at, world_map, 0, cult_farm_x, cult_farm_y, -1, 0, cult_farm},
@@ -233,28 +249,12 @@ const std::vector<Step> &quests() {
       {"out of the swamp", how_leave_level, swamp, 0, 0, 0, -1, 0, world_map},
       {"into Odrewold with the flowers", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold},
       {"Loran's reward", how_talk, odrewold, loran, 0, 0, quest_lotus_flowers, lotus_rewarded, -1, {0}},
-      // Cadar, the halflings' town: Old Yannick asks about the ancient tomb
-      // (its lich further on), then the mayor Frederik wants dead falls (his
-      // guards turn on the party after), and Frederik's reward in Buglurji,
-      // the rings upstairs.
-      {"out of Odrewold to Cadar", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
-      {"into Cadar", how_enter_at, world_map, 0, cadar_x, cadar_y, -1, 0, cadar},
-      {"Old Yannick's errand", how_talk, cadar, yannick, 0, 0, quest_ancient_tomb, 1, -1, {1, 0}},
-      {"the quest log, the ancient tomb", how_quest_log, cadar},
-      {"the mayor of Cadar slain", how_fight, cadar, mayor_of_cadar, 0, 0, quest_mayor_of_cadar, mayor_slain},
-      {"out of Cadar", how_leave_level, cadar, 0, 0, 0, -1, 0, world_map},
-      {"into Buglurji for Frederik", how_enter_at, world_map, 0, buglurji_x, buglurji_y, -1, 0, buglurji},
-      {"Frederik's reward", how_talk, buglurji, frederik, 0, 0, quest_mayor_of_cadar, frederik_rewarded, -1, {0}},
-      // They lie in the house of Ckarbol's rooms, up its own stairs.
-      {"up to Frederik's rings", how_enter_at, buglurji, 0, 6, 16, quest_mayor_of_cadar, rings_upstairs},
-      {"Frederik's rings taken", how_take, buglurji_upstairs, 0, rings_x, rings_y},
-      {"down from the rings", how_stairs_down, buglurji_upstairs, 0, 0, 0, -1, 0, buglurji},
       // Castle Galatako: Vosker's catacombs under it, then the dwarves'
       // gold: King Ganesha in the dwarven mine sends the party down his
       // shaft to Scotia the witch; back in the castle Guanno pays for the
       // news, and Venla asks for the orb of elven gods, in the minotaur's
       // halls under the elven temple.
-      {"out of Buglurji to Galatako", how_leave_level, buglurji, 0, 0, 0, -1, 0, world_map},
+      {"out of Odrewold to Galatako", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
       {"into Castle Galatako", how_enter_at, world_map, 0, galatako_x, galatako_y, -1, 0, galatako},
       {"Vosker's errand", how_talk, galatako, vosker, 0, 0, quest_catacombs, 1, -1, {0, 3}},
       {"the quest log, the catacombs", how_quest_log, galatako},
