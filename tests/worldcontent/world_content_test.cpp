@@ -363,7 +363,7 @@ TEST_F(WorldContent, TheBaronsWalkHomeMeetsNoWallNorDoor) {
   for (const LevelNpc &p : level(buglurji)->npcs)
     if (p.template_ == kind_baron_tanthalas) x = p.x, y = p.y;
   ASSERT_GE(x, 0) << "the baron stands nowhere in Buglurji";
-  for (const auto goal : {std::pair{10, 39}, {12, 37}}) {
+  for (const auto &goal : {std::pair{10, 39}, {12, 37}}) {
     for (int steps = 0; (x != goal.first || y != goal.second) && steps < 40; ++steps) {
       const int dx = (goal.first > x) - (goal.first < x), dy = (goal.second > y) - (goal.second < y);
       if (dx && dy && open_ground(x + dx, y + dy)) x += dx, y += dy;
@@ -869,15 +869,16 @@ TEST_F(WorldContent, EveryLockTagHasItsKeyAndEveryInscriptionItsWords) {
   }
 }
 
-// The ways down the story needs are walked to from where the party arrives
-// without a lockpick or a lucky kick: through plain doors, and through locked
-// doors whose key lies on a cell the party has reached (a key in a chest or
-// coffin is reached from the cell beside it).
+// The ways down the story and its quests need are walked to from where the
+// party arrives without a lockpick or a lucky kick: through plain doors, and
+// through locked doors whose key lies on a cell the party has reached (a key
+// in a chest or coffin is reached from the cell beside it).
 TEST_F(WorldContent, TheStorysWaysDownAreReachedWithKeysTheLevelHolds) {
   const struct {
     int level, ax, ay, x, y;
     const char *what;
-  } ways[] = {{3, 25, 0, 23, 23, "the shaft down to Ba'Dong"}};
+  } ways[] = {{3, 25, 0, 23, 23, "the shaft down to Ba'Dong"},
+              {74, 18, 39, 88, 58, "the stairs down to the orb of elven gods"}};
   for (const auto &w : ways) {
     const LevelImage *l = level(w.level);
     ASSERT_NE(l, nullptr) << w.level;

@@ -1007,7 +1007,7 @@ void decide(std::vector<int> &b) {
     party_made = true;
     return;
   }
-  if (autoplay::quest_screen_keys(b)) return;
+  if (autoplay::quest_screen_keys(b, step)) return;
   if (quest_vars[quest_game_won] == 1) return story_won();
   if (game_over_flag == 1 || reload_wanted || choosing_save) return reload_keys(b);
   if (inventory_open) return quiver_keys(b);
@@ -1116,8 +1116,10 @@ int main(int argc, char **argv) {
   out_dir = fs::absolute(out_dir);
   fs::create_directories(out_dir);
   std::printf("autoplay: seed %llu%s\n", static_cast<unsigned long long>(seed), replaying ? ", replaying" : "");
-  if (won_by_cheat)
+  if (won_by_cheat) {
     std::printf("autoplay: every battle is won by the cheat key: this run tries the road's walks, it is no play-through\n");
+    steps_wanted = std::min(steps_wanted, autoplay::steps_won_by_cheat());
+  }
   std::fflush(stdout);
 
   const fs::path work = tool_support::enter_scratch_game(game_dir, "autoplay", true, won_by_cheat);

@@ -5,18 +5,22 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 
 #include "autoplay/play_helpers.h"
 #include "base/mode_words.h"
 #include "battle/battle_run_state.h"
 #include "battle/final_boss.h"
+#include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "inventory/inventory_screen.h"
 #include "inventory/trade_list.h"
 #include "items/ground_items.h"
+#include "items/item_properties.h"
 #include "world/level_npcs.h"
+#include "world/level_records.h"
 #include "world/level_state.h"
 #include "world/quest_variables.h"
 #include "world/story_state.h"
@@ -91,16 +95,53 @@ int items_on(int x, int y) {
 
 bool closed(int kind) { return kind == BLOCK_CHEST_CLOSED || kind == BLOCK_COFFIN_CLOSED; }
 
-constexpr int members = 8;
+bool alive(const Character &c) { return c.name[0] && std::strcmp(c.name, "#NOTHING") != 0 && c.dead == 0; }
+
+// A living member with room in his pack, the current one first.
+int taker() {
+  if (current_character >= 0 && current_character < 8 && alive(characters[current_character]) &&
+      !backpack_full(characters[current_character]))
+    return current_character;
+  for (int m = 0; m < 8; ++m)
+    if (alive(characters[m]) && !backpack_full(characters[m])) return m;
+  return -1;
+}
+
+// The tag of the lock at (x, y) (its "#locktagN" note), or -1.
+constexpr char lock_note[] = "#locktag";
+constexpr size_t lock_note_length = sizeof lock_note - 1;
+int lock_tag(int x, int y) {
+  for (int n = 0; n <= last_cell_note && n < cell_note_capacity; ++n)
+    if (cell_notes[n].x == x && cell_notes[n].y == y && strncasecmp(cell_notes[n].text, lock_note, lock_note_length) == 0)
+      return std::atoi(cell_notes[n].text + lock_note_length);
+  return -1;
+}
+
+// The key of the lock at (x, y) carried by a living member (its charges are
+// the lock's tag): the member and the backpack slot.
+bool carried_key(int x, int y, int &member, int &slot) {
+  const int tag = lock_tag(x, y);
+  for (int m = 0; m < 8; ++m) {
+    if (!alive(characters[m])) continue;
+    for (int i = 0; i < backpack_size; ++i) {
+      const Item &item = characters[m].backpack[i];
+      if (item.name[0] && item_slot_kind(item.name) == SLOT_KEY && item.charges == tag) {
+        member = m;
+        slot = i;
+        return true;
+      }
+    }
+  }
+  return false;
+}
 
 // The living member carrying the item, and its backpack slot; false when
 // none does.
-bool carrier_of(const char *item, int &member, int &slot) {
-  for (int m = 0; m < members; ++m) {
-    const Character &c = characters[m];
-    if (!c.name[0] || std::strcmp(c.name, "#NOTHING") == 0 || c.dead != 0) continue;
+bool carrier_of(const char *name, int &member, int &slot) {
+  for (int m = 0; m < 8; ++m) {
+    if (!alive(characters[m])) continue;
     for (int i = 0; i < backpack_size; ++i)
-      if (std::strcmp(c.backpack[i].name, item) == 0) {
+      if (std::strcmp(characters[m].backpack[i].name, name) == 0) {
         member = m;
         slot = i;
         return true;
@@ -113,39 +154,17 @@ bool carrier_of(const char *item, int &member, int &slot) {
 // the direction's key, or slot -1.
 int use_slot = -1, use_direction = 0;
 
+bool following(int kind) {
+  const int slot = find_creature_of_type(kind);
+  return slot >= 0 && level_npcs[slot].state == NPC_FOLLOWING;
+}
+
 }  // namespace
 
 bool quest_how(How how) {
   return how == how_talk_away || how == how_wait || how == how_lead || how == how_lead_out || how == how_take ||
-         how == how_meet || how == how_use_key || how == how_search || how == how_enter_asked;
-}
-
-bool quest_screen_keys(std::vector<int> &keys) {
-  // The victory ending's pages, each till a key: the lord of Hell's battle
-  // was won with him come.
-  if (battle_flag == 0 && victory_flag == 1 && quest_vars[quest_final_boss] == final_boss_appeared) {
-    send(keys, KEY_SPACE, ' ');
-    return true;
-  }
-  if (use_slot < 0) return false;
-  // On the member's inventory: the cursor to the item's row, u, and the
-  // direction asked for ("Which direction? (Use key)"); the screen closes.
-  int row = -1;
-  for (int r = 0; r < trade_list_count && r < trade_list_capacity && row < 0; ++r)
-    if (trade_list[r].name[0] && trade_list[r].x == use_slot) row = r;
-  if (row < 0 || equipment_focus != 0) {
-    send(keys, KEY_ESC, 27);
-    use_slot = -1;
-  } else if (list_cursor < row) {
-    send(keys, KEY_DOWN, 0);
-  } else if (list_cursor > row) {
-    send(keys, KEY_UP, 0);
-  } else {
-    send(keys, KEY_U, 'u');
-    send(keys, use_direction, 0);
-    use_slot = -1;
-  }
-  return true;
+         how == how_meet || how == how_follow || how == how_lead_to || how == how_search || how == how_use_key ||
+         how == how_enter_asked;
 }
 
 bool passed_without_kill(const Step &s) {
@@ -157,7 +176,22 @@ bool quest_step_done(const Step &s) {
   if (s.how == how_lead_out) return current_level == s.to_level;
   if (s.how == how_talk_away) return current_level == s.level && find_creature_of_type(s.kind) < 0;
   if (s.how == how_take) return current_level == s.level && items_on(s.x, s.y) == 0;
-  if (s.how == how_use_key && s.quest_var >= 0) return quest_vars[s.quest_var] >= s.value;
+  if (s.how == how_follow) return current_level == s.level && following(s.kind);
+  if (s.how == how_lead_to) {
+    // He stops following (and drops what he pays with, once the message of
+    // it is read), then steps off the cell where he stopped.
+    static int last_x = -1, last_y = -1;
+    const int slot = find_creature_of_type(s.kind);
+    if (following(s.kind)) {
+      last_x = level_npcs[slot].x;
+      last_y = level_npcs[slot].y;
+      return false;
+    }
+    return current_level == s.level && (slot < 0 || level_npcs[slot].x != last_x || level_npcs[slot].y != last_y);
+  }
+  // A key used, a secret door sought: the quest variable's value, or else
+  // the lock opened, the door found.
+  if ((s.how == how_use_key || s.how == how_search) && s.quest_var >= 0) return quest_vars[s.quest_var] >= s.value;
   if (s.how == how_use_key) return current_level == s.level && blocks[cell_block(s.x, s.y)].kind != BLOCK_DOOR_LOCKED;
   if (s.how == how_search) return current_level == s.level && blocks[cell_block(s.x, s.y)].kind != BLOCK_DOOR_SECRET;
   if (s.how == how_enter_asked) return current_level == s.to_level;
@@ -214,6 +248,13 @@ bool quest_step_keys(std::vector<int> &keys, const Step &s, PlainKeys plain_keys
       return true;
     }
     case how_take: {
+      // A member with room takes it.
+      const int m = taker();
+      const bool picks = (party_x == s.x && party_y == s.y) || (!enterable(s.x, s.y) && next_to_party(s.x, s.y));
+      if (picks && m >= 0 && m != current_character) {
+        send(keys, KEY_1 + m, '1' + m);
+        return true;
+      }
       if (party_x == s.x && party_y == s.y) {
         send(keys, KEY_P, 'p');
         return true;
@@ -244,14 +285,22 @@ bool quest_step_keys(std::vector<int> &keys, const Step &s, PlainKeys plain_keys
     case how_wait:
       send(keys, KEY_SPACE, ' ');
       return true;
-    case how_use_key: {
-      if (!next_to_party(s.x, s.y)) return walk_beside(keys, s.x, s.y);
-      int member = 0, slot = 0;
-      if (!s.item || !carrier_of(s.item, member, slot)) return false;
-      if (current_character != member) send(keys, KEY_1 + member, '1' + member);
-      send(keys, KEY_I, 'i');
-      use_slot = slot;
-      use_direction = step_scancode(s.x - party_x, s.y - party_y);
+    case how_follow: {
+      Step talk = s;
+      talk.how = how_talk;
+      return plain_keys(keys, talk);
+    }
+    case how_lead_to: {
+      const int follower = find_creature_of_type(s.kind);
+      if (follower < 0) return false;
+      if (!following(s.kind)) {
+        send(keys, KEY_SPACE, ' ');  // he walks off
+        return true;
+      }
+      const int fx = level_npcs[follower].x, fy = level_npcs[follower].y;
+      if (distance(fx, fy) > follower_reach) return walk_beside(keys, fx, fy);
+      if ((party_x != s.x || party_y != s.y) && lead_step(keys, s.x, s.y, fx, fy)) return true;
+      send(keys, KEY_SPACE, ' ');  // he catches up, or steps aside
       return true;
     }
     case how_search:
@@ -259,6 +308,18 @@ bool quest_step_keys(std::vector<int> &keys, const Step &s, PlainKeys plain_keys
       send(keys, KEY_S, 's');
       send(keys, step_scancode(s.x - party_x, s.y - party_y), 0);
       return true;
+    case how_use_key: {
+      // The item named, or else the key of the lock there, from its
+      // carrier's inventory; the rest is done on its screen.
+      if (!next_to_party(s.x, s.y)) return walk_beside(keys, s.x, s.y);
+      int member = -1, slot = -1;
+      if (s.item ? !carrier_of(s.item, member, slot) : !carried_key(s.x, s.y, member, slot)) return false;
+      if (current_character != member) send(keys, KEY_1 + member, '1' + member);
+      send(keys, KEY_I, 'i');
+      use_slot = slot;
+      use_direction = step_scancode(s.x - party_x, s.y - party_y);
+      return true;
+    }
     case how_enter_asked: {
       if (party_x == s.x && party_y == s.y) {
         send(keys, KEY_E, 'E');
@@ -273,6 +334,42 @@ bool quest_step_keys(std::vector<int> &keys, const Step &s, PlainKeys plain_keys
     default:
       return false;
   }
+}
+
+bool quest_screen_keys(std::vector<int> &keys, const Step *s) {
+  // The victory ending's pages, each till a key: the lord of Hell's battle
+  // was won with him come.
+  if (battle_flag == 0 && victory_flag == 1 && quest_vars[quest_final_boss] == final_boss_appeared) {
+    send(keys, KEY_SPACE, ' ');
+    return true;
+  }
+  if (use_slot >= 0) {
+    // On the member's inventory: the cursor to the item's row, u, and the
+    // direction asked for ("Which direction? (Use key)"); the screen closes.
+    int row = -1;
+    for (int r = 0; r < trade_list_count && r < trade_list_capacity && row < 0; ++r)
+      if (trade_list[r].name[0] && trade_list[r].x == use_slot) row = r;
+    if (row < 0 || equipment_focus != 0) {
+      send(keys, KEY_ESC, 27);
+      use_slot = -1;
+    } else if (list_cursor < row) {
+      send(keys, KEY_DOWN, 0);
+    } else if (list_cursor > row) {
+      send(keys, KEY_UP, 0);
+    } else {
+      send(keys, KEY_U, 'u');
+      send(keys, use_direction, 0);
+      use_slot = -1;
+    }
+    return true;
+  }
+  // What lies on the cell of a take, or in its chest, is all taken, row by
+  // row; the list closes itself once the last row is gone.
+  if (!s || s->how != how_take || !ground_list_shown()) return false;
+  if (trade_list_count <= 0 || !trade_list[0].name[0]) send(keys, KEY_ESC, 27);
+  else if (list_cursor > 0) send(keys, KEY_UP, 0);
+  else send(keys, KEY_SPACE, ' ');
+  return true;
 }
 
 }  // namespace autoplay

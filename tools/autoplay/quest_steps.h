@@ -24,9 +24,9 @@ using PlainKeys = bool (*)(std::vector<int> &keys, const Step &s);
 bool quest_step_keys(std::vector<int> &keys, const Step &s, PlainKeys plain_keys);
 
 // The keys of a screen a quest step opened (the inventory a key is used
-// from) or the story's end shows (the victory ending's pages); false when
-// none is up.
-bool quest_screen_keys(std::vector<int> &keys);
+// from, the list of what lies where something is taken) or the story's end
+// shows (the victory ending's pages); false when none is up.
+bool quest_screen_keys(std::vector<int> &keys, const Step *s);
 
 // A step whose goal comes by a death, in a run whose battles the cheat key
 // wins: passed once its fight is won (the person gone from his level).

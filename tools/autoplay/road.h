@@ -2,6 +2,7 @@
 // party reaches by the game's own keys and the way a player reaches it.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "world/level_numbers.h"
@@ -59,12 +60,18 @@ enum How {
   how_lead_out,     // leave the level as how_leave_level, the follower of
                     // the kind x beside the party when it leaves
   how_use_key,      // from beside the cell (x, y), the member who carries
-                    // the item uses it toward the cell (inventory, u, the
+                    // the item (or, with none named, the key of the lock
+                    // there) uses it toward the cell (inventory, u, the
                     // direction): the goal the quest variable's value, or
                     // (quest_var < 0) the lock there opened
   how_search,       // from beside the cell (x, y), search toward it (s, the
-                    // direction) till the secret door there is found
+                    // direction): the goal the quest variable's value, or
+                    // (quest_var < 0) the secret door there found
   how_enter_asked,  // as how_enter_at, answering yes to the question asked
+  how_follow,       // talk to the person of the kind (answers in order) till he
+                    // follows the party
+  how_lead_to,      // keep by the follower of the kind on the way to the cell
+                    // (x, y) till he follows no more
 };
 
 struct Step {
@@ -114,5 +121,9 @@ const std::vector<Step> &optional_road();
 // name it doesn't know.
 bool choose_road(const char *name);
 const std::vector<Step> &chosen_road();
+
+// The chosen road's first steps a run whose battles the cheat key wins can
+// reach: a foe whose death a quest counts dies only in a battle fought out.
+std::size_t steps_won_by_cheat();
 
 }  // namespace autoplay
