@@ -347,20 +347,60 @@ namespace {
 constexpr int palette_mark = 12;
 constexpr size_t palette_bytes = PAL_SIZE * 3;
 
-// Without `b` the pixels are only followed, each line written over the one
-// before in a scratch line: the file checked whole, nothing kept but the
-// palette. False when the file is refused (`b` is then the caller's to let go).
+// Where the pixels of `height` lines of `per_line` bytes end, from byte `at`
+// on, the runs followed without storing a pixel; 0 when the file ends first.
+// Each step takes one byte, or two for a run, without a branch on which.
+size_t pcx_pixels_end(std::span<const unsigned char> bytes, size_t at, int height, int per_line) {
+  const unsigned char *const data = bytes.data();
+  const size_t size = bytes.size();
+  constexpr unsigned run_mark = 0xC0;
+  for (int y = 0; y < height; ++y) {
+    int x = 0;
+    // Both bytes of a run lie inside the file up to its last byte but one;
+    // a line that ends later is cut short.
+    while (x < per_line && at + 1 < size) {
+      const unsigned value = data[at];
+      const unsigned run = value >= run_mark;
+      x += run ? static_cast<int>(value & 0x3F) : 1;
+      at += 1 + run;
+    }
+    // A line cut short leaves no room for the colours that must follow.
+    if (x < per_line) return 0;
+  }
+  return at;
+}
+
+// The 256 colours after the pixels ending at `at`, into `palette` when given.
+bool read_pcx_palette(std::span<const unsigned char> bytes, size_t at, RGB *palette) {
+  const size_t size = bytes.size();
+  while (at < size && bytes[at] != palette_mark) ++at;
+  if (size - at < 1 + palette_bytes) return false;
+  ++at;
+  if (palette)
+    for (int k = 0; k < PAL_SIZE; ++k, at += 3) {
+      palette[k].r = static_cast<unsigned char>(bytes[at] / 4);
+      palette[k].g = static_cast<unsigned char>(bytes[at + 1] / 4);
+      palette[k].b = static_cast<unsigned char>(bytes[at + 2] / 4);
+    }
+  return true;
+}
+
+// Without `b` the pixels are only followed: the file checked whole, nothing
+// kept but the palette. False when the file is refused (`b` is then the
+// caller's to let go).
 bool decode_pcx_8_into(std::span<const unsigned char> bytes, RGB *palette, BITMAP *b) {
   auto word = [&](size_t where) { return bytes[where] | (bytes[where + 1] << 8); };
   const int width = word(8) - word(4) + 1, height = word(10) - word(6) + 1, per_line = word(66);
-  // The runs' eight-byte stores may reach a few bytes past a line's end.
-  std::vector<unsigned char> scratch(b ? 0 : static_cast<size_t>(width) + 64);
   auto refuse = [] { return false; };
   size_t at = 128;  // the pixels follow the header
+  if (!b) {
+    at = pcx_pixels_end(bytes, at, height, per_line);
+    return at != 0 && read_pcx_palette(bytes, at, palette);
+  }
   const unsigned char *const data = bytes.data();
   const size_t size = bytes.size();
   for (int y = 0; y < height; ++y) {
-    unsigned char *line = b ? b->line[y] : scratch.data();
+    unsigned char *line = b->line[y];
     // Far from the line's end and the file's, a run is stored eight
     // pixels at a time: what it writes past its end lies inside the line
     // and is written again by the pixels that follow.
@@ -398,16 +438,7 @@ bool decode_pcx_8_into(std::span<const unsigned char> bytes, RGB *palette, BITMA
       x += run;
     }
   }
-  while (at < size && bytes[at] != palette_mark) ++at;
-  if (size - at < 1 + palette_bytes) return refuse();
-  ++at;
-  if (palette)
-    for (int k = 0; k < PAL_SIZE; ++k, at += 3) {
-      palette[k].r = static_cast<unsigned char>(bytes[at] / 4);
-      palette[k].g = static_cast<unsigned char>(bytes[at + 1] / 4);
-      palette[k].b = static_cast<unsigned char>(bytes[at + 2] / 4);
-    }
-  return true;
+  return read_pcx_palette(bytes, at, palette);
 }
 
 BITMAP *decode_pcx_8(std::span<const unsigned char> bytes, RGB *palette) {
