@@ -349,23 +349,26 @@ constexpr size_t palette_bytes = PAL_SIZE * 3;
 
 // Where the pixels of `height` lines of `per_line` bytes end, from byte `at`
 // on, the runs followed without storing a pixel; 0 when the file ends first.
-// Each step takes one byte, or two for a run, without a branch on which.
+// Byte by byte, knowing only whether the byte before marked a run: its
+// next byte is then the run's value. No branch depends on a byte's kind, and
+// no load on the one before.
 size_t pcx_pixels_end(std::span<const unsigned char> bytes, size_t at, int height, int per_line) {
   const unsigned char *const data = bytes.data();
   const size_t size = bytes.size();
   constexpr unsigned run_mark = 0xC0;
+  unsigned after_mark = 0;  // a line ends with a whole literal or run: 0 from line to line
   for (int y = 0; y < height; ++y) {
     int x = 0;
-    // Both bytes of a run lie inside the file up to its last byte but one;
-    // a line that ends later is cut short.
-    while (x < per_line && at + 1 < size) {
-      const unsigned value = data[at];
-      const unsigned run = value >= run_mark;
-      x += run ? static_cast<int>(value & 0x3F) : 1;
-      at += 1 + run;
+    for (;;) {
+      if (at >= size) return 0;  // a line cut short
+      const unsigned value = data[at++];
+      const unsigned high = value >= run_mark;
+      const unsigned mark = high & (after_mark ^ 1u);
+      const unsigned literal = (high | after_mark) ^ 1u;
+      x += static_cast<int>(literal + ((value & 0x3Fu) & (0u - mark)));
+      after_mark = mark;
+      if (x >= per_line && !mark) break;
     }
-    // A line cut short leaves no room for the colours that must follow.
-    if (x < per_line) return 0;
   }
   return at;
 }
