@@ -1,5 +1,6 @@
 #include "ui/media_check.h"
 
+#include "base/fresh_memory.h"
 #include "base/packed_reading.h"
 
 #include "ui/frame_state.h"
@@ -186,6 +187,8 @@ int window_ungetc(int c, void *w) {
 long window_read(void *p, long n, void *w) {
   auto *m = static_cast<MemoryWindow *>(w);
   const long got = std::max(0L, std::min(n, static_cast<long>(m->end - m->at)));
+  // An object's bytes go into memory the library has just taken for them.
+  prepare_pages_for_writing(p, static_cast<size_t>(got));
   if (got > 0) std::memcpy(p, m->at, static_cast<size_t>(got));
   m->at += got;
   return got;
@@ -447,6 +450,8 @@ bool decode_pcx_8_into(std::span<const unsigned char> bytes, RGB *palette, BITMA
 BITMAP *decode_pcx_8(std::span<const unsigned char> bytes, RGB *palette) {
   auto word = [&](size_t where) { return bytes[where] | (bytes[where + 1] << 8); };
   BITMAP *b = create_bitmap_ex(8, word(8) - word(4) + 1, word(10) - word(6) + 1);
+  // Every line is written: one bitmap's lines lie one after another.
+  if (b) prepare_pages_for_writing(b->line[0], static_cast<size_t>(b->w) * static_cast<size_t>(b->h));
   if (b && !decode_pcx_8_into(bytes, palette, b)) {
     destroy_bitmap(b);
     return nullptr;
@@ -475,6 +480,8 @@ int keep_checked_pcx(const char *path, RGB *palette, std::vector<unsigned char> 
   const FileView file(path);
   if (!file.opened() || file.bytes().size() < 128) return -1;
   if (!decode_pcx_8_into(file.bytes(), palette, nullptr)) return -1;
+  kept.reserve(file.bytes().size());
+  prepare_pages_for_writing(kept.data(), kept.capacity());
   kept.assign(file.bytes().begin(), file.bytes().end());
   return 0;
 }
