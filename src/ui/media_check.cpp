@@ -14,6 +14,10 @@
 #include <span>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 struct Pinned {
@@ -354,14 +358,83 @@ constexpr size_t palette_bytes = PAL_SIZE * 3;
 // on, the runs followed without storing a pixel; 0 when the file ends first.
 // Byte by byte, knowing only whether the byte before marked a run: its
 // next byte is then the run's value. No branch depends on a byte's kind, and
-// no load on the one before.
+// no load on the one before. Where a line goes on past 64 bytes, they are
+// counted at once.
+constexpr unsigned run_mark = 0xC0;
+
+#ifdef __SSE2__
+// Of 64 bytes, those that are the value of a run (bit i for byte i), from
+// the bytes that could mark one (`high`, 0xC0 and above): a mark's next
+// byte is its value, and a value marks nothing. `after_mark` is 1 when the
+// byte before the 64 marked a run, and becomes 1 when their last one does.
+// Every other byte of a stretch of high bytes marks a run, counted from the
+// stretch's first byte that is no value: the carries of one addition find
+// the stretches that start on an odd byte.
+uint64_t run_values(uint64_t high, unsigned &after_mark) {
+  constexpr uint64_t even_bytes = 0x5555555555555555ull;
+  const uint64_t before = after_mark;
+  high &= ~before;
+  const uint64_t follows_high = high << 1 | before;
+  const uint64_t odd_starts = high & ~even_bytes & ~follows_high;
+  uint64_t from_even;
+  after_mark = __builtin_add_overflow(odd_starts, high, &from_even) ? 1u : 0u;
+  return (even_bytes ^ (from_even << 1)) & follows_high;
+}
+
+// The bytes of 16 whose bit of `bits` is set, as 0xFF.
+__m128i bytes_of_bits(unsigned bits) {
+  __m128i b = _mm_cvtsi32_si128(static_cast<int>(bits & 0xFFFF));
+  b = _mm_unpacklo_epi8(b, b);
+  b = _mm_unpacklo_epi16(b, b);
+  b = _mm_unpacklo_epi32(b, b);  // the low byte in lanes 0..7, the high in 8..15
+  const __m128i lane_bit = _mm_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128);
+  return _mm_cmpeq_epi8(_mm_and_si128(b, lane_bit), lane_bit);
+}
+
+constexpr size_t block_bytes = 64;
+
+// The pixels 64 bytes from `from` stand for: one per literal, a run's
+// length per mark. The marks and values as run_values finds them.
+int block_pixels(const unsigned char *from, unsigned &after_mark) {
+  const __m128i lowest_mark = _mm_set1_epi8(static_cast<char>(run_mark));
+  const __m128i length_bits = _mm_set1_epi8(0x3F);
+  __m128i chunk[4];
+  uint64_t high = 0;
+  for (int c = 0; c < 4; ++c) {
+    chunk[c] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + 16 * c));
+    const __m128i is_high = _mm_cmpeq_epi8(_mm_max_epu8(chunk[c], lowest_mark), chunk[c]);
+    high |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(is_high))) << (16 * c);
+  }
+  const uint64_t values = run_values(high, after_mark);
+  const uint64_t marks = high & ~values, literals = ~high & ~values;
+  __m128i lengths = _mm_setzero_si128();
+  for (int c = 0; c < 4; ++c) {
+    const __m128i mark_lengths =
+        _mm_and_si128(_mm_and_si128(chunk[c], length_bits), bytes_of_bits(static_cast<unsigned>(marks >> (16 * c))));
+    lengths = _mm_add_epi64(lengths, _mm_sad_epu8(mark_lengths, _mm_setzero_si128()));
+  }
+  const int run_pixels = _mm_cvtsi128_si32(lengths) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(lengths, lengths));
+  return run_pixels + __builtin_popcountll(literals);
+}
+#endif
+
 size_t pcx_pixels_end(std::span<const unsigned char> bytes, size_t at, int height, int per_line) {
   const unsigned char *const data = bytes.data();
   const size_t size = bytes.size();
-  constexpr unsigned run_mark = 0xC0;
   unsigned after_mark = 0;  // a line ends with a whole literal or run: 0 from line to line
   for (int y = 0; y < height; ++y) {
     int x = 0;
+#ifdef __SSE2__
+    // Whole blocks of 64 bytes before the line's end: counted together.
+    while (size - at >= block_bytes) {
+      unsigned after = after_mark;
+      const int pixels = block_pixels(data + at, after);
+      if (x + pixels >= per_line) break;  // the line ends inside: byte by byte below
+      x += pixels;
+      at += block_bytes;
+      after_mark = after;
+    }
+#endif
     for (;;) {
       if (at >= size) return 0;  // a line cut short
       const unsigned value = data[at++];

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,52 @@ TEST(PcxReading, CheckingAFileAgreesWithReadingIt) {
       ++compared;
     }
   EXPECT_GT(compared, 100);
+
+  // Long lines of runs and pixels of every kind, high values and stretches
+  // of high bytes among them, whole, cut and with bytes changed anywhere.
+  std::mt19937 draw(2026);
+  for (int file = 0; file < 6; ++file) {
+    const int width = 1500 + file * 97, height = 5, per_line = width + file % 3;
+    std::vector<unsigned char> whole = pcx_header(width, height, per_line);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < per_line;) {
+        if (draw() % 3 == 0) {
+          const int run = static_cast<int>(draw() % 64);
+          whole.push_back(static_cast<unsigned char>(0xC0 + run));
+          whole.push_back(static_cast<unsigned char>(draw() % 4 ? 0xC0 + draw() % 64 : draw() % 256));
+          x += run;
+        } else {
+          whole.push_back(static_cast<unsigned char>(draw() % 0xC0));
+          ++x;
+        }
+      }
+    add_palette(whole);
+    std::vector<std::vector<unsigned char>> variants = {whole};
+    for (int k = 0; k < 40; ++k) {
+      const size_t cut = 128 + draw() % (whole.size() - 128);
+      variants.emplace_back(whole.begin(), whole.begin() + static_cast<long>(cut));
+      std::vector<unsigned char> changed = whole;
+      for (int n = 0; n < 3; ++n) changed[128 + draw() % (whole.size() - 128)] = static_cast<unsigned char>(draw() % 256);
+      variants.push_back(changed);
+    }
+    int accepted = 0;
+    for (const std::vector<unsigned char> &v : variants) {
+      write_file("file.pcx", v);
+      RGB read_palette[PAL_SIZE], checked_palette[PAL_SIZE];
+      colours(read_palette);
+      colours(checked_palette);
+      BITMAP *read = load_checked_pcx("file.pcx", read_palette);
+      std::vector<unsigned char> kept;
+      const int checked = keep_checked_pcx("file.pcx", checked_palette, kept);
+      EXPECT_EQ(checked == 0, read != nullptr) << "long lines " << file << ", " << v.size() << " bytes";
+      EXPECT_EQ(std::memcmp(read_palette, checked_palette, sizeof read_palette), 0) << "long lines " << file;
+      accepted += read != nullptr;
+      if (read) destroy_bitmap(read);
+    }
+    EXPECT_GT(accepted, 0) << "long lines " << file;
+    EXPECT_LT(accepted, static_cast<int>(variants.size())) << "long lines " << file;
+  }
+
   // The built sheets pass the check.
   for (const char *sheet : {"tamgraph.dat", "tamstone.dat", "tamice.dat"}) {
     std::vector<unsigned char> kept;
