@@ -223,6 +223,7 @@ void Game::init_game() {
   progress("Initialising random number generator...\n");
   seed_random(static_cast<uint32_t>(platform::wall_clock()));
 
+  // The see-through copy itself is made when first drawn from.
   progress("Creating transparent bitmaps...\n");
 
   for (int m = 0; m < 8; ++m) {

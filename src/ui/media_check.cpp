@@ -354,12 +354,7 @@ namespace {
 constexpr int palette_mark = 12;
 constexpr size_t palette_bytes = PAL_SIZE * 3;
 
-// Where the pixels of `height` lines of `per_line` bytes end, from byte `at`
-// on, the runs followed without storing a pixel; 0 when the file ends first.
-// Byte by byte, knowing only whether the byte before marked a run: its
-// next byte is then the run's value. No branch depends on a byte's kind, and
-// no load on the one before. Where a line goes on past 64 bytes, they are
-// counted at once.
+// A byte from this value up marks a run, its low six bits the run's length.
 constexpr unsigned run_mark = 0xC0;
 
 #ifdef __SSE2__
@@ -418,6 +413,12 @@ int block_pixels(const unsigned char *from, unsigned &after_mark) {
 }
 #endif
 
+// Where the pixels of `height` lines of `per_line` bytes end, from byte `at`
+// on, the runs followed without storing a pixel; 0 when the file ends first.
+// Byte by byte, knowing only whether the byte before marked a run: its
+// next byte is then the run's value. No branch depends on a byte's kind, and
+// no load on the one before. Where a line goes on past 64 bytes, they are
+// counted at once.
 size_t pcx_pixels_end(std::span<const unsigned char> bytes, size_t at, int height, int per_line) {
   const unsigned char *const data = bytes.data();
   const size_t size = bytes.size();
