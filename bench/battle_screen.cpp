@@ -131,13 +131,13 @@ int main() {
       for (int x = 0; x < 2560; ++x) putpixel(*sheet, x, y, (x * 7 + y * 13) % 5 ? (x ^ y) & 0xff : 0);
   }
   for (int n = 0; n < block_count; ++n) {
-    blocks[n].sight_passes = 1;
+    set_block_sight(n, 1);
     blocks[n].missiles_pass = 1;
     blocks[n].picture_x = 32 * (n % 60);
     blocks[n].picture_y = 0;
     blocks[n].overlay_x = -1;
   }
-  blocks[wall_tile].sight_passes = 0;
+  set_block_sight(wall_tile, 0);
   blocks[wall_tile].impassable = 1;
   game.init_creature_templates();
   game.TransparentItems = 0;

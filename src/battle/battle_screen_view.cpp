@@ -253,7 +253,7 @@ void draw_object(const BattlefieldObject &o, int wx, int wy) {
 }
 
 void draw_ground_items() {
-  BITMAP *icons = game.TransparentItems == 1 ? dithered_graphics_sheet : graphics_sheet;
+  BITMAP *icons = game.TransparentItems == 1 ? see_through_pictures() : graphics_sheet;
   for (int i = 0; i < battle_ground_item_capacity; ++i) {
     const Item &item = battle_ground_items[i];
     const GroundItemIcon &icon = battle_ground_item_icons[i];

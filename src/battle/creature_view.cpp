@@ -254,7 +254,7 @@ void draw_creature(int creature, int wx, int wy, int hallucination) {
         copy_picture(graphics_sheet, cell_x, cell_y + (action ? h : 0), work);
       break;
     case helpless:
-      copy_picture(dithered_graphics_sheet, cell_x, cell_y + (size != size_normal && action && action_frame ? h : 0),
+      copy_picture(see_through_pictures(), cell_x, cell_y + (size != size_normal && action && action_frame ? h : 0),
                    work);
       break;
     case petrified:

@@ -112,30 +112,6 @@ void prepare_one(const char *scrambled, const char *plain, const char *missing_t
   }
 }
 
-// Every other pixel of the sheet becomes transparent, for see-through items.
-void dither_sheet(BITMAP *sheet) {
-  int h = sheet->h < 1200 ? sheet->h : 1200;
-  int w = sheet->w < 2540 ? sheet->w : 2540;
-  // Eight pixels at a time through a mask that keeps every other one.
-  const unsigned char keep_even[8] = {0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0};
-  const unsigned char keep_odd[8] = {0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF};
-  uint64_t masks[2];
-  std::memcpy(&masks[0], keep_even, sizeof masks[0]);
-  std::memcpy(&masks[1], keep_odd, sizeof masks[1]);
-  for (int y = 0; y < h; ++y) {
-    unsigned char *row = sheet->line[y];
-    const uint64_t mask = masks[y & 1];
-    int x = 0;
-    for (; x + 8 <= w; x += 8) {
-      uint64_t eight;
-      std::memcpy(&eight, row + x, sizeof eight);
-      eight &= mask;
-      std::memcpy(row + x, &eight, sizeof eight);
-    }
-    for (x += (x + y + 1) & 1; x < w; x += 2) row[x] = 0;
-  }
-}
-
 }  // namespace
 
 void run_startup() {
@@ -174,13 +150,10 @@ void run_startup() {
   progress("Reading tamgraph.dat.pak...\n");
   graphics_sheet = load_sheet("tamgraph.dat");
   progress("Reading tamgraph.dat...\n");
-  // The second copy of the sheet is the first one copied: the same pixels as
-  // reading the file again, in a fraction of the time.
-  if (graphics_sheet) {
-    dithered_graphics_sheet = create_bitmap_ex(8, graphics_sheet->w, graphics_sheet->h);
-    if (dithered_graphics_sheet) blit(graphics_sheet, dithered_graphics_sheet, 0, 0, 0, 0, graphics_sheet->w, graphics_sheet->h);
-  }
-  if (!graphics_sheet || !dithered_graphics_sheet) {
+  // The see-through copy is the sheet copied and dithered when it is first
+  // drawn from (see_through_pictures): the same pixels as reading the file
+  // again, and most games begin and end without a see-through picture.
+  if (!graphics_sheet) {
     show_file_error_box("tamgraph.dat");
     platform::shutdown_library();
     platform::exit_process(0);
@@ -250,8 +223,8 @@ void Game::init_game() {
   progress("Initialising random number generator...\n");
   seed_random(static_cast<uint32_t>(platform::wall_clock()));
 
+  // The see-through copy itself is made when first drawn from.
   progress("Creating transparent bitmaps...\n");
-  dither_sheet(dithered_graphics_sheet);
 
   for (int m = 0; m < 8; ++m) {
     last_spell_choice[m] = -1;

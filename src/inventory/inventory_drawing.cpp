@@ -160,7 +160,7 @@ void draw_transfer_strip() {
     const Character &c = characters[i];
     const int x = strip_x + 32 * i;
     const bool dead = c.dead == 1 && !is_empty_party_slot(i);
-    portrait(dead ? dithered_graphics_sheet : graphics_sheet, c.portrait_x, c.portrait_y, x, strip_y);
+    portrait(dead ? see_through_pictures() : graphics_sheet, c.portrait_x, c.portrait_y, x, strip_y);
     if (dead && dead_mark) draw_sprite(back_buffer, dead_mark, x, strip_y);
   }
   if (transfer_target >= 0 && transfer_target < members)

@@ -3,6 +3,9 @@
 
 #include "ui/media_check.h"
 
+#include <cstdint>
+#include <cstring>
+
 DATAFILE *media = nullptr;
 FONT *small_font = nullptr;
 
@@ -36,6 +39,47 @@ BITMAP *decoded(BITMAP *&sheet, std::vector<unsigned char> &file) {
 
 BITMAP *stone_pictures() { return decoded(stone_sheet, stone_sheet_file); }
 BITMAP *ice_pictures() { return decoded(ice_sheet, ice_sheet_file); }
+
+namespace {
+
+// Every other pixel of the sheet (x + y odd, within the first 2540 columns
+// and 1200 rows) becomes transparent, for see-through pictures.
+void dither_sheet(BITMAP *sheet) {
+  int h = sheet->h < 1200 ? sheet->h : 1200;
+  int w = sheet->w < 2540 ? sheet->w : 2540;
+  // Eight pixels at a time through a mask that keeps every other one.
+  const unsigned char keep_even[8] = {0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0};
+  const unsigned char keep_odd[8] = {0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF};
+  uint64_t masks[2];
+  std::memcpy(&masks[0], keep_even, sizeof masks[0]);
+  std::memcpy(&masks[1], keep_odd, sizeof masks[1]);
+  for (int y = 0; y < h; ++y) {
+    unsigned char *row = sheet->line[y];
+    const uint64_t mask = masks[y & 1];
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+      uint64_t eight;
+      std::memcpy(&eight, row + x, sizeof eight);
+      eight &= mask;
+      std::memcpy(row + x, &eight, sizeof eight);
+    }
+    for (x += (x + y + 1) & 1; x < w; x += 2) row[x] = 0;
+  }
+}
+
+}  // namespace
+
+BITMAP *see_through_pictures() {
+  if (!dithered_graphics_sheet && graphics_sheet) {
+    dithered_graphics_sheet = create_bitmap_ex(8, graphics_sheet->w, graphics_sheet->h);
+    if (dithered_graphics_sheet) {
+      blit(graphics_sheet, dithered_graphics_sheet, 0, 0, 0, 0, graphics_sheet->w, graphics_sheet->h);
+      dither_sheet(dithered_graphics_sheet);
+    }
+  }
+  // Without memory for the copy the pictures are drawn solid rather than not at all.
+  return dithered_graphics_sheet ? dithered_graphics_sheet : graphics_sheet;
+}
 
 namespace {
 

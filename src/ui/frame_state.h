@@ -31,6 +31,10 @@ extern BITMAP *ice_sheet;
 // first picture needed decodes the sheet. Null when there is none.
 BITMAP *stone_pictures();
 BITMAP *ice_pictures();
+// graphics_sheet with every other pixel transparent (dithered_graphics_sheet),
+// made from it when first asked for; graphics_sheet itself when there is no
+// memory for the copy, null without a sheet.
+BITMAP *see_through_pictures();
 // The kept bytes of both (after start-up, until the sheets are decoded).
 extern std::vector<unsigned char> stone_sheet_file, ice_sheet_file;
 

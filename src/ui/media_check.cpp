@@ -1,5 +1,6 @@
 #include "ui/media_check.h"
 
+#include "base/fresh_memory.h"
 #include "base/packed_reading.h"
 
 #include "ui/frame_state.h"
@@ -12,6 +13,10 @@
 #include <cstring>
 #include <span>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -186,6 +191,8 @@ int window_ungetc(int c, void *w) {
 long window_read(void *p, long n, void *w) {
   auto *m = static_cast<MemoryWindow *>(w);
   const long got = std::max(0L, std::min(n, static_cast<long>(m->end - m->at)));
+  // An object's bytes go into memory the library has just taken for them.
+  prepare_pages_for_writing(p, static_cast<size_t>(got));
   if (got > 0) std::memcpy(p, m->at, static_cast<size_t>(got));
   m->at += got;
   return got;
@@ -347,20 +354,133 @@ namespace {
 constexpr int palette_mark = 12;
 constexpr size_t palette_bytes = PAL_SIZE * 3;
 
-// Without `b` the pixels are only followed, each line written over the one
-// before in a scratch line: the file checked whole, nothing kept but the
-// palette. False when the file is refused (`b` is then the caller's to let go).
+// A byte from this value up marks a run, its low six bits the run's length.
+constexpr unsigned run_mark = 0xC0;
+
+#ifdef __SSE2__
+// Of 64 bytes, those that are the value of a run (bit i for byte i), from
+// the bytes that could mark one (`high`, 0xC0 and above): a mark's next
+// byte is its value, and a value marks nothing. `after_mark` is 1 when the
+// byte before the 64 marked a run, and becomes 1 when their last one does.
+// Every other byte of a stretch of high bytes marks a run, counted from the
+// stretch's first byte that is no value: the carries of one addition find
+// the stretches that start on an odd byte.
+uint64_t run_values(uint64_t high, unsigned &after_mark) {
+  constexpr uint64_t even_bytes = 0x5555555555555555ull;
+  const uint64_t before = after_mark;
+  high &= ~before;
+  const uint64_t follows_high = high << 1 | before;
+  const uint64_t odd_starts = high & ~even_bytes & ~follows_high;
+  uint64_t from_even;
+  after_mark = __builtin_add_overflow(odd_starts, high, &from_even) ? 1u : 0u;
+  return (even_bytes ^ (from_even << 1)) & follows_high;
+}
+
+// The bytes of 16 whose bit of `bits` is set, as 0xFF.
+__m128i bytes_of_bits(unsigned bits) {
+  __m128i b = _mm_cvtsi32_si128(static_cast<int>(bits & 0xFFFF));
+  b = _mm_unpacklo_epi8(b, b);
+  b = _mm_unpacklo_epi16(b, b);
+  b = _mm_unpacklo_epi32(b, b);  // the low byte in lanes 0..7, the high in 8..15
+  const __m128i lane_bit = _mm_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128);
+  return _mm_cmpeq_epi8(_mm_and_si128(b, lane_bit), lane_bit);
+}
+
+constexpr size_t block_bytes = 64;
+
+// The pixels 64 bytes from `from` stand for: one per literal, a run's
+// length per mark. The marks and values as run_values finds them.
+int block_pixels(const unsigned char *from, unsigned &after_mark) {
+  const __m128i lowest_mark = _mm_set1_epi8(static_cast<char>(run_mark));
+  const __m128i length_bits = _mm_set1_epi8(0x3F);
+  __m128i chunk[4];
+  uint64_t high = 0;
+  for (int c = 0; c < 4; ++c) {
+    chunk[c] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + 16 * c));
+    const __m128i is_high = _mm_cmpeq_epi8(_mm_max_epu8(chunk[c], lowest_mark), chunk[c]);
+    high |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(is_high))) << (16 * c);
+  }
+  const uint64_t values = run_values(high, after_mark);
+  const uint64_t marks = high & ~values, literals = ~high & ~values;
+  __m128i lengths = _mm_setzero_si128();
+  for (int c = 0; c < 4; ++c) {
+    const __m128i mark_lengths =
+        _mm_and_si128(_mm_and_si128(chunk[c], length_bits), bytes_of_bits(static_cast<unsigned>(marks >> (16 * c))));
+    lengths = _mm_add_epi64(lengths, _mm_sad_epu8(mark_lengths, _mm_setzero_si128()));
+  }
+  const int run_pixels = _mm_cvtsi128_si32(lengths) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(lengths, lengths));
+  return run_pixels + __builtin_popcountll(literals);
+}
+#endif
+
+// Where the pixels of `height` lines of `per_line` bytes end, from byte `at`
+// on, the runs followed without storing a pixel; 0 when the file ends first.
+// Byte by byte, knowing only whether the byte before marked a run: its
+// next byte is then the run's value. No branch depends on a byte's kind, and
+// no load on the one before. Where a line goes on past 64 bytes, they are
+// counted at once.
+size_t pcx_pixels_end(std::span<const unsigned char> bytes, size_t at, int height, int per_line) {
+  const unsigned char *const data = bytes.data();
+  const size_t size = bytes.size();
+  unsigned after_mark = 0;  // a line ends with a whole literal or run: 0 from line to line
+  for (int y = 0; y < height; ++y) {
+    int x = 0;
+#ifdef __SSE2__
+    // Whole blocks of 64 bytes before the line's end: counted together.
+    while (size - at >= block_bytes) {
+      unsigned after = after_mark;
+      const int pixels = block_pixels(data + at, after);
+      if (x + pixels >= per_line) break;  // the line ends inside: byte by byte below
+      x += pixels;
+      at += block_bytes;
+      after_mark = after;
+    }
+#endif
+    for (;;) {
+      if (at >= size) return 0;  // a line cut short
+      const unsigned value = data[at++];
+      const unsigned high = value >= run_mark;
+      const unsigned mark = high & (after_mark ^ 1u);
+      const unsigned literal = (high | after_mark) ^ 1u;
+      x += static_cast<int>(literal + ((value & 0x3Fu) & (0u - mark)));
+      after_mark = mark;
+      if (x >= per_line && !mark) break;
+    }
+  }
+  return at;
+}
+
+// The 256 colours after the pixels ending at `at`, into `palette` when given.
+bool read_pcx_palette(std::span<const unsigned char> bytes, size_t at, RGB *palette) {
+  const size_t size = bytes.size();
+  while (at < size && bytes[at] != palette_mark) ++at;
+  if (size - at < 1 + palette_bytes) return false;
+  ++at;
+  if (palette)
+    for (int k = 0; k < PAL_SIZE; ++k, at += 3) {
+      palette[k].r = static_cast<unsigned char>(bytes[at] / 4);
+      palette[k].g = static_cast<unsigned char>(bytes[at + 1] / 4);
+      palette[k].b = static_cast<unsigned char>(bytes[at + 2] / 4);
+    }
+  return true;
+}
+
+// Without `b` the pixels are only followed: the file checked whole, nothing
+// kept but the palette. False when the file is refused (`b` is then the
+// caller's to let go).
 bool decode_pcx_8_into(std::span<const unsigned char> bytes, RGB *palette, BITMAP *b) {
   auto word = [&](size_t where) { return bytes[where] | (bytes[where + 1] << 8); };
   const int width = word(8) - word(4) + 1, height = word(10) - word(6) + 1, per_line = word(66);
-  // The runs' eight-byte stores may reach a few bytes past a line's end.
-  std::vector<unsigned char> scratch(b ? 0 : static_cast<size_t>(width) + 64);
   auto refuse = [] { return false; };
   size_t at = 128;  // the pixels follow the header
+  if (!b) {
+    at = pcx_pixels_end(bytes, at, height, per_line);
+    return at != 0 && read_pcx_palette(bytes, at, palette);
+  }
   const unsigned char *const data = bytes.data();
   const size_t size = bytes.size();
   for (int y = 0; y < height; ++y) {
-    unsigned char *line = b ? b->line[y] : scratch.data();
+    unsigned char *line = b->line[y];
     // Far from the line's end and the file's, a run is stored eight
     // pixels at a time: what it writes past its end lies inside the line
     // and is written again by the pixels that follow.
@@ -398,21 +518,14 @@ bool decode_pcx_8_into(std::span<const unsigned char> bytes, RGB *palette, BITMA
       x += run;
     }
   }
-  while (at < size && bytes[at] != palette_mark) ++at;
-  if (size - at < 1 + palette_bytes) return refuse();
-  ++at;
-  if (palette)
-    for (int k = 0; k < PAL_SIZE; ++k, at += 3) {
-      palette[k].r = static_cast<unsigned char>(bytes[at] / 4);
-      palette[k].g = static_cast<unsigned char>(bytes[at + 1] / 4);
-      palette[k].b = static_cast<unsigned char>(bytes[at + 2] / 4);
-    }
-  return true;
+  return read_pcx_palette(bytes, at, palette);
 }
 
 BITMAP *decode_pcx_8(std::span<const unsigned char> bytes, RGB *palette) {
   auto word = [&](size_t where) { return bytes[where] | (bytes[where + 1] << 8); };
   BITMAP *b = create_bitmap_ex(8, word(8) - word(4) + 1, word(10) - word(6) + 1);
+  // Every line is written: one bitmap's lines lie one after another.
+  if (b) prepare_pages_for_writing(b->line[0], static_cast<size_t>(b->w) * static_cast<size_t>(b->h));
   if (b && !decode_pcx_8_into(bytes, palette, b)) {
     destroy_bitmap(b);
     return nullptr;
@@ -441,6 +554,8 @@ int keep_checked_pcx(const char *path, RGB *palette, std::vector<unsigned char> 
   const FileView file(path);
   if (!file.opened() || file.bytes().size() < 128) return -1;
   if (!decode_pcx_8_into(file.bytes(), palette, nullptr)) return -1;
+  kept.reserve(file.bytes().size());
+  prepare_pages_for_writing(kept.data(), kept.capacity());
   kept.assign(file.bytes().begin(), file.bytes().end());
   return 0;
 }

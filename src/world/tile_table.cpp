@@ -8,11 +8,24 @@
 
 #include <allegro.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 Block blocks[block_count];
+
+// A Block never written has sight_passes 0, and so stops sight.
+constinit std::array<uint8_t, block_count> block_stops_sight = [] {
+  std::array<uint8_t, block_count> all{};
+  all.fill(1);
+  return all;
+}();
+
+void set_block_sight(int n, int32_t sight_passes) {
+  blocks[n].sight_passes = sight_passes;
+  block_stops_sight[n] = sight_passes == 0 ? 1 : 0;
+}
 
 namespace {
 
@@ -56,13 +69,14 @@ void release_texts() {
 
 }  // namespace
 
-void apply_block_record(Block &b, const BlockFileRecord &r) {
+void apply_block_record(int n, const BlockFileRecord &r) {
+  Block &b = blocks[n];
   b.map_colour = r.map_colour;
   b.picture_y = r.picture_y_half * 2;
   b.picture_x = r.picture_x_half * 2;
   b.overlay_y = r.overlay_y_half * 2;
   b.overlay_x = r.overlay_x_half * 2;
-  b.sight_passes = r.sight_passes;
+  set_block_sight(n, r.sight_passes);
   b.battle_tile = r.battle_tile;
   b.missiles_pass = r.missiles_pass;
   b.kind = r.kind;
@@ -87,7 +101,7 @@ int read_tile_table(const char *records_path, const char *texts_path) {
   bool whole = true;
   for (int n = 0; n < block_count; ++n) {
     Block &b = blocks[n];
-    apply_block_record(b, records[n]);
+    apply_block_record(n, records[n]);
     b.name = read_tile_text(texts, whole);
     b.description = read_tile_text(texts, whole);
   }

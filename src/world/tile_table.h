@@ -2,6 +2,7 @@
 // looks like and how it behaves. Loaded once at start-up, never changed.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -44,6 +45,13 @@ struct Block {
 
 extern Block blocks[block_count];
 
+// Beside each Block, whether it stops sight (sight_passes 0), one byte each,
+// so that the field of view finds it without a Block's stride. Written only
+// by set_block_sight, as sight_passes is: every writer of sight_passes goes
+// through it.
+extern std::array<uint8_t, block_count> block_stops_sight;
+void set_block_sight(int n, int32_t sight_passes);
+
 // One record of blocks.dos as it lies in the file (little-endian, no padding).
 #pragma pack(push, 1)
 struct BlockFileRecord {
@@ -83,8 +91,8 @@ constexpr long block_file_size = static_cast<long>(block_count) * sizeof(BlockFi
 // A Block number as read from a file: numbers outside the table read as 0.
 inline int checked_block_id(long id) { return (id < 0 || id >= block_count) ? 0 : static_cast<int>(id); }
 
-// Every value of a record but the texts into the Block.
-void apply_block_record(Block &block, const BlockFileRecord &record);
+// Every value of a record but the texts into Block n.
+void apply_block_record(int n, const BlockFileRecord &record);
 // Reads the two tile files into `blocks`. Returns 0, -1 when blocks.dos is
 // missing, not whole or holds a picture coordinate whose double does not fit
 // its 32 bits (blocks is then left as it was), or -2 when the texts are

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -80,10 +81,15 @@ int cell_transparent(int x, int y) {
 
 int entry_transparent(int i) { return blocks[checked_block_id(level_map[i])].sight_passes != 0; }
 // 1 when a cell stops sight, from its entry of level_map, for an entry step
-// known to the compiler.
+// known to the compiler: the Block's byte beside the tile table, a load
+// without the Block's stride.
 unsigned stops_sight(const uint32_t *cell) {
   const uint32_t id = *cell;
-  return blocks[id < static_cast<uint32_t>(block_count) ? id : 0].sight_passes == 0;
+  const uint32_t n = id < static_cast<uint32_t>(block_count) ? id : 0;
+  // set_block_sight keeps the byte with sight_passes; a writer that went
+  // around it would show here.
+  assert(block_stops_sight[n] == (blocks[n].sight_passes == 0 ? 1 : 0));
+  return block_stops_sight[n];
 }
 
 void mark_entry(int i) {

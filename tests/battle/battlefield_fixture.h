@@ -21,7 +21,7 @@ inline void make_tile(int id, int battle_tile, int impassable = 0, int kind = 0,
   b.battle_tile = battle_tile;
   b.impassable = static_cast<int16_t>(impassable);
   b.kind = static_cast<int16_t>(kind);
-  b.sight_passes = sight;
+  set_block_sight(id, sight);
   b.missiles_pass = sight;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,105 @@ TEST(PcxReading, PicturesCutShortAreRefused) {
       if (!untouched) ADD_FAILURE() << what << " cut to " << cut << " bytes changed the palette";
       if (accepted > 3) break;
     }
+  }
+}
+
+// The check that keeps a sheet's bytes for later follows the pixels without
+// storing them: it accepts exactly the files read whole, with the same
+// palette, and refuses every cut, leaving the palette as it was.
+TEST(PcxReading, CheckingAFileAgreesWithReadingIt) {
+  test::headless();
+  test::TempDir dir;
+  std::vector<std::pair<std::string, std::vector<unsigned char>>> files = {{"wide", wide_file()}};
+  for (const std::vector<unsigned char> &pixels :
+       {std::vector<unsigned char>{1, 2, 0xC3, 9, 4, 5, 0xC2, 0xC7, 6, 7, 8, 9, 10, 11, 0xC6, 3},
+        std::vector<unsigned char>{0xC9, 4, 1, 2, 3, 4, 5, 6, 0xCF, 8, 0xC6, 9},
+        std::vector<unsigned char>{0xC0, 5, 1, 2, 3, 4, 5, 6, 0xC0, 7, 0xC6, 1, 0xC6, 2},
+        std::vector<unsigned char>{0xC6, 1, 0xC6, 2, 0xC6, 3, 99, 13, 0, 7}}) {
+    std::vector<unsigned char> file = pcx_header(5, 3, 6);
+    file.insert(file.end(), pixels.begin(), pixels.end());
+    add_palette(file);
+    files.emplace_back("narrow " + std::to_string(files.size()), file);
+  }
+  // Without a palette at all, and with the last line's run missing its value.
+  std::vector<unsigned char> bare = pcx_header(5, 1, 6);
+  for (unsigned char b : {1, 2, 3, 4, 5, 6}) bare.push_back(b);
+  files.emplace_back("no palette", bare);
+  std::vector<unsigned char> open_run = pcx_header(5, 1, 6);
+  open_run.push_back(0xC6);
+  files.emplace_back("a run without its value", open_run);
+
+  auto colours = [](RGB *palette) {
+    for (int i = 0; i < PAL_SIZE; ++i) palette[i] = {static_cast<unsigned char>(i), 1, 2, 3};
+  };
+  int compared = 0;
+  for (const auto &[what, whole] : files)
+    for (size_t cut = 128; cut <= whole.size(); ++cut) {
+      write_file("file.pcx", std::vector<unsigned char>(whole.begin(), whole.begin() + static_cast<long>(cut)));
+      RGB read_palette[PAL_SIZE], checked_palette[PAL_SIZE];
+      colours(read_palette);
+      colours(checked_palette);
+      BITMAP *read = load_checked_pcx("file.pcx", read_palette);
+      std::vector<unsigned char> kept;
+      const int checked = keep_checked_pcx("file.pcx", checked_palette, kept);
+      EXPECT_EQ(checked == 0, read != nullptr) << what << " cut to " << cut << " of " << whole.size();
+      EXPECT_EQ(kept.size(), checked == 0 ? cut : 0) << what << " cut to " << cut;
+      EXPECT_EQ(std::memcmp(read_palette, checked_palette, sizeof read_palette), 0) << what << " cut to " << cut;
+      if (read) destroy_bitmap(read);
+      ++compared;
+    }
+  EXPECT_GT(compared, 100);
+
+  // Long lines of runs and pixels of every kind, high values and stretches
+  // of high bytes among them, whole, cut and with bytes changed anywhere.
+  std::mt19937 draw(2026);
+  for (int file = 0; file < 6; ++file) {
+    const int width = 1500 + file * 97, height = 5, per_line = width + file % 3;
+    std::vector<unsigned char> whole = pcx_header(width, height, per_line);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < per_line;) {
+        if (draw() % 3 == 0) {
+          const int run = static_cast<int>(draw() % 64);
+          whole.push_back(static_cast<unsigned char>(0xC0 + run));
+          whole.push_back(static_cast<unsigned char>(draw() % 4 ? 0xC0 + draw() % 64 : draw() % 256));
+          x += run;
+        } else {
+          whole.push_back(static_cast<unsigned char>(draw() % 0xC0));
+          ++x;
+        }
+      }
+    add_palette(whole);
+    std::vector<std::vector<unsigned char>> variants = {whole};
+    for (int k = 0; k < 40; ++k) {
+      const size_t cut = 128 + draw() % (whole.size() - 128);
+      variants.emplace_back(whole.begin(), whole.begin() + static_cast<long>(cut));
+      std::vector<unsigned char> changed = whole;
+      for (int n = 0; n < 3; ++n) changed[128 + draw() % (whole.size() - 128)] = static_cast<unsigned char>(draw() % 256);
+      variants.push_back(changed);
+    }
+    int accepted = 0;
+    for (const std::vector<unsigned char> &v : variants) {
+      write_file("file.pcx", v);
+      RGB read_palette[PAL_SIZE], checked_palette[PAL_SIZE];
+      colours(read_palette);
+      colours(checked_palette);
+      BITMAP *read = load_checked_pcx("file.pcx", read_palette);
+      std::vector<unsigned char> kept;
+      const int checked = keep_checked_pcx("file.pcx", checked_palette, kept);
+      EXPECT_EQ(checked == 0, read != nullptr) << "long lines " << file << ", " << v.size() << " bytes";
+      EXPECT_EQ(std::memcmp(read_palette, checked_palette, sizeof read_palette), 0) << "long lines " << file;
+      accepted += read != nullptr;
+      if (read) destroy_bitmap(read);
+    }
+    EXPECT_GT(accepted, 0) << "long lines " << file;
+    EXPECT_LT(accepted, static_cast<int>(variants.size())) << "long lines " << file;
+  }
+
+  // The built sheets pass the check.
+  for (const char *sheet : {"tamgraph.dat", "tamstone.dat", "tamice.dat"}) {
+    std::vector<unsigned char> kept;
+    RGB palette[PAL_SIZE];
+    EXPECT_EQ(keep_checked_pcx((test::game_dir() + "/" + sheet).c_str(), palette, kept), 0) << sheet;
   }
 }
 

@@ -246,21 +246,26 @@ TEST_F(Startup, SoundThatStartsPrintsNoFailure) {
   shut_down();
 }
 
+// The see-through sheet, made when first drawn from, is the sheet read at
+// start-up with every other pixel transparent; asked again, the same one.
 TEST_F(Startup, DitheredSheet) {
   test::TempDir dir;
   ASSERT_EQ(start_without(dir, {}), -1);
-  ASSERT_NE(dithered_graphics_sheet, nullptr);
+  BITMAP *dithered = see_through_pictures();
+  ASSERT_NE(dithered, nullptr);
+  ASSERT_NE(dithered, graphics_sheet);
+  EXPECT_EQ(see_through_pictures(), dithered);
   ASSERT_GE(graphics_sheet->w, 2560);
   ASSERT_GE(graphics_sheet->h, 1200);
-  EXPECT_EQ(getpixel(dithered_graphics_sheet, 0, 0), getpixel(graphics_sheet, 0, 0));
-  EXPECT_EQ(getpixel(dithered_graphics_sheet, 1, 0), 0);
-  EXPECT_EQ(getpixel(dithered_graphics_sheet, 0, 1), 0);
+  EXPECT_EQ(getpixel(dithered, 0, 0), getpixel(graphics_sheet, 0, 0));
+  EXPECT_EQ(getpixel(dithered, 1, 0), 0);
+  EXPECT_EQ(getpixel(dithered, 0, 1), 0);
   long mismatches = 0;
   for (int y = 0; y < graphics_sheet->h; ++y)
     for (int x = 0; x < graphics_sheet->w; ++x) {
       int want = getpixel(graphics_sheet, x, y);
       if (x < 2540 && y < 1200 && ((x + y) & 1)) want = 0;
-      mismatches += getpixel(dithered_graphics_sheet, x, y) != want;
+      mismatches += getpixel(dithered, x, y) != want;
     }
   EXPECT_EQ(mismatches, 0);
   shut_down();

@@ -31,6 +31,7 @@ class KeptBlocks {
       std::free(blocks[n].name);
       std::free(blocks[n].description);
       blocks[n] = fields_[n];
+      set_block_sight(n, fields_[n].sight_passes);
       blocks[n].name = had_texts_[n] ? copy(names_[n]) : nullptr;
       blocks[n].description = had_texts_[n] ? copy(descriptions_[n]) : nullptr;
     }

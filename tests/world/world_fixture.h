@@ -34,7 +34,7 @@ constexpr int ground = 0, wall = 7, floor_ = 8, locked_door = 38, closed_door = 
 
 inline void set_block(int n, int sight, int impassable, int kind = 0, int container = 0) {
   Block &b = blocks[n];
-  b.sight_passes = sight;
+  set_block_sight(n, sight);
   b.impassable = impassable;
   b.kind = kind;
   b.container = container;

@@ -14,10 +14,12 @@
 #include "support/built_world.h"
 #include "support/fresh_game.h"
 #include "support/sight_model.h"
+#include "support/built_tiles.h"
 #include "world/game_clock.h"
 #include "world/level_files.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
+#include "world/tile_table.h"
 #include "world/visibility.h"
 #include "world/world_maps.h"
 
@@ -78,6 +80,53 @@ TEST_F(SightOnTheLevels, EveryLevelIsSeenAsTheRulesSayFromCellsAllOverIt) {
   EXPECT_GT(levels, 100);
   EXPECT_GT(lit_views, views / 3);
   characters[0].status[SPELL_LIGHT] = 0;
+}
+
+// A Block whose sight changes between two looks is seen as it is now: set
+// through the tile table's setter, and put back by reading the table again.
+TEST_F(SightOnTheLevels, ABlockThatChangesBetweenTwoLooksIsSeenAsItIsNow) {
+  const int level = level_number_of_name("tamvmap");
+  ASSERT_EQ(stage_level_map_file(level), 0);
+  apply_staged_level_map();
+  current_level = level;
+  load_level_light_map();
+  game_clock.hour = 12;
+  // A cell in the middle, in the light, whose two east neighbours let sight through.
+  int px = -1, py = 48;
+  for (int x = 20; x < 76 && px < 0; ++x) {
+    party_x = x;
+    party_y = py;
+    if (get_light_level(level) == 1 && blocks[cell_block(x + 1, py)].sight_passes != 0 &&
+        blocks[cell_block(x + 2, py)].sight_passes != 0)
+      px = x;
+  }
+  ASSERT_GE(px, 0);
+  const int changed = cell_block(px + 1, py);
+  auto differing_from_model = [&] {
+    std::vector<uint16_t> visible(97 * 97, 0), explored(97 * 97, 0);
+    std::memset(visible_cells, 0, sizeof visible_cells);
+    std::memset(explored_cells, 0, sizeof explored_cells);
+    party_x = px;
+    party_y = py;
+    update_visibility();
+    const int l = get_light_level(level);
+    test::SightModel model;
+    model.look(px, py, l == 1 || (l == 0 && party_has_light_spell()));
+    model.update(visible.data(), explored.data(), px, py);
+    int differing = 0;
+    for (int i = 0; i < 97 * 97; ++i) differing += visible_cells[i] != visible[i] || explored_cells[i] != explored[i];
+    return differing;
+  };
+  auto seen = [](int x, int y) { return visible_cells[cell_index(x, y)] != 0; };
+  EXPECT_EQ(differing_from_model(), 0);
+  EXPECT_TRUE(seen(px + 3, py));
+  set_block_sight(changed, 0);
+  EXPECT_EQ(differing_from_model(), 0);
+  EXPECT_FALSE(seen(px + 3, py));
+  ASSERT_EQ(test::read_built_tile_table(), 0);
+  EXPECT_NE(blocks[changed].sight_passes, 0);
+  EXPECT_EQ(differing_from_model(), 0);
+  EXPECT_TRUE(seen(px + 3, py));
 }
 
 }  // namespace

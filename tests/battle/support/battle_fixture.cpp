@@ -95,6 +95,7 @@ const Region snapshot_regions[] = {
     TAMV_REGION(inventory_ground_x),
     TAMV_REGION(inventory_ground_y),
     TAMV_REGION(blocks),
+    TAMV_REGION(block_stops_sight),
 };
 
 #undef TAMV_REGION
@@ -142,7 +143,7 @@ void load_battle_tile_table() {
     ASSERT_EQ(got, 1u) << path;
     read = true;
   }
-  for (int n = 0; n < block_count; ++n) apply_block_record(blocks[n], records[n]);
+  for (int n = 0; n < block_count; ++n) apply_block_record(n, records[n]);
 }
 
 void load_game_tables() {
