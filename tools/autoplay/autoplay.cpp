@@ -726,8 +726,28 @@ bool party_poisoned() {
     if (member_alive(c) && c.status[STATUS_POISONED] != 0) return true;
   return false;
 }
+// A hostile group this few steps away by the ways the party walks: seen or
+// not (in the dark, round a corner), a save beside it would load into its
+// attack again and again.
+constexpr int near_enemy_steps = 6;
+bool hostile_near() {
+  const std::vector<int> dist = autoplay::distances_from(party_x, party_y);
+  for (int i = 0; i < level_npc_capacity; ++i) {
+    const LevelNpc &n = level_npcs[i];
+    if (n.template_ == 0 || (n.state != NPC_HOSTILE && n.state != NPC_HOSTILE_STATIONARY)) continue;
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        const int cx = n.x + dx, cy = n.y + dy;
+        if ((!dx && !dy) || !cell_in_bounds(cx, cy)) continue;
+        const int here = dist[cx * 96 + cy];
+        if (here >= 0 && here < near_enemy_steps) return true;
+      }
+  }
+  return false;
+}
+
 bool safe_to_save(int dead) {
-  return hostile_creature_in_sight() != 1 && dead <= saved_dead_bound && !party_poisoned();
+  return hostile_creature_in_sight() != 1 && dead <= saved_dead_bound && !party_poisoned() && !hostile_near();
 }
 
 // The question of a meeting on a world map is up ("... (f)ight or
