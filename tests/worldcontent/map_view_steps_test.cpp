@@ -224,6 +224,92 @@ TEST_F(MapViewSteps, PeopleItemsAndTheFigureChange) {
   });
 }
 
+// Any list of pictures in the view's order, drawn from the last view, is
+// the list drawn one by one by the library onto the cleared view: pictures
+// of the real sheet with empty margins or none at all, cut by the sheet's
+// edges and the view's, fog over some cells, the view moving and cells
+// changing between frames.
+TEST_F(MapViewSteps, PicturesComeOutAsTheLibraryDrawsThem) {
+  BITMAP *view = create_bitmap_ex(8, 360, 360), *drawn = create_bitmap_ex(8, 360, 360);
+  // Sheet rectangles: pictures the view uses, the dark and the dim fog,
+  // and some anywhere, partly or wholly off the sheet.
+  struct Source {
+    int sx, sy, w, h;
+  };
+  std::vector<Source> sources = {{2490, 458, 44, 44}, {1898, 594, 44, 44}, {2488, 712, 48, 48}, {2430, 514, 36, 46},
+                                 {2424, 392, 96, 96}, {2112, 960, 32, 32}, {192, 0, 32, 32},    {0, 0, 32, 32}};
+  uint32_t seed = 20261225;
+  auto next = [&seed](int n) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
+  };
+  for (int i = 0; i < 40; ++i)
+    sources.push_back({next(sheet_->w + 80) - 40, next(sheet_->h + 80) - 40, 1 + next(70), 1 + next(70)});
+  const Source dark_fog = sources[0];
+  // The world's cells: the pictures of each, by step; some change later.
+  struct Placed {
+    Source src;
+    int dx, dy;
+  };
+  auto pictures_of = [&](int mx, int my, int changes, int step) {
+    std::vector<Placed> out;
+    const uint32_t h =
+        static_cast<uint32_t>(mx * 7919 + my * 104729 + (((mx + my) % 9 == 0) ? changes : 0)) * 2654435761u;
+    if (step == step_base) {
+      if (h % 5) out.push_back({sources[5 + h % 3], 0, 0});
+    } else if (step == step_objects) {
+      for (uint32_t k = 0; k < (h >> 4) % 3; ++k) {
+        const uint32_t g = (h >> (6 + 5 * k)) * 2246822519u;
+        out.push_back({sources[g % sources.size()], static_cast<int>((g >> 8) % 37) - 18,
+                       static_cast<int>((g >> 16) % 37) - 18});
+      }
+    } else if (step == step_fog) {
+      if ((h >> 12) % 4 == 0) out.push_back({dark_fog, -6, -6});
+      else if ((h >> 12) % 4 == 1) out.push_back({sources[1], -6, -6});
+    }
+    return out;
+  };
+  int px = 40, py = 40;
+  const int moves[][2] = {{0, 0}, {1, 0}, {1, 0}, {0, 1},  {-1, -1}, {0, 0}, {3, 0},  {0, -2},
+                          {2, 2}, {-1, 0}, {0, 0}, {5, -4}, {1, 1},  {0, 0}, {-2, 1}, {12, 0}};
+  int changes = 0;
+  for (const auto &m : moves) {
+    px += m[0];
+    py += m[1];
+    if (m[0] == 0 && m[1] == 0) ++changes;  // a standing turn: some cells change
+    ViewPictures list;
+    list.party_x = px;
+    list.party_y = py;
+    for (int step : {step_base, step_objects, step_fog})
+      for (int row = -1; row <= 11; ++row)
+        for (int column = -1; column <= 11; ++column) {
+          const bool ring = row < 0 || column < 0 || row > 10 || column > 10;
+          if (ring && step != step_fog) continue;
+          for (const Placed &p : pictures_of(px + column - 5, py + row - 5, changes, step)) {
+            const int8_t kind = step == step_base ? picture_opaque : picture_masked;
+            list.list.push_back({kind, static_cast<int8_t>(step), static_cast<int16_t>(view_window_cell(column, row)),
+                                 static_cast<int16_t>(32 * column + p.dx), static_cast<int16_t>(32 * row + p.dy),
+                                 static_cast<int16_t>(p.src.w), static_cast<int16_t>(p.src.h), p.src.sx, p.src.sy});
+          }
+        }
+    clear_to_color(drawn, 0);
+    for (const ViewPicture &p : list.list) {
+      if (p.kind == picture_opaque)
+        blit(sheet_, drawn, p.sx, p.sy, p.x, p.y, p.w, p.h);
+      else
+        masked_blit(sheet_, drawn, p.sx, p.sy, p.x, p.y, p.w, p.h);
+    }
+    draw_view_pictures(view, sheet_, nullptr, list);
+    int differing = 0;
+    for (int y = 0; y < 360; ++y)
+      for (int x = 0; x < 360; ++x) differing += view->line[y][x] != drawn->line[y][x];
+    EXPECT_EQ(differing, 0) << "at " << px << "," << py;
+  }
+  forget_last_view();
+  destroy_bitmap(view);
+  destroy_bitmap(drawn);
+}
+
 TEST_F(MapViewSteps, LevelChangesJumpsAndTheWorldMaps) {
   expect_alike("levels", [](const std::function<void()> &draw) {
     enter(level_tamvorisk_map, 50, 50);
