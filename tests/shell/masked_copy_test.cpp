@@ -70,6 +70,16 @@ TEST(MaskedCopy, DrawsWhatTheLibraryDraws) {
     blit(p.sheet, p.library, c.sx, c.sy, c.dx, c.dy, c.w, c.h);
     EXPECT_EQ(p.differing(), 0) << "opaque: " << c.sx << "," << c.sy << " to " << c.dx << "," << c.dy;
   }
+  // Every width from one pixel to more than three runs of sixteen, over
+  // pixels drawn just before: each row's pieces as the library draws them.
+  for (int w = 1; w <= 52; ++w) {
+    masked_copy(p.sheet, p.ours, w % 7, w % 5, w % 3, w % 4, w, 6);
+    masked_blit(p.sheet, p.library, w % 7, w % 5, w % 3, w % 4, w, 6);
+    EXPECT_EQ(p.differing(), 0) << "masked, width " << w;
+    opaque_copy(p.sheet, p.ours, 11 + w % 6, 3, w % 5, 7 + w % 3, w, 5);
+    blit(p.sheet, p.library, 11 + w % 6, 3, w % 5, 7 + w % 3, w, 5);
+    EXPECT_EQ(p.differing(), 0) << "opaque, width " << w;
+  }
   // Inside a clipping rectangle of the destination.
   set_clip_rect(p.ours, 9, 7, 41, 30);
   set_clip_rect(p.library, 9, 7, 41, 30);
