@@ -36,8 +36,9 @@ void measure(FONT *f) {
     extent.advance[c] = text_length(f, one);
     widest = std::max(widest, extent.advance[c]);
   }
-  // Room of two glyphs on every side of the pen.
-  const int margin = 2 * (widest + height) + 8;
+  // Room of a glyph's size on every side of the pen: a glyph reaching the
+  // edge is too big to measure, and the panel is then always drawn whole.
+  const int margin = widest + height + 2;
   BITMAP *scratch = create_bitmap_ex(8, 2 * margin + widest, 2 * margin + height);
   if (!scratch) return;
   int left = 0, top = 0, bottom = 0, overhang = 0;
