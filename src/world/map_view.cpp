@@ -41,9 +41,22 @@ int view_column = 0;  // the view cell being drawn
 int view_row = 0;
 ViewStep step = step_base;
 
+// The pictures are gathered in a plain array and moved to the list in
+// batches: a view places a few hundred, each too small a step for the
+// vector's own growth checks.
+constexpr int gathered_capacity = 1024;
+ViewPicture gathered[gathered_capacity];
+int gathered_count = 0;
+
+void move_gathered() {
+  pictures.list.insert(pictures.list.end(), gathered, gathered + gathered_count);
+  gathered_count = 0;
+}
+
 void place(ViewPictureKind kind, int sx, int sy, int w, int h, int x, int y, int column, int row) {
-  pictures.list.push_back({kind, step, static_cast<int16_t>(view_window_cell(column, row)), static_cast<int16_t>(x),
-                           static_cast<int16_t>(y), static_cast<int16_t>(w), static_cast<int16_t>(h), sx, sy});
+  if (gathered_count == gathered_capacity) move_gathered();
+  gathered[gathered_count++] = {kind, step, static_cast<int16_t>(view_window_cell(column, row)), static_cast<int16_t>(x),
+                                static_cast<int16_t>(y), static_cast<int16_t>(w), static_cast<int16_t>(h), sx, sy};
 }
 // A picture of the sheet with its corner at (dx, dy) from the view cell.
 void put(int sx, int sy, int w, int h, int dx, int dy) {
@@ -300,7 +313,8 @@ void draw_map_view(int) {
   }
 
   pictures.list.clear();
-  pictures.list.reserve(1024);
+  pictures.list.reserve(gathered_capacity);
+  gathered_count = 0;
   pictures.party_x = px;
   pictures.party_y = py;
   // The Block of each cell of the view and of the ring around it.
@@ -435,6 +449,7 @@ void draw_map_view(int) {
       if (blocks[b].kind == BLOCK_DOOR_SECRET) put(1120, 256, 32, 32, 0, 0);
     });
 
+  move_gathered();
   BITMAP *target = context_mode == context_compose_in_back_buffer ? back_buffer : platform::screen_bitmap();
   draw_view_pictures(view, graphics_sheet, party_sprite_bitmap, pictures);
   if (target) opaque_copy(view, target, 0, 0, view_left, view_top, view_side, view_side);

@@ -117,10 +117,13 @@ void trim_pictures(BITMAP *sheet, ViewPictures &pictures) {
     trims_sheet = sheet;
   }
   size_t kept = 0;
+  const Trim *recent = nullptr;  // runs of one picture (the fog) are found once
   for (size_t i = 0; i < pictures.list.size(); ++i) {
     ViewPicture p = pictures.list[i];
     if (p.kind == picture_masked) {
-      const Trim &t = trim_of(sheet, p);
+      if (!recent || recent->sx != p.sx || recent->sy != p.sy || recent->w != p.w || recent->h != p.h)
+        recent = &trim_of(sheet, p);
+      const Trim &t = *recent;
       if (t.right == t.left) continue;
       p.sx += t.left;
       p.sy += t.top;
@@ -152,8 +155,10 @@ bool covers_cell(BITMAP *sheet, const ViewPicture &p) {
   return true;
 }
 
-// The cells a fog picture of their own covers whole.
+// The cells a fog picture of their own covers whole, and the first such
+// picture of each in the list.
 bool covered[view_window_cells];
+int first_cover[view_window_cells];
 
 // Marks the pictures before the fog whose every pixel on the view lies on
 // hidden cells.
@@ -170,8 +175,10 @@ void find_hidden(BITMAP *sheet, const ViewPictures &pictures, std::vector<uint8_
   };
   Seen seen[8];
   int seen_count = 0;
-  for (const ViewPicture &p : pictures.list) {
+  for (size_t i = 0; i < pictures.list.size(); ++i) {
+    const ViewPicture &p = pictures.list[i];
     if (p.step != step_fog || covered[p.cell]) continue;
+    first_cover[p.cell] = static_cast<int>(i);
     const int column = p.cell % view_window_side - 1, row = p.cell / view_window_side - 1;
     const int16_t left = static_cast<int16_t>(p.x - cell_pixels * column),
                   top = static_cast<int16_t>(p.y - cell_pixels * row);
@@ -252,6 +259,11 @@ struct Tiles {
     if (x0 >= x1 || y0 >= y1) return;
     const uint64_t bits = span(x0 >> tile_shift, (x1 - 1) >> tile_shift);
     for (int t = y0 >> tile_shift; t <= (y1 - 1) >> tile_shift; ++t) rows[t] |= bits;
+  }
+  // Cell-aligned rectangles only (whole tiles).
+  void unmark(int x0, int y0, int x1, int y1) {
+    const uint64_t bits = span(x0 >> tile_shift, (x1 - 1) >> tile_shift);
+    for (int t = y0 >> tile_shift; t <= (y1 - 1) >> tile_shift; ++t) rows[t] &= ~bits;
   }
   static uint64_t span(int first, int last) { return ((uint64_t{2} << last) - 1) & ~((uint64_t{1} << first) - 1); }
   int count() const {
@@ -365,19 +377,33 @@ void draw_changes(BITMAP *view, BITMAP *sheet, BITMAP *sprite, const ViewPicture
       bits &= ~Tiles::span(first, end - 1);
     }
   }
+  // The view's cells whose covering fog is still to come: nothing drawn
+  // before it shows there, so nothing is drawn there until it comes.
+  Tiles pending;
+  pending.clear();
+  for (int row = 0; row < view_window_side - 2; ++row)
+    for (int column = 0; column < view_window_side - 2; ++column)
+      if (covered[view_window_cell(column, row)])
+        pending.mark(column * cell_pixels, row * cell_pixels, (column + 1) * cell_pixels, (row + 1) * cell_pixels);
   for (size_t i = 0; i < pictures.list.size(); ++i) {
     if (hidden[i]) continue;
     const ViewPicture &p = pictures.list[i];
+    if (p.step == step_fog && covered[p.cell] && first_cover[p.cell] == static_cast<int>(i)) {
+      const int column = p.cell % view_window_side - 1, row = p.cell / view_window_side - 1;
+      if (column >= 0 && row >= 0 && column < view_window_side - 2 && row < view_window_side - 2)
+        pending.unmark(column * cell_pixels, row * cell_pixels, (column + 1) * cell_pixels, (row + 1) * cell_pixels);
+    }
     const int x0 = std::max(0, int{p.x}), x1 = std::min(view_pixels, p.x + p.w);
     const int y0 = std::max(0, int{p.y}), y1 = std::min(view_pixels, p.y + p.h);
     if (x0 >= x1 || y0 >= y1) continue;
     const uint64_t bits_of_picture = Tiles::span(x0 >> tile_shift, (x1 - 1) >> tile_shift);
     const int last_tile = (y1 - 1) >> tile_shift;
     // Rows of tiles alike in the picture's columns are drawn as one.
+    auto to_draw = [&](int t) { return changed.rows[t] & ~pending.rows[t] & bits_of_picture; };
     for (int t = y0 >> tile_shift; t <= last_tile;) {
-      const uint64_t bits = changed.rows[t] & bits_of_picture;
+      const uint64_t bits = to_draw(t);
       int end_tile = t + 1;
-      while (end_tile <= last_tile && (changed.rows[end_tile] & bits_of_picture) == bits) ++end_tile;
+      while (end_tile <= last_tile && to_draw(end_tile) == bits) ++end_tile;
       uint64_t rest = bits;
       while (rest) {
         const int first = __builtin_ctzll(rest);
