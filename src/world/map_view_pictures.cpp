@@ -385,6 +385,12 @@ void draw_changes(BITMAP *view, BITMAP *sheet, BITMAP *sprite, const ViewPicture
     for (int column = 0; column < view_window_side - 2; ++column)
       if (covered[view_window_cell(column, row)])
         pending.mark(column * cell_pixels, row * cell_pixels, (column + 1) * cell_pixels, (row + 1) * cell_pixels);
+  // The changed tiles of each band of a cell's height, to pass over at once
+  // the many pictures that meet none.
+  constexpr int band_tiles = cell_pixels / tile_pixels;
+  constexpr int bands = (tiles_per_side + band_tiles - 1) / band_tiles;
+  uint64_t band[bands] = {};
+  for (int t = 0; t < tiles_per_side; ++t) band[t / band_tiles] |= changed.rows[t];
   for (size_t i = 0; i < pictures.list.size(); ++i) {
     if (hidden[i]) continue;
     const ViewPicture &p = pictures.list[i];
@@ -398,6 +404,9 @@ void draw_changes(BITMAP *view, BITMAP *sheet, BITMAP *sprite, const ViewPicture
     if (x0 >= x1 || y0 >= y1) continue;
     const uint64_t bits_of_picture = Tiles::span(x0 >> tile_shift, (x1 - 1) >> tile_shift);
     const int last_tile = (y1 - 1) >> tile_shift;
+    uint64_t met = 0;
+    for (int b = (y0 >> tile_shift) / band_tiles; b <= last_tile / band_tiles; ++b) met |= band[b];
+    if (!(met & bits_of_picture)) continue;
     // Rows of tiles alike in the picture's columns are drawn as one.
     auto to_draw = [&](int t) { return changed.rows[t] & ~pending.rows[t] & bits_of_picture; };
     for (int t = y0 >> tile_shift; t <= last_tile;) {
