@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -332,9 +333,26 @@ void find_changes(const ViewPictures &now, int cells_x, int cells_y) {
 }
 
 // Moves the last view's pixels to where they belong in this one.
+// Every pixel the shift leaves without its own (the edge it uncovers) lies
+// in the changed tiles, and every pixel of those is drawn again whatever it
+// held.
 void shift_view(BITMAP *view, int dx, int dy) {
   const int width = view_pixels - std::abs(dx);
   if ((dx == 0 && dy == 0) || width <= 0 || std::abs(dy) >= view_pixels) return;
+  // Rows one after the other in memory move as one block: a pixel carried
+  // across a row's end lands on the uncovered edge.
+  bool block = true;
+  for (int y = 1; block && y < view_pixels; ++y) block = view->line[y] == view->line[0] + y * view_pixels;
+  if (block) {
+    const ptrdiff_t offset = static_cast<ptrdiff_t>(dy) * view_pixels + dx;
+    const size_t all = static_cast<size_t>(view_pixels) * view_pixels;
+    unsigned char *first = view->line[0];
+    if (offset > 0)
+      std::memmove(first, first + offset, all - static_cast<size_t>(offset));
+    else
+      std::memmove(first - offset, first, all - static_cast<size_t>(-offset));
+    return;
+  }
   const int to_x = std::max(0, -dx), from_x = std::max(0, dx);
   auto move_row = [&](int y) { std::memmove(view->line[y] + to_x, view->line[y + dy] + from_x, static_cast<size_t>(width)); };
   if (dy >= 0)
