@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -11,6 +13,26 @@
 namespace {
 
 int plain_8_bit(BITMAP *b) { return is_memory_bitmap(b) && bitmap_color_depth(b) == 8; }
+
+// Whether the h rows from y of an 8-bit bitmap lie one after the other in memory.
+bool rows_follow(BITMAP *b, int y, int h) {
+  const unsigned char *first = b->line[y];
+  for (int k = 1; k < h; ++k)
+    if (b->line[y + k] != first + static_cast<ptrdiff_t>(k) * b->w) return false;
+  return true;
+}
+
+#ifdef __SSE2__
+__m128i load16(const unsigned char *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); }
+__m128i load8(const unsigned char *p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i *>(p)); }
+void store16(unsigned char *p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i *>(p), v); }
+void store8(unsigned char *p, __m128i v) { _mm_storel_epi64(reinterpret_cast<__m128i *>(p), v); }
+// Where the source holds the mask the old pixel stays.
+__m128i blend(__m128i s, __m128i d, __m128i masked) {
+  const __m128i keep = _mm_cmpeq_epi8(s, masked);
+  return _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, s));
+}
+#endif
 
 // The library's clipping of blit and masked_blit, step by step: the
 // source's edges, then the destination's clipping rectangle. False when
@@ -56,44 +78,34 @@ void masked_copy(BITMAP *src, BITMAP *dst, int sx, int sy, int dx, int dy, int w
   if (!clip_copy(src, dst, sx, sy, dx, dy, w, h)) return;
 
   const unsigned char mask = static_cast<unsigned char>(bitmap_mask_color(src));
+#ifdef __SSE2__
+  const __m128i masked = _mm_set1_epi8(static_cast<char>(mask));
+#endif
   for (int y = 0; y < h; ++y) {
     const unsigned char *from = src->line[sy + y] + sx;
     unsigned char *to = dst->line[dy + y] + dx;
-    int x = 0;
 #ifdef __SSE2__
-    // Sixteen pixels at a time: where the source holds the mask the old pixel stays.
-    const __m128i masked = _mm_set1_epi8(static_cast<char>(mask));
-    for (; x + 16 <= w; x += 16) {
-      const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + x));
-      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(to + x));
-      const __m128i keep = _mm_cmpeq_epi8(s, masked);
-      _mm_storeu_si128(reinterpret_cast<__m128i *>(to + x), _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, s)));
+    if (w >= 16) {
+      // Sixteen pixels at a time, the row's tail as its last sixteen: worked
+      // out before the runs store theirs, so the pixels both do come out
+      // the same and no load waits on a store it overlaps.
+      const __m128i tail = blend(load16(from + w - 16), load16(to + w - 16), masked);
+      int x = 0;
+      for (; x + 16 <= w; x += 16) store16(to + x, blend(load16(from + x), load16(to + x), masked));
+      if (x < w) store16(to + w - 16, tail);
+      continue;
     }
-    // The tail as the last sixteen pixels of the row: those done already
-    // come out the same again (source and destination never share pixels).
-    if (x < w && w >= 16) {
-      x = w - 16;
-      const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + x));
-      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(to + x));
-      const __m128i keep = _mm_cmpeq_epi8(s, masked);
-      _mm_storeu_si128(reinterpret_cast<__m128i *>(to + x), _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, s)));
-      x = w;
-    }
-    // A narrower row eight pixels at a time, its tail again the last eight.
-    if (x < w && w >= 8) {
-      auto eight = [&](int at) {
-        const __m128i s = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(from + at));
-        const __m128i d = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(to + at));
-        const __m128i keep = _mm_cmpeq_epi8(s, masked);
-        _mm_storel_epi64(reinterpret_cast<__m128i *>(to + at), _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, s)));
-      };
-      for (; x + 8 <= w; x += 8) eight(x);
-      if (x < w) eight(w - 8);
-      x = w;
+    if (w >= 8) {
+      // The first and the last eight, both worked out before either is stored.
+      const __m128i first = blend(load8(from), load8(to), masked);
+      const __m128i last = blend(load8(from + w - 8), load8(to + w - 8), masked);
+      store8(to, first);
+      store8(to + w - 8, last);
+      continue;
     }
 #endif
     // Without a branch on the pixel: masked pictures mix both kinds closely.
-    for (; x < w; ++x) to[x] = from[x] == mask ? to[x] : from[x];
+    for (int x = 0; x < w; ++x) to[x] = from[x] == mask ? to[x] : from[x];
   }
 }
 
@@ -103,7 +115,40 @@ void opaque_copy(BITMAP *src, BITMAP *dst, int sx, int sy, int dx, int dy, int w
     return;
   }
   if (!clip_copy(src, dst, sx, sy, dx, dy, w, h)) return;
-  for (int y = 0; y < h; ++y) std::memcpy(dst->line[dy + y] + dx, src->line[sy + y] + sx, static_cast<size_t>(w));
+  // Whole rows of two bitmaps whose rows follow each other in memory go as
+  // one block: one long copy takes a third of the time of the same bytes
+  // copied row by row (the whole screen: about 3 us against 9).
+  if (w == src->w && w == dst->w && rows_follow(src, sy, h) && rows_follow(dst, dy, h)) {
+    std::memcpy(dst->line[dy], src->line[sy], static_cast<size_t>(w) * static_cast<size_t>(h));
+    return;
+  }
+  if (w > 32) {
+    for (int y = 0; y < h; ++y) std::memcpy(dst->line[dy + y] + dx, src->line[sy + y] + sx, static_cast<size_t>(w));
+    return;
+  }
+  // The short rows of the pictures cut to a few tiles: the first and last
+  // pixels that fit a register, read before either is stored.
+  for (int y = 0; y < h; ++y) {
+    const unsigned char *from = src->line[sy + y] + sx;
+    unsigned char *to = dst->line[dy + y] + dx;
+#ifdef __SSE2__
+    if (w >= 16) {
+      const __m128i first = load16(from), last = load16(from + w - 16);
+      store16(to, first);
+      store16(to + w - 16, last);
+      continue;
+    }
+#endif
+    if (w >= 8) {
+      uint64_t first, last;
+      std::memcpy(&first, from, sizeof first);
+      std::memcpy(&last, from + w - 8, sizeof last);
+      std::memcpy(to, &first, sizeof first);
+      std::memcpy(to + w - 8, &last, sizeof last);
+      continue;
+    }
+    for (int x = 0; x < w; ++x) to[x] = from[x];
+  }
 }
 
 void masked_sprite(BITMAP *dst, BITMAP *sprite, int x, int y) {

@@ -41,9 +41,22 @@ int view_column = 0;  // the view cell being drawn
 int view_row = 0;
 ViewStep step = step_base;
 
+// The pictures are gathered in a plain array and moved to the list in
+// batches: a view places a few hundred, each too small a step for the
+// vector's own growth checks.
+constexpr int gathered_capacity = 1024;
+ViewPicture gathered[gathered_capacity];
+int gathered_count = 0;
+
+void move_gathered() {
+  pictures.list.insert(pictures.list.end(), gathered, gathered + gathered_count);
+  gathered_count = 0;
+}
+
 void place(ViewPictureKind kind, int sx, int sy, int w, int h, int x, int y, int column, int row) {
-  pictures.list.push_back({kind, step, static_cast<int16_t>(view_window_cell(column, row)), static_cast<int16_t>(x),
-                           static_cast<int16_t>(y), static_cast<int16_t>(w), static_cast<int16_t>(h), sx, sy});
+  if (gathered_count == gathered_capacity) move_gathered();
+  gathered[gathered_count++] = {kind, step, static_cast<int16_t>(view_window_cell(column, row)), static_cast<int16_t>(x),
+                                static_cast<int16_t>(y), static_cast<int16_t>(w), static_cast<int16_t>(h), sx, sy};
 }
 // A picture of the sheet with its corner at (dx, dy) from the view cell.
 void put(int sx, int sy, int w, int h, int dx, int dy) {
@@ -90,16 +103,11 @@ void put_item_in_cell(const GroundItemIcon &icon) {
 
 int is_world_map() { return current_level == level_tamvorisk_map; }
 
-int in_list(int b, const int *list, int count) {
-  for (int i = 0; i < count; ++i)
-    if (list[i] == b) return 1;
-  return 0;
+// Whether b is one of the Blocks listed: compared in place, no search.
+template <int... listed>
+bool one_of(int b) {
+  return ((b == listed) || ...);
 }
-#define IN(b, ...)                                     \
-  ([&] {                                               \
-    static const int list_[] = {__VA_ARGS__};          \
-    return in_list(b, list_, sizeof list_ / sizeof(int)); \
-  }())
 
 const int no_base_picture[] = {4,   5,   14,  32,  61,  62,  96,  98,  116, 118, 162, 200, 212, 213,
                                220, 246, 252, 264, 307, 431, 523, 580, 581, 843, 846, 896, 995, 998};
@@ -117,24 +125,6 @@ const Decoration large_decorations[] = {
     {{4, -1, -1}, 2492, 972, 40, 40, -4, -4},
 };
 
-// Which Blocks the two lists above name, looked up once per cell instead of
-// searched.
-struct BlockSets {
-  bool no_base[block_count];
-  bool decorated[block_count];
-};
-const BlockSets &block_sets() {
-  static const BlockSets sets = [] {
-    BlockSets s{};
-    for (int b : no_base_picture) s.no_base[b] = true;
-    for (const Decoration &d : large_decorations)
-      for (int b : d.blocks)
-        if (b >= 0) s.decorated[b] = true;
-    return s;
-  }();
-  return sets;
-}
-
 struct LevelDecoration {
   int block, level;  // level -1: any level but 0 (Block 83's plain form)
   int sx, sy, w, h, dx, dy;
@@ -145,6 +135,27 @@ const LevelDecoration row_decorations[] = {
     {688, 33, 2488, 1096, 48, 48, -8, -8}, {678, 0, 2434, 332, 32, 40, 0, -4},
     {83, 0, 2490, 264, 48, 48, -8, -8},
 };
+
+// Which Blocks the lists above name, looked up once per cell instead of
+// searched.
+struct BlockSets {
+  bool no_base[block_count];
+  bool decorated[block_count];
+  bool row_decorated[block_count];
+};
+const BlockSets &block_sets() {
+  static const BlockSets sets = [] {
+    BlockSets s{};
+    for (int b : no_base_picture) s.no_base[b] = true;
+    for (const Decoration &d : large_decorations)
+      for (int b : d.blocks)
+        if (b >= 0) s.decorated[b] = true;
+    for (const LevelDecoration &d : row_decorations) s.row_decorated[d.block] = true;
+    return s;
+  }();
+  return sets;
+}
+
 
 struct PersonPicture {
   int kind, sx, sy;
@@ -199,7 +210,7 @@ void draw_object(int b, int x, int y) {
       put(192, 0, 32, 32, 0, 0);
     return;
   }
-  if (IN(b, 14, 130, 200)) return;
+  if (one_of<14, 130, 200>(b)) return;
   if (b == 898) return put(2424, 711, 48, 54, -8, -11);
   if (b == 899) return put(2231, 1039, 42, 48, -5, -8);
   if (b == 212) return put(2173, 653, 38, 38, -3, -3);
@@ -224,7 +235,7 @@ void draw_object(int b, int x, int y) {
     if (!is_world_map()) put(2412, 896, 68, 62, -18, -14);
     return;
   }
-  if (IN(b, 202, 476, 495, 498, 811)) {
+  if (one_of<202, 476, 495, 498, 811>(b)) {
     if (!is_world_map()) put(2430, 514, 36, 46, -4, -14);
     return;
   }
@@ -233,7 +244,7 @@ void draw_object(int b, int x, int y) {
     return;
   }
   if (b == 239) return put(2361, 712, 49, 56, -9, -12);
-  if (IN(b, 61, 62, 96, 98, 116, 162, 431)) return;
+  if (one_of<61, 62, 96, 98, 116, 162, 431>(b)) return;
   if (b == 220 || b == 252) return put(2430, 206, 36, 36, -2, -2);
   if (b == 246) return put(2045, 653, 38, 38, -3, -3);
   if (b == 843) return put(2365, 1037, 38, 38, -3, -3);
@@ -302,7 +313,8 @@ void draw_map_view(int) {
   }
 
   pictures.list.clear();
-  pictures.list.reserve(1024);
+  pictures.list.reserve(gathered_capacity);
+  gathered_count = 0;
   pictures.party_x = px;
   pictures.party_y = py;
   // The Block of each cell of the view and of the ring around it.
@@ -360,8 +372,9 @@ void draw_map_view(int) {
       int x = px + view_column - 5;
       if (!cell_in_bounds(x, y)) continue;
       int b = block_at(view_column, view_row);
-      for (const LevelDecoration &d : row_decorations)
-        if (d.block == b && d.level == current_level) put(d.sx, d.sy, d.w, d.h, d.dx, d.dy);
+      if (sets.row_decorated[b])
+        for (const LevelDecoration &d : row_decorations)
+          if (d.block == b && d.level == current_level) put(d.sx, d.sy, d.w, d.h, d.dx, d.dy);
       if (b == 83 && current_level != level_tamvorisk_map) put_overlay(b);
     }
   }
@@ -376,7 +389,8 @@ void draw_map_view(int) {
   for (int i = 0; i < ground_item_capacity; ++i) {
     const Item &item = ground_items[i];
     const int column = item.x - px + 5, row = item.y - py + 5;
-    if (column < 0 || column > 10 || row < 0 || row > 10 || icons[i].sheet_x == -1) continue;
+    // One test for both: most items lie outside the view.
+    if (std::max(static_cast<unsigned>(column), static_cast<unsigned>(row)) > 10u || icons[i].sheet_x == -1) continue;
     item_next[i] = -1;
     if (cell_first[column][row] < 0) cell_first[column][row] = static_cast<int16_t>(i);
     else item_next[cell_last[column][row]] = static_cast<int16_t>(i);
@@ -435,6 +449,7 @@ void draw_map_view(int) {
       if (blocks[b].kind == BLOCK_DOOR_SECRET) put(1120, 256, 32, 32, 0, 0);
     });
 
+  move_gathered();
   BITMAP *target = context_mode == context_compose_in_back_buffer ? back_buffer : platform::screen_bitmap();
   draw_view_pictures(view, graphics_sheet, party_sprite_bitmap, pictures);
   if (target) opaque_copy(view, target, 0, 0, view_left, view_top, view_side, view_side);

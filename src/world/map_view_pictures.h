@@ -56,7 +56,10 @@ struct ViewPictures {
 
 // Clears view and draws the pictures onto it (the party's from sprite),
 // with the same pixels as drawing all of them in order onto the cleared
-// view. Keeps them as the last view.
+// view. Keeps them as the last view. The drawn part of each masked picture
+// is found once for the sheet and kept: the sheet's pixels stay as they are
+// while it is the sheet.
 void draw_view_pictures(BITMAP *view, BITMAP *sheet, BITMAP *sprite, ViewPictures &pictures);
-// The next view is drawn whole: the last view's pixels may have changed.
+// The next view is drawn whole, and the sheet's pictures are looked at
+// afresh: the last view's or the sheet's pixels may have changed.
 void forget_last_view();

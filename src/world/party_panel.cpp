@@ -23,6 +23,7 @@
 #include "world/exploration_view_state.h"
 #include "world/game_clock.h"
 #include "world/map_view.h"
+#include "world/panel_marks.h"
 #include "world/world_links.h"
 
 namespace {
@@ -136,9 +137,10 @@ int hunger_state(const Character &c) {
   return 0;
 }
 
-void text_at(const char *text, int x, int y, int colour) {
-  textout_ex(party_panel_bitmap, font, text, x, y, colour, -1);
-}
+// The panel being listed.
+PanelMarks marks;
+
+void text_at(const char *text, int x, int y, int colour) { marks.add_text(text, x, y, colour); }
 
 void draw_letters(int m) {
   const Character &c = characters[m];
@@ -207,8 +209,10 @@ void draw_member_block(int s) {
 
 }  // namespace
 
-void draw_member_bars(int m, int) {
-  if (m < 0 || m > 7 || !party_panel_bitmap) return;
+namespace {
+
+void list_member_bars(int m) {
+  if (m < 0 || m > 7) return;
   if (is_one_character_game() && m != 0) return;
   const Character &c = characters[m];
   int x = 19 + 61 * column_of(m);
@@ -220,16 +224,28 @@ void draw_member_bars(int m, int) {
   if (c.hit_points > 0 && c.max_hit_points > 0) {
     double length = static_cast<double>(c.hit_points) / c.max_hit_points * 44.0;
     int colour = length < 7 ? colour_warning : (length < 15 ? colour_health_bar_wounded : colour_health_bar);
-    rectfill(party_panel_bitmap, x, hp_top, bar_end(length), hp_top + 3, colour);
+    marks.add_fill(x, hp_top, bar_end(length), hp_top + 3, colour);
   }
   if (spellcaster_flags[m] == 1 && c.dead == 0 && c.max_magic_points > 0) {
     double length = static_cast<double>(c.magic_points) / c.max_magic_points * 44.0;
-    if (length > 0) rectfill(party_panel_bitmap, x, mp_top, bar_end(length), mp_top + 3, colour_magic_bar);
+    if (length > 0) marks.add_fill(x, mp_top, bar_end(length), mp_top + 3, colour_magic_bar);
   }
+}
+
+}  // namespace
+
+void draw_member_bars(int m, int) {
+  if (m < 0 || m > 7 || !party_panel_bitmap) return;
+  marks.clear();
+  list_member_bars(m);
+  draw_marks_only(party_panel_bitmap, font, marks);
+  // Drawn over the last panel: the next one is drawn whole.
+  forget_last_panel();
 }
 
 void draw_party_portraits() {
   if (!portraits_bitmap || !graphics_sheet) return;
+  forget_last_panel();
   BITMAP *frame = media_bitmap(is_one_character_game() ? 68 : 66);
   if (frame) blit(frame, portraits_bitmap, 366, 10, 0, 0, 268, 346);
   for (int m = 0; m < 8; ++m) {
@@ -254,18 +270,18 @@ bool party_panel_fills_its_area() {
 
 void draw_party_panel(int to_back_buffer) {
   if (!party_panel_bitmap || !portraits_bitmap) return;
-  opaque_copy(portraits_bitmap, party_panel_bitmap, 0, 0, 0, 0, panel_width, panel_height);
+  marks.clear();
   int s = choosing_member == 1 ? chosen_member : current_character;
   FONT *remembered = font;
   font = media_font(32);
-  for (int m = 0; m < 8; ++m) draw_member_bars(m, 0);
+  for (int m = 0; m < 8; ++m) list_member_bars(m);
   auto frame = [](int m, int colour) {
     if (m < 0 || m > 7) return;
     int k = column_of(m);
     if (row_of(m) == 0)
-      rect(party_panel_bitmap, 11 + 61 * k, 7, 71 + 61 * k, 92, colour);
+      marks.add_outline(11 + 61 * k, 7, 71 + 61 * k, 92, colour);
     else
-      rect(party_panel_bitmap, 11 + 61 * k, 92, 71 + 61 * k, 178, colour);
+      marks.add_outline(11 + 61 * k, 92, 71 + 61 * k, 178, colour);
   };
   if (choosing_member == 1) frame(swapping_member, colour_accent);
   frame(s, choosing_member == 1 ? colour_highlight_bar : colour_accent);
@@ -285,6 +301,7 @@ void draw_party_panel(int to_back_buffer) {
   text_at(line, 188, 255, colour_text);
   std::snprintf(line, sizeof line, "%d", party_gold);
   text_at(line, 188, 271, colour_text);
+  draw_panel_marks(party_panel_bitmap, portraits_bitmap, font, panel_width, panel_height, marks);
 
   BITMAP *target = (context_mode == context_compose_in_back_buffer || to_back_buffer == 1) ? back_buffer : platform::screen_bitmap();
   if (target) opaque_copy(party_panel_bitmap, target, 0, 0, panel_left, panel_top, panel_width, panel_height);

@@ -16,6 +16,7 @@
 #include "world/level_state.h"
 #include "world/map_view_pictures.h"
 #include "world/mercenaries.h"
+#include "world/panel_marks.h"
 #include "world/saved_games.h"
 #include "world/small_commands.h"
 #include "world/story_state.h"
@@ -91,6 +92,8 @@ int32_t panel_view = 0;
 
 void reset_world_state() {
   forget_last_view();
+  forget_last_panel();
+  forget_panel_fonts();
   current_level = 0;
   zero_fill(level_map);
   zero_fill(explored_cells);

@@ -70,6 +70,42 @@ TEST(MaskedCopy, DrawsWhatTheLibraryDraws) {
     blit(p.sheet, p.library, c.sx, c.sy, c.dx, c.dy, c.w, c.h);
     EXPECT_EQ(p.differing(), 0) << "opaque: " << c.sx << "," << c.sy << " to " << c.dx << "," << c.dy;
   }
+  // Every width from one pixel to more than three runs of sixteen, over
+  // pixels drawn just before: each row's pieces as the library draws them.
+  for (int w = 1; w <= 52; ++w) {
+    masked_copy(p.sheet, p.ours, w % 7, w % 5, w % 3, w % 4, w, 6);
+    masked_blit(p.sheet, p.library, w % 7, w % 5, w % 3, w % 4, w, 6);
+    EXPECT_EQ(p.differing(), 0) << "masked, width " << w;
+    opaque_copy(p.sheet, p.ours, 11 + w % 6, 3, w % 5, 7 + w % 3, w, 5);
+    blit(p.sheet, p.library, 11 + w % 6, 3, w % 5, 7 + w % 3, w, 5);
+    EXPECT_EQ(p.differing(), 0) << "opaque, width " << w;
+  }
+  // Whole rows between bitmaps of one width: all of them, a band, a band
+  // cut by the destination's bottom, and rows of a picture inside a wider one.
+  {
+    BITMAP *from = create_bitmap_ex(8, 60, 40), *wide = create_bitmap_ex(8, 80, 40);
+    BITMAP *inside = create_sub_bitmap(wide, 10, 0, 60, 40);
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 60; ++x) from->line[y][x] = static_cast<unsigned char>(x + 3 * y);
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 80; ++x) wide->line[y][x] = static_cast<unsigned char>(200 - x);
+    const int rows[][4] = {{0, 0, 60, 40}, {5, 9, 60, 12}, {3, 30, 60, 20}, {0, 2, 59, 10}};
+    for (const auto &r : rows) {
+      for (BITMAP *to : {p.ours, inside}) {
+        opaque_copy(from, to, 0, r[0], 0, r[1], r[2], r[3]);
+        blit(from, p.library, 0, r[0], 0, r[1], r[2], r[3]);
+        int differing = 0;
+        for (int y = 0; y < 40; ++y) differing += std::memcmp(to->line[y], p.library->line[y], 60) != 0;
+        EXPECT_EQ(differing, 0) << "whole rows from " << r[0] << " to " << r[1] << (to == inside ? " inside" : "");
+        for (int y = 0; y < 40; ++y) std::memcpy(to->line[y], p.library->line[y], 60);
+      }
+    }
+    EXPECT_EQ(wide->line[5][0], 200);  // the wider bitmap's own pixels stay
+    EXPECT_EQ(wide->line[5][79], 121);
+    destroy_bitmap(inside);
+    destroy_bitmap(wide);
+    destroy_bitmap(from);
+  }
   // Inside a clipping rectangle of the destination.
   set_clip_rect(p.ours, 9, 7, 41, 30);
   set_clip_rect(p.library, 9, 7, 41, 30);

@@ -2,7 +2,9 @@
 // view drawn whole, pixel for pixel, on the built levels and the real
 // picture sheet: walking every way, jumping, changing levels, by day and by
 // night, with people moving, items dropped and taken, the fog and the
-// party's figure changing.
+// party's figure changing. So is the party panel drawn again only where its
+// marks changed: the clock, the gold, the bars, the letters and words, the
+// member shown or chosen.
 #include <allegro.h>
 #include <gtest/gtest.h>
 
@@ -30,11 +32,21 @@
 #include "world/level_state.h"
 #include "world/map_view.h"
 #include "world/map_view_pictures.h"
+#include "world/panel_marks.h"
+#include "world/party_panel.h"
 #include "world/visibility.h"
 
 namespace {
 
 using Frame = std::vector<unsigned char>;
+
+// What a scene's frames hold: the view bitmap after draw_map_view, or the
+// screen and the panel bitmap after redraw_screen.
+enum class Shown { view, screen };
+
+void append_bitmap(Frame &f, BITMAP *b) {
+  for (int y = 0; y < b->h; ++y) f.insert(f.end(), b->line[y], b->line[y] + b->w);
+}
 
 class MapViewSteps : public test::FreshGame {
  protected:
@@ -50,6 +62,7 @@ class MapViewSteps : public test::FreshGame {
     graphics_sheet = sheet_;
   }
   void TearDown() override {
+    media = kept_media_;
     graphics_sheet = kept_sheet_;
     if (sheet_) destroy_bitmap(sheet_);
     std::memcpy(creature_templates, kept_creatures_.data(), sizeof creature_templates);
@@ -58,9 +71,17 @@ class MapViewSteps : public test::FreshGame {
     FreshGame::TearDown();
   }
 
+  // The game's own media (its fonts and frames), loaded once for the process.
+  void with_media() {
+    static DATAFILE *loaded = load_datafile((test::game_dir() + "/media.pak").c_str());
+    ASSERT_NE(loaded, nullptr);
+    media = loaded;
+  }
+
   // Plays the scene from its start, drawing after every step, and returns
-  // the whole view bitmap after each.
-  std::vector<Frame> play(const std::function<void(const std::function<void()> &)> &scene, bool whole) {
+  // what is shown after each.
+  std::vector<Frame> play(const std::function<void(const std::function<void()> &)> &scene, bool whole,
+                          Shown shown) {
     // Each pass in a game of its own: the levels it leaves are kept in its
     // own directory, and the same draws fill the levels it enters.
     test::TempDir pass_dir;
@@ -74,21 +95,33 @@ class MapViewSteps : public test::FreshGame {
     characters[1].portrait_y = 400 / 2;
     current_character = 0;
     game_clock = {12, 0, 0, 1, 0, 753};
+    // Both passes from the same pixels, those no frame shows too.
+    clear_to_color(party_panel_bitmap, 0);
     std::vector<Frame> frames;
     scene([&] {
-      if (whole) forget_last_view();
-      draw_map_view(0);
-      Frame f(static_cast<size_t>(map_view_bitmap->w) * map_view_bitmap->h);
-      for (int y = 0; y < map_view_bitmap->h; ++y)
-        std::memcpy(&f[static_cast<size_t>(y) * map_view_bitmap->w], map_view_bitmap->line[y], map_view_bitmap->w);
+      if (whole) {
+        forget_last_view();
+        forget_last_panel();
+        forget_panel_fonts();
+      }
+      Frame f;
+      if (shown == Shown::view) {
+        draw_map_view(0);
+        append_bitmap(f, map_view_bitmap);
+      } else {
+        redraw_screen(0);
+        append_bitmap(f, platform::screen_bitmap());
+        append_bitmap(f, party_panel_bitmap);
+      }
       frames.push_back(std::move(f));
     });
     return frames;
   }
 
   // The scene drawn step by step and drawn whole at every step: the same.
-  void expect_alike(const char *name, const std::function<void(const std::function<void()> &)> &scene) {
-    const std::vector<Frame> stepped = play(scene, false), drawn_whole = play(scene, true);
+  void expect_alike(const char *name, const std::function<void(const std::function<void()> &)> &scene,
+                    Shown shown = Shown::view) {
+    const std::vector<Frame> stepped = play(scene, false, shown), drawn_whole = play(scene, true, shown);
     ASSERT_EQ(stepped.size(), drawn_whole.size()) << name;
     ASSERT_GT(stepped.size(), 1u) << name;
     for (size_t i = 0; i < stepped.size(); ++i) {
@@ -124,6 +157,7 @@ class MapViewSteps : public test::FreshGame {
 
   test::TempDir dir_;
   BITMAP *sheet_ = nullptr, *kept_sheet_ = nullptr;
+  DATAFILE *kept_media_ = media;
   std::vector<char> kept_creatures_;
 };
 
@@ -190,6 +224,92 @@ TEST_F(MapViewSteps, PeopleItemsAndTheFigureChange) {
   });
 }
 
+// Any list of pictures in the view's order, drawn from the last view, is
+// the list drawn one by one by the library onto the cleared view: pictures
+// of the real sheet with empty margins or none at all, cut by the sheet's
+// edges and the view's, fog over some cells, the view moving and cells
+// changing between frames.
+TEST_F(MapViewSteps, PicturesComeOutAsTheLibraryDrawsThem) {
+  BITMAP *view = create_bitmap_ex(8, 360, 360), *drawn = create_bitmap_ex(8, 360, 360);
+  // Sheet rectangles: pictures the view uses, the dark and the dim fog,
+  // and some anywhere, partly or wholly off the sheet.
+  struct Source {
+    int sx, sy, w, h;
+  };
+  std::vector<Source> sources = {{2490, 458, 44, 44}, {1898, 594, 44, 44}, {2488, 712, 48, 48}, {2430, 514, 36, 46},
+                                 {2424, 392, 96, 96}, {2112, 960, 32, 32}, {192, 0, 32, 32},    {0, 0, 32, 32}};
+  uint32_t seed = 20261225;
+  auto next = [&seed](int n) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
+  };
+  for (int i = 0; i < 40; ++i)
+    sources.push_back({next(sheet_->w + 80) - 40, next(sheet_->h + 80) - 40, 1 + next(70), 1 + next(70)});
+  const Source dark_fog = sources[0];
+  // The world's cells: the pictures of each, by step; some change later.
+  struct Placed {
+    Source src;
+    int dx, dy;
+  };
+  auto pictures_of = [&](int mx, int my, int changes, int step) {
+    std::vector<Placed> out;
+    const uint32_t h =
+        static_cast<uint32_t>(mx * 7919 + my * 104729 + (((mx + my) % 9 == 0) ? changes : 0)) * 2654435761u;
+    if (step == step_base) {
+      if (h % 5) out.push_back({sources[5 + h % 3], 0, 0});
+    } else if (step == step_objects) {
+      for (uint32_t k = 0; k < (h >> 4) % 3; ++k) {
+        const uint32_t g = (h >> (6 + 5 * k)) * 2246822519u;
+        out.push_back({sources[g % sources.size()], static_cast<int>((g >> 8) % 37) - 18,
+                       static_cast<int>((g >> 16) % 37) - 18});
+      }
+    } else if (step == step_fog) {
+      if ((h >> 12) % 4 == 0) out.push_back({dark_fog, -6, -6});
+      else if ((h >> 12) % 4 == 1) out.push_back({sources[1], -6, -6});
+    }
+    return out;
+  };
+  int px = 40, py = 40;
+  const int moves[][2] = {{0, 0}, {1, 0}, {1, 0}, {0, 1},  {-1, -1}, {0, 0}, {3, 0},  {0, -2},
+                          {2, 2}, {-1, 0}, {0, 0}, {5, -4}, {1, 1},  {0, 0}, {-2, 1}, {12, 0}};
+  int changes = 0;
+  for (const auto &m : moves) {
+    px += m[0];
+    py += m[1];
+    if (m[0] == 0 && m[1] == 0) ++changes;  // a standing turn: some cells change
+    ViewPictures list;
+    list.party_x = px;
+    list.party_y = py;
+    for (int step : {step_base, step_objects, step_fog})
+      for (int row = -1; row <= 11; ++row)
+        for (int column = -1; column <= 11; ++column) {
+          const bool ring = row < 0 || column < 0 || row > 10 || column > 10;
+          if (ring && step != step_fog) continue;
+          for (const Placed &p : pictures_of(px + column - 5, py + row - 5, changes, step)) {
+            const int8_t kind = step == step_base ? picture_opaque : picture_masked;
+            list.list.push_back({kind, static_cast<int8_t>(step), static_cast<int16_t>(view_window_cell(column, row)),
+                                 static_cast<int16_t>(32 * column + p.dx), static_cast<int16_t>(32 * row + p.dy),
+                                 static_cast<int16_t>(p.src.w), static_cast<int16_t>(p.src.h), p.src.sx, p.src.sy});
+          }
+        }
+    clear_to_color(drawn, 0);
+    for (const ViewPicture &p : list.list) {
+      if (p.kind == picture_opaque)
+        blit(sheet_, drawn, p.sx, p.sy, p.x, p.y, p.w, p.h);
+      else
+        masked_blit(sheet_, drawn, p.sx, p.sy, p.x, p.y, p.w, p.h);
+    }
+    draw_view_pictures(view, sheet_, nullptr, list);
+    int differing = 0;
+    for (int y = 0; y < 360; ++y)
+      for (int x = 0; x < 360; ++x) differing += view->line[y][x] != drawn->line[y][x];
+    EXPECT_EQ(differing, 0) << "at " << px << "," << py;
+  }
+  forget_last_view();
+  destroy_bitmap(view);
+  destroy_bitmap(drawn);
+}
+
 TEST_F(MapViewSteps, LevelChangesJumpsAndTheWorldMaps) {
   expect_alike("levels", [](const std::function<void()> &draw) {
     enter(level_tamvorisk_map, 50, 50);
@@ -211,6 +331,134 @@ TEST_F(MapViewSteps, LevelChangesJumpsAndTheWorldMaps) {
       walk(draw, 0, -1, 2);
     }
   });
+}
+
+TEST_F(MapViewSteps, ThePanelAsItsTextChanges) {
+  with_media();
+  expect_alike(
+      "panel",
+      [](const std::function<void()> &draw) {
+        enter(level_odrewold, 48, 48);
+        const char *names[] = {"Aldo", "Bea", "Cyrilla", "Dun"};
+        for (int m = 0; m < 8; ++m) {
+          Character &c = characters[m];
+          if (m >= 4) {
+            std::strcpy(c.name, "#NOTHING");
+            c.dead = 1;
+            continue;
+          }
+          std::strcpy(c.name, names[m]);
+          c.race = m;
+          c.class_index = m;
+          c.level = m + 1;
+          c.hit_points = c.max_hit_points = 30 + m;
+          c.magic_points = c.max_magic_points = 10;
+          c.portrait_x = (672 + 32 * m) / 2;
+          c.portrait_y = 640 / 2;
+          c.hunger = 60.0;
+          c.hunger_limit = 100.0;
+          spellcaster_flags[m] = m % 2;
+        }
+        party_gold = 40;
+        draw_party_portraits();
+        draw();
+        // The clock's seconds, a minute, an hour and a day going by.
+        for (int second : {1, 2, 59}) {
+          game_clock.second = second;
+          draw();
+        }
+        game_clock.minute = 59;
+        game_clock.second = 0;
+        draw();
+        game_clock.hour = 23;
+        draw();
+        game_clock.hour = 0;
+        game_clock.day = 2;
+        draw();
+        // The gold, longer and shorter.
+        for (int gold : {41, 12345, 7, 1000000}) {
+          party_gold = gold;
+          draw();
+        }
+        // Hit points and magic points: the bars shrink and change colour.
+        for (int hp : {25, 12, 4, 1, 31}) {
+          characters[1].hit_points = hp;
+          draw();
+        }
+        characters[1].magic_points = 3;
+        draw();
+        characters[1].magic_points = 0;
+        draw();
+        // Letters come and go, beyond five, with the hunger letter.
+        Character &a = characters[0];
+        a.status[SPELL_BLESS] = 1;
+        draw();
+        for (int slot : {int{STATUS_POISONED}, int{STATUS_FIRE_SHIELD}, int{STATUS_HOLY_SHIELD}, int{STATUS_RAGE},
+                         int{STATUS_INVISIBLE}})
+          a.status[slot] = 3;
+        draw();
+        a.hunger = 5.0;  // starving
+        draw();
+        a.status[STATUS_HOLY_SHIELD] = 0;
+        a.values[VALUE_ENCUMBRANCE] = 2.0;
+        draw();
+        a.hunger = 95.0;  // satiated
+        draw();
+        // Another member shown, and one chosen while another swaps.
+        current_character = 2;
+        draw();
+        choosing_member = 1;
+        swapping_member = 2;
+        chosen_member = 3;
+        draw();
+        chosen_member = 0;
+        draw();
+        choosing_member = 0;
+        swapping_member = -1;
+        draw();
+        // The status words, more of them than the panel holds, then fewer.
+        current_character = 0;
+        panel_view = 1;
+        draw();
+        for (int slot = 0; slot < status_count; ++slot) a.status[slot] = slot == STATUS_DISEASED ? 1 : 2;
+        draw();
+        for (int slot = 0; slot < 12; ++slot) a.status[slot] = 0;
+        draw();
+        std::memset(a.status, 0, sizeof a.status);
+        draw();
+        panel_view = 0;
+        draw();
+        // A long name, and a death that draws the portraits again.
+        std::strcpy(characters[0].name, "Aldobrandinessa");
+        draw();
+        characters[3].dead = 1;
+        characters[3].hit_points = 0;
+        draw_party_portraits();
+        draw();
+        // Healing at rest draws bars over the panel shown; here one that
+        // the next panel, with the points back as they were, does not show.
+        const int kept_hp = characters[1].hit_points;
+        characters[1].hit_points = 4;
+        draw_member_bars(1, 0);
+        characters[1].hit_points = kept_hp;
+        draw();
+        characters[1].hit_points = 20;
+        draw_member_bars(1, 0);
+        draw();
+        // Hit points above the maximum: a bar beyond the panel's edge.
+        characters[2].hit_points = 900;
+        draw();
+        characters[2].hit_points = 30;
+        draw();
+        // Walking while the clock runs: the view and the panel change at once.
+        for (int step = 0; step < 6; ++step) {
+          party_x += step % 3 == 2 ? -1 : 1;
+          game_clock.second = step;
+          update_visibility();
+          draw();
+        }
+      },
+      Shown::screen);
 }
 
 }  // namespace
