@@ -129,6 +129,11 @@ int no_way_tries = 0;
 constexpr int hurt_share = 60;  // below this share of its hit points, a member rests
 constexpr int carried_dead_bound = 5;  // three living at least carry the lost home
 constexpr int saved_dead_bound = carried_dead_bound;  // a save with more dead is not kept
+// Past the first errand a fight won is kept though it cost a member or two:
+// the party fights on with this many dead, and with more goes to the
+// temple while its gold raises them (a load would throw away the
+// experience won since the save).
+constexpr int fight_on_dead_bound = 2;
 // The game goes on from a load as it went before: the same keys lose the
 // same battle. After a defeat the party waits a few turns first, more after
 // each defeat since the save, so that the fight comes out otherwise.
@@ -199,6 +204,8 @@ void level_up_keys(std::vector<int> &b) {
   else send(b, KEY_UP, 0);
 }
 
+constexpr int stalemate_rounds = 300;
+
 void battle_keys(std::vector<int> &b) {
   if (placement_phase) {
     send(b, KEY_ENTER, 13);
@@ -212,6 +219,13 @@ void battle_keys(std::vector<int> &b) {
   if (quick_combat == 0) {
     // The member whose turn it is asks for quick combat, yes, offensive.
     static const int keys[3][2] = {{KEY_Q, 'q'}, {KEY_Y, 'y'}, {KEY_O, 'o'}};
+    // A battle that goes on for ever (an enemy the party can't reach, and
+    // quick combat given up each round) is quit: the last save is loaded.
+    if (round_counter > stalemate_rounds) {
+      send(b, KEY_Q, key_ctrl_q);
+      send(b, KEY_Y, 'y');
+      return;
+    }
     const int *k = keys[battle_step++ % 3];
     send(b, k[0], k[1]);
     return;
@@ -302,6 +316,20 @@ int first_dead() {
 // The party's food, in the front of the packs where eating finds it.
 constexpr int food_slots = 60;
 constexpr const char *ration = "Food ration";
+constexpr int food_low = 8;  // fewer rations than this send the training to town
+constexpr int food_round = 30;  // a purse short of these many ends the training
+// Before Ghumak's boat the main road keeps its fare and food on the way
+// back from the food and the raisings.
+constexpr int boat_money = 1700;
+const std::vector<autoplay::Step> &the_road();
+int gold_kept() {
+  const std::vector<autoplay::Step> &road = the_road();
+  if (&road != &autoplay::main_road() || step_index < autoplay::first_road().size()) return 0;
+  for (size_t i = 0; i < road.size() && i <= step_index; ++i)
+    if (road[i].how == autoplay::how_sail) return 0;
+  return boat_money;
+}
+
 int food_count() {
   int n = 0;
   for (const Character &c : characters)
@@ -421,7 +449,10 @@ bool step_done(const autoplay::Step &s) {
   if (won_by_cheat && s.kill_counts) return autoplay::passed_without_kill(s);
   if (autoplay::quest_how(s.how)) return autoplay::quest_step_done(s);
   // Battles won by the cheat bring no experience: such a run skips training.
-  if (s.how == autoplay::how_train) return won_by_cheat || average_level() >= s.value;
+  // A purse that no longer pays the food for a round of it ends it too.
+  if (s.how == autoplay::how_train)
+    return won_by_cheat || average_level() >= s.value ||
+           (food_count() < food_low && party_gold - gold_kept() < food_round * item_price(ration, 0));
   if (s.how == autoplay::how_buy_food) return food_count() >= s.value || purse_short;
   if (s.how == autoplay::how_clear) return nearest_enemy() < 0;
   if (s.how == autoplay::how_clear_most) {
@@ -434,7 +465,7 @@ bool step_done(const autoplay::Step &s) {
     int x = 0, y = 0;
     return step_keys > collect_key_bound || !nearest_coins(x, y);
   }
-  if (s.how == autoplay::how_raise) return first_dead() < 0 || party_gold <= raising_price;
+  if (s.how == autoplay::how_raise) return first_dead() < 0 || party_gold <= raising_price + s.value;
   if (s.how == autoplay::how_fill_quivers) return quiver_to_fill() < 0;
   if (s.quest_var >= 0) return quest_vars[s.quest_var] >= s.value;
   if (s.to_level >= 0) return current_level == s.to_level;
@@ -453,8 +484,9 @@ void trade_keys(std::vector<int> &b, const autoplay::Step *step) {
   for (int m = 0; m < 8 && receiver < 0; ++m)
     if (takes_wares(m)) receiver = m;
   const bool wanted = step && step->how == autoplay::how_buy_food && food_count() < step->value;
-  if (wanted && party_gold < item_price(ration, 0)) purse_short = true;
-  if (!wanted || row < 0 || receiver < 0 || party_gold < item_price(ration, 0)) {
+  const int purse = party_gold - gold_kept();
+  if (wanted && purse < item_price(ration, 0)) purse_short = true;
+  if (!wanted || row < 0 || receiver < 0 || purse < item_price(ration, 0)) {
     send(b, KEY_ESC, 27);
     return;
   }
@@ -561,6 +593,16 @@ bool attack_keys(std::vector<int> &b, int slot) {
   return walk_keys(b, nx, ny);
 }
 
+// The living member best at trading, or -1.
+int best_trader() {
+  int best = -1;
+  for (int m = 0; m < 8; ++m)
+    if (member_alive(characters[m]) &&
+        (best < 0 || characters[m].get_skill(SKILL_TRADING) > characters[best].get_skill(SKILL_TRADING)))
+      best = m;
+  return best;
+}
+
 // The keys of the road's step on the map; false when the step can't go on.
 bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
   using namespace autoplay;
@@ -579,6 +621,12 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
       if (slot < 0) return false;
       const int px = level_npcs[slot].x, py = level_npcs[slot].y;
       if (std::abs(px - party_x) <= 1 && std::abs(py - party_y) <= 1) {
+        // The best at trading talks to a trader: his skill lowers the price.
+        const int buyer = best_trader();
+        if (s.how == how_buy_food && buyer >= 0 && buyer != current_character) {
+          send(b, KEY_1 + buyer, '1' + buyer);
+          return true;
+        }
         answers_given = 0;
         const bool talk = s.how != how_fight;
         send(b, talk ? KEY_T : KEY_A, talk ? 't' : 'a');
@@ -602,16 +650,24 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
       static int goal_x = -1, goal_y = -1, goal_keys = 0;
       if (goal_x < 0 || (party_x == goal_x && party_y == goal_y) || ++goal_keys > 60) {
         goal_keys = 0;
-        for (int tries = 0; tries < 50; ++tries) {
+        // One reached off the marsh if the land allows.
+        for (int tries = 0; tries < 100; ++tries) {
           const int gx = s.x + static_cast<int>(next_walk_random() % 17) - 4;
           const int gy = s.y + static_cast<int>(next_walk_random() % 17) - 4;
           int dx = 0, dy = 0;
-          if (cell_in_bounds(gx, gy) && dry_wild_land(gx, gy) && enterable(gx, gy) && first_step_toward(gx, gy, dx, dy)) {
+          if (cell_in_bounds(gx, gy) && dry_wild_land(gx, gy) && enterable(gx, gy) &&
+              (tries < 50 ? first_dry_step_toward(gx, gy, dx, dy) : first_step_toward(gx, gy, dx, dy))) {
             goal_x = gx;
             goal_y = gy;
             break;
           }
         }
+      }
+      // Off the marsh where the way allows.
+      int dx = 0, dy = 0;
+      if (first_dry_step_toward(goal_x, goal_y, dx, dy)) {
+        send(b, step_scancode(dx, dy), 0);
+        return true;
       }
       return walk_keys(b, goal_x, goal_y);
     }
@@ -726,10 +782,11 @@ bool party_poisoned() {
     if (member_alive(c) && c.status[STATUS_POISONED] != 0) return true;
   return false;
 }
-// A hostile group this few steps away by the ways the party walks: seen or
-// not (in the dark, round a corner), a save beside it would load into its
-// attack again and again.
-constexpr int near_enemy_steps = 6;
+// A hostile group that walks this few steps away by the ways the party
+// walks (one that stands where it is, right beside it): seen or not (in the
+// dark, round a corner), a save there would load into its attack again and
+// again.
+constexpr int near_enemy_steps = 6, near_standing_enemy_steps = 2;
 bool hostile_near() {
   const std::vector<int> dist = autoplay::distances_from(party_x, party_y);
   for (int i = 0; i < level_npc_capacity; ++i) {
@@ -740,14 +797,29 @@ bool hostile_near() {
         const int cx = n.x + dx, cy = n.y + dy;
         if ((!dx && !dy) || !cell_in_bounds(cx, cy)) continue;
         const int here = dist[cx * 96 + cy];
-        if (here >= 0 && here < near_enemy_steps) return true;
+        if (here >= 0 && here < (n.state == NPC_HOSTILE ? near_enemy_steps : near_standing_enemy_steps)) return true;
       }
   }
   return false;
 }
 
+bool carries_dead_on();
+bool raises(int n);
+// The party stands on the level of the road's step (or of its round trip):
+// a save elsewhere, past a way out taken by mistake, would be loaded
+// there again and again.
+const autoplay::Step *current_step();
+bool on_step_level() {
+  const autoplay::Step *s = current_step();
+  return !s || s->level == current_level;
+}
 bool safe_to_save(int dead) {
-  return hostile_creature_in_sight() != 1 && dead <= saved_dead_bound && !party_poisoned() && !hostile_near();
+  // Past the first errand a save holds no more dead than the party fights
+  // on with, and none when its gold can't raise them: one with more would
+  // lose its fights at each load.
+  const int bound = !carries_dead_on() ? saved_dead_bound : raises(fight_on_dead_bound + 1) ? fight_on_dead_bound : 0;
+  return hostile_creature_in_sight() != 1 && dead <= bound && !party_poisoned() && on_step_level() &&
+         !hostile_near();
 }
 
 // The question of a meeting on a world map is up ("... (f)ight or
@@ -763,7 +835,11 @@ std::string last_meeting;
 
 // A party carrying its dead, or hurt, evades the meetings it can, and any
 // of a kind it lost to.
-bool evading(int dead) { return dead > 0 || party_hurt() || lost_meetings.count(format_buffer) != 0; }
+bool fights_on_with_dead();
+bool evading(int dead) {
+  return dead > (fights_on_with_dead() ? fight_on_dead_bound : 0) || party_hurt() || party_poisoned() ||
+         lost_meetings.count(format_buffer) != 0;
+}
 
 // The road played: the main road, the first errand only, or the optional quests'.
 const std::vector<autoplay::Step> &the_road() { return autoplay::chosen_road(); }
@@ -774,7 +850,6 @@ bool short_road() { return &the_road() != &autoplay::main_road(); }
 // A round trip a step makes before it goes on (to town for food); it is
 // not saved on the way.
 std::vector<autoplay::Step> detour;
-constexpr int food_low = 8;  // fewer rations than this send the training to town
 
 const autoplay::Step *current_step() {
   const std::vector<autoplay::Step> &road = the_road();
@@ -782,13 +857,44 @@ const autoplay::Step *current_step() {
   return step_index < road.size() ? &road[step_index] : nullptr;
 }
 
+int dead_count() {
+  int dead = 0;
+  for (const Character &c : characters)
+    if (c.name[0] && std::strcmp(c.name, "#NOTHING") != 0 && c.dead != 0) ++dead;
+  return dead;
+}
+
+// The gold kept back from the raisings for the trip's food.
+constexpr int food_money = 500;
+// The gold raises n dead on a trip to the temple.
+bool raises(int n) { return party_gold > raising_price * n + food_money + gold_kept(); }
+
+// The main road past the first errand keeps a fight won at the cost of a
+// member or two, but in training by a town, where a load costs a meeting
+// only and a raising 500 gold.
+bool carries_dead_on() {
+  return &the_road() == &autoplay::main_road() && step_index >= autoplay::first_road().size() &&
+         step_index < the_road().size() && the_road()[step_index].how != autoplay::how_train;
+}
+// ... and fights on with them where it clears a place.
+bool fights_on_with_dead() {
+  if (!carries_dead_on() || !detour.empty() || !raises(fight_on_dead_bound + 1)) return false;
+  const autoplay::How how = the_road()[step_index].how;
+  return how == autoplay::how_clear || how == autoplay::how_clear_most;
+}
+
+constexpr int off_level_bound = 200;
+int off_level_keys = 0;
+
 void map_keys(std::vector<int> &b) {
   const std::vector<autoplay::Step> &road = the_road();
   bool step_ended = false;
   while (!detour.empty() && step_done(detour.front())) {
     detour.erase(detour.begin());
     step_keys = 0;
+    no_way_tries = 0;
     purse_short = false;
+    if (detour.empty()) save_pending = true;  // back from town: kept
   }
   while (detour.empty() && step_index < road.size() &&
          (step_done(road[step_index]) || (road[step_index].how == autoplay::how_quest_log && quest_log_shown))) {
@@ -816,12 +922,18 @@ void map_keys(std::vector<int> &b) {
   }
   // A member lost since the last save is a defeat too, and the last save is
   // loaded, but on the steps that carry the dead to the temple, while a few
-  // are left living to carry them.
-  int dead = 0;
-  for (const Character &c : characters)
-    if (c.name[0] && std::strcmp(c.name, "#NOTHING") != 0 && c.dead != 0) ++dead;
+  // are left living to carry them, and past the first errand while the
+  // party fights on with its few dead or its gold raises them.
+  const int dead = dead_count();
+  if (detour.empty() && carries_dead_on() && dead > fight_on_dead_bound && dead <= carried_dead_bound && raises(1)) {
+    detour = autoplay::temple_trip(current_level);
+    step_keys = 0;
+    no_way_tries = 0;
+  }
+  const autoplay::Step *now = current_step();
   const bool carried = step_index >= road.size() || step_index >= steps_wanted ||
-                       (road[step_index].dead_carried && dead <= carried_dead_bound);
+                       (now->dead_carried && dead <= carried_dead_bound) ||
+                       (carries_dead_on() && dead <= fight_on_dead_bound && raises(fight_on_dead_bound + 1));
   if (dead > dead_at_save && !carried) {
     reload_wanted = true;
     send(b, KEY_Q, key_ctrl_q);
@@ -832,16 +944,20 @@ void map_keys(std::vector<int> &b) {
   // the hurt have rested (a save of a party on its last legs would be lost
   // again at each load).
   if (step_ended || battles_won != battles_won_saved) save_pending = true;
+  // A fight won is the step's progress: a clearing of many groups, fought
+  // on with its dead, has its bound on keys anew.
+  if (battles_won != battles_won_saved && carries_dead_on()) step_keys = 0;
   battles_won_saved = battles_won;
   if (save_pending && detour.empty() && !party_hurt() && safe_to_save(dead) && step_index < road.size() && step_index < steps_wanted) {
     save_pending = false;
     defeats_since_save = 0;
     saved_step = step_index;
     dead_at_save = dead;
-    // A group of the dungeons beaten and kept is the road's progress as a
-    // step is: the bound on loads counts from it.
+    // A group of the dungeons beaten and kept, or a meeting won in
+    // training, is the road's progress as a step is: the bound on loads
+    // counts from it.
     const autoplay::How how = road[step_index].how;
-    if ((how == autoplay::how_clear_most || (how == autoplay::how_clear && !short_road())) &&
+    if ((how == autoplay::how_clear_most || ((how == autoplay::how_clear || how == autoplay::how_train) && !short_road())) &&
         battles_won > battles_won_at_save)
       defeats_before_furthest = defeats;
     battles_won_at_save = battles_won;
@@ -886,8 +1002,11 @@ void map_keys(std::vector<int> &b) {
     if (a[0]) {
       send(b, a[0], a[1]);
     } else {
+      // (Not over the map's edge or onto a way out: the road would be
+      // left on another level.)
       const int dx = static_cast<int>(next_walk_random() % 3) - 1, dy = static_cast<int>(next_walk_random() % 3) - 1;
-      if (dx || dy) send(b, autoplay::step_scancode(dx, dy), 0);
+      const int nx = party_x + dx, ny = party_y + dy;
+      if ((dx || dy) && cell_in_bounds(nx, ny) && cell_block(nx, ny) != exit_block) send(b, autoplay::step_scancode(dx, dy), 0);
       else send(b, KEY_SPACE, ' ');
     }
     return;
@@ -908,8 +1027,9 @@ void map_keys(std::vector<int> &b) {
         return;
       }
   }
-  // The hurt rest till they are healed, where no enemy is in sight.
-  if ((unchanged == 0 || unchanged % 5 == 1) && party_hurt()) {
+  // The hurt rest till they are healed, where no enemy is in sight; not
+  // with poison in the blood, which the hours of rest let kill.
+  if ((unchanged == 0 || unchanged % 5 == 1) && party_hurt() && !party_poisoned()) {
     send(b, KEY_R, 'r');
     send(b, KEY_Y, 'y');
     return;
@@ -923,7 +1043,25 @@ void map_keys(std::vector<int> &b) {
   // No way on to a deeper level, or this one lost: the road goes on from
   // its next step on this level (back up and out).
   const bool on_level = current_level == s.level;
+  // Off the step's level a while (a way out taken by mistake): the party
+  // can't go on from here, and the last save is loaded.
+  off_level_keys = on_level ? 0 : off_level_keys + 1;
+  if (off_level_keys > off_level_bound) {
+    off_level_keys = 0;
+    reload_wanted = true;
+    send(b, KEY_Q, key_ctrl_q);
+    send(b, KEY_Y, 'y');
+    return;
+  }
   if (!level_left && on_level && road_keys(b, s)) return;
+  // A trip to the temple that finds no way on: the party can't go on from
+  // here, and the last save is loaded.
+  if (!detour.empty() && ++no_way_tries > no_way_bound) {
+    reload_wanted = true;
+    send(b, KEY_Q, key_ctrl_q);
+    send(b, KEY_Y, 'y');
+    return;
+  }
   if (s.way_may_fail && detour.empty() && on_level && (level_left || ++no_way_tries > no_way_bound)) {
     std::printf("autoplay: step %zu %-28s %s: left\n", step_index + 1, s.name, level_left ? "the level lost" : "no way there");
     level_left = false;
@@ -946,12 +1084,13 @@ void counted_battle(int battle_kind, int enemy_side, int group) {
   ++battles;
   last_group = {-1, -1};
   if (!is_world_map_level(current_level) && group >= 0 && group < level_npc_capacity) last_group = {current_level, group};
+  const int dead_before = dead_count();
   start_battle(battle_kind, enemy_side, group);
   if (victory_flag == 1) {
     ++battles_won;
     last_meeting.clear();
     // Won with none lost: a later load is not that group's doing.
-    if (first_dead() < 0) last_group = {-1, -1};
+    if (dead_count() <= dead_before) last_group = {-1, -1};
   }
 }
 

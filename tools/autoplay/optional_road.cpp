@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "autoplay/road.h"
 #include "world/quest_variables.h"
@@ -87,6 +88,8 @@ constexpr int krolh = level_krolh, wine_cellar = level_royal_wine_cellar;
 constexpr int hidebor = 485;
 constexpr int cellar_door_x = 37, cellar_door_y = 14, cellar_stairs_x = 37, cellar_stairs_y = 13;
 constexpr int phantom_asked = 1, phantom_seen = 2, phantom_rewarded = 3;
+constexpr int thoi_home = 4;
+constexpr int baron_gone = 2;  // he walked off home
 
 const std::vector<Step> &quests() {
   static const std::vector<Step> road = {
@@ -98,7 +101,7 @@ const std::vector<Step> &quests() {
       {"into Buglurji", how_enter_at, world_map, 0, 27, 13, -1, 0, buglurji},
       {"Charlene follows", how_talk_away, buglurji, charlene, 0, 0, -1, 0, -1, {0}},
       {"Charlene brought to the baron", how_lead, buglurji, baron, charlene_following, 0, quest_baron_tanthalas, 1, -1, {0}},
-      {"the baron walks off", how_wait, buglurji, 0, 0, 0, quest_baron_tanthalas, 2},
+      {"the baron walks off", how_wait, buglurji, 0, 0, 0, quest_baron_tanthalas, baron_gone},
       {"up to the baron's rooms", how_stairs_up, buglurji, 0, 0, 0, -1, 0, buglurji_upstairs},
       {"the baron's thanks", how_talk, buglurji_upstairs, baron_upstairs, 0, 0, quest_baron_upstairs, 1, -1, {1}},
       // Ckarbol's rooms upstairs are reached by the other stairs.
@@ -126,7 +129,7 @@ const std::vector<Step> &quests() {
       {"Thoi found", how_talk, kobold_caves, thoi, 0, 0, quest_lost_brother, 2, -1, {0}},
       {"Thoi led out of the caves", how_lead_out, kobold_caves, 0, thoi, 0, -1, 0, world_map},
       {"into Buglurji with Thoi", how_enter_at, world_map, 0, 27, 13, -1, 0, buglurji},
-      {"Thoi brought home, no fight", how_lead, buglurji, thui, thoi, 0, quest_lost_brother, 4, -1, {1}},
+      {"Thoi brought home, no fight", how_lead, buglurji, thui, thoi, 0, quest_lost_brother, thoi_home, -1, {1}},
       // Gitala: Ratchyr's bandit camp, where Alisa's ring lies. (The cult
       // leader who leads the camp stands with nine others: a level 1 party
       // doesn't beat them.)
@@ -364,6 +367,32 @@ const std::vector<Step> &optional_road() {
     }
     optional_by_cheat = r.size();
     r.insert(r.end(), fought_out().begin(), fought_out().end());
+    return r;
+  }();
+  return road;
+}
+
+const std::vector<Step> &buglurji_errands() {
+  static const std::vector<Step> road = [] {
+    // The quests' road from Odrewold to Buglurji, but Vanril's and
+    // Ckarbol's errands (their fights are no new party's) and the baron's
+    // thanks upstairs (he takes his time going home), to Thoi brought
+    // home; the dead carried till the temple.
+    std::vector<Step> r;
+    bool raised = false;
+    for (Step s : quests()) {
+      const std::string name = s.name;
+      if (name.find("Vanril") != std::string::npos || name.find("Ba'Dong") != std::string::npos ||
+          name.find("Ckarbol") != std::string::npos || name.find("dagger") != std::string::npos ||
+          s.quest_var == quest_baron_upstairs || (s.quest_var == quest_baron_tanthalas && s.value == baron_gone) ||
+          name.find("baron's rooms") != std::string::npos)
+        continue;
+      s.dead_carried = !raised;
+      raised = raised || s.how == how_raise;
+      r.push_back(s);
+      if (s.quest_var == quest_lost_brother && s.value == thoi_home) break;
+    }
+    r.push_back({"out of Buglurji after Thoi", how_leave_level, buglurji, 0, 0, 0, -1, 0, world_map});
     return r;
   }();
   return road;

@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "characters/party_position.h"
@@ -117,20 +118,31 @@ int step_scancode(int dx, int dy) {
 
 namespace {
 
-bool first_step_over(int tx, int ty, int &dx, int &dy);
+bool marsh(int x, int y) {
+  const char *name = blocks[cell_block(x, y)].name;
+  return name && std::strncmp(name, "Marsh", 5) == 0;
+}
+
+bool first_step(int tx, int ty, int &dx, int &dy, bool dry);
+
+// The first step round harmful ground where there is a way round, else
+// over it.
+bool first_step_round_harm(int tx, int ty, int &dx, int &dy, bool dry) {
+  avoiding_harm = true;
+  const bool safe = first_step(tx, ty, dx, dy, dry);
+  avoiding_harm = false;
+  return safe || first_step(tx, ty, dx, dy, dry);
+}
 
 }  // namespace
 
-bool first_step_toward(int tx, int ty, int &dx, int &dy) {
-  avoiding_harm = true;
-  const bool safe = first_step_over(tx, ty, dx, dy);
-  avoiding_harm = false;
-  return safe || first_step_over(tx, ty, dx, dy);
-}
+bool first_step_toward(int tx, int ty, int &dx, int &dy) { return first_step_round_harm(tx, ty, dx, dy, false); }
+
+bool first_dry_step_toward(int tx, int ty, int &dx, int &dy) { return first_step_round_harm(tx, ty, dx, dy, true); }
 
 namespace {
 
-bool first_step_over(int tx, int ty, int &dx, int &dy) {
+bool first_step(int tx, int ty, int &dx, int &dy, bool dry) {
   if (!cell_in_bounds(tx, ty) || (tx == party_x && ty == party_y)) return false;
   // The way back from the target to the party, over enterable cells.
   std::vector<int> from(side * side, -1);
@@ -143,7 +155,7 @@ bool first_step_over(int tx, int ty, int &dx, int &dy) {
         const int nx = cx + ddx, ny = cy + ddy;
         if ((!ddx && !ddy) || !cell_in_bounds(nx, ny) || from[nx * side + ny] >= 0) continue;
         const bool party = nx == party_x && ny == party_y;
-        if (!party && !enterable(nx, ny)) continue;
+        if (!party && (!enterable(nx, ny) || (dry && marsh(nx, ny)))) continue;
         from[nx * side + ny] = todo[i];
         if (party) {
           dx = cx - party_x;

@@ -27,6 +27,10 @@ bool dry_wild_land(int x, int y);
 // itself may be a way out or a person. False when there is no way.
 bool first_step_toward(int tx, int ty, int &dx, int &dy);
 
+// The same over the cells off the marsh only (the training's walks: its
+// meetings poison), the party's own cell among them.
+bool first_dry_step_toward(int tx, int ty, int &dx, int &dy);
+
 // A free cell next to (x, y) the party can reach: the nearest by the way.
 bool reachable_neighbour(int x, int y, int &nx, int &ny);
 

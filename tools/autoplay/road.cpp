@@ -1,9 +1,5 @@
 #include "autoplay/road.h"
 
-#include <algorithm>
-#include <deque>
-#include <string>
-
 #include "world/quest_variables.h"
 
 namespace autoplay {
@@ -27,94 +23,22 @@ constexpr int ghumak = 89;          // the boat owner in Buglurji
 constexpr int rikka = 389;          // Anhsirk Town's mayor: the cannibals
 constexpr int cannibal_chief = 266;
 constexpr int jungle_trail_x = 49, jungle_trail_y = 95;  // where the isle's map lets into the jungle
-constexpr int trained_for_jungle = 2;
+constexpr int trained_for_camp = 3;
+// The open land the party trains on as it grows, its groups growing
+// southward: by Odrewold, by the road to Gitala, by the road to Galatako;
+// and the members' average level each round brings them to.
+constexpr int odrewold_ground_x = 16, odrewold_ground_y = 6;
+constexpr int gitala_ground_x = 57, gitala_ground_y = 24;
+constexpr int galatako_ground_x = 51, galatako_ground_y = 46;
+constexpr int trained_further = 4, trained_by_gitala = 6, trained_for_anhsirk = 10;
+// The gold the raisings leave for Ghumak's fare and the food on the way.
+constexpr int boat_money = 1700;
 
 constexpr int gitala_x = 81, gitala_y = 32;
 constexpr int odrewold_x = 2, odrewold_y = 1;
 constexpr int bandit_camp_x = 88, bandit_camp_y = 29;
 constexpr int camp_sought = 1, camp_rewarded = 3;
 constexpr int buglurji_x = 27, buglurji_y = 13;
-// Rations for the long walks to the isle's far corners and for the
-// dungeons' rests.
-constexpr int far_food_carried = 120;
-
-// A dungeon of the home isle off the story's way: its entrance on the world
-// map and its levels from the top, each below (or above) the one before.
-struct Dungeon {
-  const char *name;
-  int world_x, world_y;
-  std::vector<int> levels;
-  bool upward = false;  // its levels go up from the entrance
-};
-
-// In the order of rising difficulty (a group's mean hit points), the
-// places a party enters from the world map; towns, the places that open
-// only by an errand, the basilisk's cave and the eye lord's (the walks
-// there find no way, and starve the party) are left out.
-const std::vector<Dungeon> &home_dungeons() {
-  static const std::vector<Dungeon> list = {
-      {"the slugs' caves", 58, 18, {48, 49, 50}},
-      {"the birds' rock", 65, 36, {58, 59}, true},
-      {"the frogs' caves", 24, 65, {76, 77, 78}},
-      {"the giant bees' hive", 50, 16, {46}},
-      {"the mushroom cave", 18, 58, {15}},
-      {"the cornfield", 23, 37, {40, 41}},
-      {"the cavemen's caves", 34, 54, {7}},
-      {"the ratmen's caves", 35, 43, {16, 17, 18}},
-      {"the centaurs' wood", 58, 55, {19}},
-      {"the medusa's lair", 34, 85, {24}},
-      {"the ogres' caves", 7, 71, {8, 9}},
-      {"the tree men's wood", 7, 52, {28}},
-      {"the trolls' caves", 77, 64, {25, 61}},
-      {"the worm men's caves", 20, 80, {10, 11, 12, 13}},
-  };
-  return list;
-}
-
-// The steps' names, kept for the life of the run.
-const char *named(const std::string &text) {
-  static std::deque<std::string> names;
-  names.push_back(text);
-  return names.back().c_str();
-}
-
-// Into the dungeon from the world map, each level cleared of the groups the
-// party beats on the way down (their coins are left: the walks to them past
-// the groups given up cost more than they bring), back up and out; then
-// to Odrewold for the temple and food (the rests down there eat it).
-void add_dungeon(std::vector<Step> &road, const Dungeon &d) {
-  const std::string name = d.name;
-  std::vector<Step> r;
-  r.push_back({named("into " + name), how_enter_at, world_map, 0, d.world_x, d.world_y, -1, 0, d.levels.front()});
-  for (size_t i = 0; i < d.levels.size(); ++i) {
-    const int level = d.levels[i];
-    const std::string where = name + " (" + std::to_string(level) + ")";
-    r.push_back({named(where + " cleared"), how_clear_most, level});
-    if (i + 1 < d.levels.size())
-      r.push_back({named("on into " + name + " (" + std::to_string(d.levels[i + 1]) + ")"),
-                   d.upward ? how_stairs_up : how_stairs_down, level, 0, 0, 0, -1, 0, d.levels[i + 1]});
-  }
-  for (size_t i = d.levels.size() - 1; i > 0; --i)
-    r.push_back({named("back through " + name + " (" + std::to_string(d.levels[i - 1]) + ")"),
-                 d.upward ? how_stairs_down : how_stairs_up, d.levels[i], 0, 0, 0, -1, 0, d.levels[i - 1]});
-  r.push_back({named("out of " + name), how_leave_level, d.levels.front(), 0, 0, 0, -1, 0, world_map});
-  r.push_back({named("into Odrewold after " + name), how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold});
-  r.push_back({named("the dead raised after " + name), how_raise, odrewold, healer, 0, 0, -1, 0});
-  r.push_back({named("food after " + name), how_buy_food, odrewold, tavern_owner, 0, 0, -1, far_food_carried});
-  r.push_back({named("out of Odrewold after " + name), how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map});
-  // The members lost on the ways down there are carried to the temple: the
-  // groups given up stand by them, and fall on the party as it passes. A
-  // member lost in a clearing loads the last save, which may hold them.
-  for (Step &s : r) s.dead_carried = s.how != how_clear_most;
-  // A level's stairs on may lie past the groups given up: the party then
-  // goes no deeper.
-  for (Step &s : r)
-    if (s.to_level >= 0 && s.level != world_map && s.level != odrewold && s.to_level != world_map &&
-        std::find(d.levels.begin(), d.levels.end(), s.to_level) - d.levels.begin() >
-            std::find(d.levels.begin(), d.levels.end(), s.level) - d.levels.begin())
-      s.way_may_fail = true;
-  road.insert(road.end(), r.begin(), r.end());
-}
 constexpr int cannibals_sought = 1, chief_fallen = 2, cannibals_rewarded = 3;
 
 }  // namespace
@@ -148,8 +72,10 @@ const std::vector<Step> &first_road() {
       {"out to the world map", how_leave_level, cave_mouth, 0, 0, 0, -1, 0, world_map, {}, true},
       {"back into Odrewold", how_enter_at, world_map, 0, 2, 1, -1, 0, odrewold, {}, true},
       {"the mayor's reward", how_talk, odrewold, mayor, 0, 0, quest_goblin_leader, errand_rewarded, -1, {0}, true},
-      {"the dead raised at the temple", how_raise, odrewold, healer, 0, 0, -1, 0, -1, {}, true},
+      // Food first: the caves' rests ate it, and a member starving in the
+      // streets dies there.
       {"food at the tavern again", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried, -1, {}, true},
+      {"the dead raised at the temple", how_raise, odrewold, healer, 0, 0, -1, 0, -1, {}, true},
   };
   return road;
 }
@@ -157,15 +83,20 @@ const std::vector<Step> &first_road() {
 const std::vector<Step> &main_road() {
   static const std::vector<Step> road = [] {
     std::vector<Step> r = first_road();
+    // The baron's and Thai's gold pays the food of the training.
+    const std::vector<Step> &errands = buglurji_errands();
+    r.insert(r.end(), errands.begin(), errands.end());
     const std::vector<Step> home = {
-        {"out of Odrewold again", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
         // The bandit camp's leader stands with too many for the party of
         // the first errand: the open land by Odrewold trains it first.
-        {"training by Odrewold", how_train, world_map, 0, 16, 6, -1, trained_for_jungle},
+        {"training by Odrewold", how_train, world_map, 0, odrewold_ground_x, odrewold_ground_y, -1, trained_for_camp},
+        {"into Odrewold for the camp's food", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold},
+        {"food for the camp", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
+        {"out of Odrewold to Gitala", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
     };
     r.insert(r.end(), home.begin(), home.end());
     // Ratchyr's bandit camp by Gitala: the cult leader at its head falls,
-    // and Ratchyr's gold pays the temple and the boat.
+    // and Ratchyr's gold pays the temple and the training's food.
     const std::vector<Step> camp = {
         {"into Gitala", how_enter_at, world_map, 0, gitala_x, gitala_y, -1, 0, gitala},
         {"Ratchyr's errand", how_talk, gitala, ratchyr, 0, 0, quest_bandit_camp, camp_sought, -1, {0, 0}},
@@ -179,13 +110,26 @@ const std::vector<Step> &main_road() {
         {"Ratchyr's reward", how_talk, gitala, ratchyr, 0, 0, quest_bandit_camp, camp_rewarded, -1, {0}, true},
         {"out of Gitala", how_leave_level, gitala, 0, 0, 0, -1, 0, world_map, {}, true},
         {"into Odrewold with Ratchyr's gold", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold, {}, true},
-        {"the dead raised with Ratchyr's gold", how_raise, odrewold, healer, 0, 0, -1, 0, -1, {}, true},
-        {"food for the dungeons", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried, -1, {}, true},
-        {"out of Odrewold to the dungeons", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map, {}, true},
+        {"food for the training", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried, -1, {}, true},
+        {"the dead raised with Ratchyr's gold", how_raise, odrewold, healer, 0, 0, -1, boat_money, -1, {}, true},
+        {"out of Odrewold to the training", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map, {}, true},
     };
     r.insert(r.end(), camp.begin(), camp.end());
-    // The isle's other dungeons train the party for Anhsirk's cannibals.
-    for (const Dungeon &d : home_dungeons()) add_dungeon(r, d);
+    // Anhsirk's groups are the cannibals' and trolls' of hundreds of hit
+    // points. The open land trains the party for them, farther south as it
+    // grows (the meetings grow there), till its gold for food runs short.
+    // (The isle's dungeons train it less for the gold: their groups beat
+    // a party that has not grown again and again, the dead cost the
+    // temple's price, and their coins lie by the groups it gives up.)
+    const std::vector<Step> training = {
+        {"training by Odrewold again", how_train, world_map, 0, odrewold_ground_x, odrewold_ground_y, -1, trained_further},
+        {"training by the road to Gitala", how_train, world_map, 0, gitala_ground_x, gitala_ground_y, -1, trained_by_gitala},
+        {"training by the road to Galatako", how_train, world_map, 0, galatako_ground_x, galatako_ground_y, -1, trained_for_anhsirk},
+        {"into Odrewold for the voyage's food", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold},
+        {"food for the voyage", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
+        {"out of Odrewold to the boat", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
+    };
+    r.insert(r.end(), training.begin(), training.end());
     const std::vector<Step> beyond = {
         {"to Buglurji", how_enter_at, world_map, 0, buglurji_x, buglurji_y, -1, 0, buglurji},
         {"Ghumak sails to Anhsirk Town", how_sail, buglurji, ghumak, 0, 0, -1, 0, anhsirk_town},
@@ -213,6 +157,26 @@ const std::vector<Step> &main_road() {
     return r;
   }();
   return road;
+}
+
+std::vector<Step> temple_trip(int level) {
+  // The town's food first: a member starving in its streets dies there.
+  const std::vector<Step> town = {
+      {"into Odrewold for the temple", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold},
+      {"food at the tavern", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
+      {"the dead raised at the temple", how_raise, odrewold, healer, 0, 0, -1, boat_money},
+      {"out of Odrewold", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
+  };
+  std::vector<Step> trip;
+  if (level == world_map) {
+    trip = town;
+  } else if (level == bandit_camp) {
+    trip.push_back({"out of the camp to the temple", how_leave_level, bandit_camp, 0, 0, 0, -1, 0, world_map});
+    trip.insert(trip.end(), town.begin(), town.end());
+    trip.push_back({"back into the bandit camp", how_enter_at, world_map, 0, bandit_camp_x, bandit_camp_y, -1, 0, bandit_camp});
+  }
+  for (Step &s : trip) s.dead_carried = true;
+  return trip;
 }
 
 const std::vector<Step> &food_trip(int) {

@@ -35,7 +35,8 @@ enum How {
                     // carries value food items (or the purse is short)
   how_raise,        // talk to the healer of the kind, take the answer that
                     // raises the dead and choose the dead member, till no
-                    // member is dead (or the purse is short)
+                    // member is dead (or the purse is short: value gold
+                    // kept back)
   how_clear,        // fight every enemy group of the level the party can reach
   how_clear_most,   // as how_clear, but a group that beat the party a few
                     // times (a defeat, or a member lost) is left
@@ -113,9 +114,18 @@ const std::vector<Step> &anhsirk_road();
 // back out (only Odrewold's so far: the road trains by it).
 const std::vector<Step> &food_trip(int level);
 
+// The way from a place the main road fights in (the bandit camp) or walks
+// (the world map) to Odrewold's tavern and temple and back, the dead
+// carried; empty for a place it doesn't know.
+std::vector<Step> temple_trip(int level);
+
 // The quests of the quest log besides the story's, after the first road's
 // errand (optional_road.cpp).
 const std::vector<Step> &optional_road();
+
+// Buglurji's errands that pay without a great fight: Charlene brought to the
+// baron, Thoi home from the kobolds (optional_road.cpp).
+const std::vector<Step> &buglurji_errands();
 
 // The road a run plays: "main" (the default), "first" or "optional"; false for a
 // name it doesn't know.
