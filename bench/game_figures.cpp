@@ -433,6 +433,7 @@ void exploration_command(benchmark::State &state) {
 // The redraw alone, the party walking as above.
 void exploration_redraw(benchmark::State &state) {
   if (prepare_busy_town() < 0) return state.SkipWithError("no town");
+  game_clock.hour = 12;  // by day, as the command above
   int step = 0;
   for (auto _ : state) {
     state.PauseTiming();
