@@ -17,6 +17,7 @@
 #include "characters/party_state.h"
 #include "inventory/inventory_screen.h"
 #include "inventory/trade_list.h"
+#include "inventory/trade_state.h"
 #include "items/ground_items.h"
 #include "items/item_properties.h"
 #include "world/level_npcs.h"
@@ -135,11 +136,12 @@ bool carried_key(int x, int y, int &member, int &slot) {
   return false;
 }
 
-// The living member carrying the item, and its backpack slot; false when
-// none does.
-bool carrier_of(const char *name, int &member, int &slot) {
+// The member carrying the item (a living one, or with dead_too a dead one),
+// and its backpack slot; false when none does.
+bool carrier_of(const char *name, int &member, int &slot, bool dead_too = false) {
   for (int m = 0; m < 8; ++m) {
-    if (!alive(characters[m])) continue;
+    if (!characters[m].name[0] || std::strcmp(characters[m].name, "#NOTHING") == 0) continue;
+    if (!dead_too && !alive(characters[m])) continue;
     for (int i = 0; i < backpack_size; ++i)
       if (std::strcmp(characters[m].backpack[i].name, name) == 0) {
         member = m;
@@ -153,6 +155,10 @@ bool carrier_of(const char *name, int &member, int &slot) {
 // The inventory opened to use an item toward a cell: its backpack slot and
 // the direction's key, or slot -1.
 int use_slot = -1, use_direction = 0;
+
+// The inventory opened to pass an item from a dead member's pack to a
+// living one's: the dead one, the slot and the receiver, or pass_from -1.
+int pass_from = -1, pass_slot = -1, pass_to = -1;
 
 bool following(int kind) {
   const int slot = find_creature_of_type(kind);
@@ -313,6 +319,17 @@ bool quest_step_keys(std::vector<int> &keys, const Step &s, PlainKeys plain_keys
       // carrier's inventory; the rest is done on its screen.
       if (!next_to_party(s.x, s.y)) return walk_beside(keys, s.x, s.y);
       int member = -1, slot = -1;
+      if (s.item && !carrier_of(s.item, member, slot) && carrier_of(s.item, member, slot, true)) {
+        // The dead can use nothing: a living member takes it from his pack
+        // first ("t" on the dead one's inventory, the receiver chosen).
+        const int to = taker();
+        if (to < 0) return false;
+        send(keys, KEY_I, 'i');
+        pass_from = member;
+        pass_slot = slot;
+        pass_to = to;
+        return true;
+      }
       if (s.item ? !carrier_of(s.item, member, slot) : !carried_key(s.x, s.y, member, slot)) return false;
       if (current_character != member) send(keys, KEY_1 + member, '1' + member);
       send(keys, KEY_I, 'i');
@@ -341,6 +358,30 @@ bool quest_screen_keys(std::vector<int> &keys, const Step *s) {
   // was won with him come.
   if (battle_flag == 0 && victory_flag == 1 && quest_vars[quest_final_boss] == final_boss_appeared) {
     send(keys, KEY_SPACE, ' ');
+    return true;
+  }
+  if (pass_from >= 0) {
+    // The dead one's inventory shown, the receiver chosen (Right), the
+    // cursor on the item's row: t; then the screen is left.
+    int row = -1;
+    for (int r = 0; r < trade_list_count && r < trade_list_capacity && row < 0; ++r)
+      if (trade_list[r].name[0] && trade_list[r].x == pass_slot) row = r;
+    if (current_character != pass_from) {
+      send(keys, KEY_1 + pass_from, '1' + pass_from);
+    } else if (row < 0 || equipment_focus != 0) {
+      send(keys, KEY_ESC, 27);
+      pass_from = -1;
+    } else if (transfer_target != pass_to) {
+      send(keys, KEY_RIGHT, 0);
+    } else if (list_cursor < row) {
+      send(keys, KEY_DOWN, 0);
+    } else if (list_cursor > row) {
+      send(keys, KEY_UP, 0);
+    } else {
+      send(keys, KEY_T, 't');
+      send(keys, KEY_ESC, 27);
+      pass_from = -1;
+    }
     return true;
   }
   if (use_slot >= 0) {
