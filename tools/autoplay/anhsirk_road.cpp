@@ -94,10 +94,12 @@ void dungeon_out(std::vector<Step> &r, const std::string &name, const int (&floo
 }
 
 // Back in Anhsirk Town: the dead raised, food bought, and out again.
+// The dead are carried to the temple: its raising is the way on, not a load.
 void town_visit(std::vector<Step> &r, const std::string &after, bool out = true) {
   r.push_back({named("into Anhsirk Town after " + after), how_enter_at, anhsirk_map, 0, town_x, town_y, -1, 0,
-               anhsirk_town});
-  r.push_back({named("the dead raised after " + after), how_raise, anhsirk_town, town_healer});
+               anhsirk_town, {}, true});
+  r.push_back({named("the dead raised after " + after), how_raise, anhsirk_town, town_healer, 0, 0, -1, 0, -1, {},
+               true});
   r.push_back({named("food after " + after), how_buy_food, anhsirk_town, innkeeper, 0, 0, -1, food_carried});
   if (out) r.push_back(to_level("out of Anhsirk Town after " + after, how_leave_level, anhsirk_town, anhsirk_map));
 }
@@ -119,8 +121,10 @@ const std::vector<Step> &anhsirk_road() {
     Step errand{"Calma's errand, the Idol of Ra", how_talk, anhsirk_town, calma, 0, 0, quest_idol_of_ra, idol_sought,
                 -1, {0}};
     errand.kill_counts = true;
+    // The dead the cannibals killed come along to the temple after Calma.
+    errand.dead_carried = true;
     r.push_back(errand);
-    r.push_back({"the quest log, the idol", how_quest_log, anhsirk_town});
+    r.push_back({"the quest log, the idol", how_quest_log, anhsirk_town, 0, 0, 0, -1, 0, -1, {}, true});
     town_visit(r, "the cannibals", false);
     r.push_back(to_level("out of Anhsirk Town to the pyramids", how_leave_level, anhsirk_town, anhsirk_map));
 
