@@ -843,9 +843,12 @@ bool evading(int dead) {
 
 // The road played: the main road, the first errand only, or the optional quests'.
 const std::vector<autoplay::Step> &the_road() { return autoplay::chosen_road(); }
-// Only the main road runs long enough to renew its bound on loads with the
-// dungeons' fights won.
-bool short_road() { return &the_road() != &autoplay::main_road(); }
+// Only a road that trains runs long enough to renew its bound on loads with
+// the fights won.
+bool short_road() {
+  const std::vector<autoplay::Step> &road = the_road();
+  return std::none_of(road.begin(), road.end(), [](const autoplay::Step &s) { return s.how == autoplay::how_train; });
+}
 
 // A round trip a step makes before it goes on (to town for food); it is
 // not saved on the way.

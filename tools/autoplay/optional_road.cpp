@@ -50,6 +50,9 @@ constexpr int blostok = 71;
 constexpr int swamp_edge_x = 20, swamp_edge_y = 85;  // where Blostok is out of the swamp
 constexpr int lotus_rewarded = 2;
 constexpr int odrewold_x = 2, odrewold_y = 1;
+constexpr int gitala_x = 81, gitala_y = 32;
+constexpr int camp_x = 88, camp_y = 29;  // the bandit camp, east of Gitala
+constexpr int camp_rewarded = 3;
 constexpr int buglurji_x = 27, buglurji_y = 13;
 constexpr int cadar_x = 65, cadar_y = 2, cadar = level_halftown;
 constexpr int yannick = 51, mayor_of_cadar = 49, frederik = 296;
@@ -92,7 +95,8 @@ constexpr int thoi_home = 4;
 constexpr int baron_gone = 2;  // he walked off home
 
 const std::vector<Step> &quests() {
-  static const std::vector<Step> road = {
+  static const std::vector<Step> road = [] {
+    std::vector<Step> r = {
       // Odrewold: Vanril asks for the demon under the dwarven temple.
       {"Vanril's errand", how_talk, odrewold, vanril, 0, 0, quest_badong, 1, -1, {0}},
       {"the quest log, Ba'Dong", how_quest_log, odrewold},
@@ -130,6 +134,15 @@ const std::vector<Step> &quests() {
       {"Thoi led out of the caves", how_lead_out, kobold_caves, 0, thoi, 0, -1, 0, world_map},
       {"into Buglurji with Thoi", how_enter_at, world_map, 0, 27, 13, -1, 0, buglurji},
       {"Thoi brought home, no fight", how_lead, buglurji, thui, thoi, 0, quest_lost_brother, thoi_home, -1, {1}},
+    };
+    // The fights from Ba'Dong on beat a party of the first errands often:
+    // the open land's first round trains it, the baron's and the brothers'
+    // gold paying its food; the others wait for the rewards further on.
+    const std::vector<Step> &training = open_land_training();
+    r.push_back({"out of Buglurji to the training", how_leave_level, buglurji, 0, 0, 0, -1, 0, world_map});
+    r.push_back(training.front());
+    r.push_back({"into Buglurji after the training", how_enter_at, world_map, 0, buglurji_x, buglurji_y, -1, 0, buglurji});
+    r.insert(r.end(), {
       // Gitala: Ratchyr's bandit camp, where Alisa's ring lies. (The cult
       // leader who leads the camp stands with nine others: a level 1 party
       // doesn't beat them.)
@@ -234,6 +247,27 @@ const std::vector<Step> &quests() {
       {"out of the temple of the elves", how_leave_level, elf_temple, 0, 0, 0, -1, 0, world_map},
       {"into Galatako with the orb", how_enter_at, world_map, 0, galatako_x, galatako_y, -1, 0, galatako},
       {"Venla's reward", how_talk, galatako, venla, 0, 0, quest_elven_orb, orb_rewarded, -1, {2}},
+      {"out of Galatako to the training", how_leave_at, galatako, 0, galatako_gate_x, galatako_gate_y, -1, 0, world_map},
+    });
+    // The cults of the catacombs and of the hill, the camp's cult leader
+    // with nine, the frogs of the swamp and the foes whose death a quest
+    // counts beat a party of a level or four: the open land's other rounds
+    // train it, the rewards so far paying their food.
+    r.insert(r.end(), training.begin() + 1, training.end());
+    r.insert(r.end(), {
+      {"into Odrewold after the training", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold},
+      {"food after the training", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
+      {"the dead raised after the training", how_raise, odrewold, healer, 0, 0, -1, 0},
+      {"out of Odrewold to the camp", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
+      // Ratchyr's bandit camp by Gitala, its cult leader at its head.
+      {"the bandit camp again", how_enter_at, world_map, 0, camp_x, camp_y, -1, 0, bandit_camp},
+      {"the bandit camp cleared", how_clear, bandit_camp},
+      {"the bandit camp's coins", how_collect_coins, bandit_camp},
+      {"out of the cleared camp", how_leave_level, bandit_camp, 0, 0, 0, -1, 0, world_map},
+      {"into Gitala for Ratchyr", how_enter_at, world_map, 0, gitala_x, gitala_y, -1, 0, gitala},
+      {"Ratchyr's reward", how_talk, gitala, ratchyr, 0, 0, quest_bandit_camp, camp_rewarded, -1, {0}},
+      {"out of Gitala to Galatako", how_leave_level, gitala, 0, 0, 0, -1, 0, world_map},
+      {"into Galatako for Vosker", how_enter_at, world_map, 0, galatako_x, galatako_y, -1, 0, galatako},
       {"Vosker's errand", how_talk, galatako, vosker, 0, 0, quest_catacombs, 1, -1, {0, 3}},
       {"the quest log, the catacombs", how_quest_log, galatako},
       {"down to the catacombs", how_stairs_down, galatako, 0, 0, 0, -1, 0, sewers},
@@ -293,7 +327,9 @@ const std::vector<Step> &quests() {
       {"into Odrewold with the flowers", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold},
       {"Loran's reward", how_talk, odrewold, loran, 0, 0, quest_lotus_flowers, lotus_rewarded, -1, {0}},
       {"out of Odrewold", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
-  };
+    });
+    return r;
+  }();
   return road;
 }
 
