@@ -872,11 +872,11 @@ constexpr int food_money = 500;
 // The gold raises n dead on a trip to the temple.
 bool raises(int n) { return party_gold > raising_price * n + food_money + gold_kept(); }
 
-// The main road past the first errand keeps a fight won at the cost of a
-// member or two, but in training by a town, where a load costs a meeting
-// only and a raising 500 gold.
+// A road that trains, past the first errand, keeps a fight won at the cost
+// of a member or two, but in training by a town, where a load costs a
+// meeting only and a raising 500 gold.
 bool carries_dead_on() {
-  return &the_road() == &autoplay::main_road() && step_index >= autoplay::first_road().size() &&
+  return !short_road() && step_index >= autoplay::first_road().size() &&
          step_index < the_road().size() && the_road()[step_index].how != autoplay::how_train;
 }
 // ... and fights on with them where it clears a place.
@@ -928,7 +928,9 @@ void map_keys(std::vector<int> &b) {
   // are left living to carry them, and past the first errand while the
   // party fights on with its few dead or its gold raises them.
   const int dead = dead_count();
-  if (detour.empty() && carries_dead_on() && dead > fight_on_dead_bound && dead <= carried_dead_bound && raises(1)) {
+  // (Only from the places whose way to the temple it knows.)
+  if (detour.empty() && carries_dead_on() && dead > fight_on_dead_bound && dead <= carried_dead_bound && raises(1) &&
+      !autoplay::temple_trip(current_level).empty()) {
     detour = autoplay::temple_trip(current_level);
     step_keys = 0;
     no_way_tries = 0;

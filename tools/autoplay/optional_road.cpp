@@ -216,8 +216,8 @@ const std::vector<Step> &quests() {
       // Castle Galatako: the dwarves' gold first: King Ganesha in the
       // dwarven mine sends the party down his shaft to Scotia the witch; back
       // in the castle Guanno pays for the news, Venla asks for the orb of
-      // elven gods, in the minotaur's halls under the elven temple, and
-      // Vosker for his catacombs under the castle.
+      // elven gods, in the minotaur's halls under the elven temple (Vosker's
+      // catacombs under the castle wait for the end).
       {"out of Buglurji to Galatako", how_leave_level, buglurji, 0, 0, 0, -1, 0, world_map},
       {"into Castle Galatako", how_enter_at, world_map, 0, galatako_x, galatako_y, -1, 0, galatako},
       {"Guanno's errand", how_talk, galatako, guanno, 0, 0, quest_dwarves_gold, dwarves_asked, -1, {0, 0}},
@@ -266,15 +266,7 @@ const std::vector<Step> &quests() {
       {"out of the cleared camp", how_leave_level, bandit_camp, 0, 0, 0, -1, 0, world_map},
       {"into Gitala for Ratchyr", how_enter_at, world_map, 0, gitala_x, gitala_y, -1, 0, gitala},
       {"Ratchyr's reward", how_talk, gitala, ratchyr, 0, 0, quest_bandit_camp, camp_rewarded, -1, {0}},
-      {"out of Gitala to Galatako", how_leave_level, gitala, 0, 0, 0, -1, 0, world_map},
-      {"into Galatako for Vosker", how_enter_at, world_map, 0, galatako_x, galatako_y, -1, 0, galatako},
-      {"Vosker's errand", how_talk, galatako, vosker, 0, 0, quest_catacombs, 1, -1, {0, 3}},
-      {"the quest log, the catacombs", how_quest_log, galatako},
-      {"down to the catacombs", how_stairs_down, galatako, 0, 0, 0, -1, 0, sewers},
-      {"the cult of the catacombs fought", how_fight, sewers, cult_of_the_catacombs, 0, 0, quest_catacombs, catacombs_seen},
-      {"up from the catacombs", how_stairs_up, sewers, 0, 0, 0, -1, 0, galatako},
-      {"Vosker's reward", how_talk, galatako, vosker, 0, 0, quest_catacombs, catacombs_rewarded, -1, {0}},
-      {"out of Galatako", how_leave_at, galatako, 0, galatako_gate_x, galatako_gate_y, -1, 0, world_map},
+      {"out of Gitala to the cultists", how_leave_level, gitala, 0, 0, 0, -1, 0, world_map},
       // Ckarbol's dagger, in the cult leader's chest on the hill above the
       // cultists' farm; then Pico, Buglurji's mayor, asks for the orcish chief.
       {"the cultists' farm", how_enter_at, world_map, 0, cult_farm_x, cult_farm_y, -1, 0, cult_farm},
@@ -327,6 +319,16 @@ const std::vector<Step> &quests() {
       {"into Odrewold with the flowers", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold},
       {"Loran's reward", how_talk, odrewold, loran, 0, 0, quest_lotus_flowers, lotus_rewarded, -1, {0}},
       {"out of Odrewold", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
+      // Vosker's catacombs under Castle Galatako last: their six soulless
+      // warlocks are the strongest group of these quests.
+      {"into Galatako for Vosker", how_enter_at, world_map, 0, galatako_x, galatako_y, -1, 0, galatako},
+      {"Vosker's errand", how_talk, galatako, vosker, 0, 0, quest_catacombs, 1, -1, {0, 3}},
+      {"the quest log, the catacombs", how_quest_log, galatako},
+      {"down to the catacombs", how_stairs_down, galatako, 0, 0, 0, -1, 0, sewers},
+      {"the cult of the catacombs fought", how_fight, sewers, cult_of_the_catacombs, 0, 0, quest_catacombs, catacombs_seen},
+      {"up from the catacombs", how_stairs_up, sewers, 0, 0, 0, -1, 0, galatako},
+      {"Vosker's reward", how_talk, galatako, vosker, 0, 0, quest_catacombs, catacombs_rewarded, -1, {0}},
+      {"out of Galatako", how_leave_at, galatako, 0, galatako_gate_x, galatako_gate_y, -1, 0, world_map},
     });
     return r;
   }();
