@@ -143,9 +143,7 @@ const std::vector<Step> &quests() {
     r.push_back(training.front());
     r.push_back({"into Buglurji after the training", how_enter_at, world_map, 0, buglurji_x, buglurji_y, -1, 0, buglurji});
     r.insert(r.end(), {
-      // Gitala: Ratchyr's bandit camp, where Alisa's ring lies. (The cult
-      // leader who leads the camp stands with nine others: a level 1 party
-      // doesn't beat them.)
+      // Gitala: Ratchyr's bandit camp, where Alisa's ring lies.
       {"out of Buglurji to Gitala", how_leave_level, buglurji, 0, 0, 0, -1, 0, world_map},
       // On the way: Frederik, the strange man on the road east of Buglurji,
       // who wants the mayor of Cadar dead.
@@ -156,11 +154,16 @@ const std::vector<Step> &quests() {
       {"Alisa's errand", how_talk, gitala, alisa, 0, 0, quest_lost_ring, 1, -1, {0}},
       {"the quest log, the camp and the ring", how_quest_log, gitala},
       {"out of Gitala to the camp", how_leave_level, gitala, 0, 0, 0, -1, 0, world_map},
-      {"the bandit camp", how_enter_at, world_map, 0, 88, 29, -1, 0, bandit_camp},
+      {"the bandit camp", how_enter_at, world_map, 0, camp_x, camp_y, -1, 0, bandit_camp},
+      // Its cult leader at its head falls to a party of the first round of
+      // training, and Ratchyr's gold pays the food of the others.
+      {"the bandit camp cleared", how_clear, bandit_camp},
+      {"the bandit camp's coins", how_collect_coins, bandit_camp},
       {"Alisa's ring taken", how_take, bandit_camp, 0, 84, 92},
       {"out of the camp", how_leave_level, bandit_camp, 0, 0, 0, -1, 0, world_map},
-      {"back into Gitala", how_enter_at, world_map, 0, 81, 32, -1, 0, gitala},
+      {"back into Gitala", how_enter_at, world_map, 0, gitala_x, gitala_y, -1, 0, gitala},
       {"Alisa's reward", how_talk, gitala, alisa, 0, 0, quest_lost_ring, 2, -1, {0}},
+      {"Ratchyr's reward", how_talk, gitala, ratchyr, 0, 0, quest_bandit_camp, camp_rewarded, -1, {0}},
       // Odrewold: Loran asks for five lotus flowers, which lie in the chests
       // on the hummocks of the frog swamp. (Its frogs beat a level 1 party.)
       {"out of Gitala", how_leave_level, gitala, 0, 0, 0, -1, 0, world_map},
@@ -249,24 +252,16 @@ const std::vector<Step> &quests() {
       {"Venla's reward", how_talk, galatako, venla, 0, 0, quest_elven_orb, orb_rewarded, -1, {2}},
       {"out of Galatako to the training", how_leave_at, galatako, 0, galatako_gate_x, galatako_gate_y, -1, 0, world_map},
     });
-    // The cults of the catacombs and of the hill, the camp's cult leader
-    // with nine, the frogs of the swamp and the foes whose death a quest
-    // counts beat a party of a level or four: the open land's other rounds
-    // train it, the rewards so far paying their food.
+    // The cults of the catacombs and of the hill, the frogs of the swamp and
+    // the foes whose death a quest counts beat a party of a level or four:
+    // the open land's other rounds train it, Ratchyr's and the other rewards
+    // paying their food.
     r.insert(r.end(), training.begin() + 1, training.end());
     r.insert(r.end(), {
       {"into Odrewold after the training", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold},
       {"food after the training", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
       {"the dead raised after the training", how_raise, odrewold, healer, 0, 0, -1, 0},
-      {"out of Odrewold to the camp", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
-      // Ratchyr's bandit camp by Gitala, its cult leader at its head.
-      {"the bandit camp again", how_enter_at, world_map, 0, camp_x, camp_y, -1, 0, bandit_camp},
-      {"the bandit camp cleared", how_clear, bandit_camp},
-      {"the bandit camp's coins", how_collect_coins, bandit_camp},
-      {"out of the cleared camp", how_leave_level, bandit_camp, 0, 0, 0, -1, 0, world_map},
-      {"into Gitala for Ratchyr", how_enter_at, world_map, 0, gitala_x, gitala_y, -1, 0, gitala},
-      {"Ratchyr's reward", how_talk, gitala, ratchyr, 0, 0, quest_bandit_camp, camp_rewarded, -1, {0}},
-      {"out of Gitala to the cultists", how_leave_level, gitala, 0, 0, 0, -1, 0, world_map},
+      {"out of Odrewold to the cultists", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
       // Ckarbol's dagger, in the cult leader's chest on the hill above the
       // cultists' farm; then Pico, Buglurji's mayor, asks for the orcish chief.
       {"the cultists' farm", how_enter_at, world_map, 0, cult_farm_x, cult_farm_y, -1, 0, cult_farm},
