@@ -928,9 +928,7 @@ void map_keys(std::vector<int> &b) {
   // are left living to carry them, and past the first errand while the
   // party fights on with its few dead or its gold raises them.
   const int dead = dead_count();
-  // (Only from the places whose way to the temple it knows.)
-  if (detour.empty() && carries_dead_on() && dead > fight_on_dead_bound && dead <= carried_dead_bound && raises(1) &&
-      !autoplay::temple_trip(current_level).empty()) {
+  if (detour.empty() && carries_dead_on() && dead > fight_on_dead_bound && dead <= carried_dead_bound && raises(1)) {
     detour = autoplay::temple_trip(current_level);
     step_keys = 0;
     no_way_tries = 0;

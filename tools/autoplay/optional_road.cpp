@@ -285,8 +285,14 @@ const std::vector<Step> &quests() {
       {"out of the orcs' caves", how_leave_level, orc_caves, 0, 0, 0, -1, 0, world_map},
       {"into Buglurji for Pico", how_enter_at, world_map, 0, buglurji_x, buglurji_y, -1, 0, buglurji},
       {"Pico's reward", how_talk, buglurji, pico, 0, 0, quest_orcish_chief, chief_rewarded, -1, {0}},
+      // The training's food is eaten by now: Odrewold's tavern first (a
+      // party out of food in the mushroom cave starved there).
+      {"out of Buglurji for food", how_leave_level, buglurji, 0, 0, 0, -1, 0, world_map},
+      {"into Odrewold for food after the orcs", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold},
+      {"food after the orcs", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
+      {"the dead raised after the orcs", how_raise, odrewold, healer, 0, 0, -1, 0},
       // Elgar the hermit's mushroom men, in the mushroom cave by his wood.
-      {"out of Buglurji to Elgar", how_leave_level, buglurji, 0, 0, 0, -1, 0, world_map},
+      {"out of Odrewold to Elgar", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
       {"into Elgar's wood", how_enter_at, world_map, 0, elgar_x, elgar_y, -1, 0, elgar_wood},
       {"Elgar's errand", how_talk, elgar_wood, elgar, 0, 0, quest_mushroom_men, 1, -1, {0}},
       {"the quest log, the mushroom men", how_quest_log, elgar_wood},
@@ -313,6 +319,8 @@ const std::vector<Step> &quests() {
       {"out of the swamp", how_leave_level, swamp, 0, 0, 0, -1, 0, world_map},
       {"into Odrewold with the flowers", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold},
       {"Loran's reward", how_talk, odrewold, loran, 0, 0, quest_lotus_flowers, lotus_rewarded, -1, {0}},
+      {"food after the swamp", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
+      {"the dead raised after the swamp", how_raise, odrewold, healer, 0, 0, -1, 0},
       {"out of Odrewold", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
       // Vosker's catacombs under Castle Galatako last: their six soulless
       // warlocks are the strongest group of these quests.
