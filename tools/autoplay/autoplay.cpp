@@ -843,9 +843,12 @@ bool evading(int dead) {
 
 // The road played: the main road, the first errand only, or the optional quests'.
 const std::vector<autoplay::Step> &the_road() { return autoplay::chosen_road(); }
-// Only the main road runs long enough to renew its bound on loads with the
-// dungeons' fights won.
-bool short_road() { return &the_road() != &autoplay::main_road(); }
+// Only a road that trains runs long enough to renew its bound on loads with
+// the fights won.
+bool short_road() {
+  const std::vector<autoplay::Step> &road = the_road();
+  return std::none_of(road.begin(), road.end(), [](const autoplay::Step &s) { return s.how == autoplay::how_train; });
+}
 
 // A round trip a step makes before it goes on (to town for food); it is
 // not saved on the way.
@@ -869,11 +872,11 @@ constexpr int food_money = 500;
 // The gold raises n dead on a trip to the temple.
 bool raises(int n) { return party_gold > raising_price * n + food_money + gold_kept(); }
 
-// The main road past the first errand keeps a fight won at the cost of a
-// member or two, but in training by a town, where a load costs a meeting
-// only and a raising 500 gold.
+// A road that trains, past the first errand, keeps a fight won at the cost
+// of a member or two, but in training by a town, where a load costs a
+// meeting only and a raising 500 gold.
 bool carries_dead_on() {
-  return &the_road() == &autoplay::main_road() && step_index >= autoplay::first_road().size() &&
+  return !short_road() && step_index >= autoplay::first_road().size() &&
          step_index < the_road().size() && the_road()[step_index].how != autoplay::how_train;
 }
 // ... and fights on with them where it clears a place.

@@ -50,6 +50,9 @@ constexpr int blostok = 71;
 constexpr int swamp_edge_x = 20, swamp_edge_y = 85;  // where Blostok is out of the swamp
 constexpr int lotus_rewarded = 2;
 constexpr int odrewold_x = 2, odrewold_y = 1;
+constexpr int gitala_x = 81, gitala_y = 32;
+constexpr int camp_x = 88, camp_y = 29;  // the bandit camp, east of Gitala
+constexpr int camp_rewarded = 3;
 constexpr int buglurji_x = 27, buglurji_y = 13;
 constexpr int cadar_x = 65, cadar_y = 2, cadar = level_halftown;
 constexpr int yannick = 51, mayor_of_cadar = 49, frederik = 296;
@@ -92,7 +95,8 @@ constexpr int thoi_home = 4;
 constexpr int baron_gone = 2;  // he walked off home
 
 const std::vector<Step> &quests() {
-  static const std::vector<Step> road = {
+  static const std::vector<Step> road = [] {
+    std::vector<Step> r = {
       // Odrewold: Vanril asks for the demon under the dwarven temple.
       {"Vanril's errand", how_talk, odrewold, vanril, 0, 0, quest_badong, 1, -1, {0}},
       {"the quest log, Ba'Dong", how_quest_log, odrewold},
@@ -130,9 +134,16 @@ const std::vector<Step> &quests() {
       {"Thoi led out of the caves", how_lead_out, kobold_caves, 0, thoi, 0, -1, 0, world_map},
       {"into Buglurji with Thoi", how_enter_at, world_map, 0, 27, 13, -1, 0, buglurji},
       {"Thoi brought home, no fight", how_lead, buglurji, thui, thoi, 0, quest_lost_brother, thoi_home, -1, {1}},
-      // Gitala: Ratchyr's bandit camp, where Alisa's ring lies. (The cult
-      // leader who leads the camp stands with nine others: a level 1 party
-      // doesn't beat them.)
+    };
+    // The fights from Ba'Dong on beat a party of the first errands often:
+    // the open land's first round trains it, the baron's and the brothers'
+    // gold paying its food; the others wait for the rewards further on.
+    const std::vector<Step> &training = open_land_training();
+    r.push_back({"out of Buglurji to the training", how_leave_level, buglurji, 0, 0, 0, -1, 0, world_map});
+    r.push_back(training.front());
+    r.push_back({"into Buglurji after the training", how_enter_at, world_map, 0, buglurji_x, buglurji_y, -1, 0, buglurji});
+    r.insert(r.end(), {
+      // Gitala: Ratchyr's bandit camp, where Alisa's ring lies.
       {"out of Buglurji to Gitala", how_leave_level, buglurji, 0, 0, 0, -1, 0, world_map},
       // On the way: Frederik, the strange man on the road east of Buglurji,
       // who wants the mayor of Cadar dead.
@@ -143,11 +154,16 @@ const std::vector<Step> &quests() {
       {"Alisa's errand", how_talk, gitala, alisa, 0, 0, quest_lost_ring, 1, -1, {0}},
       {"the quest log, the camp and the ring", how_quest_log, gitala},
       {"out of Gitala to the camp", how_leave_level, gitala, 0, 0, 0, -1, 0, world_map},
-      {"the bandit camp", how_enter_at, world_map, 0, 88, 29, -1, 0, bandit_camp},
+      {"the bandit camp", how_enter_at, world_map, 0, camp_x, camp_y, -1, 0, bandit_camp},
+      // Its cult leader at its head falls to a party of the first round of
+      // training, and Ratchyr's gold pays the food of the others.
+      {"the bandit camp cleared", how_clear, bandit_camp},
+      {"the bandit camp's coins", how_collect_coins, bandit_camp},
       {"Alisa's ring taken", how_take, bandit_camp, 0, 84, 92},
       {"out of the camp", how_leave_level, bandit_camp, 0, 0, 0, -1, 0, world_map},
-      {"back into Gitala", how_enter_at, world_map, 0, 81, 32, -1, 0, gitala},
+      {"back into Gitala", how_enter_at, world_map, 0, gitala_x, gitala_y, -1, 0, gitala},
       {"Alisa's reward", how_talk, gitala, alisa, 0, 0, quest_lost_ring, 2, -1, {0}},
+      {"Ratchyr's reward", how_talk, gitala, ratchyr, 0, 0, quest_bandit_camp, camp_rewarded, -1, {0}},
       // Odrewold: Loran asks for five lotus flowers, which lie in the chests
       // on the hummocks of the frog swamp. (Its frogs beat a level 1 party.)
       {"out of Gitala", how_leave_level, gitala, 0, 0, 0, -1, 0, world_map},
@@ -203,8 +219,8 @@ const std::vector<Step> &quests() {
       // Castle Galatako: the dwarves' gold first: King Ganesha in the
       // dwarven mine sends the party down his shaft to Scotia the witch; back
       // in the castle Guanno pays for the news, Venla asks for the orb of
-      // elven gods, in the minotaur's halls under the elven temple, and
-      // Vosker for his catacombs under the castle.
+      // elven gods, in the minotaur's halls under the elven temple (Vosker's
+      // catacombs under the castle wait for the end).
       {"out of Buglurji to Galatako", how_leave_level, buglurji, 0, 0, 0, -1, 0, world_map},
       {"into Castle Galatako", how_enter_at, world_map, 0, galatako_x, galatako_y, -1, 0, galatako},
       {"Guanno's errand", how_talk, galatako, guanno, 0, 0, quest_dwarves_gold, dwarves_asked, -1, {0, 0}},
@@ -234,13 +250,18 @@ const std::vector<Step> &quests() {
       {"out of the temple of the elves", how_leave_level, elf_temple, 0, 0, 0, -1, 0, world_map},
       {"into Galatako with the orb", how_enter_at, world_map, 0, galatako_x, galatako_y, -1, 0, galatako},
       {"Venla's reward", how_talk, galatako, venla, 0, 0, quest_elven_orb, orb_rewarded, -1, {2}},
-      {"Vosker's errand", how_talk, galatako, vosker, 0, 0, quest_catacombs, 1, -1, {0, 3}},
-      {"the quest log, the catacombs", how_quest_log, galatako},
-      {"down to the catacombs", how_stairs_down, galatako, 0, 0, 0, -1, 0, sewers},
-      {"the cult of the catacombs fought", how_fight, sewers, cult_of_the_catacombs, 0, 0, quest_catacombs, catacombs_seen},
-      {"up from the catacombs", how_stairs_up, sewers, 0, 0, 0, -1, 0, galatako},
-      {"Vosker's reward", how_talk, galatako, vosker, 0, 0, quest_catacombs, catacombs_rewarded, -1, {0}},
-      {"out of Galatako", how_leave_at, galatako, 0, galatako_gate_x, galatako_gate_y, -1, 0, world_map},
+      {"out of Galatako to the training", how_leave_at, galatako, 0, galatako_gate_x, galatako_gate_y, -1, 0, world_map},
+    });
+    // The cults of the catacombs and of the hill, the frogs of the swamp and
+    // the foes whose death a quest counts beat a party of a level or four:
+    // the open land's other rounds train it, Ratchyr's and the other rewards
+    // paying their food.
+    r.insert(r.end(), training.begin() + 1, training.end());
+    r.insert(r.end(), {
+      {"into Odrewold after the training", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold},
+      {"food after the training", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
+      {"the dead raised after the training", how_raise, odrewold, healer, 0, 0, -1, 0},
+      {"out of Odrewold to the cultists", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
       // Ckarbol's dagger, in the cult leader's chest on the hill above the
       // cultists' farm; then Pico, Buglurji's mayor, asks for the orcish chief.
       {"the cultists' farm", how_enter_at, world_map, 0, cult_farm_x, cult_farm_y, -1, 0, cult_farm},
@@ -264,8 +285,14 @@ const std::vector<Step> &quests() {
       {"out of the orcs' caves", how_leave_level, orc_caves, 0, 0, 0, -1, 0, world_map},
       {"into Buglurji for Pico", how_enter_at, world_map, 0, buglurji_x, buglurji_y, -1, 0, buglurji},
       {"Pico's reward", how_talk, buglurji, pico, 0, 0, quest_orcish_chief, chief_rewarded, -1, {0}},
+      // The training's food is eaten by now: Odrewold's tavern first (a
+      // party out of food in the mushroom cave starved there).
+      {"out of Buglurji for food", how_leave_level, buglurji, 0, 0, 0, -1, 0, world_map},
+      {"into Odrewold for food after the orcs", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold},
+      {"food after the orcs", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
+      {"the dead raised after the orcs", how_raise, odrewold, healer, 0, 0, -1, 0},
       // Elgar the hermit's mushroom men, in the mushroom cave by his wood.
-      {"out of Buglurji to Elgar", how_leave_level, buglurji, 0, 0, 0, -1, 0, world_map},
+      {"out of Odrewold to Elgar", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
       {"into Elgar's wood", how_enter_at, world_map, 0, elgar_x, elgar_y, -1, 0, elgar_wood},
       {"Elgar's errand", how_talk, elgar_wood, elgar, 0, 0, quest_mushroom_men, 1, -1, {0}},
       {"the quest log, the mushroom men", how_quest_log, elgar_wood},
@@ -292,8 +319,22 @@ const std::vector<Step> &quests() {
       {"out of the swamp", how_leave_level, swamp, 0, 0, 0, -1, 0, world_map},
       {"into Odrewold with the flowers", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold},
       {"Loran's reward", how_talk, odrewold, loran, 0, 0, quest_lotus_flowers, lotus_rewarded, -1, {0}},
+      {"food after the swamp", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
+      {"the dead raised after the swamp", how_raise, odrewold, healer, 0, 0, -1, 0},
       {"out of Odrewold", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
-  };
+      // Vosker's catacombs under Castle Galatako last: their six soulless
+      // warlocks are the strongest group of these quests.
+      {"into Galatako for Vosker", how_enter_at, world_map, 0, galatako_x, galatako_y, -1, 0, galatako},
+      {"Vosker's errand", how_talk, galatako, vosker, 0, 0, quest_catacombs, 1, -1, {0, 3}},
+      {"the quest log, the catacombs", how_quest_log, galatako},
+      {"down to the catacombs", how_stairs_down, galatako, 0, 0, 0, -1, 0, sewers},
+      {"the cult of the catacombs fought", how_fight, sewers, cult_of_the_catacombs, 0, 0, quest_catacombs, catacombs_seen},
+      {"up from the catacombs", how_stairs_up, sewers, 0, 0, 0, -1, 0, galatako},
+      {"Vosker's reward", how_talk, galatako, vosker, 0, 0, quest_catacombs, catacombs_rewarded, -1, {0}},
+      {"out of Galatako", how_leave_at, galatako, 0, galatako_gate_x, galatako_gate_y, -1, 0, world_map},
+    });
+    return r;
+  }();
   return road;
 }
 

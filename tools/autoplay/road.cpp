@@ -121,14 +121,12 @@ const std::vector<Step> &main_road() {
     // (The isle's dungeons train it less for the gold: their groups beat
     // a party that has not grown again and again, the dead cost the
     // temple's price, and their coins lie by the groups it gives up.)
-    const std::vector<Step> training = {
-        {"training by Odrewold again", how_train, world_map, 0, odrewold_ground_x, odrewold_ground_y, -1, trained_further},
-        {"training by the road to Gitala", how_train, world_map, 0, gitala_ground_x, gitala_ground_y, -1, trained_by_gitala},
-        {"training by the road to Galatako", how_train, world_map, 0, galatako_ground_x, galatako_ground_y, -1, trained_for_anhsirk},
+    std::vector<Step> training = open_land_training();
+    training.insert(training.end(), {
         {"into Odrewold for the voyage's food", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold},
         {"food for the voyage", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
         {"out of Odrewold to the boat", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
-    };
+    });
     r.insert(r.end(), training.begin(), training.end());
     const std::vector<Step> beyond = {
         {"to Buglurji", how_enter_at, world_map, 0, buglurji_x, buglurji_y, -1, 0, buglurji},
@@ -157,6 +155,15 @@ const std::vector<Step> &main_road() {
     return r;
   }();
   return road;
+}
+
+const std::vector<Step> &open_land_training() {
+  static const std::vector<Step> training = {
+      {"training by Odrewold again", how_train, world_map, 0, odrewold_ground_x, odrewold_ground_y, -1, trained_further},
+      {"training by the road to Gitala", how_train, world_map, 0, gitala_ground_x, gitala_ground_y, -1, trained_by_gitala},
+      {"training by the road to Galatako", how_train, world_map, 0, galatako_ground_x, galatako_ground_y, -1, trained_for_anhsirk},
+  };
+  return training;
 }
 
 std::vector<Step> temple_trip(int level) {

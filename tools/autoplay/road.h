@@ -110,6 +110,12 @@ const std::vector<Step> &main_road();
 // (anhsirk_road.cpp).
 const std::vector<Step> &anhsirk_road();
 
+// The open land's training, farther south as the party grows (by Odrewold,
+// by the road to Gitala, by the road to Galatako) to an average level of
+// ten, or till the purse no longer pays the food: both roads take it before
+// the fights the first errands' party doesn't win.
+const std::vector<Step> &open_land_training();
+
 // The way from a training ground on the world map to the town's food and
 // back out (only Odrewold's so far: the road trains by it).
 const std::vector<Step> &food_trip(int level);
