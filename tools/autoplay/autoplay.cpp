@@ -530,9 +530,7 @@ int quiver_to_fill() {
 // Esc when his quivers take no more.
 void quiver_keys(std::vector<int> &b) {
   const int slot = current_character >= 0 && current_character < 8 ? quiver_stack(characters[current_character]) : -1;
-  int row = -1;
-  for (int r = 0; r < trade_list_count && r < trade_list_capacity && slot >= 0 && row < 0; ++r)
-    if (trade_list[r].name[0] && trade_list[r].x == slot) row = r;
+  const int row = autoplay::list_row_of_slot(slot);
   if (row < 0 || equipment_focus != 0) {
     send(b, KEY_ESC, 27);
     inventory_open = false;

@@ -49,11 +49,8 @@ constexpr int swamp = level_frog_1, swamp_deep = level_frog_2;
 constexpr int blostok = 71;
 constexpr int swamp_edge_x = 20, swamp_edge_y = 85;  // where Blostok is out of the swamp
 constexpr int lotus_rewarded = 2;
-constexpr int odrewold_x = 2, odrewold_y = 1;
-constexpr int gitala_x = 81, gitala_y = 32;
 constexpr int camp_x = 88, camp_y = 29;  // the bandit camp, east of Gitala
 constexpr int camp_rewarded = 3;
-constexpr int buglurji_x = 27, buglurji_y = 13;
 constexpr int cadar_x = 65, cadar_y = 2, cadar = level_halftown;
 constexpr int yannick = 51, mayor_of_cadar = 49, frederik = 296;
 constexpr int tomb_x = 70, tomb_y = 7, tomb = 110, tomb_below = 111;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "characters/party_position.h"
+#include "inventory/trade_list.h"
 #include "platform/device.h"
 #include "ui/palette_colours.h"
 #include "world/conversation.h"
@@ -169,6 +170,12 @@ bool first_step(int tx, int ty, int &dx, int &dy, bool dry) {
 }
 
 }  // namespace
+
+int list_row_of_slot(int slot) {
+  for (int r = 0; r < trade_list_count && r < trade_list_capacity && slot >= 0; ++r)
+    if (trade_list[r].name[0] && trade_list[r].x == slot) return r;
+  return -1;
+}
 
 bool reachable_neighbour(int x, int y, int &nx, int &ny) {
   const std::vector<int> dist = distances_from_party();

@@ -31,6 +31,9 @@ bool first_step_toward(int tx, int ty, int &dx, int &dy);
 // meetings poison), the party's own cell among them.
 bool first_dry_step_toward(int tx, int ty, int &dx, int &dy);
 
+// The row of the inventory screen's list that shows the backpack slot, or -1.
+int list_row_of_slot(int slot);
+
 // A free cell next to (x, y) the party can reach: the nearest by the way.
 bool reachable_neighbour(int x, int y, int &nx, int &ny);
 

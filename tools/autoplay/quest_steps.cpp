@@ -363,9 +363,7 @@ bool quest_screen_keys(std::vector<int> &keys, const Step *s) {
   if (pass_from >= 0) {
     // The dead one's inventory shown, the receiver chosen (Right), the
     // cursor on the item's row: t; then the screen is left.
-    int row = -1;
-    for (int r = 0; r < trade_list_count && r < trade_list_capacity && row < 0; ++r)
-      if (trade_list[r].name[0] && trade_list[r].x == pass_slot) row = r;
+    const int row = list_row_of_slot(pass_slot);
     if (current_character != pass_from) {
       send(keys, KEY_1 + pass_from, '1' + pass_from);
     } else if (row < 0 || equipment_focus != 0) {
@@ -387,9 +385,7 @@ bool quest_screen_keys(std::vector<int> &keys, const Step *s) {
   if (use_slot >= 0) {
     // On the member's inventory: the cursor to the item's row, u, and the
     // direction asked for ("Which direction? (Use key)"); the screen closes.
-    int row = -1;
-    for (int r = 0; r < trade_list_count && r < trade_list_capacity && row < 0; ++r)
-      if (trade_list[r].name[0] && trade_list[r].x == use_slot) row = r;
+    const int row = list_row_of_slot(use_slot);
     if (row < 0 || equipment_focus != 0) {
       send(keys, KEY_ESC, 27);
       use_slot = -1;

@@ -34,11 +34,8 @@ constexpr int trained_further = 4, trained_by_gitala = 6, trained_for_anhsirk = 
 // The gold the raisings leave for Ghumak's fare and the food on the way.
 constexpr int boat_money = 1700;
 
-constexpr int gitala_x = 81, gitala_y = 32;
-constexpr int odrewold_x = 2, odrewold_y = 1;
 constexpr int bandit_camp_x = 88, bandit_camp_y = 29;
 constexpr int camp_sought = 1, camp_rewarded = 3;
-constexpr int buglurji_x = 27, buglurji_y = 13;
 constexpr int cannibals_sought = 1, chief_fallen = 2, cannibals_rewarded = 3;
 
 }  // namespace

@@ -18,6 +18,10 @@ constexpr int healer = 16;        // Ahr'Kua at the temple: raising
 constexpr int gitala = level_gitala;
 constexpr int bandit_camp = level_bandit_camp;  // Ratchyr's errand, by Gitala
 constexpr int ratchyr = 317;                    // who gives it
+// Where the world map lets into the towns both roads visit.
+constexpr int odrewold_x = 2, odrewold_y = 1;
+constexpr int buglurji_x = 27, buglurji_y = 13;
+constexpr int gitala_x = 81, gitala_y = 32;
 
 enum How {
   how_talk,         // talk to a person of the kind, answers in order, then endings
