@@ -10,6 +10,7 @@
 //
 //   build/bench_game_figures            the whole table: processor time, the best of five
 //   build/bench_game_figures --smoke    one quick pass (the check runs it)
+//   build/bench_game_figures --field-of-view   the field of view's figures alone
 //
 // Google Benchmark's own flags (--benchmark_filter=...) pass through.
 #include <allegro.h>
@@ -485,40 +486,131 @@ bool prepare_field(const FieldLevel &f) {
   return !view_points.empty();
 }
 
-void field_of_view_ours(benchmark::State &state, FieldLevel f) {
-  if (!prepare_field(f)) return state.SkipWithError("no level");
-  size_t i = 0;
-  for (auto _ : state) {
-    party_x = view_points[i].first;
-    party_y = view_points[i].second;
-    if (++i == view_points.size()) i = 0;
-    update_visibility();
-    benchmark::ClobberMemory();
-  }
-  characters[0].status[SPELL_LIGHT] = 0;
-}
-
-
 // libtcod clears its flags over the whole map on every call, whatever the
 // radius: its fixed cost, taken as the same call at radius 1 (the fixed
 // cost and the eight neighbours), so that the rest is the part that grows
 // with the radius.
 constexpr int fov_radius = 5, fixed_cost_radius = 1;
 
-void field_of_view_libtcod(benchmark::State &state, FieldLevel f, TCOD_fov_algorithm_t algorithm, int radius) {
-  if (!prepare_field(f)) return state.SkipWithError("no level");
+// The field of view is timed here rather than by Google Benchmark. On a
+// shared machine the speed of a call changes from one tenth of a second to
+// the next, so measures timed each in a stretch of its own meet the machine
+// in different states, and the growing part, a difference of two of them,
+// moves most; and the other programs that share this processor empty its
+// caches whenever they run. Here the view points are cut into small groups;
+// every round times each measure over each group in turn, each right after
+// an untimed run over the same group (so every measure meets its data in the
+// cache, as in a loop of calls), and a measure's figure is the sum over the
+// groups of its fastest round, per call: all five are taken in the same
+// moments, each at its best.
+enum FovMeasure { fov_ours, fov_basic, fov_basic_fixed, fov_symmetric, fov_symmetric_fixed, fov_measure_count };
+constexpr size_t fov_group_size = 32;
+constexpr int fov_rounds = 15;
+// The view points timed, the first of their spread order (they reach over
+// the whole map): enough for every kind of place, and few enough that
+// libtcod's shadowcasting takes seconds, not a minute.
+constexpr size_t fov_timed_points = 2048;
+
+struct FovFigures {
+  double per_call[fov_measure_count] = {-1, -1, -1, -1, -1};  // seconds
+  // Ours to libtcod basic's growing part, from each round's pass alone: how
+  // far a figure taken once would stray.
+  double round_ratio_low = -1, round_ratio_high = -1;
+  size_t points = 0;
+  int rounds = 0;
+  double clock_cost = 0;  // taken off each group's time
+};
+
+// What reading the clock twice costs at the least, taken off every group's
+// time. The wall clock: the thread's processor clock is a call into the
+// kernel that costs more than a group of our calls, and the fastest of many
+// rounds of a group is one the scheduler did not interrupt.
+double clock_reading_cost() {
+  double least = 1;
+  for (int i = 0; i < 1000; ++i) {
+    const double before = wall_seconds();
+    least = std::min(least, wall_seconds() - before);
+  }
+  return least;
+}
+
+TCOD_Map *libtcod_map_of_level() {
   TCOD_Map *map = TCOD_map_new(96, 96);
   for (int x = 0; x < 96; ++x)
     for (int y = 0; y < 96; ++y)
       TCOD_map_set_properties(map, x, y, cell_is_transparent(x, y) != 0, !blocks[cell_block(x, y)].impassable);
-  size_t i = 0;
-  for (auto _ : state) {
-    TCOD_map_compute_fov(map, view_points[i].first, view_points[i].second, radius, true, algorithm);
-    if (++i == view_points.size()) i = 0;
-    benchmark::ClobberMemory();
+  return map;
+}
+
+// One measure over view points [begin, end): seconds.
+double time_fov_group(FovMeasure measure, TCOD_Map *map, size_t begin, size_t end) {
+  const double before = wall_seconds();
+  auto libtcod = [&](TCOD_fov_algorithm_t algorithm, int radius) {
+    for (size_t i = begin; i < end; ++i) {
+      TCOD_map_compute_fov(map, view_points[i].first, view_points[i].second, radius, true, algorithm);
+      benchmark::ClobberMemory();
+    }
+  };
+  switch (measure) {
+    case fov_ours:
+      for (size_t i = begin; i < end; ++i) {
+        party_x = view_points[i].first;
+        party_y = view_points[i].second;
+        update_visibility();
+        benchmark::ClobberMemory();
+      }
+      break;
+    case fov_basic: libtcod(FOV_BASIC, fov_radius); break;
+    case fov_basic_fixed: libtcod(FOV_BASIC, fixed_cost_radius); break;
+    case fov_symmetric: libtcod(FOV_SYMMETRIC_SHADOWCAST, fov_radius); break;
+    case fov_symmetric_fixed: libtcod(FOV_SYMMETRIC_SHADOWCAST, fixed_cost_radius); break;
+    case fov_measure_count: break;
   }
+  return wall_seconds() - before;
+}
+
+// The view points, at most `most_points` of them (the first of their spread
+// order), timed over `rounds` rounds.
+FovFigures time_field_of_view(const FieldLevel &f, int rounds, size_t most_points) {
+  FovFigures figures;
+  if (!prepare_field(f)) return figures;
+  if (view_points.size() > most_points) view_points.resize(most_points);
+  TCOD_Map *map = libtcod_map_of_level();
+  figures.clock_cost = clock_reading_cost();
+  const size_t groups = (view_points.size() + fov_group_size - 1) / fov_group_size;
+  // [measure][group]: the fastest round so far.
+  std::vector<double> best(fov_measure_count * groups, 1e9);
+  for (int round = 0; round < rounds; ++round) {
+    double pass[fov_measure_count] = {};
+    for (size_t g = 0; g < groups; ++g) {
+      const size_t begin = g * fov_group_size, end = std::min(view_points.size(), begin + fov_group_size);
+      // Each round begins with another measure, so that none always follows the same one.
+      for (int k = 0; k < fov_measure_count; ++k) {
+        const auto measure = static_cast<FovMeasure>((round + k) % fov_measure_count);
+        time_fov_group(measure, map, begin, end);  // untimed: the measure's data into the cache
+        const double t = std::max(0.0, time_fov_group(measure, map, begin, end) - figures.clock_cost);
+        pass[measure] += t;
+        double &kept = best[measure * groups + g];
+        kept = std::min(kept, t);
+      }
+    }
+    const double growing = pass[fov_basic] - pass[fov_basic_fixed];
+    if (growing > 0) {
+      const double ratio = pass[fov_ours] / growing;
+      if (figures.round_ratio_low < 0 || ratio < figures.round_ratio_low) figures.round_ratio_low = ratio;
+      figures.round_ratio_high = std::max(figures.round_ratio_high, ratio);
+    }
+  }
+  for (int m = 0; m < fov_measure_count; ++m) {
+    double sum = 0;
+    for (size_t g = 0; g < groups; ++g) sum += best[m * groups + g];
+    figures.per_call[m] = view_points.empty() ? -1 : sum / static_cast<double>(view_points.size());
+  }
+  figures.points = view_points.size();
+  figures.rounds = rounds;
   TCOD_map_delete(map);
   characters[0].status[SPELL_LIGHT] = 0;
+  return figures;
 }
 
 // The cells each sees from every view point of the level, summed: ours, and
@@ -1212,6 +1304,7 @@ struct OtherFigures {
   long peak_kb = -1;
   int levels = 0, battles = 0;
   SeenCells seen[3];
+  FovFigures fov[3];
   std::string outcomes_drawn, outcomes_rules;
   uint32_t frames_checksum = 0, exploration_checksum = 0;
 };
@@ -1223,6 +1316,49 @@ struct Row {
 };
 
 const char *met_text(bool run, bool met) { return !run ? "not run" : (met ? "met" : "MISSED"); }
+
+void print_field_of_view(const OtherFigures &o) {
+  // The field of view: libtcod pays a fixed cost over the whole map on every
+  // call; the goal is on the part that grows with what is seen.
+  const FovFigures &first = o.fov[0];
+  std::printf("\nfield of view at radius 5, per call: ours beside libtcod's, whose fixed cost (the same call at\n"
+              "radius 1) is shown apart from the part that grows with the radius. The view points in groups of %zu;\n"
+              "each round times every measure on each group in turn, right after an untimed run over the same\n"
+              "group; each figure is the sum of every group's fastest of %d rounds (an interrupted group is never\n"
+              "the fastest, so this is the processor's time though taken by the wall clock)\n",
+              fov_group_size, first.rounds);
+  const char *fov_format = "%-24s %9s %9s %9s %9s %7s %9s %9s %9s %7s  %s\n";
+  std::printf(fov_format, "level", "ours", "basic", "fixed", "growing", "ratio", "symmetric", "fixed", "growing",
+              "ratio", "(ratio: ours to the growing part, goal <= 0.1)");
+  const char *level_names[] = {"world map", "town", "dark cave, Light"};
+  for (int i = 0; i < 3; ++i) {
+    const FovFigures &f = o.fov[i];
+    const double ours = f.per_call[fov_ours];
+    const double basic = f.per_call[fov_basic], basic_fixed = f.per_call[fov_basic_fixed];
+    const double symmetric = f.per_call[fov_symmetric], symmetric_fixed = f.per_call[fov_symmetric_fixed];
+    auto growing = [](double all, double fixed) { return all > fixed && fixed >= 0 ? all - fixed : -1.0; };
+    auto ratio = [&](double part) {
+      char text[16];
+      if (ours < 0 || part <= 0) return std::string("-");
+      std::snprintf(text, sizeof text, "%.3f", ours / part);
+      return std::string(text);
+    };
+    const double basic_part = growing(basic, basic_fixed), symmetric_part = growing(symmetric, symmetric_fixed);
+    const bool met = ours >= 0 && basic_part > 0 && ours / basic_part <= 0.1;
+    std::printf(fov_format, level_names[i], duration_text(ours).c_str(), duration_text(basic).c_str(),
+                duration_text(basic_fixed).c_str(), duration_text(basic_part).c_str(), ratio(basic_part).c_str(),
+                duration_text(symmetric).c_str(), duration_text(symmetric_fixed).c_str(),
+                duration_text(symmetric_part).c_str(), ratio(symmetric_part).c_str(), met_text(ours >= 0, met));
+  }
+  std::printf("the basic ratio from each round's pass alone, the lowest and the highest (not the goal's figure):\n");
+  for (int i = 0; i < 3; ++i)
+    std::printf("  %-32s %.3f .. %.3f  (%zu view points timed; the clock's reading, %.0f ns, taken off each group)\n",
+                level_names[i], o.fov[i].round_ratio_low, o.fov[i].round_ratio_high, o.fov[i].points,
+                o.fov[i].clock_cost * 1e9);
+  std::printf("cells seen over every view point of the level: ours, libtcod basic, libtcod symmetric\n");
+  for (int i = 0; i < 3; ++i)
+    std::printf("  %-32s %10ld %10ld %10ld\n", level_names[i], o.seen[i].ours, o.seen[i].basic, o.seen[i].symmetric);
+}
 
 void print_table(const Collector &c, const OtherFigures &o) {
   auto time_of = [&](const std::string &name) {
@@ -1284,38 +1420,7 @@ void print_table(const Collector &c, const OtherFigures &o) {
                   .c_str(),
               o.peak_kb < 0 ? "-" : peak, "< 48.0 MB", met_text(o.peak_kb >= 0, o.peak_kb < 48 * 1024));
 
-  // The field of view: libtcod pays a fixed cost over the whole map on every
-  // call; the goal is on the part that grows with what is seen.
-  std::printf("\nfield of view at radius 5, per call: ours beside libtcod's, whose fixed cost (the same call at\n"
-              "radius 1) is shown apart from the part that grows with the radius\n");
-  const char *fov_format = "%-24s %9s %9s %9s %9s %7s %9s %9s %9s %7s  %s\n";
-  std::printf(fov_format, "level", "ours", "basic", "fixed", "growing", "ratio", "symmetric", "fixed", "growing",
-              "ratio", "(ratio: ours to the growing part, goal <= 0.1)");
-  const char *levels[] = {"world_map", "town", "cave"};
-  const char *level_names[] = {"world map", "town", "dark cave, Light"};
-  for (int i = 0; i < 3; ++i) {
-    const std::string base = std::string("fov/") + levels[i];
-    const double ours = time_of(base + "/ours");
-    const double basic = time_of(base + "/libtcod_basic"), basic_fixed = time_of(base + "/libtcod_basic_fixed");
-    const double symmetric = time_of(base + "/libtcod_symmetric");
-    const double symmetric_fixed = time_of(base + "/libtcod_symmetric_fixed");
-    auto growing = [](double all, double fixed) { return all > fixed && fixed >= 0 ? all - fixed : -1.0; };
-    auto ratio = [&](double part) {
-      char text[16];
-      if (ours < 0 || part <= 0) return std::string("-");
-      std::snprintf(text, sizeof text, "%.3f", ours / part);
-      return std::string(text);
-    };
-    const double basic_part = growing(basic, basic_fixed), symmetric_part = growing(symmetric, symmetric_fixed);
-    const bool met = ours >= 0 && basic_part > 0 && ours / basic_part <= 0.1;
-    std::printf(fov_format, level_names[i], duration_text(ours).c_str(), duration_text(basic).c_str(),
-                duration_text(basic_fixed).c_str(), duration_text(basic_part).c_str(), ratio(basic_part).c_str(),
-                duration_text(symmetric).c_str(), duration_text(symmetric_fixed).c_str(),
-                duration_text(symmetric_part).c_str(), ratio(symmetric_part).c_str(), met_text(ours >= 0, met));
-  }
-  std::printf("cells seen over every view point of the level: ours, libtcod basic, libtcod symmetric\n");
-  for (int i = 0; i < 3; ++i)
-    std::printf("  %-32s %10ld %10ld %10ld\n", level_names[i], o.seen[i].ours, o.seen[i].basic, o.seen[i].symmetric);
+  print_field_of_view(o);
 
   const auto sight = c.counters.find("battle/sight_of_all/ours");
   const auto theirs = c.counters.find("battle/sight_of_all/libtcod_symmetric");
@@ -1349,19 +1454,6 @@ void register_figures() {
   RegisterBenchmark("exploration_command", exploration_command)->Unit(benchmark::kMicrosecond);
   RegisterBenchmark("exploration_redraw", exploration_redraw)->Unit(benchmark::kMicrosecond);
   RegisterBenchmark("screen_copy", screen_copy)->Unit(benchmark::kMicrosecond);
-  const char *field_names[] = {"world_map", "town", "cave"};
-  for (int i = 0; i < 3; ++i) {
-    const std::string base = std::string("fov/") + field_names[i];
-    const FieldLevel f = field_levels[i];
-    RegisterBenchmark((base + "/ours").c_str(), field_of_view_ours, f);
-    RegisterBenchmark((base + "/libtcod_basic").c_str(), field_of_view_libtcod, f, FOV_BASIC, fov_radius);
-    RegisterBenchmark((base + "/libtcod_symmetric").c_str(), field_of_view_libtcod, f, FOV_SYMMETRIC_SHADOWCAST,
-                      fov_radius);
-    RegisterBenchmark((base + "/libtcod_basic_fixed").c_str(), field_of_view_libtcod, f, FOV_BASIC,
-                      fixed_cost_radius);
-    RegisterBenchmark((base + "/libtcod_symmetric_fixed").c_str(), field_of_view_libtcod, f,
-                      FOV_SYMMETRIC_SHADOWCAST, fixed_cost_radius);
-  }
   RegisterBenchmark("battle/sight_and_light", battle_sight_and_light)->Unit(benchmark::kMicrosecond);
   RegisterBenchmark("battle/sight_of_all/ours", battle_sight_ours)->Unit(benchmark::kMicrosecond);
   RegisterBenchmark("battle/sight_of_all/libtcod_symmetric", battle_sight_libtcod)->Unit(benchmark::kMicrosecond);
@@ -1392,9 +1484,11 @@ int main(int argc, char **argv) {
   static char repetitions[] = "--benchmark_repetitions=5", min_time[] = "--benchmark_min_time=0.1";
   static char quick[] = "--benchmark_min_time=0.001", once[] = "--benchmark_repetitions=1";
   std::vector<char *> args = {argv[0], repetitions, min_time};
-  bool smoke = false;
+  bool smoke = false, field_of_view_only = false;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--smoke") == 0) {
+    if (std::strcmp(argv[i], "--field-of-view") == 0) {
+      field_of_view_only = true;
+    } else if (std::strcmp(argv[i], "--smoke") == 0) {
       smoke = true;
       args.push_back(quick);
       args.push_back(once);
@@ -1406,16 +1500,30 @@ int main(int argc, char **argv) {
   benchmark::Initialize(&count, args.data());
   OtherFigures other;
   enter_scratch_copy();
+  auto field_of_view = [&] {
+    for (int i = 0; i < 3; ++i) {
+      other.fov[i] = time_field_of_view(field_levels[i], smoke ? 1 : fov_rounds, smoke ? 4 * fov_group_size : fov_timed_points);
+      other.seen[i] = count_seen_cells(field_levels[i]);
+    }
+  };
+  if (field_of_view_only) {
+    if (!start_up()) return 1;
+    field_of_view();
+    print_field_of_view(other);
+    leave_scratch_copy();
+    platform::shutdown_library();
+    return 0;
+  }
   other.startup = time_startup_processes(smoke ? 1 : 10, false);
   other.startup_window = time_startup_processes(smoke ? 1 : 10, true);
   // Every figure after the first runs on the tables start-up built.
   if (!start_up()) return 1;
   // Before any row changes the party or the levels.
   other.exploration_checksum = exploration_frames_checksum();
+  field_of_view();
   register_figures();
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
-  for (int i = 0; i < 3; ++i) other.seen[i] = count_seen_cells(field_levels[i]);
   other.outcomes_drawn = battle_outcomes(true, other.frames_checksum);
   uint32_t unused = 0;
   other.outcomes_rules = battle_outcomes(false, unused);
