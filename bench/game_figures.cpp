@@ -569,48 +569,62 @@ double time_fov_group(FovMeasure measure, TCOD_Map *map, size_t begin, size_t en
   return wall_seconds() - before;
 }
 
-// The view points, at most `most_points` of them (the first of their spread
-// order), timed over `rounds` rounds.
-FovFigures time_field_of_view(const FieldLevel &f, int rounds, size_t most_points) {
-  FovFigures figures;
-  if (!prepare_field(f)) return figures;
-  if (view_points.size() > most_points) view_points.resize(most_points);
-  TCOD_Map *map = libtcod_map_of_level();
-  figures.clock_cost = clock_reading_cost();
-  const size_t groups = (view_points.size() + fov_group_size - 1) / fov_group_size;
-  // [measure][group]: the fastest round so far.
-  std::vector<double> best(fov_measure_count * groups, 1e9);
-  for (int round = 0; round < rounds; ++round) {
-    double pass[fov_measure_count] = {};
-    for (size_t g = 0; g < groups; ++g) {
-      const size_t begin = g * fov_group_size, end = std::min(view_points.size(), begin + fov_group_size);
-      // Each round begins with another measure, so that none always follows the same one.
-      for (int k = 0; k < fov_measure_count; ++k) {
-        const auto measure = static_cast<FovMeasure>((round + k) % fov_measure_count);
-        time_fov_group(measure, map, begin, end);  // untimed: the measure's data into the cache
-        const double t = std::max(0.0, time_fov_group(measure, map, begin, end) - figures.clock_cost);
-        pass[measure] += t;
-        double &kept = best[measure * groups + g];
-        kept = std::min(kept, t);
+// Every level's view points, at most `most_points` of them (the first of
+// their spread order), timed over `rounds` rounds. The levels take their
+// rounds in turn, so that each level's rounds reach over the whole run and
+// meet the machine's slower and faster spells alike.
+void time_field_of_view(const FieldLevel (&levels)[3], int rounds, size_t most_points, FovFigures (&figures)[3]) {
+  struct Timed {
+    TCOD_Map *map = nullptr;
+    size_t groups = 0;
+    std::vector<double> best;  // [measure][group]: the fastest round so far
+  } timed[3];
+  for (int l = 0; l < 3; ++l) {
+    figures[l] = FovFigures{};
+    if (!prepare_field(levels[l])) continue;
+    timed[l].map = libtcod_map_of_level();
+    figures[l].points = std::min(view_points.size(), most_points);
+    timed[l].groups = (figures[l].points + fov_group_size - 1) / fov_group_size;
+    timed[l].best.assign(fov_measure_count * timed[l].groups, 1e9);
+    figures[l].clock_cost = clock_reading_cost();
+    figures[l].rounds = rounds;
+  }
+  for (int round = 0; round < rounds; ++round)
+    for (int l = 0; l < 3; ++l) {
+      Timed &t = timed[l];
+      FovFigures &f = figures[l];
+      if (!t.map || !prepare_field(levels[l])) continue;
+      view_points.resize(f.points);
+      double pass[fov_measure_count] = {};
+      for (size_t g = 0; g < t.groups; ++g) {
+        const size_t begin = g * fov_group_size, end = std::min(f.points, begin + fov_group_size);
+        // Each round begins with another measure, so that none always follows the same one.
+        for (int k = 0; k < fov_measure_count; ++k) {
+          const auto measure = static_cast<FovMeasure>((round + k) % fov_measure_count);
+          time_fov_group(measure, t.map, begin, end);  // untimed: the measure's data into the cache
+          const double seconds = std::max(0.0, time_fov_group(measure, t.map, begin, end) - f.clock_cost);
+          pass[measure] += seconds;
+          double &kept = t.best[measure * t.groups + g];
+          kept = std::min(kept, seconds);
+        }
+      }
+      const double growing = pass[fov_basic] - pass[fov_basic_fixed];
+      if (growing > 0) {
+        const double ratio = pass[fov_ours] / growing;
+        if (f.round_ratio_low < 0 || ratio < f.round_ratio_low) f.round_ratio_low = ratio;
+        f.round_ratio_high = std::max(f.round_ratio_high, ratio);
       }
     }
-    const double growing = pass[fov_basic] - pass[fov_basic_fixed];
-    if (growing > 0) {
-      const double ratio = pass[fov_ours] / growing;
-      if (figures.round_ratio_low < 0 || ratio < figures.round_ratio_low) figures.round_ratio_low = ratio;
-      figures.round_ratio_high = std::max(figures.round_ratio_high, ratio);
+  for (int l = 0; l < 3; ++l) {
+    if (!timed[l].map) continue;
+    for (int m = 0; m < fov_measure_count; ++m) {
+      double sum = 0;
+      for (size_t g = 0; g < timed[l].groups; ++g) sum += timed[l].best[m * timed[l].groups + g];
+      figures[l].per_call[m] = figures[l].points == 0 ? -1 : sum / static_cast<double>(figures[l].points);
     }
+    TCOD_map_delete(timed[l].map);
   }
-  for (int m = 0; m < fov_measure_count; ++m) {
-    double sum = 0;
-    for (size_t g = 0; g < groups; ++g) sum += best[m * groups + g];
-    figures.per_call[m] = view_points.empty() ? -1 : sum / static_cast<double>(view_points.size());
-  }
-  figures.points = view_points.size();
-  figures.rounds = rounds;
-  TCOD_map_delete(map);
   characters[0].status[SPELL_LIGHT] = 0;
-  return figures;
 }
 
 // The cells each sees from every view point of the level, summed: ours, and
@@ -1501,10 +1515,8 @@ int main(int argc, char **argv) {
   OtherFigures other;
   enter_scratch_copy();
   auto field_of_view = [&] {
-    for (int i = 0; i < 3; ++i) {
-      other.fov[i] = time_field_of_view(field_levels[i], smoke ? 1 : fov_rounds, smoke ? 4 * fov_group_size : fov_timed_points);
-      other.seen[i] = count_seen_cells(field_levels[i]);
-    }
+    time_field_of_view(field_levels, smoke ? 1 : fov_rounds, smoke ? 4 * fov_group_size : fov_timed_points, other.fov);
+    for (int i = 0; i < 3; ++i) other.seen[i] = count_seen_cells(field_levels[i]);
   };
   if (field_of_view_only) {
     if (!start_up()) return 1;
