@@ -213,6 +213,26 @@ constexpr std::array<uint8_t, 1u << ray_length> find_open_run() {
 }
 constexpr std::array<uint8_t, 1u << ray_length> open_run = find_open_run();
 
+// Each ray's mask straight from the bits of its cells that stop sight, one
+// load fewer on the way from the map to the mask. A straight ray takes its
+// first step whatever the cell and its last whatever the cell before, so
+// four of its cells count; a half-slope ray's five do.
+constexpr int straight_tested = ray_length - 1;
+struct MasksByStops {
+  SightMask straight[8][1u << straight_tested], slope[8][1u << ray_length];
+};
+constexpr MasksByStops find_masks_by_stops() {
+  MasksByStops all{};
+  for (int r = 0; r < 8; ++r) {
+    for (unsigned stops = 0; stops < (1u << straight_tested); ++stops)
+      all.straight[r][stops] = sight_masks.straight[r][1 + open_run[stops | 1u << straight_tested]];
+    for (unsigned stops = 0; stops < (1u << ray_length); ++stops)
+      all.slope[r][stops] = sight_masks.slope[r][open_run[stops]];
+  }
+  return all;
+}
+constexpr MasksByStops masks_by_stops = find_masks_by_stops();
+
 // For each half-slope ray, the straight ray whose first cell is its own.
 constexpr std::array<int, 8> find_slope_first() {
   std::array<int, 8> first{};
@@ -371,6 +391,21 @@ void clear_sight_window(int px, int py) {
   for (int x = x0; x <= x1; ++x) zero_stretch(&visible_cells[cell_index(x, y0)], n);
 }
 
+#ifdef __SSE2__
+// A column's sixteen bits as sixteen cells of 0 or 1: lane l times 2^(15 - l)
+// puts bit l at the top of the lane (the bits above it overflow away), and a
+// shift brings it down.
+struct ColumnCells {
+  const __m128i low_shift = _mm_setr_epi16(-32768, 16384, 8192, 4096, 2048, 1024, 512, 256);
+  const __m128i high_shift = _mm_setr_epi16(128, 64, 32, 16, 8, 4, 2, 1);
+  void expand(unsigned column, __m128i &low, __m128i &high) const {
+    const __m128i bits = _mm_set1_epi16(static_cast<short>(column));
+    low = _mm_srli_epi16(_mm_mullo_epi16(bits, low_shift), 15);
+    high = _mm_srli_epi16(_mm_mullo_epi16(bits, high_shift), 15);
+  }
+};
+#endif
+
 // The mask's cells that lie inside 0..95, or-ed into both grids a column at
 // a time, sixteen rows from the first inside one.
 void mark_mask(const uint16_t (&seen)[16], int px, int py) {
@@ -382,18 +417,15 @@ void mark_mask(const uint16_t (&seen)[16], int px, int py) {
   const unsigned rows_inside =
       ((1u << (std::min(2 * mask_reach, 95 + mask_reach - py) + 1)) - 1) & ~((1u << shift) - 1);
 #ifdef __SSE2__
-  const __m128i low_bits = _mm_setr_epi16(1, 2, 4, 8, 16, 32, 64, 128);
-  const __m128i high_bits = _mm_setr_epi16(256, 512, 1024, 2048, 4096, 8192, 16384, -32768);
-  const __m128i one = _mm_set1_epi16(1);
+  const ColumnCells cells;
   auto or_into = [](uint16_t *to, __m128i v) {
     __m128i *p = reinterpret_cast<__m128i *>(to);
     _mm_storeu_si128(p, _mm_or_si128(_mm_loadu_si128(p), v));
   };
   for (int c = first_column; c <= last_column; ++c) {
     const unsigned column = (seen[c] & rows_inside) >> shift;
-    const __m128i bits = _mm_set1_epi16(static_cast<short>(column));
-    const __m128i low = _mm_and_si128(_mm_cmpeq_epi16(_mm_and_si128(bits, low_bits), low_bits), one);
-    const __m128i high = _mm_and_si128(_mm_cmpeq_epi16(_mm_and_si128(bits, high_bits), high_bits), one);
+    __m128i low, high;
+    cells.expand(column, low, high);
     const int i = cell_index(px + c - mask_reach, first_row);
     or_into(&visible_cells[i], low);
     or_into(&visible_cells[i + 8], high);
@@ -417,9 +449,7 @@ void mark_mask_clearing_window(const uint16_t (&seen)[16], int px, int py) {
   static_assert(window_before >= mask_reach && window_after >= mask_reach);
 #ifdef __SSE2__
   const int window_top = py - window_before;
-  const __m128i low_bits = _mm_setr_epi16(1, 2, 4, 8, 16, 32, 64, 128);
-  const __m128i high_bits = _mm_setr_epi16(256, 512, 1024, 2048, 4096, 8192, 16384, -32768);
-  const __m128i one = _mm_set1_epi16(1);
+  const ColumnCells cells;
   const __m128i zero = _mm_setzero_si128();
   // Lanes 16..19 of a window column lie below every mask row.
   static_assert(window_before - mask_reach + 2 * mask_reach < 16);
@@ -437,9 +467,8 @@ void mark_mask_clearing_window(const uint16_t (&seen)[16], int px, int py) {
   for (int c = 0; c < mask_columns; ++c) {
     // Lane l of the window's column is row py - 10 + l, bit l - 5 of the mask's.
     const unsigned column = static_cast<unsigned>(seen[c]) << (window_before - mask_reach);
-    const __m128i bits = _mm_set1_epi16(static_cast<short>(column));
-    const __m128i low = _mm_and_si128(_mm_cmpeq_epi16(_mm_and_si128(bits, low_bits), low_bits), one);
-    const __m128i high = _mm_and_si128(_mm_cmpeq_epi16(_mm_and_si128(bits, high_bits), high_bits), one);
+    __m128i low, high;
+    cells.expand(column, low, high);
     const int i = cell_index(px + c - mask_reach, window_top);
     store_column(&visible_cells[i], low, high);
     or_into(&explored_cells[i], low);
@@ -476,15 +505,15 @@ void see_in_light(int px, int py) {
     unsigned stops = 0;
     if (!near_edge || ray_inside(rays.straight_reach[r], px, py)) {
 #pragma GCC unroll 4
-      for (int k = 0; k + 1 < ray_length; ++k) stops |= stops_sight(party_cell + rays.straight[r][k].cell) << k;
+      for (int k = 0; k < straight_tested; ++k) stops |= stops_sight(party_cell + rays.straight[r][k].cell) << k;
     } else {
       // A cell outside 0..95 stops it; the cells outside are left out as the mask is marked.
-      for (int k = 0; k + 1 < ray_length; ++k)
+      for (int k = 0; k < straight_tested; ++k)
         stops |= static_cast<unsigned>(!cell_transparent(px + rays.straight[r][k].dx, py + rays.straight[r][k].dy))
                  << k;
     }
     around_stops[r] = stops & 1;
-    seen.add(sight_masks.straight[r][1 + open_run[stops | 1u << (ray_length - 1)]]);
+    seen.add(masks_by_stops.straight[r][stops]);
   }
   const Sight<true> edge{px, py, at};
 #pragma GCC unroll 8
@@ -497,7 +526,7 @@ void see_in_light(int px, int py) {
     unsigned stops = around_stops[slope_first[r]];
 #pragma GCC unroll 4
     for (int k = 1; k < ray_length; ++k) stops |= stops_sight(party_cell + rays.slope[r][k].cell) << k;
-    seen.add(sight_masks.slope[r][open_run[stops]]);
+    seen.add(masks_by_stops.slope[r][stops]);
   }
   alignas(16) uint16_t columns[16];
   seen.store(columns);
