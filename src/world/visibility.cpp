@@ -75,14 +75,8 @@ constexpr SideCells side_cells[10] = {
     {0, 0, 0, 0},  {0, -1, 0, 1}, {1, 0, 0, 1},  {1, 0, -1, 0},  {-1, 0, 0, 1},
 };
 
-int cell_transparent(int x, int y) {
-  return cell_in_bounds(x, y) && blocks[checked_block_id(level_map[cell_index(x, y)])].sight_passes != 0;
-}
-
-int entry_transparent(int i) { return blocks[checked_block_id(level_map[i])].sight_passes != 0; }
-// 1 when a cell stops sight, from its entry of level_map, for an entry step
-// known to the compiler: the Block's byte beside the tile table, a load
-// without the Block's stride.
+// 1 when a cell stops sight, from its entry of level_map: the Block's byte
+// beside the tile table, a load without the Block's stride.
 unsigned stops_sight(const uint32_t *cell) {
   const uint32_t id = *cell;
   const uint32_t n = id < static_cast<uint32_t>(block_count) ? id : 0;
@@ -91,6 +85,9 @@ unsigned stops_sight(const uint32_t *cell) {
   assert(block_stops_sight[n] == (blocks[n].sight_passes == 0 ? 1 : 0));
   return block_stops_sight[n];
 }
+
+int entry_transparent(int i) { return !stops_sight(&level_map[i]); }
+int cell_transparent(int x, int y) { return cell_in_bounds(x, y) && entry_transparent(cell_index(x, y)); }
 
 void mark_entry(int i) {
   explored_cells[i] = 1;
