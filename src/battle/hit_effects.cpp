@@ -5,7 +5,7 @@
 #include "base/game.h"
 #include "base/utilities.h"
 #include "battle/battle_creatures.h"
-#include "battle/battle_sounds.h"
+#include "ui/sound_ids.h"
 #include "battle/battle_view.h"
 #include "battle/blow_common.h"
 #include "battle/target_cursor.h"

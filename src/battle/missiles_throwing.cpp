@@ -18,7 +18,7 @@
 #include "battle/battle_queries.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
-#include "battle/battle_sounds.h"
+#include "ui/sound_ids.h"
 #include "battle/command_support.h"
 #include "battle/melee_resolution.h"
 #include "battle/missile_flight.h"

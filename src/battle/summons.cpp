@@ -14,7 +14,7 @@
 #include "battle/battle_pacing.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
-#include "battle/battle_sounds.h"
+#include "ui/sound_ids.h"
 #include "battle/battle_view.h"
 #include "battle/battlefield_objects.h"
 #include "battle/monster_targeting.h"

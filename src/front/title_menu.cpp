@@ -33,6 +33,7 @@
 #include "ui/options_screen.h"
 #include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
+#include "ui/sound_ids.h"
 #include "world/arena_gladiator.h"
 #include "world/game_clock.h"
 #include "world/level_change.h"
@@ -142,7 +143,7 @@ void init_new_world() {
 
 void new_game_road() {
   if (find_free_game_slot() == -1) {
-    game.play_sound(0);
+    game.play_sound(sound_hit);
     return;
   }
   // Nothing of an earlier game in this run carries over into the new one.
@@ -151,7 +152,7 @@ void new_game_road() {
   // Nothing of a battle or a cast of an earlier game goes on into this one.
   reset_battle_state();
   reset_magic_state();
-  game.play_sound(0);
+  game.play_sound(sound_hit);
   clear_shown_screen();
   use_palette(33);
   platform::wait_retrace();
@@ -227,12 +228,12 @@ void run_title_menu() {
     // Each key is taken once: what was typed ahead of the menu is dropped.
     platform::clear_key_queue();
     if (scancode == KEY_UP) {
-      game.play_sound(3);
+      game.play_sound(sound_miss);
       title_selection = title_selection == 0 ? entry_count - 1 : title_selection - 1;
       continue;
     }
     if (scancode == KEY_DOWN) {
-      game.play_sound(3);
+      game.play_sound(sound_miss);
       title_selection = title_selection == entry_count - 1 ? 0 : title_selection + 1;
       continue;
     }
@@ -244,28 +245,28 @@ void run_title_menu() {
         new_game_road();
         break;
       case 1:
-        game.play_sound(0);
+        game.play_sound(sound_hit);
         load_game_road();
         break;
       case 2:
-        game.play_sound(0);
+        game.play_sound(sound_hit);
         options_screen();
         back_to_menu_screen();
         break;
       case 3:
-        game.play_sound(0);
+        game.play_sound(sound_hit);
         show_credits();
         back_to_menu_screen();
         break;
       case 4:
-        game.play_sound(0);
+        game.play_sound(sound_hit);
         clear_shown_screen();
         use_palette(33);
         show_help(0);
         back_to_menu_screen();
         break;
       default:
-        game.play_sound(0);
+        game.play_sound(sound_hit);
         platform::rest_ms(100);
         clear_shown_screen();
         game.shutdown_game();

@@ -29,11 +29,12 @@
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
+#include "ui/sound_ids.h"
 #include "ui/text_drawing.h"
+#include "world/level_numbers.h"
 
 namespace {
 
-constexpr int sound_item_spell = 86;
 constexpr int literate_intelligence = 7;
 constexpr int bandage_points = 2;
 constexpr int slots_of_a_backpack = 1000;  // a bandage from a slot below this is used up
@@ -256,10 +257,10 @@ void zap_wand(int slot) {
       battle_message_line.show_battle_message("This item can not be used now.");
       return;
     }
-    game.play_sound(sound_item_spell);
+    game.play_sound(sound_casting_roll);
     const int level = item_level.current_level_number();
-    if (level >= 98 && level <= 106) item_world.travel_to_level(0, 11, 39);
-    else item_world.travel_to_level(106, 54, 43);
+    if (level >= level_finale_1 && level <= level_finale_9) item_world.travel_to_level(level_tamvorisk_map, 11, 39);
+    else item_world.travel_to_level(level_finale_9, 54, 43);
     redraw();
     return;
   }

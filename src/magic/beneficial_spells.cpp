@@ -10,7 +10,7 @@
 #include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_screen.h"
-#include "battle/battle_sounds.h"
+#include "ui/sound_ids.h"
 #include "battle/battle_view.h"
 #include "battle/spell_damage.h"
 #include "battle/target_cursor.h"

@@ -13,7 +13,7 @@
 #include "battle/battle_pacing.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
-#include "battle/battle_sounds.h"
+#include "ui/sound_ids.h"
 #include "battle/hit_conditions.h"
 #include "characters/character.h"
 #include "magic/casting_skill.h"

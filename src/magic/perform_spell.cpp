@@ -10,7 +10,7 @@
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "battle/battle_pacing.h"
-#include "battle/battle_sounds.h"
+#include "ui/sound_ids.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
 #include "inventory/inventory_screen.h"

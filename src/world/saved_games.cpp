@@ -18,6 +18,7 @@
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
+#include "ui/sound_ids.h"
 #include "world/level_files.h"
 #include "world/world_links.h"
 
@@ -278,7 +279,7 @@ int Game::choose_saved_game() {
       if (s < 6) s += 6;
     } else if (scancode == KEY_ENTER || scancode == KEY_ENTER_PAD || scancode == KEY_SPACE) {
       if (!slot_is_used(s)) continue;
-      play_sound(0);
+      play_sound(sound_hit);
       saved_game_slot = s;
       begin_config_change(saved_games_file_name);
       set_config_int("Other", "LastLoad", s);
