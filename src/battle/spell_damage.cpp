@@ -431,7 +431,7 @@ void play_kind_picture(const DamageKind &row, int target, double damage) {
   }
 }
 
-// Step 7: a hit that does harm.
+// A spell hit that does harm.
 void apply_harm(const DamageKind &row, int target, int caster, double damage, const MessageNames &names) {
   BattleCreature &t = battle_creatures[target];
   const int amount = truncate_to_int(damage);
@@ -485,7 +485,7 @@ void apply_harm(const DamageKind &row, int target, int caster, double damage, co
   battle_panel_mode = kept_panel;
 }
 
-// Step 8: a hit that does no harm. 0 when the operation ends here.
+// A spell hit that does no harm. 0 when the operation ends here.
 int report_no_harm(const DamageKind &row, int target, const MessageNames &names) {
   if (row.rule == BaseRule::turn_undead && has(target, "NTU")) {
     show_battle_message(battle_text("%s laughs evilly!", names.target));
