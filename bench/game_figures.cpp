@@ -89,7 +89,7 @@
 #include "world/level_table.h"
 #include "world/map_view.h"
 #include "world/mercenaries.h"
-#include "world/party_panel.h"
+#include "world/party_panel_view.h"
 #include "world/save_game.h"
 #include "world/saved_games.h"
 #include "world/story_state.h"

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# The battle's and the magic's rules never reach the library or the device
-# seam: no file of src/battle or src/magic but the views (*_view.cpp) and the
-# device wrappers (*_device.cpp) includes <allegro.h> or a platform/ header,
-# directly or through any header of ours it includes.
+# The rules never reach the library or the device seam: no file of a rule
+# folder below but the views (*_view.cpp) and the device wrappers
+# (*_device.cpp) includes <allegro.h> or a platform/ header, directly or
+# through any header of ours it includes.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
+rule_folders=(base bestiary inventory world battle magic)
+
 failed=0
-for file in battle/*.h battle/*.cpp magic/*.h magic/*.cpp; do
+for file in $(for folder in "${rule_folders[@]}"; do echo "$folder"/*.h "$folder"/*.cpp; done); do
   case "$file" in *_view.cpp | *_device.cpp) continue ;; esac
   declare -A seen=()
   queue=("$file")

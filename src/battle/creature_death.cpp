@@ -25,7 +25,7 @@
 #include "world/mercenaries.h"
 #include "world/level_numbers.h"
 #include "world/quest_variables.h"
-#include "world/party_panel.h"
+#include "world/party_panel_view.h"
 #include "world/story_state.h"
 
 namespace {

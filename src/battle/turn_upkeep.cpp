@@ -33,7 +33,7 @@
 #include "characters/skills.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
-#include "world/party_panel.h"
+#include "world/party_panel_view.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "characters/backpack.h"
 #include "characters/character.h"
 #include "inventory/acting_creature.h"
-#include "inventory/inventory_drawing.h"
+#include "inventory/inventory_view.h"
 #include "inventory/inventory_screen.h"
 #include "inventory/trade_list.h"
 #include "items/item_names.h"

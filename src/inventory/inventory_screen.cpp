@@ -16,7 +16,7 @@
 #include "characters/party_view.h"
 #include "inventory/acting_creature.h"
 #include "inventory/equipping.h"
-#include "inventory/inventory_drawing.h"
+#include "inventory/inventory_view.h"
 #include "inventory/inventory_links.h"
 #include "inventory/item_keys.h"
 #include "inventory/item_prices.h"

@@ -17,7 +17,7 @@
 #include "inventory/acting_creature.h"
 #include "inventory/eating_drinking.h"
 #include "inventory/identification.h"
-#include "inventory/inventory_drawing.h"
+#include "inventory/inventory_view.h"
 #include "inventory/inventory_screen.h"
 #include "inventory/reading_using.h"
 #include "inventory/trade_list.h"

@@ -14,7 +14,7 @@
 #include "inventory/acting_creature.h"
 #include "inventory/curse_repair.h"
 #include "inventory/identification.h"
-#include "inventory/inventory_drawing.h"
+#include "inventory/inventory_view.h"
 #include "inventory/inventory_screen.h"
 #include "inventory/item_prices.h"
 #include "inventory/spell_items.h"

@@ -36,7 +36,7 @@
 #include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
-#include "world/party_panel.h"
+#include "world/party_panel_view.h"
 #include "world/party_step.h"
 #include "world/world_maps.h"
 

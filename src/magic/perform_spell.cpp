@@ -28,7 +28,7 @@
 #include "ui/message_window.h"
 #include "world/exploration_turn.h"
 #include "world/map_view.h"
-#include "world/party_panel.h"
+#include "world/party_panel_view.h"
 
 namespace {
 

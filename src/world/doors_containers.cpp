@@ -34,7 +34,7 @@
 #include "world/level_people_turn.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
-#include "world/party_panel.h"
+#include "world/party_panel_view.h"
 #include "world/quest_variables.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"

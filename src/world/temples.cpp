@@ -8,7 +8,7 @@
 #include "ui/text_drawing.h"
 #include "world/magic_entry.h"
 #include "world/map_view.h"
-#include "world/party_panel.h"
+#include "world/party_panel_view.h"
 #include "world/rest_hunt_eat.h"
 #include "world/service_people.h"
 #include "world/small_commands.h"
