@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
-rule_folders=(base bestiary inventory world battle magic)
+rule_folders=(base bestiary characters inventory world battle magic)
 
 failed=0
 for file in $(for folder in "${rule_folders[@]}"; do echo "$folder"/*.h "$folder"/*.cpp; done); do

@@ -13,6 +13,7 @@
 #include "base/mode_words.h"
 #include "bestiary/creature_template.h"
 #include "characters/character_sheet.h"
+#include "characters/character_sheet_view.h"
 #include "characters/combat_values.h"
 #include "characters/experience.h"
 #include "characters/party_state.h"
