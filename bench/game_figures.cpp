@@ -63,6 +63,7 @@
 #include "characters/skills.h"
 #include "front/layer_links.h"
 #include "front/startup.h"
+#include "front/title_menu_view.h"
 #include "inventory/item_prices.h"
 #include "inventory/shops.h"
 #include "inventory/trade_state.h"

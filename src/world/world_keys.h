@@ -15,6 +15,8 @@ int exploration_command_code(int library_key);
 void drop_typed_keys();
 // 1 while ESC is held down.
 int escape_held();
+// 1 when any key of the keyboard state is down.
+int any_key_pressed();
 // Waits that long.
 void world_rest(int ms);
 

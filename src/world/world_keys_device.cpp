@@ -10,6 +10,12 @@ void drop_typed_keys() { platform::clear_key_queue(); }
 
 int escape_held() { return platform::key_held(KEY_ESC) ? 1 : 0; }
 
+int any_key_pressed() {
+  for (int k = 1; k < KEY_MAX; ++k)
+    if (platform::key_held(k)) return 1;
+  return 0;
+}
+
 void world_rest(int ms) { platform::rest_ms(ms); }
 
 const int scancode_up = KEY_UP, scancode_down = KEY_DOWN, scancode_left = KEY_LEFT, scancode_right = KEY_RIGHT;
