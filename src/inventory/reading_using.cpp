@@ -41,7 +41,6 @@ constexpr int slots_of_a_backpack = 1000;  // a bandage from a slot below this i
 constexpr int lock_opened_step = 2;        // an opened lock is the Block two ids further on
 constexpr int portal_level_cell = 47;
 constexpr int portal_block = 983;
-constexpr int orb_level = 94;
 constexpr int orb_reward_block = 969;
 
 const char *const genthar_letter =
@@ -314,7 +313,7 @@ void announce_magic_portal() {
 }
 
 void check_orbs_placed() {
-  if (item_level.current_level_number() != orb_level) return;
+  if (item_level.current_level_number() != level_dark_castle) return;
   int count = 0;
   for (const Item &item : ground_items)
     for (const OrbPlace &place : orb_places)

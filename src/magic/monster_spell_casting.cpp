@@ -42,7 +42,6 @@
 
 namespace {
 
-constexpr int kind_village_elder = 414;
 constexpr int failed_cast_point = 1;
 constexpr int sparks_of_a_bolt = 80;
 constexpr const char *apprentice_boots = "Apprentice's boots";

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "base/utilities.h"
+#include "bestiary/creature_kinds.h"
 #include "characters/character.h"
 #include "characters/party_state.h"
 #include "ui/keys.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int banker_kind = 332;  // Bello the banker
 constexpr int account_node = 30;  // the node that shows the account
 constexpr int says = 1;           // npc_speak's manner
 constexpr int amount_length = 60;
@@ -76,7 +76,7 @@ void withdraw(int slot) {
 }  // namespace
 
 int serve_at_bank(int slot, int kind) {
-  if (kind != banker_kind) return 0;
+  if (kind != kind_bello) return 0;
   if (quest_vars[quest_bank_account] == 1) conversation_node = account_node;
   const int result = run_service_talk(slot, "Bello");
   if (result == first_service) {

@@ -11,13 +11,12 @@
 #include "base/files.h"
 #include "base/library_files.h"
 #include "base/packed_reading.h"
+#include "bestiary/creature_template.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
 #include "world/persistent_tables.h"
 #include "world/tile_table.h"
-
-constexpr int creature_kind_count = 550;
 
 static_assert(sizeof(level_map) == 37636);
 static_assert(sizeof(explored_cells) == 18818);
@@ -57,7 +56,7 @@ void end_item_texts(Item &item) {
   item.flags[sizeof item.flags - 1] = 0;
 }
 
-int checked_kind(int32_t kind) { return (kind < 0 || kind >= creature_kind_count) ? 0 : kind; }
+int checked_kind(int32_t kind) { return (kind < 0 || kind >= creature_template_count) ? 0 : kind; }
 
 // A person stands on a cell of the map or is parked off it for the night.
 bool person_coordinate(int32_t v) { return v == parked_cell || (v >= 0 && v < 96); }
