@@ -21,11 +21,11 @@
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "world/level_npcs.h"
+#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/mercenaries.h"
-#include "world/level_numbers.h"
-#include "world/quest_variables.h"
 #include "world/party_panel_view.h"
+#include "world/quest_variables.h"
 #include "world/story_state.h"
 
 namespace {

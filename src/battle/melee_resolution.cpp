@@ -17,7 +17,6 @@
 #include "battle/battle_queries.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
-#include "ui/sound_ids.h"
 #include "battle/battlefield_objects.h"
 #include "battle/blow_common.h"
 #include "battle/blow_riders.h"
@@ -36,6 +35,7 @@
 #include "items/item_properties.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
+#include "ui/sound_ids.h"
 
 namespace {
 

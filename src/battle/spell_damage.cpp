@@ -9,12 +9,11 @@
 #include "base/battle_switches.h"
 #include "base/game.h"
 #include "base/mode_words.h"
-#include "battle/battle_context_modes.h"
 #include "base/utilities.h"
+#include "battle/battle_context_modes.h"
 #include "battle/battle_pacing.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
-#include "ui/sound_ids.h"
 #include "battle/battle_view.h"
 #include "battle/blow_common.h"
 #include "battle/creature_death.h"
@@ -33,6 +32,7 @@
 #include "items/item_properties.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
+#include "ui/sound_ids.h"
 
 int16_t apocalypse_marks[battle_creature_capacity];
 int32_t damage_source = -1;

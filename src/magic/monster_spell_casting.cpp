@@ -17,13 +17,12 @@
 #include "battle/battle_queries.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
-#include "ui/sound_ids.h"
 #include "battle/battle_view.h"
-#include "battle/sight_light.h"
 #include "battle/battlefield_objects.h"
 #include "battle/end_of_battle.h"
 #include "battle/hit_conditions.h"
 #include "battle/monster_targeting.h"
+#include "battle/sight_light.h"
 #include "battle/spawning.h"
 #include "battle/spell_damage.h"
 #include "battle/spell_missile.h"
@@ -39,6 +38,7 @@
 #include "magic/party_spells.h"
 #include "magic/spell_conditions.h"
 #include "spells/spell_table.h"
+#include "ui/sound_ids.h"
 
 namespace {
 
