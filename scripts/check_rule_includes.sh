@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# The battle's and the magic's rules never reach the library or the device
-# seam: no file of src/battle or src/magic but the views (*_view.cpp) and the
-# device wrappers (*_device.cpp) includes <allegro.h> or a platform/ header,
-# directly or through any header of ours it includes.
+# The rules never reach the library or the device seam: no file of a rule
+# folder below but the views (*_view.cpp) and the device wrappers
+# (*_device.cpp) includes <allegro.h> or a platform/ header, directly or
+# through any header of ours it includes. src/ui is no rule folder: it is
+# the toolkit of widgets over the seam (text, windows, keys, choosers, help,
+# options), all of it drawing or reading keys, and the rules call it as the
+# views do; src/platform is the seam itself.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
+rule_folders=(base spells items bestiary characters inventory world battle magic front)
+
 failed=0
-for file in battle/*.h battle/*.cpp magic/*.h magic/*.cpp; do
+for file in $(for folder in "${rule_folders[@]}"; do echo "$folder"/*.h "$folder"/*.cpp; done); do
   case "$file" in *_view.cpp | *_device.cpp) continue ;; esac
   declare -A seen=()
   queue=("$file")

@@ -1,15 +1,16 @@
 #include "base/config.h"
 
-#include "base/file_replace.h"
-
-#include <allegro.h>
 #include <sys/stat.h>
 
 #include <cstdio>
 
+#include "base/config_device.h"
+#include "base/file_replace.h"
+#include "base/files.h"
+
 int valuable_item_price = 100;
 
-void use_options_file() { set_config_file(options_file_name); }
+void use_options_file() { library_use_config_file(options_file_name); }
 
 namespace {
 
@@ -41,7 +42,7 @@ int begin_config_change(const char *file_name) {
   config_temp_name(file_name, temp, sizeof temp);
   // Keys set on the current file without a change of their own reach its
   // disk copy before the copy is taken.
-  flush_config_file();
+  library_flush_config();
   std::remove(temp);
   struct stat st;
   config_change_failed = stat(file_name, &st) == 0 && copy_file_synced(file_name, temp) != 0;
@@ -49,21 +50,21 @@ int begin_config_change(const char *file_name) {
   if (!config_change_failed && check_config_text(temp) == ConfigText::damaged) config_change_failed = true;
   if (config_change_failed) {
     std::remove(temp);
-    set_config_data("", 0);
+    library_use_no_config();
     return -1;
   }
-  set_config_file(temp);
+  library_use_config_file(temp);
   return 0;
 }
 
 int finish_config_change(const char *file_name) {
   char temp[config_path_size];
   config_temp_name(file_name, temp, sizeof temp);
-  flush_config_file();
+  library_flush_config();
   int result = config_change_failed ? -1 : 0;
   struct stat old_file;
   const bool had_file = stat(file_name, &old_file) == 0;
-  if (result == 0 && exists(temp)) {
+  if (result == 0 && file_is_there(temp)) {
     // The new file keeps the permissions the player gave the old one.
     if (had_file) chmod(temp, old_file.st_mode & 07777);
     if (!ends_whole(temp)) {
@@ -77,7 +78,7 @@ int finish_config_change(const char *file_name) {
   }
   std::remove(temp);
   config_change_failed = false;
-  set_config_file(file_name);
+  library_use_config_file(file_name);
   return result;
 }
 

@@ -25,7 +25,7 @@ class Game {
   int32_t MessageSpeed;
   uint8_t SoundsOn;
 
-  // Start-up and shutdown (front/startup.cpp) and reading the options
+  // Start-up and shutdown (front/startup_device.cpp) and reading the options
   // (front/options_reading.cpp).
   [[noreturn]] void run_game();
   void init_game();

@@ -140,7 +140,7 @@ int can_enter_square(int x, int y, int creature) {
     occupied = battle_creature_at(x, y, creature) != -1 || battle_creature_at(x + 1, y, creature) != -1;
   } else {
     blocked = !is_square_free(x, y, 0);
-    if (test_creature_flag(creature, "SWI") && current_level != 116 && water_depth_at(x, y) != 1) blocked = 1;
+    if (test_creature_flag(creature, "SWI") && current_level != level_odd_4 && water_depth_at(x, y) != 1) blocked = 1;
     occupied = battle_creature_at(x, y, creature) != -1;
   }
   if (!block_seen(x, y) && !in_gladiator_arena()) blocked = 1;

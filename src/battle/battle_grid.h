@@ -10,6 +10,7 @@ constexpr int battle_grid_stride = 58;  // squares per column as stored
 constexpr int battle_field_side = 54;   // squares 0..53 are played
 constexpr int battle_built_side = 56;   // the builders write squares 0..55
 constexpr int battle_block_side = 6;    // one level cell is 6 x 6 squares
+constexpr int battle_square_pixels = 32;  // a square is 32 x 32 pixels on the battle view
 constexpr int battle_blocks = 9;        // 9 x 9 cells around the party
 constexpr int rippled_away_square = -100;  // Reality Ripple keeps a creature on (-100, -100), off the field
 

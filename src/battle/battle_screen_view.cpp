@@ -50,7 +50,6 @@ void make_battle_pictures() {
 
 namespace {
 
-constexpr int square_pixels = 32;
 constexpr int index_columns = 25, index_rows = 15;  // the window and what sticks into it
 constexpr int dark_ground_x = 1696, dark_ground_y = 352;  // a tile whose cursors have their own pictures
 
@@ -156,7 +155,7 @@ void render_battle_background() {
   for (int pass = 1; pass <= 6; ++pass)
     for (int y = 0; y < battle_field_side; ++y)
       for (int x = 0; x < battle_field_side; ++x)
-        background_pass(pass, battle_tile_at(x, y), x * square_pixels, y * square_pixels);
+        background_pass(pass, battle_tile_at(x, y), x * battle_square_pixels, y * battle_square_pixels);
 }
 
 // ---- the window -------------------------------------------------------------
@@ -189,7 +188,7 @@ void draw_false_terrain() {
     for (int c = 0; c < view_columns; ++c) {
       int tile = battle_tile_at(battle_camera.x + c, battle_camera.y + r);
       int open = block_of(tile).impassable == 0;
-      put_opaque(graphics_sheet, open ? 640 : 608, 1120, 32, 32, c * square_pixels, r * square_pixels);
+      put_opaque(graphics_sheet, open ? 640 : 608, 1120, 32, 32, c * battle_square_pixels, r * battle_square_pixels);
     }
 }
 
@@ -261,7 +260,7 @@ void draw_ground_items() {
     int c = item.x - battle_camera.x, r = item.y - battle_camera.y;
     if (c < 0 || c >= view_columns || r < 0 || r >= view_rows) continue;
     if (light_at(battle_light_map, item.x, item.y) == light_none) continue;
-    put(icons, icon.sheet_x, icon.sheet_y, 32, 32, c * square_pixels + icon.offset_x, r * square_pixels + icon.offset_y);
+    put(icons, icon.sheet_x, icon.sheet_y, 32, 32, c * battle_square_pixels + icon.offset_x, r * battle_square_pixels + icon.offset_y);
   }
 }
 
@@ -285,7 +284,7 @@ void draw_shade() {
         if (light > light_light) continue;
         which = light + 1;
       }
-      sheet(set[which].x, set[which].y, 44, 44, c * square_pixels - 6, r * square_pixels - 6);
+      sheet(set[which].x, set[which].y, 44, 44, c * battle_square_pixels - 6, r * battle_square_pixels - 6);
     }
 }
 
@@ -328,17 +327,17 @@ void compose_window(int hallucination) {
   if (hallucination) {
     if (false_world(hallucination)) draw_false_terrain();
   } else if (battle_background) {
-    blit(battle_background, canvas, battle_camera.x * square_pixels, battle_camera.y * square_pixels, 0, 0,
+    blit(battle_background, canvas, battle_camera.x * battle_square_pixels, battle_camera.y * battle_square_pixels, 0, 0,
          window_width, window_height);
   }
   if (battle_decal_layer)
-    masked_copy(battle_decal_layer, canvas, battle_camera.x * square_pixels, battle_camera.y * square_pixels, 0, 0,
+    masked_copy(battle_decal_layer, canvas, battle_camera.x * battle_square_pixels, battle_camera.y * battle_square_pixels, 0, 0,
                 window_width, window_height);
   draw_ground_items();
   index_window();
   for (int r = 0; r < index_rows; ++r)
     for (int c = 0; c < index_columns; ++c) {
-      const int wx = c * square_pixels, wy = r * square_pixels;
+      const int wx = c * battle_square_pixels, wy = r * battle_square_pixels;
       draw_scenery(battle_camera.x + c, battle_camera.y + r, wx, wy, hallucination);
       canvas = battle_view_bitmap;
       if (creature_index[r][c] >= 0) draw_creature(creature_index[r][c], wx, wy, hallucination);
@@ -422,7 +421,7 @@ int on_dark_ground(int x, int y) {
 void draw_cursor_picture(BITMAP *shown, int entry, int dark_entry, int x, int y, int squares) {
   BITMAP *picture = media_bitmap(on_dark_ground(x, y) ? dark_entry : entry);
   if (!picture) return;
-  int sx = (x - battle_camera.x - squares / 2) * square_pixels, sy = (y - battle_camera.y - squares / 2) * square_pixels;
+  int sx = (x - battle_camera.x - squares / 2) * battle_square_pixels, sy = (y - battle_camera.y - squares / 2) * battle_square_pixels;
   draw_sprite(shown, picture, sx, sy);
 }
 

@@ -13,6 +13,7 @@
 #include "battle/battle_view.h"
 #include "battle/sight_light.h"
 #include "spells/spell_state.h"
+#include "world/level_numbers.h"
 #include "world/level_state.h"
 
 BattlefieldObject battlefield_objects[battlefield_object_capacity];
@@ -62,7 +63,7 @@ void add_battlefield_object(int x, int y, int type) {
   for (const BattlefieldObject &o : battlefield_objects)
     if (o.type == type && o.x == x && o.y == y) return;
   if (type == object_web || type == object_fire) {
-    if (water_depth_at(x, y) == 1 && current_level != 115) return;
+    if (water_depth_at(x, y) == 1 && current_level != level_odd_inse) return;
     if (!is_square_free(x, y, 0)) return;
   }
   if (type == object_wall && !is_square_free(x, y, 1)) return;

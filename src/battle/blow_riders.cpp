@@ -16,7 +16,6 @@
 #include "battle/battle_pacing.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
-#include "battle/battle_sounds.h"
 #include "battle/battle_view.h"
 #include "battle/battlefield_objects.h"
 #include "battle/blow_common.h"
@@ -37,6 +36,7 @@
 #include "items/item_operations.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
+#include "ui/sound_ids.h"
 #include "world/rest_hunt_eat.h"
 
 namespace {
@@ -96,7 +96,7 @@ void disease(int defender) {
   show_and_pause(battle_text("%s is diseased.", d.name));
 }
 
-// Step 1: the riders of the attacker's codes. 1 when a petrifying strike
+// The riders of the attacker's codes. 1 when a petrifying strike
 // decided the battle.
 int code_riders(const BlowOutcome &blow) {
   const int a = blow.attacker, d = blow.defender;
@@ -128,14 +128,14 @@ int code_riders(const BlowOutcome &blow) {
   return 0;
 }
 
-// Step 2: fire, ice and shock in the attacker's touch.
+// Fire, ice and shock in the attacker's touch.
 void elemental_touches(int attacker, int defender) {
   static const char *const touch_codes[] = {"FH1", "FH2", "IH1", "IH2", "SH1", "SH2"};
   for (int i = 0; i < 6; ++i)
     if (has(attacker, touch_codes[i]) && still_alive(defender)) rider_damage(damage_fire_touch + i, defender);
 }
 
-// Step 3, first half: the first elemental word of the weapon.
+// The first elemental word of the weapon's name.
 void weapon_element(const Item &w, int defender) {
   context_mode = context_none;
   if (contains(w, "Flaming")) {
@@ -160,7 +160,7 @@ void weapon_element(const Item &w, int defender) {
   }
 }
 
-// Step 3, second half: what the weapon's name does to a creature it hurt.
+// What the weapon's name does to a creature it hurt.
 void weapon_effects(const Item &w, int attacker, int defender) {
   BattleCreature &def = battle_creatures[defender];
   const int side = battle_creatures[attacker].side;
@@ -213,7 +213,8 @@ void weapon_effects(const Item &w, int attacker, int defender) {
     panic(defender);
 }
 
-// Step 4.
+// The defender dies of the blow (its killer credited), or a dividing
+// creature splits.
 void death_or_division(const BlowOutcome &blow) {
   const int d = blow.defender;
   BattleCreature &def = battle_creatures[d];
@@ -254,7 +255,7 @@ void summon_by_axe(const BlowOutcome &blow, int kind) {
 // One award of a hit's experience.
 int hit_experience(double damage) { return 20 + truncate_to_int(damage / 10) + random(15); }
 
-// Step 5.
+// A party attacker's rewards: the axes' summons and the hit's experience.
 void rewards(const BlowOutcome &blow, Character &member) {
   const Item &w = member.worn[WORN_RIGHT_HAND];
   if (named(w, "The Rataxe")) summon_by_axe(blow, kind_giant_rat);

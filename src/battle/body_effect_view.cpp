@@ -43,8 +43,8 @@ constexpr SheetBit blood_bits[] = {
 };
 constexpr int green_bit_choices[6] = {500, 501, 502, 503, 502, 503};
 
-int square_left(int x) { return (x - battle_camera.x) * square_pixels; }
-int square_top(int y) { return (y - battle_camera.y) * square_pixels; }
+int square_left(int x) { return (x - battle_camera.x) * battle_square_pixels; }
+int square_top(int y) { return (y - battle_camera.y) * battle_square_pixels; }
 
 // A velocity drawn again until neither part is 0; a fixed one after the bound.
 template <typename Draw>
@@ -422,7 +422,7 @@ void scatter_creature_remains(int creature) {
   const BattleCreature &c = battle_creatures[creature];
   const PictureCell cell = creature_square_picture(creature);
   static const int radii[3] = {20, 15, 10};
-  const int mx = c.x * square_pixels + 16, my = c.y * square_pixels + 16;
+  const int mx = c.x * battle_square_pixels + 16, my = c.y * battle_square_pixels + 16;
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
       int colour = getpixel(graphics_sheet, cell.x + x, cell.y + y);

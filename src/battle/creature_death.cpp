@@ -21,10 +21,11 @@
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "world/level_npcs.h"
+#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/mercenaries.h"
-#include "world/level_numbers.h"
-#include "world/party_panel.h"
+#include "world/party_panel_view.h"
+#include "world/quest_variables.h"
 #include "world/story_state.h"
 
 namespace {
@@ -99,7 +100,7 @@ void kill_creature(int creature, int mode) {
       if (hired_mercenaries[k].Name[0] != '\0' && std::strcmp(hired_mercenaries[k].Name, c.name) == 0)
         dismiss_hired_mercenary(k);
 
-  if (std::strcmp(c.name, "Scotia the witch") == 0) quest_vars[51] = 1;
+  if (std::strcmp(c.name, "Scotia the witch") == 0) quest_vars[quest_scotia_dead] = 1;
 
   static const char *const leave_no_corpse[] = {"NNE", "UND", "UMA", "SWI"};
   for (const char *code : leave_no_corpse)

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int square_pixels = 32;
 
 // The work pictures the view made, by creature index. The view owns them
 // here, not through the records: a record that is cleared or copied leaves
@@ -186,11 +185,11 @@ void draw_creature_markers(int creature) {
   if (!is_creature_index(creature) || !battle_view_bitmap) return;
   const BattleCreature &c = battle_creatures[creature];
   if (c.effects[STATUS_FROZEN_SOLID] == 1) return;
-  int x = square_pixels * (c.x - battle_camera.x);
-  int y = square_pixels * (c.y - battle_camera.y);
+  int x = battle_square_pixels * (c.x - battle_camera.x);
+  int y = battle_square_pixels * (c.y - battle_camera.y);
   if (c.size == size_tall || c.size == size_big) {
     int h = kind_of(c).FigureHeight;
-    y = h == 0 ? square_pixels * (c.y - battle_camera.y - 1) : square_pixels * (c.y - battle_camera.y + 1) - h;
+    y = h == 0 ? battle_square_pixels * (c.y - battle_camera.y - 1) : battle_square_pixels * (c.y - battle_camera.y + 1) - h;
   }
   const int colours[7] = {c.hit_points != c.max_hit_points ? 73 : 0,
                           c.bleeding > 0 ? 34 : 0,
@@ -275,7 +274,7 @@ void draw_creature(int creature, int wx, int wy, int hallucination) {
   if (false_cell_x >= 0 && look != invisible && look != heard_only && creature != viewer)
     copy_picture(graphics_sheet, false_cell_x, false_cell_y, work);
 
-  const int top = size == size_tall || size == size_big ? wy - square_pixels : wy;
+  const int top = size == size_tall || size == size_big ? wy - battle_square_pixels : wy;
   if (c.mirrored == 1) masked_sprite(battle_view_bitmap, work, wx, top);
   else masked_sprite_mirrored(battle_view_bitmap, work, wx, top);
 

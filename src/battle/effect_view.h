@@ -4,13 +4,14 @@
 // names the library's BITMAP without including the library.
 #pragma once
 
+#include "battle/battle_grid.h"
+
 struct BITMAP;
 struct BattleView;
 
 namespace effect_view {
 
 constexpr int window_width = 640, window_rows = 384, screen_rows = 480;  // pixels
-constexpr int square_pixels = 32;
 
 // The screen shown to the player, or null before a graphics mode.
 BITMAP *shown_screen();

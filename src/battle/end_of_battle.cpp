@@ -16,13 +16,12 @@
 #include "battle/battle_queries.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
-#include "battle/battle_sounds.h"
 #include "battle/final_boss.h"
 #include "battle/monster_targeting.h"
 #include "battle/spawning.h"
 #include "battle/target_cursor.h"
-#include "bestiary/creature_kinds.h"
 #include "bestiary/creature_codes.h"
+#include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "characters/game_over_page.h"
@@ -33,21 +32,24 @@
 #include "items/ground_items.h"
 #include "items/item_operations.h"
 #include "spells/spell_table.h"
+#include "ui/sound_ids.h"
 #include "world/battle_entry.h"
 #include "world/battle_groups.h"
 #include "world/game_clock.h"
+#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
+#include "world/quest_variables.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
+#include "world/world_maps.h"
 
 namespace {
 
 constexpr int talk_cult_won = 543, talk_mushroom_men = 544;
 constexpr int seconds_per_round = 10;
-constexpr int level_of_the_cult = 66, level_of_scotia = 73;
 
-bool on_world_map() { return current_level == 0 || current_level == 32 || current_level == 33; }
+bool on_world_map() { return is_world_map_level(current_level); }
 
 // The story variable a won battle sets by the kind that fought in it.
 struct VictoryEvent {
@@ -57,15 +59,19 @@ struct VictoryEvent {
   int value;
 };
 constexpr VictoryEvent victory_events[] = {
-    {29, -1, 11, 2}, {275, -1, 16, 2}, {49, -1, 25, 3}, {42, level_of_the_cult, 26, 2}, {214, level_of_scotia, 34, 2},
+    {kind_badong, -1, quest_badong, 2},
+    {kind_werdeth, -1, quest_orcish_chief, 2},
+    {kind_maxim, -1, quest_mayor_of_cadar, 3},
+    {kind_cult_leader, level_bandit_camp, quest_bandit_camp, 2},
+    {kind_scotia, level_mine_4, quest_scotia_the_witch, 2},
 };
 
 void story_results(const LevelNpc *group) {
-  if (group && group->talk_variant == talk_cult_won) quest_vars[30] = 2;
-  if (group && group->talk_variant == talk_mushroom_men) quest_vars[42] += 1;
+  if (group && group->talk_variant == talk_cult_won) quest_vars[quest_catacombs] = 2;
+  if (group && group->talk_variant == talk_mushroom_men) quest_vars[quest_mushroom_groups_defeated] += 1;
   for (int i = first_monster_record; i < battle_creature_count; ++i) {
     int kind = battle_creatures[i].kill_template;
-    if (kind == kind_goblin_leader) quest_vars[5] = quest_vars[5] == 3 ? 5 : 4;
+    if (kind == kind_goblin_leader) quest_vars[quest_goblin_leader] = quest_vars[quest_goblin_leader] == 3 ? 5 : 4;
     for (const VictoryEvent &e : victory_events)
       if (kind == e.kind && (e.level == -1 || current_level == e.level)) quest_vars[e.quest_variable] = e.value;
     int shop = kind_is_shopkeeper(kind) ? shop_of_shopkeeper(kind) : -1;

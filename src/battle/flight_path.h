@@ -3,7 +3,8 @@
 // moves the camera. Shared by the missiles and the spell missiles.
 #pragma once
 
-constexpr int battle_square_pixels = 32;
+#include "battle/battle_grid.h"
+
 // The battle view is the top rows of the screen; the panel is under it.
 constexpr int battle_view_rows = 384;
 constexpr int battle_screen_rows = 480;

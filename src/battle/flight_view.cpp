@@ -75,8 +75,8 @@ void wait_unless_quick(int ms) {
   if (quick_combat != 1) wait(ms);
 }
 
-int view_x(double background_x) { return truncate_to_int(background_x) - battle_camera.x * square_pixels; }
-int view_y(double background_y) { return truncate_to_int(background_y) - battle_camera.y * square_pixels; }
+int view_x(double background_x) { return truncate_to_int(background_x) - battle_camera.x * battle_square_pixels; }
+int view_y(double background_y) { return truncate_to_int(background_y) - battle_camera.y * battle_square_pixels; }
 
 namespace {
 int picture_width_of(int size) { return size == size_big || size == size_wide ? 64 : 32; }
@@ -300,8 +300,8 @@ void begin_shrapnel(int x, int y) {
   shrapnel_sparks = new Particle[shrapnel_particles];
   for (int i = 0; i < shrapnel_particles; ++i) {
     Particle &p = shrapnel_sparks[i];
-    p.x = x * square_pixels + 16;
-    p.y = y * square_pixels + 16;
+    p.x = x * battle_square_pixels + 16;
+    p.y = y * battle_square_pixels + 16;
     p.angle = effect_random(360);
     p.colour = shrapnel_first_colour + effect_random(shrapnel_colours);
     p.speed = effect_random(100) * 0.04;
@@ -360,8 +360,8 @@ void draw_breath_step(int kind, double x, double y) {
 void draw_flame_wave_front(const Square *squares, int count) {
   if (can_draw() && graphics_sheet)
     for (int i = 0; i < count; ++i)
-      masked_blit(graphics_sheet, back_buffer, flame_x, flame_y, (squares[i].x - battle_camera.x) * square_pixels,
-                  (squares[i].y - battle_camera.y) * square_pixels, square_pixels, square_pixels);
+      masked_blit(graphics_sheet, back_buffer, flame_x, flame_y, (squares[i].x - battle_camera.x) * battle_square_pixels,
+                  (squares[i].y - battle_camera.y) * battle_square_pixels, battle_square_pixels, battle_square_pixels);
   show_all();
   wait(flame_wave_wait_ms);
 }

@@ -11,7 +11,6 @@
 #include "battle/battle_pacing.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
-#include "battle/battle_sounds.h"
 #include "battle/battle_view.h"
 #include "battle/battlefield_objects.h"
 #include "battle/blow_common.h"
@@ -28,6 +27,7 @@
 #include "items/item_properties.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
+#include "ui/sound_ids.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "base/game.h"
 #include "base/utilities.h"
 #include "battle/battle_creatures.h"
-#include "battle/battle_sounds.h"
 #include "battle/battle_view.h"
 #include "battle/blow_common.h"
 #include "battle/target_cursor.h"
@@ -13,6 +12,7 @@
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "spells/spell_table.h"
+#include "ui/sound_ids.h"
 
 namespace {
 

@@ -17,7 +17,6 @@
 #include "battle/battle_queries.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
-#include "battle/battle_sounds.h"
 #include "battle/battlefield_objects.h"
 #include "battle/blow_common.h"
 #include "battle/blow_riders.h"
@@ -36,6 +35,7 @@
 #include "items/item_properties.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
+#include "ui/sound_ids.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ struct Blow {
 
 const Item &weapon_of(const Blow &b) { return b.member->worn[WORN_RIGHT_HAND]; }
 
-// Step 1: the weapon that strikes goes into the right hand. The second
+// The weapon that strikes goes into the right hand. The second
 // weapon's pass exchanges the hands rather than copying the left weapon
 // over the right one, so that each weapon is held once: a member who dies
 // in that pass drops both, each a single time.
@@ -117,7 +117,7 @@ void settle_weapon(Blow &b, int hand, const Item &kept_right, const Item &kept_l
   }
 }
 
-// Step 2.
+// The attacker turns to face the defender (mirrored when it looks left).
 void face_defender(BattleCreature &a, const BattleCreature &d) {
   if (d.x < a.x) a.mirrored = 1;
   if (d.x > a.x) a.mirrored = 0;
@@ -127,7 +127,7 @@ void face_defender(BattleCreature &a, const BattleCreature &d) {
   a.facing = facing_by[column][row];
 }
 
-// Step 3: the ball lightning's touch is spell damage.
+// The ball lightning's touch is spell damage, not a blow.
 void ball_lightning_touch(int attacker, int defender) {
   battle_panel_mode = panel_keep_unmarked;
   action_pose_creature = attacker;
@@ -151,7 +151,7 @@ void copy_message_names(Blow &b) {
   copy_text(b.defender_definite, defender_hidden ? "something" : d.definite_name);
 }
 
-// Step 4: the to-hit roll.
+// The to-hit roll.
 int roll_to_hit(Blow &b) {
   BattleCreature &a = battle_creatures[b.attacker];
   battle_panel_mode = panel_empty;
@@ -229,7 +229,7 @@ int roll_to_hit(Blow &b) {
   return roll;
 }
 
-// Step 6.1: the damage rolled.
+// The damage rolled, before its factors.
 double roll_damage(const Blow &b) {
   int range;
   if (b.member && b.thrown)
@@ -243,7 +243,7 @@ double roll_damage(const Blow &b) {
   return dmg;
 }
 
-// Step 6.2: the words of a party weapon.
+// The words in a party weapon's name that change its damage.
 double weapon_words(const Blow &b, double dmg) {
   const Item &w = weapon_of(b);
   auto glow = [&] {
@@ -267,7 +267,7 @@ int is_orc_kind(int kind) {
   return 0;
 }
 
-// Step 6: the damage through its chain of factors.
+// The damage through its chain of factors.
 double damage_chain(Blow &b) {
   BattleCreature &a = battle_creatures[b.attacker];
   const BattleCreature &d = battle_creatures[b.defender];
@@ -310,7 +310,7 @@ double damage_chain(Blow &b) {
   return dmg;
 }
 
-// Step 7: the report on the message line.
+// The report of the hit on the message line.
 void report_hit(const Blow &b) {
   const BattleCreature &a = battle_creatures[b.attacker];
   const BattleCreature &d = battle_creatures[b.defender];
@@ -349,7 +349,7 @@ void report_hit(const Blow &b) {
   show_battle_message(format_buffer);
 }
 
-// Step 8.6: how far the hit drives the defender back.
+// How far the hit drives the defender back.
 int knock_back_squares(const Blow &b) {
   const BattleCreature &a = battle_creatures[b.attacker];
   const BattleCreature &d = battle_creatures[b.defender];
@@ -387,7 +387,7 @@ int knock_back_squares(const Blow &b) {
   return n;
 }
 
-// Step 8.7: a party member hit hard grows tougher.
+// A party member hit hard grows tougher.
 void toughen_if_hard(const Blow &b) {
   if (b.defender >= party_body_count) return;
   const BattleCreature &d = battle_creatures[b.defender];
@@ -397,7 +397,8 @@ void toughen_if_hard(const Blow &b) {
     toughen_party_member(b.defender);
 }
 
-// Steps 8 and 9 of a hit. 1 when the battle was decided.
+// What a hit does to the defender: webs and clouds, bleeding, the damage,
+// the knock-back, a critical effect and the riders. 1 when the battle was decided.
 int apply_hit(Blow &b) {
   BattleCreature &d = battle_creatures[b.defender];
   const double dmg = b.damage;
@@ -440,7 +441,7 @@ int apply_hit(Blow &b) {
   return apply_blow_riders(outcome);
 }
 
-// Steps 2 to 9 of one pass. 1 when the battle was decided.
+// One weapon's pass: face, roll, and a miss or a hit. 1 when the battle was decided.
 int strike(Blow &b) {
   BattleCreature &a = battle_creatures[b.attacker];
   face_defender(a, battle_creatures[b.defender]);

@@ -11,7 +11,6 @@
 #include "battle/battle_pacing.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
-#include "battle/battle_sounds.h"
 #include "battle/battle_view.h"
 #include "battle/battlefield_objects.h"
 #include "battle/flight_path.h"
@@ -23,6 +22,7 @@
 #include "items/ground_items.h"
 #include "items/item_operations.h"
 #include "spells/spell_table.h"
+#include "ui/sound_ids.h"
 #include "world/level_npcs.h"
 
 #include <vector>

@@ -18,7 +18,6 @@
 #include "battle/battle_queries.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
-#include "battle/battle_sounds.h"
 #include "battle/command_support.h"
 #include "battle/melee_resolution.h"
 #include "battle/missile_flight.h"
@@ -34,6 +33,7 @@
 #include "items/item_properties.h"
 #include "spells/spell_table.h"
 #include "ui/keys.h"
+#include "ui/sound_ids.h"
 
 namespace {
 

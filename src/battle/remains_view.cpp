@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int square_pixels = 32;
 constexpr int no_pool = -1;
 
 // Remains kinds of the blood codes.
@@ -28,7 +27,7 @@ constexpr int remains_red = 0, remains_green = 3, remains_yellow = 300, remains_
 // Materials of a creature kind that leave no blood, or fall apart.
 constexpr int material_bloodless = -1, material_falls_apart = -4;
 
-int square_of(int pixel) { return pixel / square_pixels; }
+int square_of(int pixel) { return pixel / battle_square_pixels; }
 
 int dry_free_square(int px, int py) {
   int x = square_of(px), y = square_of(py);
@@ -156,7 +155,7 @@ void draw_remains(int px, int py, int kind, int little_blood) {
 void paint_remains(int creature) {
   if (!is_creature_index(creature) || !battle_decal_layer) return;
   const BattleCreature &c = battle_creatures[creature];
-  const int px = square_pixels * c.x + (c.size == size_big ? 16 : 0), py = square_pixels * c.y;
+  const int px = battle_square_pixels * c.x + (c.size == size_big ? 16 : 0), py = battle_square_pixels * c.y;
   int little_blood = 0;
   const int kind = remains_kind(creature, little_blood);
   if (kind != no_pool) draw_remains(px, py, kind, little_blood);
@@ -171,14 +170,14 @@ void spray_blood_marks(int creature) {
   if (!is_creature_index(creature) || !battle_background) return;
   const BattleCreature &c = battle_creatures[creature];
   if (creature >= party_body_count && material_of(creature) == material_bloodless) return;
-  const int cx = square_pixels * c.x + 16, cy = square_pixels * c.y + 16;
+  const int cx = battle_square_pixels * c.x + 16, cy = battle_square_pixels * c.y + 16;
   drop(battle_background, cx, cy, 9, 75, dry_free_square, spray_colour, 0);
   drop(battle_background, cx, cy, 16, 45, dry_free_square, spray_colour, 0);
 }
 
 void splatter_blood_marks(int creature, int x, int y) {
   if (!is_creature_index(creature) || !battle_decal_layer || test_creature_flag(creature, "DNB")) return;
-  const int cx = square_pixels * x + 16, cy = square_pixels * y + 16;
+  const int cx = battle_square_pixels * x + 16, cy = battle_square_pixels * y + 16;
   drop(battle_decal_layer, cx, cy, 10, 60, dry_blocked_square, splash_colour, creature);
   drop(battle_decal_layer, cx, cy, 16, 60, dry_blocked_square, splash_colour, creature);
 }
@@ -187,7 +186,7 @@ void drop_blood_from(int creature) {
   if (!is_creature_index(creature) || !battle_decal_layer) return;
   const BattleCreature &c = battle_creatures[creature];
   if (c.bleeding <= 0) return;
-  EffectPoint p = effect_point_near(c.x * square_pixels + 16, c.y * square_pixels + 16, 10);
+  EffectPoint p = effect_point_near(c.x * battle_square_pixels + 16, c.y * battle_square_pixels + 16, 10);
   if (!is_square_free(c.x, c.y, 0) || water_depth_at(c.x, c.y) != 0) return;
   const int chance = c.bleeding >= 3 ? 100 : c.bleeding == 2 ? 66 : 50;
   if (effect_random(100) < chance) putpixel(battle_decal_layer, p.x, p.y, c.blood_colour() + effect_random(3));
@@ -195,5 +194,5 @@ void drop_blood_from(int creature) {
 
 void clear_square_marks(int x, int y) {
   if (!battle_decal_layer || !on_battlefield(x, y)) return;
-  rectfill(battle_decal_layer, x * square_pixels, y * square_pixels, x * square_pixels + 31, y * square_pixels + 31, 0);
+  rectfill(battle_decal_layer, x * battle_square_pixels, y * battle_square_pixels, x * battle_square_pixels + 31, y * battle_square_pixels + 31, 0);
 }

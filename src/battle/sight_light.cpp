@@ -35,13 +35,12 @@ int32_t battle_light_level = battle_dark;
 
 namespace {
 
-constexpr int square_pixels = 32;
 constexpr int enemy_light = 4;  // the level that draws on enemy_light_map
 
 // ---- rays -----------------------------------------------------------------
 
 // The square of a point, as the rays have always found it.
-int square_of(double p) { return static_cast<int>(p) / square_pixels; }
+int square_of(double p) { return static_cast<int>(p) / battle_square_pixels; }
 
 // The rays' points from (px, py) on, one step at a time: the target square
 // reached, 1; a square that stops sight or lies off the built squares, 0.
@@ -71,13 +70,13 @@ int step_ray_inside(double px, double py, double step_x, double step_y, int step
   }
   return 0;
 }
-static_assert(square_pixels == 1 << 5);
+static_assert(battle_square_pixels == 1 << 5);
 
 // Every point of the ray from p over steps of d, the last included, lies
 // in 0 .. the built squares' far edge: the sums move one way, so the ends
 // bound them (with room for their rounding).
 int ray_stays_inside(double p, double d, int steps) {
-  const double last = p + d * steps, margin = 1e-6, far_edge = battle_built_side * square_pixels;
+  const double last = p + d * steps, margin = 1e-6, far_edge = battle_built_side * battle_square_pixels;
   return std::min(p, last) >= margin && std::max(p, last) < far_edge - margin;
 }
 
@@ -96,7 +95,7 @@ int ray_arrives(double px, double py, double tx, double ty, int target_x, int ta
   return step_ray(px, py, step_x, step_y, steps, target_x, target_y);
 }
 
-int centre(int square) { return square * square_pixels + square_pixels / 2; }
+int centre(int square) { return square * battle_square_pixels + battle_square_pixels / 2; }
 
 // The way from one square to another along its longer axis u (x, or y
 // for a steep way) and across it, v.
@@ -120,7 +119,7 @@ struct Way {
 };
 
 // Room for the rounding of the rays' sums, far beyond it.
-constexpr double rounding_room = 1e-3, squares_far_edge = battle_built_side * square_pixels;
+constexpr double rounding_room = 1e-3, squares_far_edge = battle_built_side * battle_square_pixels;
 
 int spans_squares(double low, double high) { return low >= 0 && high < squares_far_edge; }
 
@@ -132,10 +131,10 @@ int spans_squares(double low, double high) { return low >= 0 && high < squares_f
 int corridor_clear(int x0, int y0, int x1, int y1) {
   const Way w(x0, y0, x1, y1);
   const double ou = centre(w.u0), ov = centre(w.v0), tu = centre(w.u1), tv = centre(w.v1);
-  const double slope = (tv - ov) / (tu - ou), per_column = square_pixels * w.along * slope;
+  const double slope = (tv - ov) / (tu - ou), per_column = battle_square_pixels * w.along * slope;
   // The line's stretch across each column: from the origin's centre, from
   // edge to edge, and to the target's centre.
-  double from = ov, to = ov + ((w.along > 0 ? w.u0 + 1 : w.u0) * square_pixels - ou) * slope;
+  double from = ov, to = ov + ((w.along > 0 ? w.u0 + 1 : w.u0) * battle_square_pixels - ou) * slope;
   for (int u = w.u0;; u += w.along) {
     if (u == w.u1) to = tv;
     const double low = std::min(from, to) - rounding_room, high = std::max(from, to) + rounding_room;
@@ -159,15 +158,15 @@ int walled_off(int x0, int y0, int x1, int y1) {
   const double ou = centre(w.u0), ov = centre(w.v0);
   // The fan's two sides: the least and the greatest slope to a corner.
   double least = 1e9, greatest = -1e9;
-  for (double cu : {double(w.u1 * square_pixels), double(w.u1 * square_pixels + 31)})
-    for (double cv : {double(w.v1 * square_pixels), double(w.v1 * square_pixels + 31)}) {
+  for (double cu : {double(w.u1 * battle_square_pixels), double(w.u1 * battle_square_pixels + 31)})
+    for (double cv : {double(w.v1 * battle_square_pixels), double(w.v1 * battle_square_pixels + 31)}) {
       const double slope = (cv - ov) / (cu - ou);
       least = std::min(least, slope);
       greatest = std::max(greatest, slope);
     }
   // The sides at the near edge of each column, then at its far edge.
   const int first = w.u0 + w.along;
-  const double edge = (w.along > 0 ? first : first + 1) * square_pixels - ou, next = square_pixels * w.along;
+  const double edge = (w.along > 0 ? first : first + 1) * battle_square_pixels - ou, next = battle_square_pixels * w.along;
   double near_least = ov + edge * least, near_greatest = ov + edge * greatest;
   for (int u = first; u != w.u1; u += w.along) {
     const double far_least = near_least + next * least, far_greatest = near_greatest + next * greatest;
@@ -188,7 +187,7 @@ int five_rays(int x0, int y0, int x1, int y1) {
   if (walled_off(x0, y0, x1, y1)) return 0;
   const double s = 10;
   const double ox = centre(x0), oy = centre(y0);
-  const int left = x1 * square_pixels, top = y1 * square_pixels;
+  const int left = x1 * battle_square_pixels, top = y1 * battle_square_pixels;
   const double points[5][2] = {
       {double(left), double(top + 16)},      {double(left + 31), double(top + 16)},
       {double(left + 16), double(top)},      {double(left + 16), double(top + 31)},
@@ -420,7 +419,7 @@ int has_line_of_fire(int a, int b) {
 int has_line_of_fire_xy(int x0, int y0, int x1, int y1) {
   if (!on_battlefield(x0, y0) || !on_battlefield(x1, y1)) return 0;
   if (x0 == x1 && y0 == y1) return 1;
-  return animate_missile(x0 * square_pixels, y0 * square_pixels, x1 * square_pixels, y1 * square_pixels,
+  return animate_missile(x0 * battle_square_pixels, y0 * battle_square_pixels, x1 * battle_square_pixels, y1 * battle_square_pixels,
                          flight_line_test) != -1;
 }
 

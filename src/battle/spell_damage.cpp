@@ -9,12 +9,11 @@
 #include "base/battle_switches.h"
 #include "base/game.h"
 #include "base/mode_words.h"
-#include "battle/battle_context_modes.h"
 #include "base/utilities.h"
+#include "battle/battle_context_modes.h"
 #include "battle/battle_pacing.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
-#include "battle/battle_sounds.h"
 #include "battle/battle_view.h"
 #include "battle/blow_common.h"
 #include "battle/creature_death.h"
@@ -33,6 +32,7 @@
 #include "items/item_properties.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
+#include "ui/sound_ids.h"
 
 int16_t apocalypse_marks[battle_creature_capacity];
 int32_t damage_source = -1;
@@ -431,7 +431,7 @@ void play_kind_picture(const DamageKind &row, int target, double damage) {
   }
 }
 
-// Step 7: a hit that does harm.
+// A spell hit that does harm.
 void apply_harm(const DamageKind &row, int target, int caster, double damage, const MessageNames &names) {
   BattleCreature &t = battle_creatures[target];
   const int amount = truncate_to_int(damage);
@@ -485,7 +485,7 @@ void apply_harm(const DamageKind &row, int target, int caster, double damage, co
   battle_panel_mode = kept_panel;
 }
 
-// Step 8: a hit that does no harm. 0 when the operation ends here.
+// A spell hit that does no harm. 0 when the operation ends here.
 int report_no_harm(const DamageKind &row, int target, const MessageNames &names) {
   if (row.rule == BaseRule::turn_undead && has(target, "NTU")) {
     show_battle_message(battle_text("%s laughs evilly!", names.target));

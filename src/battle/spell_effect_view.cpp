@@ -51,8 +51,8 @@ int kill_first_living(std::vector<char> &alive, int n) {
 }
 
 // Middle of a square in view pixels.
-int square_middle_x(int x) { return (x - battle_camera.x) * square_pixels + 16; }
-int square_middle_y(int y) { return (y - battle_camera.y) * square_pixels + 16; }
+int square_middle_x(int x) { return (x - battle_camera.x) * battle_square_pixels + 16; }
+int square_middle_y(int y) { return (y - battle_camera.y) * battle_square_pixels + 16; }
 
 // ---- lightning ----
 
@@ -336,7 +336,7 @@ void animate_materialise(int kind, int x, int y) {
   if (!shape) return;
   // A silhouette of one colour over the picture's shape.
   BITMAP *glow = create_bitmap_ex(8, 32, 32);
-  const int wx = (x - battle_camera.x) * square_pixels, wy = (y - battle_camera.y) * square_pixels;
+  const int wx = (x - battle_camera.x) * battle_square_pixels, wy = (y - battle_camera.y) * battle_square_pixels;
   take_clean_picture();
   clip_back_buffer(window_rows);
   auto draw_in = [&](int colour) {
@@ -365,8 +365,8 @@ void animate_sparks(int x, int y, int n) {
   };
   Spark sparks[count];
   for (Spark &s : sparks) {
-    s.x = x - battle_camera.x * square_pixels + 16;
-    s.y = y - battle_camera.y * square_pixels + 16;
+    s.x = x - battle_camera.x * battle_square_pixels + 16;
+    s.y = y - battle_camera.y * battle_square_pixels + 16;
     s.angle = effect_random(360);
   }
   take_clean_picture();
@@ -396,8 +396,8 @@ void animate_storm(int x, int y, int spell) {
   };
   std::vector<Swirl> swirls(count);
   for (Swirl &s : swirls) {
-    s.cx = (x - 2) * square_pixels + effect_random(128) - battle_camera.x * square_pixels;
-    s.cy = (y - 2) * square_pixels + effect_random(128) - battle_camera.y * square_pixels;
+    s.cx = (x - 2) * battle_square_pixels + effect_random(128) - battle_camera.x * battle_square_pixels;
+    s.cy = (y - 2) * battle_square_pixels + effect_random(128) - battle_camera.y * battle_square_pixels;
     s.radius = 10 + effect_random(50);
     s.angle = effect_random(360);
     s.colour = spell == SPELL_ICE_STORM ? 112 + effect_random(7) : 224 + effect_random(5);
@@ -445,16 +445,16 @@ WeaponStrip weapon_strip(int kind) {
 
 void animate_enchanted_weapon_hit(int x, int y, int kind) {
   const WeaponStrip strip = weapon_strip(kind);
-  int wx = (x - battle_camera.x) * square_pixels, wy = (y - battle_camera.y) * square_pixels;
+  int wx = (x - battle_camera.x) * battle_square_pixels, wy = (y - battle_camera.y) * battle_square_pixels;
   int standing = battle_creature_at(x, y, -1);
   if (standing != -1 && battle_creatures[standing].size == size_big) wx += 16;
   take_clean_picture();
   clip_back_buffer(window_rows);
   for (int k = 0; k < strip.frames; ++k) {
-    if (can_draw()) blit_buffer_rect(wx, wy, square_pixels, square_pixels);
+    if (can_draw()) blit_buffer_rect(wx, wy, battle_square_pixels, battle_square_pixels);
     restore_all();
     if (can_draw() && graphics_sheet)
-      masked_blit(graphics_sheet, back_buffer, strip.x + 32 * k, strip.y, wx, wy, square_pixels, square_pixels);
+      masked_blit(graphics_sheet, back_buffer, strip.x + 32 * k, strip.y, wx, wy, battle_square_pixels, battle_square_pixels);
     wait(quick_combat == 1 ? 1 : strip.frame_ms);
   }
   clip_back_buffer(0);
@@ -532,8 +532,8 @@ void animate_inferno(int x, int y, int spell) {
 void animate_gaze_ray(int sx, int sy, int tx, int ty, int mode) {
   static const int spell_colours[5] = {55, 71, 96, 119, 183};
   static const int gaze_colours[5] = {71, 72, 73, 74, 15};
-  const int left = (sx - battle_camera.x) * square_pixels, top = (sy - battle_camera.y) * square_pixels;
-  const int target_left = (tx - battle_camera.x) * square_pixels, target_top = (ty - battle_camera.y) * square_pixels;
+  const int left = (sx - battle_camera.x) * battle_square_pixels, top = (sy - battle_camera.y) * battle_square_pixels;
+  const int target_left = (tx - battle_camera.x) * battle_square_pixels, target_top = (ty - battle_camera.y) * battle_square_pixels;
   take_clean_picture();
   clip_screen(window_rows - 1);
   auto ray_from = [&](int fx, int fy, int colour) {
@@ -565,8 +565,8 @@ void animate_gaze_ray(int sx, int sy, int tx, int ty, int mode) {
 void animate_heatburst(int creature) {
   if (!is_creature_index(creature)) return;
   constexpr int count = 800;
-  const int left = (battle_creatures[creature].x - battle_camera.x) * square_pixels;
-  const int top = (battle_creatures[creature].y - battle_camera.y) * square_pixels;
+  const int left = (battle_creatures[creature].x - battle_camera.x) * battle_square_pixels;
+  const int top = (battle_creatures[creature].y - battle_camera.y) * battle_square_pixels;
   struct Spark {
     double x, y, vx, vy;
     int colour;

@@ -14,7 +14,6 @@
 #include "battle/battle_pacing.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
-#include "battle/battle_sounds.h"
 #include "battle/battle_view.h"
 #include "battle/battlefield_objects.h"
 #include "battle/monster_targeting.h"
@@ -24,6 +23,7 @@
 #include "characters/character.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
+#include "ui/sound_ids.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "characters/skills.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
-#include "world/party_panel.h"
+#include "world/party_panel_view.h"
 
 namespace {
 
@@ -193,7 +193,8 @@ UpkeepResult run_turn_upkeep(int battle_kind) {
   if (c.character_index >= 0 && c.character_index < party_body_count && active_creature < party_body_count)
     u.member = &characters[c.character_index];
 
-  // 2. Out of the world: the turn is passed; coming back, to its square.
+  // A creature rippled out of the world passes its turns; when the ripple
+  // ends it comes back to its own square, or the nearest free one.
   if (c.effects[SPELL_REALITY_RIPPLE] > 0) {
     if (--c.effects[SPELL_REALITY_RIPPLE] >= 1) return upkeep_turn_skipped;
     int rx = c.effects[STATUS_RETURN_X], ry = c.effects[STATUS_RETURN_Y];
@@ -209,7 +210,7 @@ UpkeepResult run_turn_upkeep(int battle_kind) {
     u.end_in_record(SPELL_REALITY_RIPPLE);
   }
 
-  // 3, 4. ESC held ends quick combat, or takes a surrender back.
+  // ESC held ends quick combat, or takes a surrender back.
   if (escape_key_held() && quick_combat == 1) leave_quick_combat();
   // While the party passes nothing else may read the keyboard, and enemies
   // that never fight would keep the battle going for ever: ESC typed during
@@ -217,7 +218,8 @@ UpkeepResult run_turn_upkeep(int battle_kind) {
   if (game_over_flag == surrender_pending && (escape_key_held() || escape_key_typed()))
     game_over_flag = game_goes_on;
 
-  // 5, 6, 7.
+  // The turn's fresh action points and per-turn marks; legs that thaw this
+  // turn still give no points.
   c.action_points = static_cast<int16_t>(points_of_the_turn(u));
   c.burned_this_turn = 0;
   c.clouded_this_turn = 0;
@@ -228,24 +230,25 @@ UpkeepResult run_turn_upkeep(int battle_kind) {
     u.end_in_record(SPELL_FROZEN_LEGS);
   }
 
-  // 8.
+  // The effects that last some turns count down; a charm that ends turns
+  // the creature back, which may end the battle.
   bool battle_over = false;
   count_down_timers(u, battle_kind, battle_over);
   if (battle_over) return upkeep_battle_over;
 
-  // 9. Sleep may end: 11 chances in 100.
+  // Sleep may end: 11 chances in 100.
   if (c.effects[SPELL_SLEEP] == 1 && random(100) <= 10) {
     c.effects[SPELL_SLEEP] = 0;
     show_creature_message(u.index, "%s wakes up!");
     u.end_in_record(SPELL_SLEEP);
   }
 
-  // 10.
+  // Stunned, paralysed, petrified or asleep: no action this turn.
   if (c.effects[STATUS_STUNNED] > 0 || c.effects[STATUS_PARALYSED] > 0 || c.effects[STATUS_STUN_MONSTER] > 0 ||
       c.effects[STATUS_PETRIFIED] > 0 || c.effects[SPELL_SLEEP] == 1)
     c.action_points = 0;
 
-  // 11. Frozen solid: it cannot act, and may shatter.
+  // Frozen solid: it cannot act, and may shatter.
   if (c.effects[STATUS_FROZEN_SOLID] == 1 && c.dead == 0) {
     c.action_points = 0;
     if (random(3) == 0) {
@@ -262,10 +265,10 @@ UpkeepResult run_turn_upkeep(int battle_kind) {
     }
   }
 
-  // 12. A guard lasts until the guard's own next turn.
+  // A guard lasts until the guard's own next turn.
   c.guarding = 0;
 
-  // 13. Bleeding.
+  // Bleeding costs hit points every turn and may kill.
   if (c.bleeding > 0 && c.dead == 0) {
     absorb_by_mana_shield(u.index, c.bleeding);
     battle_view.drop_blood_from(u.index);
@@ -273,7 +276,7 @@ UpkeepResult run_turn_upkeep(int battle_kind) {
       return upkeep_battle_over;
   }
 
-  // 14. Acid burns every turn while the slime holds.
+  // Acid burns every turn while the slime holds.
   if (c.effects[SPELL_SLIME_BREATH] == 1 && c.dead == 0) {
     centre_battle_camera(c.x, c.y);
     draw_battle_screen();
@@ -283,7 +286,7 @@ UpkeepResult run_turn_upkeep(int battle_kind) {
       return upkeep_battle_over;
   }
 
-  // 15. Poison.
+  // Poison may cost the turn, wakes the sleeper and hurts by its strength.
   if (c.effects[STATUS_POISONED] > 0 && c.dead == 0) {
     int level = c.effects[STATUS_POISONED];
     int r = level == 2 ? random(2) : random(3);
@@ -309,13 +312,13 @@ UpkeepResult run_turn_upkeep(int battle_kind) {
       return upkeep_battle_over;
   }
 
-  // 16. Regeneration.
+  // Regeneration heals a little every turn, never past the maximum.
   if (c.effects[STATUS_REGENERATION] != 0 && c.dead == 0) {
     c.hit_points += 7 + random(5);
     if (c.hit_points > c.max_hit_points) c.hit_points = c.max_hit_points;
   }
 
-  // 17. Panic: it runs, freezes, or holds; it counts down a second time.
+  // Panic: it runs, freezes, or holds; it counts down a second time.
   if (c.effects[STATUS_PANICKING] > 0 && c.dead == 0) {
     int r = random(4);
     if (r == 0) {
@@ -331,13 +334,13 @@ UpkeepResult run_turn_upkeep(int battle_kind) {
     u.count_down(STATUS_PANICKING);
   }
 
-  // 18. Swimming.
+  // A swimmer may drown, tested once a turn.
   if (c.is_swimming() && c.drowning_tested == 0 && c.dead == 0) {
     c.drowning_tested = 1;
     check_drowning();
   }
 
-  // 19.
+  // The poison cloud, web or fire on its square acts on it as its turn begins.
   draw_battle_message_panel(0);
   battle_panel_mode = panel_creature_status;
   apply_square_effects(u.index);

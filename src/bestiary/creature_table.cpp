@@ -2,14 +2,13 @@
 // steps in order, the listing, then the adjustment of every slot.
 #include "bestiary/creature_table.h"
 
-#include <allegro.h>
-
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "base/config.h"
+#include "base/config_device.h"
 #include "base/game.h"
 #include "base/utilities.h"
 #include "bestiary/bestiary_state.h"
@@ -128,7 +127,7 @@ void write_creature_listing() {
     if (!value[0]) return;
     char utf8[sizeof(CreatureTemplate::Name) * 2 + 1];
     // The library hands back the text itself where it needs no change.
-    const char *converted = uconvert(value, U_CURRENT, utf8, U_UTF8, sizeof utf8);
+    const char *converted = library_text_as_utf8(value, utf8, sizeof utf8);
     text += key;
     text += " = ";
     text += converted;
@@ -155,7 +154,7 @@ void write_creature_listing() {
     std::fclose(f);
   }
   // As after the library's writing, tamv.cfg is the current configuration file.
-  set_config_file(options_file_name);
+  use_options_file();
 }
 
 int32_t adjusted_creature_damage(int32_t damage) { return (6 * damage) / 5 - 4; }

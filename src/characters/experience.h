@@ -35,6 +35,10 @@ extern int upgrade_counts[60];
 void build_skill_list();
 // 1 when a level-up point could still go to some listed row.
 int any_row_can_take_raise();
+// 1 in the modes of a trainer, who sells raises for gold.
+bool upgrade_at_trainer();
+// The screen column of a skill category: 0 combat, 1 misc, 2 spell.
+int skill_column_of(int category);
 
 // The screen: 700 spends points or gold, 9 draws once for party creation,
 // 0 browses the party's skills.

@@ -2,34 +2,31 @@
 // tamv.dat, read through the library's configuration calls.
 #include "characters/party_creation.h"
 
-#include <allegro.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "base/config.h"
+#include "base/config_device.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/character_sheet.h"
+#include "characters/character_sheet_view.h"
 #include "characters/classes.h"
 #include "characters/combat_values.h"
 #include "characters/experience.h"
 #include "characters/new_character.h"
+#include "characters/party_creation_view.h"
 #include "characters/party_registry.h"
 #include "characters/party_state.h"
 #include "characters/races.h"
 #include "items/item_generation.h"
-#include "platform/device.h"
-#include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/list_chooser.h"
-#include "ui/media_access.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
-#include "ui/screen_copies.h"
 
 namespace {
 
@@ -37,30 +34,13 @@ const char *const attribute_keys[8] = {"St", "Co", "Dx", "In", "Ch", "Wi", "Wp",
 const char *const race_list = "Human|Dwarf|Elf|Golem|Halfling|Fairy|Lizardman|Orc|Troll|";
 constexpr const char *race_data_file = "tamvdat.tmp";
 
-void show_back_buffer() {
-  if (BITMAP *shown = platform::screen_bitmap()) blit(back_buffer, shown, 0, 0, 0, 0, 640, 480);
-}
-
-void draw_header() {
-  draw_backdrop(3);
-  textprintf_ex(back_buffer, font, 2, 8, colour_heading, -1, "Character %d/%d", current_character + 1,
-                static_cast<int>(party_size));
-}
-
 // 1 when the player confirms the interruption.
 int confirm_interruption() {
   message_box("Are you sure you want to interrupt party creation? (y/N)");
   return read_key() == 'y';
 }
 
-// input_text with the small font; the current font comes back afterwards.
-int input_small(int x, int y, int max_len) {
-  FONT *kept = font;
-  if (small_font) font = small_font;
-  int r = input_text(x, y, colour_text, max_len, 0);
-  font = kept;
-  return r;
-}
+int input_small(int x, int y, int max_len) { return input_text_small(x, y, colour_text, max_len, 0); }
 
 const char *race_section(int race) {
   static const char *const names[9] = {"Human",    "Dwarf", "Elf", "Golem", "Halfling",
@@ -78,7 +58,7 @@ bool is_whole_number(const char *text) {
 
 bool section_has_numbers(const char *section, const char *const *keys, int count) {
   for (int i = 0; i < count; ++i)
-    if (!is_whole_number(get_config_string(section, keys[i], nullptr))) return false;
+    if (!is_whole_number(library_config_string(section, keys[i], nullptr))) return false;
   return true;
 }
 
@@ -94,7 +74,7 @@ int race_data_is_sound(const char *path) {
     no_keys[k] = no_texts[k];
   }
   static const char *const image_key[1] = {"ImageY"};
-  set_config_file(path);
+  library_use_config_file(path);
   bool sound = true;
   for (int race = 0; race < 9 && sound; ++race) {
     const char *section = race_section(race);
@@ -143,13 +123,9 @@ int accept_member() {
       c.magic_points = c.max_magic_points;
       return 2;
     } else if (k == key_code_esc) {
-      grab_screen();
-      blit(back_buffer, message_panel_bitmap, 0, 0, 0, 0, message_panel_bitmap->w,
-           message_panel_bitmap->h);
+      keep_screen_under_question();
       if (confirm_interruption()) return 0;
-      if (BITMAP *shown = platform::screen_bitmap())
-        blit(message_panel_bitmap, shown, 0, 0, 0, 0, message_panel_bitmap->w,
-             message_panel_bitmap->h);
+      restore_screen_under_question();
     }
   }
 }
@@ -162,8 +138,7 @@ int create_member() {
     c.own_index = static_cast<int16_t>(current_character);
     c.dead = 0;
     if (!choose_race() || !choose_class() || !roll_attributes()) return 0;
-    draw_header();
-    show_back_buffer();
+    show_creation_heading("");
     message_box("Enter a name for this character:| |");
     // The box takes as many characters as the name keeps.
     if (!input_small(216, 190, sizeof c.name - 1)) return 0;
@@ -179,14 +154,6 @@ int create_member() {
     if (r == 0) return 0;
     if (r == 1) return 1;
   }
-}
-
-bool opaque_cell(int x, int y) {
-  if (!graphics_sheet || x < 0 || y < 0 || x + 32 > graphics_sheet->w || y + 32 > graphics_sheet->h) return false;
-  for (int j = 0; j < 32; ++j)
-    for (int i = 0; i < 32; ++i)
-      if (getpixel(graphics_sheet, x + i, y + j) == colour_transparent) return false;
-  return true;
 }
 
 }  // namespace
@@ -223,7 +190,7 @@ int offered_portrait_tiles(int race, int portrait_y, PortraitTile *tiles, int ca
   const int count = portrait_tiles(race, portrait_y, tiles, capacity);
   int kept = 0;
   for (int i = 0; i < count; ++i)
-    if (opaque_cell(tiles[i].x, tiles[i].y) && opaque_cell(tiles[i].x, tiles[i].y + 32)) tiles[kept++] = tiles[i];
+    if (sheet_cell_is_opaque(tiles[i].x, tiles[i].y) && sheet_cell_is_opaque(tiles[i].x, tiles[i].y + 32)) tiles[kept++] = tiles[i];
   return kept > 0 ? kept : count;
 }
 
@@ -231,9 +198,7 @@ int choose_race() {
   Character &c = characters[current_character];
   int id;
   for (;;) {
-    draw_header();
-    textout_ex(back_buffer, small_font ? small_font : font, "Choose Race:", 2, 50, colour_text, -1);
-    show_back_buffer();
+    show_creation_heading("Choose Race:");
     id = choose_from_list(race_list, 2, 68, 5000);
     if (id >= 0 && id < 9) break;
     if (confirm_interruption()) return 0;
@@ -253,12 +218,12 @@ int choose_race() {
     case RACE_ORC: c.values[VALUE_AGE] = 10 + random(5); break;
     default: c.values[VALUE_AGE] = 4 + random(4); break;
   }
-  set_config_file(race_data_file);
+  library_use_config_file(race_data_file);
   const char *section = race_section(id);
-  c.portrait_y = get_config_int(section, "ImageY", 0);
+  c.portrait_y = library_config_int(section, "ImageY", 0);
   // The data file may hold any number: the sums stay inside 32 bits.
   for (int a = 0; a < 8; ++a) {
-    c.attributes[a] = clamp_to_int(int64_t{get_config_int(section, attribute_keys[a], 666)} + 5);
+    c.attributes[a] = clamp_to_int(int64_t{library_config_int(section, attribute_keys[a], 666)} + 5);
     if (is_one_character_game()) c.attributes[a] = clamp_to_int(int64_t{c.attributes[a]} + 15);
   }
   return 1;
@@ -266,21 +231,19 @@ int choose_race() {
 
 int choose_class() {
   Character &c = characters[current_character];
-  set_config_file(race_data_file);
+  library_use_config_file(race_data_file);
   const char *section = race_section(c.race);
   char list[200] = "";
   for (int k = 0; k < class_count; ++k) {
     char key[24];
     std::snprintf(key, sizeof key, "No%s", class_name(k));
-    if (get_config_int(section, key, 0) != 0) continue;
+    if (library_config_int(section, key, 0) != 0) continue;
     std::strncat(list, class_name(k), sizeof list - std::strlen(list) - 2);
     std::strncat(list, "|", sizeof list - std::strlen(list) - 1);
   }
   int chosen = -1;
   for (;;) {
-    draw_header();
-    textout_ex(back_buffer, small_font ? small_font : font, "Choose class:", 2, 50, colour_text, -1);
-    show_back_buffer();
+    show_creation_heading("Choose class:");
     int entry = choose_from_list(list, 2, 68, chooser_class_list_kind);
     if (entry >= 0) {
       for (int k = 0; k < class_count; ++k)
@@ -294,9 +257,9 @@ int choose_class() {
     if (confirm_interruption()) return 0;
   }
   c.class_index = chosen;
-  set_config_file(race_data_file);
+  library_use_config_file(race_data_file);
   for (int a = 0; a < 8; ++a) {
-    const int added = get_config_int(class_name(chosen), attribute_keys[a], 666);
+    const int added = library_config_int(class_name(chosen), attribute_keys[a], 666);
     c.attributes[a] = clamp_to_int(int64_t{c.attributes[a]} + added);
   }
   return 1;
@@ -304,54 +267,16 @@ int choose_class() {
 
 int roll_attributes() {
   Character &c = characters[current_character];
-  struct Row {
-    int y, attribute;
-    const char *label;
-    int icon_x;
-    const char *first, *second;
-  };
-  static const Row rows[8] = {
-      {50, ATTR_STRENGTH, "Strength:", 0,
-       "Affects character's weapons skills and carrying capacity. Vital for", "all fighters."},
-      {99, ATTR_CONSTITUTION, "Constitution:", 96,
-       "Affects character's hit points and carrying capacity. Good",
-       "constitution also helps to resist poisons."},
-      {148, ATTR_DEXTERITY, "Dexterity:", 32,
-       "Dexterity is vital when it comes to using ranged weapons. Also",
-       "helps to dodge attacks, swim, pick locks, and more."},
-      {197, ATTR_CHARISMA, "Charisma:", 192,
-       "Describes how character looks and interacts with other people.",
-       "Affects the trading skill: important for merchants."},
-      {246, ATTR_INTELLIGENCE, "Intelligence:", 64,
-       "Strongly affects character's ability to cast magic spells and", "available magic points."},
-      {295, ATTR_WISDOM, "Wisdom:", 128,
-       "Strongly affects character's ability to cast prayer spells and", "available magic points."},
-      {344, ATTR_WILLPOWER, "Willpower:", 160,
-       "Affects available magic points and helps to resist magic attacks",
-       "and fear. Characters with high willpower do not panic."},
-      {393, ATTR_LEARNING, "Learning:", 224, "Defines character's ability to learn new things.",
-       nullptr},
-  };
   int rolls[8];
   for (int &r : rolls) r = 2 + random(5);
   auto shown = [&](int a) {
     int64_t v = int64_t{c.attributes[a]} + rolls[a];
     return v < 1 ? 1 : clamp_to_int(v);
   };
-  FONT *small = small_font ? small_font : font;
   for (;;) {
-    draw_header();
-    BITMAP *icons = media_bitmap(10);
-    for (const Row &row : rows) {
-      if (icons) masked_blit(icons, back_buffer, row.icon_x, 0, 2, row.y, 32, 32);
-      textout_ex(back_buffer, small, row.label, 40, row.y + 8, colour_text, -1);
-      textprintf_ex(back_buffer, font, 140, row.y + 6, colour_label, -1, "%d", shown(row.attribute));
-      textout_ex(back_buffer, small, row.first, 200, row.y, colour_label, -1);
-      if (row.second) textout_ex(back_buffer, small, row.second, 200, row.y + 16, colour_label, -1);
-    }
-    textout_ex(back_buffer, small, "Press SPACE to random attributes again", 2, 444, colour_text, -1);
-    textout_ex(back_buffer, small, "Press ENTER to accept attributes", 2, 462, colour_text, -1);
-    show_back_buffer();
+    int values[8];
+    for (int a = 0; a < 8; ++a) values[a] = shown(a);
+    show_attribute_rolls(values);
     int k = read_key();
     if (k == key_code_space) {
       for (int &r : rolls) r = 2 + random(6);
@@ -370,19 +295,7 @@ int choose_character_image() {
   const int count = offered_portrait_tiles(c.race, c.portrait_y, tiles, 64);
   int sel = 0;
   for (;;) {
-    draw_header();
-    textout_ex(back_buffer, small_font ? small_font : font, "Choose Image", 2, 50, colour_text, -1);
-    for (int i = 0; i < count; ++i) {
-      int col = i % 16, row = i / 16;
-      int fx = 16 + 36 * col, fy = 74 + 36 * row;
-      if (graphics_sheet) {
-        masked_blit(graphics_sheet, back_buffer, 1934, 366, fx, fy, 36, 36);
-        masked_blit(graphics_sheet, back_buffer, tiles[i].x, tiles[i].y + (i == sel ? 32 : 0),
-                    fx + 2, fy + 2, 32, 32);
-      }
-      if (i == sel) rect(back_buffer, fx, fy, fx + 35, fy + 35, colour_selection_frame);
-    }
-    show_back_buffer();
+    show_image_choice(tiles, count, sel);
     int k = read_key();
     if (k == key_code_north) {
       if (sel > 15) sel -= 16;
@@ -406,17 +319,14 @@ int choose_character_image() {
 int create_party() {
   new_game_setup = 1;
   use_options_file();
-  const int ahzova_died = get_config_int("Main", "AhZovaDied", 0);
+  const int ahzova_died = library_config_int("Main", "AhZovaDied", 0);
   party_registry.begin_party_registration();
-  draw_backdrop(3);
-  textout_ex(back_buffer, font, "Party Generation", 8, 8, colour_heading, -1);
-  if (BITMAP *picture = media_bitmap(61)) draw_sprite(back_buffer, picture, 195, 40);
-  show_back_buffer();
+  show_party_generation_title();
   message_box("What shall be your party's name?| |");
   if (!input_small(216, 190, 16)) return 0;
   copy_text(party_name, text_line_buffer);
   party_registry.register_new_party(party_name);
-  set_config_file(race_data_file);
+  library_use_config_file(race_data_file);
   bool single = false;
   if (ahzova_died == 1) {
     message_box("Would you like to play Tamvorisk with just one character? (y/N)");

@@ -1,51 +1,29 @@
 // The credits, the game-over page and the five pages of the victory ending.
 #include "front/endings.h"
 
-#include <allegro.h>
-
 #include <cstdio>
 #include <cstring>
 
 #include "base/config.h"
+#include "base/config_device.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "characters/character.h"
 #include "characters/game_over_page.h"
 #include "characters/party_state.h"
+#include "front/endings_view.h"
+#include "front/front_screens_view.h"
 #include "front/layer_links.h"
-#include "platform/device.h"
-#include "ui/frame_state.h"
 #include "ui/keys.h"
-#include "ui/media_access.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
-#include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 #include "world/game_clock.h"
 #include "world/quest_variables.h"
 #include "world/story_state.h"
+#include "world/world_keys.h"
 
 namespace {
-
-struct CreditRole {
-  const char *role;
-  int x;
-  int y;
-  const char *names[3];
-  int name_lines;
-};
-
-const CreditRole credit_roles[] = {
-    {"Programming : ", 2, 56, {"the Tamvorisk project"}, 1},
-    {"Story, ideas, planning : ", 320, 56,
-     {"the Tamvorisk project", "story team", "and its playtesters"}, 3},
-    {"Graphics : ", 2, 146, {"the Tamvorisk art team"}, 1},
-    {"Level design : ", 320, 146, {"the Tamvorisk project", "level team"}, 2},
-    {"Sounds : ", 2, 218, {"the Tamvorisk project", "sound team"}, 2},
-    {"Internet : ", 320, 218, {"the Tamvorisk project"}, 1},
-    {"Documentation : ", 2, 290, {"the Tamvorisk project", "help and manual team"}, 2},
-    {"Testing : ", 2, 362, {"the Tamvorisk project", "test team"}, 2},
-};
 
 // The pages of the victory ending, in the order they are shown.
 const char *const victory_pages[5] = {
@@ -98,18 +76,6 @@ const char *death_line(const Character &c) {
   }
 }
 
-void set_media_palette(int entry) {
-  if (RGB *palette = media_palette(entry)) platform::set_palette_now(palette);
-}
-
-void clear_screen() {
-  if (BITMAP *shown = platform::screen_bitmap()) clear_bitmap(shown);
-}
-
-void show_back_buffer() {
-  if (BITMAP *shown = platform::screen_bitmap()) blit(back_buffer, shown, 0, 0, 0, 0, 640, 480);
-}
-
 }  // namespace
 
 int greediest_slayer(int *total_kills) {
@@ -123,46 +89,19 @@ int greediest_slayer(int *total_kills) {
   return slayer;
 }
 
-int any_key_pressed() {
-  for (int k = 1; k < KEY_MAX; ++k)
-    if (platform::key_held(k)) return 1;
-  return 0;
-}
-
-void draw_credits() {
-  set_media_palette(33);
-  clear_screen();
-  platform::wait_retrace();
-  draw_backdrop(0);
-  FONT *f = media_font(32);
-  textout_ex(back_buffer, f, "Credits", 2, 2, colour_heading, -1);
-  std::snprintf(format_buffer, sizeof format_buffer, "  Version %s", version_text);
-  textout_ex(back_buffer, f, format_buffer, 2, 20, colour_text, -1);
-  for (const CreditRole &r : credit_roles) {
-    textout_ex(back_buffer, f, r.role, r.x, r.y, colour_text, -1);
-    for (int i = 0; i < r.name_lines; ++i)
-      textout_ex(back_buffer, f, r.names[i], r.x, r.y + 18 * (i + 1), colour_label, -1);
-  }
-  textout_ex(back_buffer, f, "Press any key", 2, 458, colour_label, -1);
-  show_back_buffer();
-}
-
 void show_credits() {
   draw_credits();
   // The key that chose Credits in the title menu may still be down.
   wait_new_key_press();
-  platform::clear_key_queue();
+  drop_typed_keys();
 }
 
 void show_party_defeated() {
   game_over_flag = 1;
-  clear_screen();
-  set_media_palette(58);
-  platform::wait_retrace();
-  if (BITMAP *picture = media_bitmap(57))
-    stretch_blit(picture, back_buffer, 0, 0, picture->w, picture->h, 0, 0, 640, 480);
-  else
-    clear_bitmap(back_buffer);
+  clear_shown_screen();
+  use_media_palette(58);
+  wait_for_retrace();
+  draw_defeat_picture();
 
   std::snprintf(format_buffer, sizeof format_buffer,
                 "Your party, named as %s, has been defeated. Your adventures lasted %d days.", party_name,
@@ -195,47 +134,35 @@ void show_party_defeated() {
     draw_text_wrapped(format_buffer, colour_text, 1, 1, y, text_mode_back_buffer);
   }
 
-  show_back_buffer();
+  show_whole_back_buffer();
   wait_new_key_press();
-  clear_screen();
-  set_media_palette(33);
-  platform::wait_retrace();
+  clear_shown_screen();
+  use_media_palette(33);
+  wait_for_retrace();
 }
 
 void show_victory_ending() {
-  BITMAP *background = media_bitmap(55);
-  auto copy_background = [background]() {
-    if (background)
-      blit(background, back_buffer, 0, 0, 0, 0, 640, 480);
-    else
-      clear_bitmap(back_buffer);
-  };
-  copy_background();
-  clear_screen();
-  set_media_palette(54);
-  show_back_buffer();
-  platform::rest_ms(1500);
+  draw_victory_background();
+  clear_shown_screen();
+  use_media_palette(54);
+  show_whole_back_buffer();
+  world_rest(1500);
 
-  FONT *kept = font;
-  font = media_font(92);
+  begin_victory_pages();
   for (const char *page : victory_pages) {
-    copy_background();
-    clear_bitmap(clean_view_bitmap);
-    draw_text_wrapped(page, colour_victory_text, 1, 1, 1, text_mode_victory);
-    masked_blit(clean_view_bitmap, back_buffer, 0, 0, 0, 0, 640, 480);
-    show_back_buffer();
+    show_victory_page(page);
     wait_new_key_press();
   }
-  font = kept;
-  clear_screen();
-  set_media_palette(33);
+  end_victory_pages();
+  clear_shown_screen();
+  use_media_palette(33);
 
   quest_vars[quest_game_won] = 1;
   quest_vars[quest_final_boss] = 3;
   game_over_flag = 1;
 
   begin_config_change(options_file_name);
-  set_config_int("Main", "AhZovaDied", 1);
+  library_set_config_int("Main", "AhZovaDied", 1);
   finish_config_change(options_file_name);
 }
 

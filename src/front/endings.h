@@ -3,9 +3,6 @@
 
 // Shows the credits and returns once a key is pressed.
 void show_credits();
-void draw_credits();
-// 1 when any key of the keyboard state is down.
-int any_key_pressed();
 // The party slot with the most kills (the lowest on a tie); the sum of the
 // eight slots' kills goes to total_kills.
 int greediest_slayer(int *total_kills);

@@ -7,7 +7,7 @@
 void install_layer_links();
 
 // The front's own installers.
-// ui/program_end.h (startup.cpp).
+// ui/program_end.h (startup_device.cpp).
 void install_program_end();
 // characters/game_over_page.h (endings.cpp).
 void install_game_over_page();

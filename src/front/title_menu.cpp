@@ -2,9 +2,10 @@
 // world. run_game hands over here after the splash picture.
 #include "front/title_menu.h"
 
-#include <allegro.h>
+#include <cstdio>
 
 #include "base/config.h"
+#include "base/config_device.h"
 #include "base/context_modes.h"
 #include "base/game.h"
 #include "base/mode_words.h"
@@ -16,23 +17,21 @@
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "front/endings.h"
+#include "front/front_screens_view.h"
 #include "front/game_state.h"
 #include "front/introduction.h"
+#include "front/title_menu_view.h"
 #include "inventory/shops.h"
 #include "items/ground_items.h"
 #include "items/item_names.h"
 #include "items/item_types.h"
 #include "magic/magic_state.h"
-#include "platform/device.h"
 #include "spells/spell_state.h"
-#include "ui/frame_state.h"
-#include "ui/help_viewer.h"
+#include "ui/help_entry.h"
 #include "ui/keys.h"
-#include "ui/media_access.h"
 #include "ui/message_window.h"
 #include "ui/options_screen.h"
-#include "ui/palette_colours.h"
-#include "ui/screen_copies.h"
+#include "ui/sound_ids.h"
 #include "world/arena_gladiator.h"
 #include "world/game_clock.h"
 #include "world/level_change.h"
@@ -45,6 +44,7 @@
 #include "world/save_game.h"
 #include "world/saved_games.h"
 #include "world/story_state.h"
+#include "world/world_keys.h"
 
 // The menu's own selection, kept across games: not game state.
 int title_selection = 0;
@@ -53,45 +53,14 @@ namespace {
 
 constexpr int entry_count = 6;
 
-void show_back_buffer() {
-  if (BITMAP *shown = platform::screen_bitmap()) blit(back_buffer, shown, 0, 0, 0, 0, 640, 480);
-}
-
-void clear_shown_screen() {
-  if (BITMAP *shown = platform::screen_bitmap()) clear_bitmap(shown);
-}
-
-void use_palette(int entry) {
-  if (RGB *pal = media_palette(entry)) platform::set_palette_now(pal);
-}
-
 // Every screen that comes back to the menu leaves it in the menu's palette.
 void back_to_menu_screen() {
   clear_shown_screen();
-  use_palette(27);
-  platform::wait_retrace();
-}
-
-void show_backdrop() {
-  draw_backdrop(0);
-  show_back_buffer();
+  use_media_palette(27);
+  wait_for_retrace();
 }
 
 }  // namespace
-
-void draw_title_menu(int selected) {
-  if (!back_buffer) return;
-  if (BITMAP *bg = media_bitmap(70))
-    blit(bg, back_buffer, 0, 0, 0, 0, 640, 480);
-  else
-    clear_bitmap(back_buffer);
-  if (BITMAP *labels = media_bitmap(15)) draw_sprite(back_buffer, labels, 214, 122);
-  textprintf_right_ex(back_buffer, small_font ? small_font : font, 638, 460, colour_version_line, -1, "Version %s",
-                      version_text);
-  if (BITMAP *lit = media_bitmap(16))
-    masked_blit(lit, back_buffer, 0, 46 * selected, 214, 122 + 46 * selected, 226, 46);
-  show_back_buffer();
-}
 
 void init_new_world() {
   party_gold = 350 + random(100);
@@ -142,7 +111,7 @@ void init_new_world() {
 
 void new_game_road() {
   if (find_free_game_slot() == -1) {
-    game.play_sound(0);
+    game.play_sound(sound_hit);
     return;
   }
   // Nothing of an earlier game in this run carries over into the new one.
@@ -151,11 +120,11 @@ void new_game_road() {
   // Nothing of a battle or a cast of an earlier game goes on into this one.
   reset_battle_state();
   reset_magic_state();
-  game.play_sound(0);
+  game.play_sound(sound_hit);
   clear_shown_screen();
-  use_palette(33);
-  platform::wait_retrace();
-  show_backdrop();
+  use_media_palette(33);
+  wait_for_retrace();
+  show_menu_backdrop();
   party_x = 36;
   party_y = 27;
   current_level = level_odrewold;
@@ -165,15 +134,15 @@ void new_game_road() {
     back_to_menu_screen();
     if (saved_game_slot != -1) {
       char key[16];
-      uszprintf(key, sizeof key, "%d", static_cast<int>(saved_game_slot));
+      std::snprintf(key, sizeof key, "%d", static_cast<int>(saved_game_slot));
       begin_config_change(saved_games_file_name);
-      set_config_string("Games", key, "");
+      library_set_config_string("Games", key, "");
       finish_config_change(saved_games_file_name);
       use_options_file();
     }
     return;
   }
-  show_backdrop();
+  show_menu_backdrop();
   message_box("Please wait...");
   new_game_setup = 1;
   update_spellcaster_flags();
@@ -187,7 +156,7 @@ void new_game_road() {
   for (const char *page : introduction_pages) {
     message_box(page);
     wait_key(1);
-    show_backdrop();
+    show_menu_backdrop();
   }
   for (Item &item : ground_items) copy_text(item.shown_name, item.name);
   game.exploration_loop();
@@ -202,8 +171,8 @@ void load_game_road() {
   reset_battle_state();
   reset_magic_state();
   clear_shown_screen();
-  use_palette(33);
-  platform::wait_retrace();
+  use_media_palette(33);
+  wait_for_retrace();
   game.choose_saved_game();
   if (saved_game_slot != -1) {
     current_character = 0;
@@ -221,22 +190,22 @@ void load_game_road() {
 void run_title_menu() {
   for (;;) {
     draw_title_menu(title_selection);
-    int k = platform::read_key();
-    int scancode = (k >> 8) & 0xff;
+    int k = read_typed_key();
+    int scancode = scancode_of(k);
     int ch = k & 0xff;
     // Each key is taken once: what was typed ahead of the menu is dropped.
-    platform::clear_key_queue();
-    if (scancode == KEY_UP) {
-      game.play_sound(3);
+    drop_typed_keys();
+    if (scancode == scancode_up) {
+      game.play_sound(sound_miss);
       title_selection = title_selection == 0 ? entry_count - 1 : title_selection - 1;
       continue;
     }
-    if (scancode == KEY_DOWN) {
-      game.play_sound(3);
+    if (scancode == scancode_down) {
+      game.play_sound(sound_miss);
       title_selection = title_selection == entry_count - 1 ? 0 : title_selection + 1;
       continue;
     }
-    if (!(scancode == KEY_ENTER || scancode == KEY_ENTER_PAD || scancode == KEY_SPACE || ch == key_code_enter ||
+    if (!(scancode == scancode_enter || scancode == scancode_enter_pad || scancode == scancode_space || ch == key_code_enter ||
           ch == ' '))
       continue;
     switch (title_selection) {
@@ -244,29 +213,29 @@ void run_title_menu() {
         new_game_road();
         break;
       case 1:
-        game.play_sound(0);
+        game.play_sound(sound_hit);
         load_game_road();
         break;
       case 2:
-        game.play_sound(0);
+        game.play_sound(sound_hit);
         options_screen();
         back_to_menu_screen();
         break;
       case 3:
-        game.play_sound(0);
+        game.play_sound(sound_hit);
         show_credits();
         back_to_menu_screen();
         break;
       case 4:
-        game.play_sound(0);
+        game.play_sound(sound_hit);
         clear_shown_screen();
-        use_palette(33);
+        use_media_palette(33);
         show_help(0);
         back_to_menu_screen();
         break;
       default:
-        game.play_sound(0);
-        platform::rest_ms(100);
+        game.play_sound(sound_hit);
+        world_rest(100);
         clear_shown_screen();
         game.shutdown_game();
     }

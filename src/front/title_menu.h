@@ -2,8 +2,6 @@
 // party, or a saved game.
 #pragma once
 
-// Draws the whole menu with entry 0..5 highlighted and shows it.
-void draw_title_menu(int selected);
 // Resets every table a new game starts from; once per New game.
 void init_new_world();
 // The New game road, from the slot test to the end of the game.

@@ -17,8 +17,8 @@
 #include "inventory/acting_creature.h"
 #include "inventory/eating_drinking.h"
 #include "inventory/identification.h"
-#include "inventory/inventory_drawing.h"
 #include "inventory/inventory_screen.h"
+#include "inventory/inventory_view.h"
 #include "inventory/reading_using.h"
 #include "inventory/trade_list.h"
 #include "inventory/trade_state.h"
@@ -30,6 +30,7 @@
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
+#include "ui/sound_ids.h"
 
 namespace {
 
@@ -38,8 +39,6 @@ constexpr const char *cannot_carry = "%s is dead and can't carry any items.";
 constexpr const char *no_points = "Not enough movement points.";
 constexpr const char *not_in_arena = "Not allowed in the gladiator arena.";
 constexpr int identify_cost = 10;
-constexpr int sound_cast = 86;
-constexpr int sound_failed_cast = 85;
 // parse_small_count reads at most four digits, so no stack holds more.
 constexpr int largest_stack = 9999;
 
@@ -175,7 +174,7 @@ int identify_by_spell() {
   const int position = find_spell_index(SPELL_IDENTIFY);
   const int level = position >= 0 ? spell_table[position].level : 0;
   if (random(100) < prayer - 100 - level) {
-    game.play_sound(sound_cast);
+    game.play_sound(sound_casting_roll);
     copy_text(item->shown_name, item->name);
     mark_item_identified(item->name);
     rebuild_list();
@@ -184,9 +183,9 @@ int identify_by_spell() {
     std::snprintf(message, sizeof message, "%.16s identifies the item as: %s", c.name, item->name);
     return show_message(message);
   }
-  game.play_sound(sound_cast);
+  game.play_sound(sound_casting_roll);
   pause_after_action();
-  game.play_sound(sound_failed_cast);
+  game.play_sound(sound_cast_failed);
   return refuse_named("%s failed to cast the Identify spell.", c.name);
 }
 

@@ -5,7 +5,7 @@
 #include "base/game.h"
 #include "inventory/shops.h"
 #include "items/item_types.h"
-#include "platform/device.h"
+#include "ui/startup_errors.h"
 
 void Game::init_item_tables() {
   for (ItemType &type : item_types) {
@@ -24,8 +24,7 @@ void Game::init_item_tables() {
                   "Tamvorisk encountered trouble while reading items.dos: %s. "
                   "Please reinstall Tamvorisk.",
                   reason);
-    platform::message_box("Tamvorisk", text);
-    platform::exit_process(0);
+    fatal_error(text);
   }
   game.item_type_count = ::item_type_count;  // the member mirrors the table's own count
   init_shops();

@@ -14,10 +14,10 @@
 #include "spells/spell_table.h"
 #include "ui/battle_message_line.h"
 #include "ui/message_window.h"
+#include "ui/sound_ids.h"
 
 namespace {
 constexpr int use_points = 4;
-constexpr int sound_item_spell = 86;
 constexpr int name_shown = 16;  // a member's name is at most 15 characters
 }  // namespace
 
@@ -50,7 +50,7 @@ void spend_item_use_points() {
 void cast_item_spell(int spell_position) {
   if (spell_position < 0 || spell_position >= spell_table_size) return;
   context_mode = context_item_effect;
-  game.play_sound(sound_item_spell);
+  game.play_sound(sound_casting_roll);
   mana_usage = 1;
   item_magic.perform_spell(current_character, spell_table[spell_position].spell_id);
   context_mode = context_none;

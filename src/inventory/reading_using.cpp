@@ -29,18 +29,18 @@
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
+#include "ui/sound_ids.h"
 #include "ui/text_drawing.h"
+#include "world/level_numbers.h"
 
 namespace {
 
-constexpr int sound_item_spell = 86;
 constexpr int literate_intelligence = 7;
 constexpr int bandage_points = 2;
 constexpr int slots_of_a_backpack = 1000;  // a bandage from a slot below this is used up
 constexpr int lock_opened_step = 2;        // an opened lock is the Block two ids further on
 constexpr int portal_level_cell = 47;
 constexpr int portal_block = 983;
-constexpr int orb_level = 94;
 constexpr int orb_reward_block = 969;
 
 const char *const genthar_letter =
@@ -256,10 +256,10 @@ void zap_wand(int slot) {
       battle_message_line.show_battle_message("This item can not be used now.");
       return;
     }
-    game.play_sound(sound_item_spell);
+    game.play_sound(sound_casting_roll);
     const int level = item_level.current_level_number();
-    if (level >= 98 && level <= 106) item_world.travel_to_level(0, 11, 39);
-    else item_world.travel_to_level(106, 54, 43);
+    if (level >= level_finale_1 && level <= level_finale_9) item_world.travel_to_level(level_tamvorisk_map, 11, 39);
+    else item_world.travel_to_level(level_finale_9, 54, 43);
     redraw();
     return;
   }
@@ -313,7 +313,7 @@ void announce_magic_portal() {
 }
 
 void check_orbs_placed() {
-  if (item_level.current_level_number() != orb_level) return;
+  if (item_level.current_level_number() != level_dark_castle) return;
   int count = 0;
   for (const Item &item : ground_items)
     for (const OrbPlace &place : orb_places)

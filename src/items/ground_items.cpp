@@ -11,6 +11,7 @@
 #include "items/item_level.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
+#include "world/level_numbers.h"
 
 Item *current_ground_table() { return battle_flag == 1 ? battle_ground_items : ground_items; }
 GroundItemIcon *current_ground_icons() {
@@ -173,7 +174,7 @@ IconCell item_icon(const char *name) {
   if (k == SLOT_NECK) set(128, 224);
   if (k == SLOT_BOOK) set(32, 224);
   if (has(name, "Potion") || has(name, "elixir")) {
-    if (item_level.current_level_number() == 93) set(320, 1120);
+    if (item_level.current_level_number() == level_hidden_tomb) set(320, 1120);
     else if (has(name, "elixir")) set(128, 256);
     else set(288, 256);
   }

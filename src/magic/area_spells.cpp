@@ -17,7 +17,6 @@
 #include "battle/battle_pacing.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
-#include "battle/battle_sounds.h"
 #include "battle/battle_view.h"
 #include "battle/battlefield_objects.h"
 #include "battle/hit_conditions.h"
@@ -30,6 +29,7 @@
 #include "magic/magic_state.h"
 #include "magic/spell_conditions.h"
 #include "spells/spell_table.h"
+#include "ui/sound_ids.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include "battle/battle_pacing.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
-#include "battle/battle_sounds.h"
 #include "battle/battle_view.h"
 #include "battle/battlefield_objects.h"
 #include "battle/missile_flight.h"
@@ -31,6 +30,7 @@
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "ui/keys.h"
+#include "ui/sound_ids.h"
 
 namespace {
 

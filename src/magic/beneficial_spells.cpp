@@ -10,7 +10,6 @@
 #include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_screen.h"
-#include "battle/battle_sounds.h"
 #include "battle/battle_view.h"
 #include "battle/spell_damage.h"
 #include "battle/target_cursor.h"
@@ -25,6 +24,7 @@
 #include "spells/spell_table.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
+#include "ui/sound_ids.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "ui/message_window.h"
-#include "world/party_panel.h"
+#include "world/party_panel_view.h"
 
 namespace {
 

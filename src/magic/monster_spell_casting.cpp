@@ -17,13 +17,12 @@
 #include "battle/battle_queries.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
-#include "battle/battle_sounds.h"
 #include "battle/battle_view.h"
-#include "battle/sight_light.h"
 #include "battle/battlefield_objects.h"
 #include "battle/end_of_battle.h"
 #include "battle/hit_conditions.h"
 #include "battle/monster_targeting.h"
+#include "battle/sight_light.h"
 #include "battle/spawning.h"
 #include "battle/spell_damage.h"
 #include "battle/spell_missile.h"
@@ -39,10 +38,10 @@
 #include "magic/party_spells.h"
 #include "magic/spell_conditions.h"
 #include "spells/spell_table.h"
+#include "ui/sound_ids.h"
 
 namespace {
 
-constexpr int kind_village_elder = 414;
 constexpr int failed_cast_point = 1;
 constexpr int sparks_of_a_bolt = 80;
 constexpr const char *apprentice_boots = "Apprentice's boots";

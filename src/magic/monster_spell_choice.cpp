@@ -36,11 +36,6 @@ constexpr int idle_pass_limit = 200;
 constexpr int option_draw_limit = 100;
 constexpr int usage_unchanged = -1;
 // Casters whose choice is not a plain draw and that have no name elsewhere.
-constexpr int kind_bandit_mage = 96;
-constexpr int kind_kobold_shaman = 98;
-constexpr int kind_orc_mage = 106;
-constexpr int kind_mokkula = 183;
-constexpr int kind_slugman_mage = 248;
 
 // What an option needs of the situation before it is cast.
 enum class Need : uint8_t {

@@ -16,7 +16,6 @@
 #include "battle/battle_pacing.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
-#include "battle/battle_sounds.h"
 #include "battle/battle_view.h"
 #include "battle/sight_light.h"
 #include "battle/target_cursor.h"
@@ -31,13 +30,15 @@
 #include "ui/key_codes.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
+#include "ui/sound_ids.h"
 #include "world/level_change.h"
 #include "world/level_npcs.h"
 #include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
-#include "world/party_panel.h"
+#include "world/party_panel_view.h"
 #include "world/party_step.h"
+#include "world/world_maps.h"
 
 namespace {
 
@@ -101,12 +102,8 @@ void mass_heal_outside() {
 
 // The levels of the other planes, where no portal opens.
 bool on_another_plane(int level) {
-  return level == level_hell_1 || level == 93 || (level >= level_finale_1 && level <= level_finale_9) ||
+  return level == level_hell_1 || level == level_hidden_tomb || (level >= level_finale_1 && level <= level_finale_9) ||
          (level >= level_odd_alku && level <= level_odd_5);
-}
-
-bool is_world_map(int level) {
-  return level == level_tamvorisk_map || level == level_anhsirk_map || level == level_ralos_map;
 }
 
 void travel_to(int level) {
@@ -220,7 +217,7 @@ void cast_mass_dispel() {
 void cast_gate_travel() {
   const int start = current_level;
   int cx = party_x, cy = party_y;
-  const int world = is_world_map(current_level) ? 1 : 0;
+  const int world = is_world_map_level(current_level) ? 1 : 0;
   if (world == 0 && on_another_plane(current_level)) {
     add_message(
         "You seem to be unable to open the portal since you are on another plane of existence other than the "

@@ -10,7 +10,6 @@
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "battle/battle_pacing.h"
-#include "battle/battle_sounds.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
 #include "inventory/inventory_screen.h"
@@ -26,9 +25,10 @@
 #include "spells/spell_table.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
+#include "ui/sound_ids.h"
 #include "world/exploration_turn.h"
 #include "world/map_view.h"
-#include "world/party_panel.h"
+#include "world/party_panel_view.h"
 
 namespace {
 

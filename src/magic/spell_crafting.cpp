@@ -21,7 +21,7 @@
 #include "world/exploration_turn.h"
 #include "world/magic_entry.h"
 #include "world/map_view.h"
-#include "world/party_panel.h"
+#include "world/party_panel_view.h"
 
 namespace {
 

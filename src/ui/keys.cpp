@@ -191,3 +191,11 @@ int input_text(int x, int y, int colour, int max_len, int allow_empty) {
     }
   }
 }
+
+int input_text_small(int x, int y, int colour, int max_len, int allow_empty) {
+  FONT *kept = font;
+  if (small_font) font = small_font;
+  int r = input_text(x, y, colour, max_len, allow_empty);
+  font = kept;
+  return r;
+}

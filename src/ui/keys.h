@@ -27,3 +27,5 @@ int ask_direction(const char *prompt);
 // 0 with cancelled_text there. Without allow_empty, ENTER on an empty text or
 // one of blanks alone does nothing.
 int input_text(int x, int y, int colour, int max_len, int allow_empty);
+// input_text in the small font; the current font comes back afterwards.
+int input_text_small(int x, int y, int colour, int max_len, int allow_empty);

@@ -5,6 +5,7 @@
 #include "base/utilities.h"
 #include "platform/device.h"
 #include "ui/frame_state.h"
+#include "ui/sound_ids.h"
 
 #include <allegro.h>
 
@@ -28,10 +29,10 @@ void Game::play_sound(int sound_id) {
   if (!SoundsOn) return;
   int entry = sound_id;
   bool varied = false;
-  if (sound_id == 0) {
+  if (sound_id == sound_hit) {
     entry = random(2) == 0 ? 24 : 23;
-  } else if (sound_id == 98) {
-    entry = 98 + random(4);
+  } else if (sound_id == sound_healing) {
+    entry = sound_healing + random(4);
   } else {
     for (const SoundRule &r : sound_rules) {
       if (r.id == sound_id) {

@@ -44,3 +44,8 @@ void fatal_file_error(const char *file_name) {
   show_file_error_box(file_name);
   platform::exit_process(0);
 }
+
+void fatal_error(const char *text) {
+  show_error_box(text);
+  platform::exit_process(0);
+}

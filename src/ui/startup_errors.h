@@ -8,6 +8,8 @@ void show_file_error_box(const char *file_name);
 // "Tamvorisk encountered trouble while reading %s. Perhaps the file is
 // missing or corrupted. Please reinstall Tamvorisk." then exit code 0.
 [[noreturn]] void fatal_file_error(const char *file_name);
+// The box with that text, then exit code 0.
+[[noreturn]] void fatal_error(const char *text);
 // The box telling that the 640 x 480 mode in 256 colours (full screen, or
 // windowed when `windowed` is 1) was refused, with the library's words for
 // it when there are any.

@@ -169,3 +169,5 @@ void fit_text(const char *text, int max_width) {
   }
   copy_text(text_line_buffer, local);
 }
+
+int text_width(const char *text) { return text_length(font, text); }

@@ -29,6 +29,9 @@ int draw_text_wrapped(const char *text, int colour, int keep_background, int x, 
 // The text is laid out as given ('|' breaks included).
 int layout_wrapped_text(const char *text, int mode, int starts[wrapped_line_limit + 1]);
 
+// The width of the text in the library's current font, in pixels.
+int text_width(const char *text);
+
 // text_line_buffer := the text, shortened with "..." when it is too wide for
 // max_width in the library's current font.
 void fit_text(const char *text, int max_width);

@@ -22,7 +22,7 @@
 #include "world/exploration_view_state.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
-#include "world/party_panel.h"
+#include "world/party_panel_view.h"
 #include "world/quest_variables.h"
 #include "world/rest_hunt_eat.h"
 #include "world/small_commands.h"

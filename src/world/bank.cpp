@@ -1,29 +1,25 @@
 // Bello's bank: gold deposited into the party's account and withdrawn from
 // it, each amount typed by the player.
-#include <allegro.h>
-
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 
 #include "base/utilities.h"
+#include "bestiary/creature_kinds.h"
 #include "characters/character.h"
 #include "characters/party_state.h"
-#include "platform/device.h"
-#include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/palette_colours.h"
-#include "ui/screen_copies.h"
 #include "world/level_people_turn.h"
 #include "world/map_view.h"
-#include "world/party_panel.h"
+#include "world/party_panel_view.h"
+#include "world/prompt_view.h"
 #include "world/quest_variables.h"
 #include "world/service_people.h"
 #include "world/story_state.h"
 
 namespace {
 
-constexpr int banker_kind = 332;  // Bello the banker
 constexpr int account_node = 30;  // the node that shows the account
 constexpr int says = 1;           // npc_speak's manner
 constexpr int amount_length = 60;
@@ -35,13 +31,9 @@ double &account() { return characters[0].values[VALUE_BANK_BALANCE]; }
 // more than a purse can hold however many digits were typed. -1 when the
 // entry was cancelled.
 int read_amount(const char *prompt, int most) {
-  if (back_buffer) {
-    draw_backdrop(0);
-    char line[64];
-    std::snprintf(line, sizeof line, prompt, most);
-    textout_ex(back_buffer, font, line, 2, 2, colour_heading, -1);
-    if (BITMAP *shown = platform::screen_bitmap()) blit(back_buffer, shown, 0, 0, 0, 0, 640, 480);
-  }
+  char line[64];
+  std::snprintf(line, sizeof line, prompt, most);
+  show_prompt_screen(line, colour_heading);
   const int entered = input_text(2, 20, colour_text, amount_length, 1);
   redraw_screen(0);
   if (!entered) return -1;
@@ -84,7 +76,7 @@ void withdraw(int slot) {
 }  // namespace
 
 int serve_at_bank(int slot, int kind) {
-  if (kind != banker_kind) return 0;
+  if (kind != kind_bello) return 0;
   if (quest_vars[quest_bank_account] == 1) conversation_node = account_node;
   const int result = run_service_talk(slot, "Bello");
   if (result == first_service) {

@@ -3,26 +3,21 @@
 // shown node by node until an answer ends it or hands back a result code.
 #include "world/conversation.h"
 
-#include <allegro.h>
-
 #include <cstdio>
 #include <cstring>
 
 #include "base/config.h"
+#include "base/config_device.h"
 #include "base/scramble.h"
 #include "base/utilities.h"
 #include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
-#include "platform/device.h"
-#include "ui/frame_state.h"
 #include "ui/keys.h"
-#include "ui/media_access.h"
 #include "ui/message_window.h"
-#include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
-#include "ui/text_drawing.h"
+#include "world/conversation_view.h"
 #include "world/map_view.h"
 #include "world/quest_variables.h"
 #include "world/story_state.h"
@@ -30,41 +25,17 @@
 namespace {
 
 constexpr const char *prepared_file = "tamv.tmp";
-constexpr int conversation_font_entry = 34;
-constexpr int answer_font_entry = 32;
-constexpr int answer_top = 372;
-constexpr int answer_row_height = 16;
 
 // The section of the running conversation and the speaker it shows.
 char current_section[128];
 char speaker[conversation_name_size];
 
-// The text of the answer rows; an answer never holds more than 79.
-void draw_answer(BITMAP *saved, int row, int highlighted) {
-  if (!back_buffer || row < 0 || row >= conversation_answer_slots) return;
-  int y = answer_top + answer_row_height * row;
-  if (saved) blit(saved, back_buffer, 0, y, 0, y, 640, answer_row_height);
-  if (highlighted) rectfill(back_buffer, 0, y, 640, y + 15, colour_highlight_bar);
-  textout_ex(back_buffer, media_font(answer_font_entry), conversation_answers[row], 2, y,
-             highlighted ? colour_highlighted_text : colour_text, -1);
-}
-
-void show_answer_area() { blit_buffer_rect(0, answer_top, 640, 480 - answer_top); }
-
-void draw_portrait_and_name(int portrait_x, int portrait_y) {
-  if (!back_buffer) return;
-  if (graphics_sheet)
-    masked_blit(graphics_sheet, back_buffer, sheet_pixel_of_half(portrait_x), sheet_pixel_of_half(portrait_y), 0, 0,
-                32, 32);
-  textout_ex(back_buffer, font, speaker, 40, 8, colour_heading, -1);
-}
-
 void draw_whole_node(int portrait_x, int portrait_y) {
   draw_backdrop(3);
   show_conversation_node(conversation_node, current_section);
-  draw_portrait_and_name(portrait_x, portrait_y);
+  draw_portrait_and_name(portrait_x, portrait_y, speaker);
   conversation_selected_answer = 0;
-  draw_answer(nullptr, 0, 1);
+  draw_answer(0, 1, 0);
   blit_buffer_rect(0, 0, 640, 480);
 }
 
@@ -92,18 +63,7 @@ void run_tag(int tag) {
   }
 }
 
-// Draws one text value and returns where the next one starts.
-int draw_text_value(const char *text, int y, int underscores_as_blanks) {
-  char shown[conversation_text_size];
-  copy_text(shown, text);
-  if (underscores_as_blanks)
-    for (char *p = shown; *p; ++p)
-      if (*p == '_') *p = ' ';
-  if (!back_buffer) return y + 18;
-  return draw_text_wrapped(shown, colour_text, 1, 323, y, text_mode_conversation) + 18;
-}
-
-int config_int(const char *key, int fallback) { return get_config_int(current_section, key, fallback); }
+int config_int(const char *key, int fallback) { return library_config_int(current_section, key, fallback); }
 
 }  // namespace
 
@@ -162,8 +122,7 @@ void show_conversation_node(int node, const char *talk_name) {
   std::snprintf(key, sizeof key, "Tag%d", t);
   run_tag(config_int(key, 0));
 
-  FONT *kept = font;
-  font = media_font(conversation_font_entry);
+  use_conversation_font();
   int y = 45;
   char text[conversation_text_size];
 
@@ -171,12 +130,12 @@ void show_conversation_node(int node, const char *talk_name) {
     int v = random_talk_count > 0 ? random(random_talk_count) : random_talk_variant;
     for (int line = 1; line <= 12; ++line) {
       std::snprintf(key, sizeof key, "Random%dLine%d", v, line);
-      y = draw_text_value(read_talk_value(key, text, sizeof text), y, 0);
+      y = draw_conversation_text(read_talk_value(key, text, sizeof text), y, 0);
     }
     read_talk_value("RandomChoice", conversation_answers[0], conversation_answer_size);
     for (int a = 1; a < conversation_answer_slots; ++a) conversation_answers[a][0] = '\0';
     conversation_answer_count = 1;
-    font = kept;
+    restore_font_after_conversation_text();
     return;
   }
 
@@ -184,35 +143,33 @@ void show_conversation_node(int node, const char *talk_name) {
   // last 32-bit number, and the keys after it are simply absent.
   for (int i = 0; i < 10; ++i) {
     std::snprintf(key, sizeof key, "Line%lld", static_cast<long long>(t) + i);
-    y = draw_text_value(read_talk_value(key, text, sizeof text), y, 1);
+    y = draw_conversation_text(read_talk_value(key, text, sizeof text), y, 1);
   }
   for (int k = 1; k <= 7; ++k) {
     std::snprintf(key, sizeof key, "%d_ne%d", k, t);
-    y = draw_text_value(read_talk_value(key, text, sizeof text), y, 1);
+    y = draw_conversation_text(read_talk_value(key, text, sizeof text), y, 1);
   }
 
-  if (back_buffer) {
-    if (conversation_node == 30 && conversation_number == 1000) {
-      char line[80];
-      std::snprintf(line, sizeof line, "Your account contains %d coins.",
-                    truncate_to_int(characters[0].values[VALUE_BANK_BALANCE]));
-      textout_centre_ex(back_buffer, font, line, 320, 81, colour_text, -1);
-    } else if (conversation_node == 1 && conversation_number == 1001) {
-      char line[80];
-      std::snprintf(line, sizeof line, "%s.", creature_templates[kind_arena_special].Name);
-      textout_centre_ex(back_buffer, font, line, 320, 99, colour_text, -1);
-    }
+  if (conversation_node == 30 && conversation_number == 1000) {
+    char line[80];
+    std::snprintf(line, sizeof line, "Your account contains %d coins.",
+                  truncate_to_int(characters[0].values[VALUE_BANK_BALANCE]));
+    draw_centred_conversation_line(line, 81);
+  } else if (conversation_node == 1 && conversation_number == 1001) {
+    char line[80];
+    std::snprintf(line, sizeof line, "%s.", creature_templates[kind_arena_special].Name);
+    draw_centred_conversation_line(line, 99);
   }
-  font = kept;
+  restore_font_after_conversation_text();
 
   static const char letters[] = "ABCDEF";
   conversation_answer_count = 0;
   for (int a = 0; a < conversation_answer_slots; ++a) {
     std::snprintf(key, sizeof key, "%cChoice%lld", letters[a], static_cast<long long>(node) + a);
-    copy_text(conversation_answers[a], get_config_string(current_section, key, ""));
+    copy_text(conversation_answers[a], library_config_string(current_section, key, ""));
     if (conversation_answers[a][0] != '\0') conversation_answer_count = a + 1;
   }
-  for (int a = 0; a < conversation_answer_slots; ++a) draw_answer(nullptr, a, 0);
+  for (int a = 0; a < conversation_answer_slots; ++a) draw_answer(a, 0, 0);
 }
 
 int run_conversation(const char *talk_name, int portrait_x, int portrait_y) {
@@ -227,19 +184,17 @@ int run_conversation(const char *talk_name, int portrait_x, int portrait_y) {
     tell_file_trouble(path);
     return -2;
   }
-  set_config_file(prepared_file);
+  library_use_config_file(prepared_file);
   conversation_number = config_int("ConvNumb", 0);
   random_talk_count = config_int("RandomCount", 0);
 
-  BITMAP *saved = create_bitmap(640, 480);
-  draw_backdrop(3);
-  if (saved && back_buffer) blit(back_buffer, saved, 0, 0, 0, 0, 640, 480);
+  begin_conversation_screen();
   draw_whole_node(portrait_x, portrait_y);
 
   int result = go_on;
   while (result == go_on) {
     int key = read_key();
-    draw_answer(saved, conversation_selected_answer, 0);
+    draw_answer(conversation_selected_answer, 0, 1);
     show_answer_area();
     // A node without answers has nothing to choose: the talk ends there.
     if (conversation_answer_count == 0 &&
@@ -270,9 +225,9 @@ int run_conversation(const char *talk_name, int portrait_x, int portrait_y) {
     if (conversation_selected_answer < 0) conversation_selected_answer = conversation_answer_count - 1;
     if (conversation_selected_answer >= conversation_answer_count) conversation_selected_answer = 0;
     if (conversation_selected_answer < 0) conversation_selected_answer = 0;
-    draw_answer(saved, conversation_selected_answer, 1);
+    draw_answer(conversation_selected_answer, 1, 1);
     show_answer_area();
   }
-  if (saved) destroy_bitmap(saved);
+  end_conversation_screen();
   return result;
 }

@@ -26,6 +26,7 @@
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
+#include "ui/sound_ids.h"
 #include "ui/text_drawing.h"
 #include "world/battle_entry.h"
 #include "world/exploration_turn.h"
@@ -33,20 +34,13 @@
 #include "world/level_people_turn.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
-#include "world/party_panel.h"
+#include "world/party_panel_view.h"
 #include "world/quest_variables.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
 #include "world/world_maps.h"
 
 namespace {
-
-constexpr int sound_opened = 97;  // also a lock picked and a locked chest tried
-constexpr int sound_closed = 95;
-constexpr int sound_kicked_open = 96;
-constexpr int sound_resists = 102;  // also the kick that finds a mimic
-constexpr int sound_splatch = 45;
-constexpr int sound_no_result = 3;
 
 constexpr int jail_x = 38, jail_y = 3;  // of Odrewold
 constexpr int freedom_x = 22, freedom_y = 5;
@@ -314,7 +308,7 @@ void kick_at(int x, int y) {
         put_block(x, y, 1079 - b);
         say_named("%s kicks. Splatch!");
       } else {
-        sound(sound_no_result);
+        sound(sound_miss);
         say_named("%s kicks. No result.");
       }
       break;

@@ -1,14 +1,11 @@
 #include "world/enter_places.h"
 
-#include <allegro.h>
-
 #include "base/game.h"
 #include "base/utilities.h"
 #include "bestiary/creature_kinds.h"
 #include "characters/party_position.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
-#include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
@@ -254,10 +251,7 @@ int ask_yes(const char *question) {
 int word_of_entrance() {
   say("As you walk into the portal, you hear a weird voice in your head asking: What is the word of entrance?");
   show_messages();
-  FONT *old = font;
-  if (small_font) font = small_font;
-  int entered = input_text(14, 404, colour_text, 20, 1);
-  font = old;
+  int entered = input_text_small(14, 404, colour_text, 20, 1);
   if (entered && contains_nocase(text_line_buffer, "QUORN")) {
     clear_window();
     return 1;

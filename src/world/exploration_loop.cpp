@@ -2,8 +2,6 @@
 // up to date.
 #include "world/exploration_loop.h"
 
-#include <allegro.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,11 +21,9 @@
 #include "inventory/inventory_screen.h"
 #include "inventory/trade_state.h"
 #include "items/item_properties.h"
-#include "platform/device.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
-#include "ui/frame_state.h"
-#include "ui/help_viewer.h"
+#include "ui/help_entry.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/options_screen.h"
@@ -48,8 +44,9 @@
 #include "world/magic_entry.h"
 #include "world/map_view.h"
 #include "world/mercenaries.h"
-#include "world/party_panel.h"
+#include "world/party_panel_view.h"
 #include "world/party_step.h"
+#include "world/prompt_view.h"
 #include "world/quest_log.h"
 #include "world/quest_variables.h"
 #include "world/rest_hunt_eat.h"
@@ -58,12 +55,13 @@
 #include "world/story_state.h"
 #include "world/talking.h"
 #include "world/visibility.h"
+#include "world/world_keys.h"
 #include "world/world_maps.h"
 
 namespace {
 
 void show_now(const char *text) { draw_text_wrapped(text, colour_text, 0, 14, 373, text_mode_message_window); }
-void clear_window() { show_now(empty_string); }
+void clear_window() { show_now(""); }
 
 bool party_game() { return std::strcmp(characters[1].name, "#NOTHING") != 0; }
 Character &current() { return characters[current_character]; }
@@ -73,10 +71,6 @@ bool current_dead() { return current().dead == 1; }
 void say_named(const char *pattern) {
   std::snprintf(format_buffer, sizeof format_buffer, pattern, current().name);
   add_message(format_buffer);
-}
-
-void show_back_buffer() {
-  if (BITMAP *shown = platform::screen_bitmap()) blit(back_buffer, shown, 0, 0, 0, 0, 640, 480);
 }
 
 // The neighbour cell of a keypad digit.
@@ -171,18 +165,14 @@ void repair_item() {
 }
 
 void rename_character() {
-  draw_backdrop(0);
-  textout_ex(back_buffer, font, "Type a new name for this character:", 2, 2, colour_heading, -1);
-  show_back_buffer();
+  show_prompt_screen("Type a new name for this character:", colour_heading);
   // The box takes as many characters as the name keeps; a blank name is refused.
   if (input_text(2, 20, colour_text, sizeof current().name - 1, 0) == 1) copy_text(current().name, text_line_buffer);
   redraw_screen(0);
 }
 
 int entered_number(const char *prompt) {
-  draw_backdrop(0);
-  textout_ex(back_buffer, font, prompt, 2, 2, colour_text, -1);
-  show_back_buffer();
+  show_prompt_screen(prompt, colour_text);
   input_text(100, 1, colour_text, 99, 1);
   return std::atoi(text_line_buffer);
 }
@@ -235,24 +225,6 @@ void unknown_command(int code) {
 }
 
 }  // namespace
-
-int exploration_command_code(int library_key) {
-  struct Pair {
-    int scancode, code;
-  };
-  static const Pair pairs[] = {
-      {KEY_UP, key_code_north},       {KEY_8_PAD, key_code_north},      {KEY_DOWN, key_code_south},
-      {KEY_2_PAD, key_code_south},    {KEY_LEFT, key_code_west},        {KEY_4_PAD, key_code_west},
-      {KEY_RIGHT, key_code_east},     {KEY_6_PAD, key_code_east},       {KEY_7_PAD, key_code_north_west},
-      {KEY_9_PAD, key_code_north_east}, {KEY_1_PAD, key_code_south_west}, {KEY_3_PAD, key_code_south_east},
-      {KEY_F1, key_code_f1}, {KEY_F2, key_code_f2}, {KEY_F3, key_code_f3}, {KEY_F4, key_code_f4},
-      {KEY_F5, key_code_f5}, {KEY_F6, key_code_f6}, {KEY_F7, key_code_f7}, {KEY_F8, key_code_f8},
-  };
-  int scancode = (library_key >> 8) & 0xff;
-  for (const Pair &p : pairs)
-    if (p.scancode == scancode) return p.code;
-  return library_key & 0xff;
-}
 
 int run_exploration_command(int code) {
   int x, y, dx, dy;
@@ -399,7 +371,7 @@ void Game::exploration_loop() {
   game_over_flag = 0;
   for (;;) {
     message_buffer[0] = 0;
-    int code = exploration_command_code(platform::read_key());
+    int code = exploration_command_code(read_typed_key());
     clear_window();
     if (run_exploration_command(code) == 1) return;
     if (game_over_flag == 1) {

@@ -1,7 +1,5 @@
 #include "world/exploration_turn.h"
 
-#include <allegro.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,17 +11,15 @@
 #include "characters/party_state.h"
 #include "characters/skills.h"
 #include "characters/worn_effects.h"
-#include "platform/device.h"
 #include "spells/spell_state.h"
-#include "ui/frame_state.h"
-#include "ui/media_access.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
+#include "world/clock_view.h"
 #include "world/game_clock.h"
 #include "world/level_npcs.h"
 #include "world/level_people_turn.h"
 #include "world/level_state.h"
-#include "world/party_panel.h"
+#include "world/party_panel_view.h"
 #include "world/quest_variables.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
@@ -124,17 +120,6 @@ void close_town_doors() {
     if (blocks[b].kind != BLOCK_DOOR_OPEN) continue;
     if (random(100) == 0) level_map[cell_index(d.x, d.y)] = b - 1;
   }
-}
-
-void show_clock() {
-  if (!message_panel_bitmap) return;
-  BITMAP *frame = media_bitmap(66);
-  if (frame) blit(frame, message_panel_bitmap, 506, 231, 506, 231, 140, 19);
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d ", game_clock.hour, game_clock.minute, game_clock.second);
-  textout_ex(message_panel_bitmap, media_font(32), text, 508, 233, colour_text, -1);
-  BITMAP *s = platform::screen_bitmap();
-  if (s) blit(message_panel_bitmap, s, 506, 231, 506, 231, 140, 19);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@
 #include "world/level_state.h"
 #include "world/magic_entry.h"
 #include "world/mercenaries.h"
-#include "world/party_panel.h"
+#include "world/party_panel_view.h"
 #include "world/quest_variables.h"
 #include "world/story_state.h"
 #include "world/world_maps.h"

@@ -1,11 +1,10 @@
 #include "world/level_change.h"
 
-#include <allegro.h>
-
 #include <cstdio>
 #include <cstring>
 
 #include "base/context_modes.h"
+#include "base/files.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "bestiary/creature_kinds.h"
@@ -13,7 +12,6 @@
 #include "items/item_names.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
-#include "platform/device.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
@@ -27,6 +25,7 @@
 #include "world/level_state.h"
 #include "world/level_table.h"
 #include "world/map_view.h"
+#include "world/progress_bar_view.h"
 #include "world/quest_variables.h"
 #include "world/story_state.h"
 #include "world/tile_table.h"
@@ -117,7 +116,7 @@ int change_level(int target) {
   if (visited) {
     char path[64];
     level_state_path(target, path, sizeof path);
-    const bool restored = !exists(path) && restore_level_from_save(target) == 0;
+    const bool restored = !file_is_there(path) && restore_level_from_save(target) == 0;
     if (stage_level_state_file(target) != 0) {
       // A state file made just now from a damaged saved copy is no state of
       // this game: the copy stays as the save left it, and nothing else.
@@ -192,15 +191,4 @@ int change_level(int target) {
     draw_text_wrapped("", colour_text, 0, 14, 373, text_mode_message_window);
   }
   return 0;
-}
-
-void draw_progress_bar(int step) {
-  if (new_game_setup != 0 || context_mode == context_quiet_level_change) return;
-  BITMAP *s = platform::screen_bitmap();
-  if (!s) return;
-  acquire_bitmap(s);
-  rectfill(s, 210, 170, 430, 190, colour_progress_frame);
-  rect(s, 210, 170, 430, 190, colour_progress_outline);
-  rectfill(s, 211, 171, 211 + (434 * step) / 100, 189, colour_progress_fill);
-  release_bitmap(s);
 }

@@ -7,5 +7,3 @@
 // number without a map file, or a missing or damaged file); the level in
 // memory is then unchanged and the player has been told.
 int change_level(int target);
-// The loading bar, step 0..50.
-void draw_progress_bar(int step);

@@ -1,22 +1,22 @@
 #include "world/level_files.h"
 
-#include "base/packed_reading.h"
-
-#include <allegro.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
+#include "base/files.h"
+#include "base/library_files.h"
+#include "base/packed_reading.h"
+#include "bestiary/creature_template.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
 #include "world/persistent_tables.h"
 #include "world/tile_table.h"
-
-constexpr int creature_kind_count = 550;
 
 static_assert(sizeof(level_map) == 37636);
 static_assert(sizeof(explored_cells) == 18818);
@@ -56,7 +56,7 @@ void end_item_texts(Item &item) {
   item.flags[sizeof item.flags - 1] = 0;
 }
 
-int checked_kind(int32_t kind) { return (kind < 0 || kind >= creature_kind_count) ? 0 : kind; }
+int checked_kind(int32_t kind) { return (kind < 0 || kind >= creature_template_count) ? 0 : kind; }
 
 // A person stands on a cell of the map or is parked off it for the night.
 bool person_coordinate(int32_t v) { return v == parked_cell || (v >= 0 && v < 96); }
@@ -88,7 +88,7 @@ void saved_level_copy_path(int level, char *target, int size) {
 }
 
 int read_packed_exactly(const char *path, void *target, long expected) {
-  if (!exists(path)) return -1;
+  if (!file_is_there(path)) return -1;
   int longer = 0;
   long got = read_packed_bytes(path, target, expected, &longer);
   return (got == expected && !longer) ? 0 : -1;
@@ -100,13 +100,11 @@ int write_level_state_file(int level) {
   char temp[72];
   level_state_path(level, path, sizeof path);
   std::snprintf(temp, sizeof temp, "%s.tmp", path);
-  PACKFILE *pf = pack_fopen(temp, F_WRITE_PACKED);
-  if (!pf) return -1;
-  long written = 0;
-  for (const PersistentTable &part : level_state_file_tables()) written += pack_fwrite(part.table, part.size, pf);
-  int failed = pack_ferror(pf);
-  if (pack_fclose(pf) != 0) failed = 1;
-  if (failed || written != level_state_file_size || sync_file(temp) != 0 || std::rename(temp, path) != 0) {
+  std::vector<PackedPiece> pieces;
+  for (const PersistentTable &part : level_state_file_tables()) pieces.push_back({part.table, part.size});
+  const long written = write_packed_file(temp, pieces);
+  if (written == -1) return -1;
+  if (written != level_state_file_size || sync_file(temp) != 0 || std::rename(temp, path) != 0) {
     std::remove(temp);
     return -1;
   }
@@ -173,6 +171,6 @@ void delete_level_files() {
   for (int level = 0; level < level_file_limit; ++level) {
     if (level_visited[level] != 1) continue;
     level_state_path(level, path, sizeof path);
-    if (exists(path)) std::remove(path);
+    if (file_is_there(path)) std::remove(path);
   }
 }

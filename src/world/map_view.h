@@ -6,7 +6,7 @@
 // (of back_buffer under context_compose_in_back_buffer). The argument is not
 // used. The pixels are those of the view drawn whole; where the last view
 // is still in map_view_bitmap, only what changed is drawn again
-// (map_view_pictures.h).
+// (map_pictures_view.h).
 void draw_map_view(int unused);
 // Frame, map view and (unless skip_panel) the party panel, composed in
 // back_buffer and shown; in a battle the battle screen instead.

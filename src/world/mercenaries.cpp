@@ -1,19 +1,16 @@
 #include "world/mercenaries.h"
 
-#include <allegro.h>
-
 #include <cstdio>
 #include <cstring>
 
 #include "base/utilities.h"
 #include "inventory/shop_restock.h"
 #include "items/item_generation.h"
-#include "platform/device.h"
-#include "ui/frame_state.h"
 #include "ui/keys.h"
-#include "ui/palette_colours.h"
-#include "ui/screen_copies.h"
 #include "world/fresh_level.h"
+#include "world/mercenaries_view.h"
+
+int offer_is_empty(int i) { return mercenary_templates[i].Name[0] == 0; }
 
 namespace {
 
@@ -25,8 +22,6 @@ const MercenaryPicture mercenary_pictures[8] = {
     {80, 192}, {144, 192}, {224, 192}, {336, 192}, {144, 224}, {272, 528}, {416, 528}, {400, 528},
 };
 constexpr int light_armour_picture = 1;
-
-int offer_is_empty(int i) { return mercenary_templates[i].Name[0] == 0; }
 
 int mercenary_quality() {
   int r = random(100);
@@ -94,43 +89,6 @@ void restock_shops_and_mercenary() {
 void dismiss_hired_mercenary(int slot) {
   if (slot < 0 || slot >= hired_mercenary_capacity) return;
   hired_mercenaries[slot].Name[0] = 0;
-}
-
-void draw_mercenary_screen() {
-  if (!back_buffer) return;
-  draw_backdrop(0);
-  textout_ex(back_buffer, font, "Hire Mercenaries", 2, 2, colour_heading, -1);
-  textout_ex(back_buffer, font, "Available mercenaries:", 2, 38, colour_text, -1);
-  FONT *f = small_font ? small_font : font;
-  int s = mercenary_selection;
-  if (s == 0 && offer_is_empty(0)) {
-    textout_ex(back_buffer, f, "No mercenaries available.", 2, 56, colour_text, -1);
-  } else {
-    for (int i = 0; i < mercenary_offer_count; ++i)
-      if (!offer_is_empty(i))
-        textout_ex(back_buffer, f, mercenary_templates[i].Name, 2, 58 + 18 * i, colour_text, -1);
-    const CreatureTemplate &m = mercenary_templates[s];
-    rectfill(back_buffer, 0, 58 + 18 * s, 240, 73 + 18 * s, colour_highlight_bar);
-    textout_ex(back_buffer, f, m.Name, 2, 58 + 18 * s, colour_highlighted_text, -1);
-    if (graphics_sheet)
-      blit(graphics_sheet, back_buffer, sheet_pixel_of_half(m.ImageX), sheet_pixel_of_half(m.ImageY), 320, 56, 32,
-           32);
-    textout_ex(back_buffer, f, m.Name, 358, 60, colour_text, -1);
-    char line[64];
-    std::snprintf(line, sizeof line, "Wage/day: %d gold pieces", mercenary_wage(m));
-    textout_ex(back_buffer, f, line, 318, 88, colour_text, -1);
-    std::snprintf(line, sizeof line, "Damage: %d-%d", m.Damage / 2, clamp_to_int(int64_t{m.Damage} + m.Damage / 2));
-    textout_ex(back_buffer, f, line, 318, 104, colour_text, -1);
-    std::snprintf(line, sizeof line, "Hit points: %d", m.HitPoints);
-    textout_ex(back_buffer, f, line, 318, 120, colour_text, -1);
-    std::snprintf(line, sizeof line, "Armour class: %d", m.ArmourClass);
-    textout_ex(back_buffer, f, line, 318, 136, colour_text, -1);
-    std::snprintf(line, sizeof line, "Defence bonus: %d", m.DefenceBonus);
-    textout_ex(back_buffer, f, line, 318, 152, colour_text, -1);
-  }
-  textout_ex(back_buffer, f, "Press H to hire selected mercenary, ESC to exit", 2, 462, colour_text, -1);
-  BITMAP *screen_now = platform::screen_bitmap();
-  if (screen_now) blit(back_buffer, screen_now, 0, 0, 0, 0, back_buffer->w, back_buffer->h);
 }
 
 void hire_mercenaries() {

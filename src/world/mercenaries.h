@@ -13,6 +13,8 @@ extern CreatureTemplate mercenary_templates[hired_mercenary_capacity];
 extern CreatureTemplate hired_mercenaries[hired_mercenary_capacity];
 extern int32_t mercenary_selection;
 
+// 1 when offer i holds no mercenary.
+int offer_is_empty(int i);
 // A new mercenary built from the Guard.
 CreatureTemplate generate_mercenary();
 // Replaces offer random(5) with a new mercenary (the daily restock).
@@ -22,6 +24,5 @@ void replace_random_mercenary();
 void restock_shops_and_mercenary();
 // The hire screen; returns on ESC.
 void hire_mercenaries();
-void draw_mercenary_screen();
 // A hired mercenary died: frees that hired slot only.
 void dismiss_hired_mercenary(int slot);

@@ -1,10 +1,9 @@
 // The party's step over levels and world maps.
 #include "world/party_step.h"
 
-#include <allegro.h>
-
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
 
 #include "base/utilities.h"
 #include "bestiary/creature_kinds.h"
@@ -127,7 +126,7 @@ const PlaceText place_texts[] = {
     {22, 85, "A village is located here."},
 };
 
-void clear_window() { draw_text_wrapped(empty_string, colour_text, 0, 14, 373, text_mode_message_window); }
+void clear_window() { draw_text_wrapped("", colour_text, 0, 14, 373, text_mode_message_window); }
 
 // The Block id of a cell that may lie in the spare row or column 96.
 int block_at(int x, int y) {
@@ -367,7 +366,7 @@ int bump_cell(int x, int y, int probe) {
       const char *text = first_note_text(x, y);
       if (!text || !text[0]) return 1;
       char line[160];
-      if (ustricmp(text, "#unreadable") == 0)
+      if (strcasecmp(text, "#unreadable") == 0)
         copy_text(line, "No one in your party can read this text.");
       else
         std::snprintf(line, sizeof line, "The sign says: %s", text);
@@ -379,7 +378,7 @@ int bump_cell(int x, int y, int probe) {
       const char *text = first_note_text(x, y);
       if (!text) text = "ERROR!";
       char line[160];
-      if (ustricmp(text, "#unreadable") == 0)
+      if (strcasecmp(text, "#unreadable") == 0)
         copy_text(line, "None of your party can read this.");
       else
         std::snprintf(line, sizeof line, "The text reads: %s", text);

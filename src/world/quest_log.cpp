@@ -1,7 +1,5 @@
 #include "world/quest_log.h"
 
-#include <allegro.h>
-
 #include <cstdio>
 #include <cstring>
 
@@ -9,16 +7,11 @@
 #include "bestiary/creature_kinds.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
-#include "platform/device.h"
-#include "ui/frame_state.h"
 #include "ui/keys.h"
-#include "ui/media_access.h"
-#include "ui/palette_colours.h"
-#include "ui/screen_copies.h"
-#include "ui/text_drawing.h"
 #include "world/level_npcs.h"
 #include "world/level_numbers.h"
 #include "world/level_state.h"
+#include "world/quest_log_view.h"
 #include "world/quest_variables.h"
 #include "world/story_state.h"
 
@@ -26,21 +19,11 @@ namespace {
 
 const int32_t *const q = quest_vars;
 
-// How an entry is laid out.
-enum Layout {
-  WITH_TEXT,       // wrapped title, wrapped text, then 36 below the text
-  PLAIN_TITLE,     // plain title, wrapped text (the orcish chief)
-  TITLE_ONLY,      // plain title, 18 below
-  FIXED_HEIGHT,    // wrapped title and text, then 54 below the title
-  LAST_ENTRY,      // wrapped title and text; y stays
-  ESCORT,          // the plain title at (2, 42)
-};
-
 struct QuestEntry {
   int (*shown)();
   const char *title;
   const char *text;
-  Layout layout;
+  QuestLayout layout;
 };
 
 int escorting() {
@@ -156,11 +139,8 @@ int count_lotus_flowers() {
 }
 
 void show_quest_log() {
-  if (!back_buffer) return;
-  draw_backdrop(3);
-  textout_ex(back_buffer, font, "Current Quests", 8, 8, colour_heading, -1);
-  FONT *remembered = font;
-  font = media_font(32);
+  if (!quest_log_can_show()) return;
+  begin_quest_log_page();
   int y = 42;
   for (const QuestEntry &e : quest_entries) {
     if (!e.shown()) continue;
@@ -169,36 +149,8 @@ void show_quest_log() {
       std::snprintf(format_buffer, sizeof format_buffer, text, quest_vars[quest_phantom_hours]);
       text = format_buffer;
     }
-    switch (e.layout) {
-      case ESCORT:
-        textout_ex(back_buffer, font, e.title, 2, 42, colour_heading, -1);
-        y = 60;
-        break;
-      case TITLE_ONLY:
-        textout_ex(back_buffer, font, e.title, 2, y, colour_heading, -1);
-        y += 18;
-        break;
-      case PLAIN_TITLE:
-        textout_ex(back_buffer, font, e.title, 2, y, colour_heading, -1);
-        y = draw_text_wrapped(text, colour_text, 1, 2, y + 18, text_mode_back_buffer) + 36;
-        break;
-      case WITH_TEXT:
-        draw_text_wrapped(e.title, colour_heading, 1, 2, y, text_mode_back_buffer);
-        y = draw_text_wrapped(text, colour_text, 1, 2, y + 18, text_mode_back_buffer) + 36;
-        break;
-      case FIXED_HEIGHT:
-        draw_text_wrapped(e.title, colour_heading, 1, 2, y, text_mode_back_buffer);
-        draw_text_wrapped(text, colour_text, 1, 2, y + 18, text_mode_back_buffer);
-        y += 54;
-        break;
-      case LAST_ENTRY:
-        draw_text_wrapped(e.title, colour_heading, 1, 2, y, text_mode_back_buffer);
-        draw_text_wrapped(text, colour_text, 1, 2, y + 18, text_mode_back_buffer);
-        break;
-    }
+    y = draw_quest_entry(e.layout, e.title, text, y);
   }
-  textout_ex(back_buffer, font, "Press any key to continue", 2, 462, colour_text, -1);
-  if (BITMAP *s = platform::screen_bitmap()) blit(back_buffer, s, 0, 0, 0, 0, 640, 480);
-  font = remembered;
+  end_quest_log_page();
   wait_new_key_press();
 }

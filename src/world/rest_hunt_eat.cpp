@@ -19,18 +19,18 @@
 #include "characters/skills.h"
 #include "inventory/eating_drinking.h"
 #include "items/item_properties.h"
-#include "platform/device.h"
 #include "spells/spell_table.h"
+#include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
-#include "ui/keys.h"
 #include "ui/text_drawing.h"
 #include "world/exploration_turn.h"
 #include "world/game_clock.h"
 #include "world/level_npcs.h"
 #include "world/level_people_turn.h"
 #include "world/level_state.h"
-#include "world/party_panel.h"
+#include "world/party_panel_view.h"
+#include "world/world_keys.h"
 #include "world/world_maps.h"
 
 namespace {
@@ -89,16 +89,16 @@ void healers_cast() {
 
 void ten_minutes() {
   advance_time(rest_step_seconds);
-  platform::rest_ms(rest_pause_ms);
+  world_rest(rest_pause_ms);
   exploration_turn();
 }
 
 // ESC held down stops the rest. Returns true when it did.
 bool stopped_by_escape(bool show_at_once) {
-  if (!platform::key_held(KEY_ESC)) return false;
+  if (!escape_held()) return false;
   if (show_at_once) show_now("Stopped resting.");
   else add_message("Stopped resting.");
-  platform::clear_key_queue();
+  drop_typed_keys();
   resting_flag = 0;
   draw_party_panel(0);
   return true;

@@ -1,8 +1,5 @@
 #include "world/save_game.h"
 
-#include "base/packed_reading.h"
-
-#include <allegro.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,7 +10,10 @@
 
 #include "base/config.h"
 #include "base/context_modes.h"
+#include "base/file_replace.h"
+#include "base/files.h"
 #include "base/mode_words.h"
+#include "base/packed_reading.h"
 #include "base/utilities.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
@@ -21,11 +21,7 @@
 #include "inventory/shops.h"
 #include "items/ground_items.h"
 #include "items/item_names.h"
-#include "platform/device.h"
-#include "base/file_replace.h"
-#include "ui/frame_state.h"
 #include "ui/keys.h"
-#include "ui/media_access.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
@@ -38,6 +34,8 @@
 #include "world/map_view.h"
 #include "world/mercenaries.h"
 #include "world/persistent_tables.h"
+#include "world/progress_bar_view.h"
+#include "world/save_game_view.h"
 #include "world/save_packing.h"
 #include "world/saved_games.h"
 #include "world/story_state.h"
@@ -46,8 +44,6 @@
 void (*save_step_hook)() = nullptr;
 
 namespace {
-
-constexpr int thumbnail_palette_entry = 33;
 
 static_assert(sizeof(characters) == 406008);
 static_assert(sizeof(character_backups) == 360896);
@@ -177,7 +173,7 @@ bool is_save_file_name(const char *name, int slot) {
 // 1 with a record read, 0 when there is none, -1 when the file is not a
 // whole record of this form.
 int read_commit_record(CommitRecord &r) {
-  if (!exists(commit_record_name)) return 0;
+  if (!file_is_there(commit_record_name)) return 0;
   FILE *in = std::fopen(commit_record_name, "r");
   if (!in) return -1;
   char line[96];
@@ -227,24 +223,10 @@ int write_thumbnail() {
   char temp[64];
   saved_thumbnail_path(path, sizeof path);
   temp_name_of(path, temp, sizeof temp);
-  BITMAP *thumb = create_bitmap(64, 64);
-  if (!thumb) return -1;
-  clear_to_color(thumb, colour_black);
-  if (back_buffer) {
-    grab_screen();
-    stretch_blit(back_buffer, thumb, 122, 122, 128, 128, 0, 0, 64, 64);
-  }
   // The first save of a new game has nothing worth showing yet.
-  if (context_mode == context_first_save) clear_to_color(thumb, colour_black);
-  RGB *palette = media ? media_palette(thumbnail_palette_entry) : nullptr;
-  PALETTE shown;
-  if (!palette) {
-    platform::current_palette(shown);
-    palette = shown;
-  }
-  int r = save_pcx(temp, thumb, palette);
-  destroy_bitmap(thumb);
-  if (r != 0 || sync_file_to_disk(temp) != 0) {
+  const ThumbnailWritten r = write_thumbnail_picture(temp, context_mode == context_first_save);
+  if (r == thumbnail_without_picture) return -1;
+  if (r != thumbnail_written || sync_file_to_disk(temp) != 0) {
     std::remove(temp);
     return -1;
   }
@@ -298,7 +280,7 @@ void tell(const char *text) {
 // A file read back whole: its unpacked length, or -1 when it is missing or
 // longer than the largest form.
 long read_unpacked(const char *path) {
-  if (!exists(path)) return -1;
+  if (!file_is_there(path)) return -1;
   return read_packed_bytes(path, image, saved_game_size + 1);
 }
 
@@ -363,7 +345,7 @@ int finish_save_commit() {
     char temp[64];
     for (int i = 0; i < r.count; ++i) {
       temp_name_of(r.names[i], temp, sizeof temp);
-      if (!exists(temp)) continue;  // renamed before the kill
+      if (!file_is_there(temp)) continue;  // renamed before the kill
       if (std::rename(temp, r.names[i]) != 0) return -1;
       std::remove(temp);  // a rename between two names of one file leaves both
       reached_save_step();
@@ -401,7 +383,7 @@ int write_saved_game() {
   for (int level = 0; level < level_file_limit; ++level) {
     if (level_visited[level] == 0) continue;
     level_state_path(level, path, sizeof path);
-    if (!exists(path)) continue;
+    if (!file_is_there(path)) continue;
     if (copy_level_state(level) != 0) {
       discard_pending();
       return -1;
@@ -452,11 +434,11 @@ int read_saved_game() {
   char copy[48];
   for (int level = 0; level < level_file_limit; ++level) {
     level_state_path(level, state, sizeof state);
-    if (exists(state)) std::remove(state);
+    if (file_is_there(state)) std::remove(state);
     if (level_visited[level] == 0 || level == current_level) continue;
     saved_level_copy_path(level, copy, sizeof copy);
     // A visited level whose copy is lost is built again from its map.
-    if (!exists(copy)) level_visited[level] = 0;
+    if (!file_is_there(copy)) level_visited[level] = 0;
   }
 
   sanitize_level_tables();
@@ -479,12 +461,7 @@ int read_saved_game() {
 }
 
 void load_game() {
-  if (back_buffer) {
-    draw_backdrop(0);
-    textout_ex(back_buffer, font, "Please wait while loading...", 1, 1, colour_text, -1);
-    BITMAP *s = platform::screen_bitmap();
-    if (s) blit(back_buffer, s, 0, 0, 0, 0, back_buffer->w, back_buffer->h);
-  }
+  show_loading_screen();
   if (read_saved_game() != 0) {
     saved_game_slot = -1;
     tell("This saved game is missing or damaged and cannot be loaded. (space)");

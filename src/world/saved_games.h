@@ -18,6 +18,8 @@ extern char saved_game_names[saved_game_slot_count][saved_game_name_size];
 extern SavedGameInfo saved_game_info[saved_game_slot_count];
 extern int32_t selected_saved_game;
 
+// 1 when the slot holds a saved game (its name is no "[None]").
+int slot_is_used(int slot);
 // Makes sgames.cfg the current configuration file.
 void use_saved_games_file();
 // The first free slot 0..11, or -1 when all are in use; leaves sgames.cfg

@@ -1,8 +1,6 @@
 // The smaller commands of the exploration loop.
 #include "world/small_commands.h"
 
-#include <allegro.h>
-
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -15,25 +13,20 @@
 #include "items/ground_items.h"
 #include "items/item_names.h"
 #include "items/item_operations.h"
-#include "platform/device.h"
 #include "spells/spell_state.h"
-#include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
-#include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 #include "world/exploration_view_state.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
-#include "world/party_panel.h"
+#include "world/party_panel_view.h"
+#include "world/prompt_view.h"
+#include "world/small_commands_view.h"
 #include "world/tile_table.h"
 
 namespace {
-
-void show_back_buffer() {
-  if (BITMAP *shown = platform::screen_bitmap()) blit(back_buffer, shown, 0, 0, 0, 0, 640, 480);
-}
 
 void show_now(const char *text) { draw_text_wrapped(text, colour_text, 0, 14, 373, text_mode_message_window); }
 
@@ -57,18 +50,7 @@ const char *world_map_place_text(int x, int y) {
 }
 
 void show_world_map(int x, int y) {
-  clear_to_color(back_buffer, colour_black);
-  for (int cx = 0; cx < 96; ++cx)
-    for (int cy = 0; cy < 96; ++cy) {
-      int colour = explored_cells[cell_index(cx, cy)] == 1 ? blocks[cell_block(cx, cy)].map_colour : colour_black;
-      rectfill(back_buffer, 120 + 4 * cx, 6 + 4 * cy, 123 + 4 * cx, 9 + 4 * cy, colour);
-    }
-  rectfill(back_buffer, 4 * party_x + 118, 4 * party_y + 4, 4 * party_x + 124, 4 * party_y + 10, colour_party_mark);
-  if (x != -1) {
-    circle(back_buffer, 4 * x + 120, 4 * y + 6, 14, colour_party_mark);
-    if (const char *text = world_map_place_text(x, y)) textout_ex(back_buffer, font, text, 2, 444, colour_accent, -1);
-  }
-  show_back_buffer();
+  draw_explored_map(x, y);
   if (y != -2) wait_new_key_press();
 }
 
@@ -119,20 +101,7 @@ void combat_tactic_dialog() {
     // Wide: the skill comes from the save and may lie at either end.
     const int attack = clamp_to_int(int64_t{skill} - 100 - 3 * t);
     const int headroom = clamp_to_int(int64_t{skill} - 104 - 4 * t);
-    draw_backdrop(3);
-    if (graphics_sheet)
-      masked_blit(graphics_sheet, back_buffer, sheet_pixel_of_half(c.portrait_x), sheet_pixel_of_half(c.portrait_y),
-                  0, 0, 32, 32);
-    textout_ex(back_buffer, font, c.name, 40, 8, colour_heading, -1);
-    textprintf_ex(back_buffer, font, 2, 40, colour_text, -1, "Current attack skill: %d", attack);
-    textprintf_ex(back_buffer, font, 2, 58, colour_text, -1, "Current defence bonus: %d", clamp_to_int(int64_t{defence} + t));
-    textprintf_ex(back_buffer, font, 2, 94, colour_text, -1, "Combat tactic: %+d to DB, %+d to attack skill", t,
-                  -3 * t);
-    const char *stance = t < -5 ? "(Berserk)" : t < 0 ? "(Aggressive)" : t == 0 ? "(Normal)" : "(Defensive)";
-    textout_ex(back_buffer, font, stance, 2, 116, colour_text, -1);
-    textout_ex(back_buffer, font, "UP arrow: more defensive, DOWN arrow: more aggressive", 2, 442, colour_text, -1);
-    textout_ex(back_buffer, font, "ENTER: accept, ESC: cancel", 2, 460, colour_text, -1);
-    show_back_buffer();
+    draw_combat_tactic_screen(c, attack, clamp_to_int(int64_t{defence} + t), t);
     int k = read_key();
     if (k == key_code_enter) {
       c.combat_tactic = t;
@@ -155,7 +124,7 @@ void swap_positions() {
   swapping_member = current_character;
   int j = choose_party_member(0);
   swapping_member = -1;
-  show_now(empty_string);
+  show_now("");
   if (j == -1) return;
   const int i = current_character;
   if (j != i) {
@@ -176,9 +145,7 @@ void swap_positions() {
 }
 
 void wish(int member) {
-  draw_backdrop(0);
-  textout_ex(back_buffer, font, "What do you wish for?", 1, 1, colour_heading, -1);
-  show_back_buffer();
+  show_prompt_screen("What do you wish for?", colour_heading, 1, 1);
   // A cancelled entry makes no item (it would be named by the cancel text).
   if (input_text(1, 20, colour_text, 60, 1) == 1) add_item(member, make_item(text_line_buffer, text_line_buffer, 0));
   std::snprintf(format_buffer, sizeof format_buffer, "%s's backpack feels heavier.", characters[member].name);
@@ -215,7 +182,7 @@ void list_ground_items() {
       break;
     }
     text = next;
-    if (text_length(font, text.c_str()) > 1260) {
+    if (text_width(text.c_str()) > 1260) {
       cut = true;
       break;
     }

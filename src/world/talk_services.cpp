@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int dealer_kind = 491;     // Ramen the mercenary dealer
 
 struct Shopkeeper {
   int16_t kind;
@@ -106,7 +105,7 @@ int serve_at_boat(int slot, int kind) {
 
 // The mercenary dealer and the artificer: one screen each.
 int serve_with_screen(int slot, int kind) {
-  if (kind == dealer_kind) {
+  if (kind == kind_ramen) {
     if (run_service_talk(slot, "Ramen") == first_service) hire_mercenaries();
   } else if (kind == kind_greg) {
     if (run_service_talk(slot, "Greg") == first_service) artificer_shop();

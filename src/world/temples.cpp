@@ -1,5 +1,6 @@
 // Healers and temples: healing the party and raising the dead for gold; and
 // the elder who identifies items.
+#include "bestiary/creature_kinds.h"
 #include "characters/character.h"
 #include "characters/party_state.h"
 #include "inventory/inventory_screen.h"
@@ -8,7 +9,7 @@
 #include "ui/text_drawing.h"
 #include "world/magic_entry.h"
 #include "world/map_view.h"
-#include "world/party_panel.h"
+#include "world/party_panel_view.h"
 #include "world/rest_hunt_eat.h"
 #include "world/service_people.h"
 #include "world/small_commands.h"
@@ -20,7 +21,6 @@ constexpr int healing_price = 20;
 constexpr int raising_price = 500;
 constexpr int legarths_healing_price = 30;
 constexpr int legarths_raising_price = 600;
-constexpr int legarth_kind = 41;  // Legarth the healer
 constexpr int choose_dead = 2;  // choose_party_member offers only the dead
 constexpr int no_service = -100;  // a result no conversation hands back
 
@@ -100,7 +100,7 @@ void resurrect_for_gold(int price) {
 }
 
 int serve_at_healer(int slot, int kind) {
-  if (kind == legarth_kind) {
+  if (kind == kind_legarth) {
     serve_at_legarth(slot);
     return 1;
   }

@@ -2,16 +2,14 @@
 // which the reset of the game's state leaves.
 #include "world/tile_table.h"
 
-#include "base/game.h"
-#include "platform/device.h"
-#include "ui/startup_errors.h"
-
-#include <allegro.h>
-
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "base/game.h"
+#include "base/library_files.h"
+#include "ui/startup_errors.h"
 
 Block blocks[block_count];
 
@@ -87,12 +85,8 @@ void apply_block_record(int n, const BlockFileRecord &r) {
 
 int read_tile_table(const char *records_path, const char *texts_path) {
   static BlockFileRecord records[block_count];
-  if (file_size_ex(records_path) != block_file_size) return -1;
-  PACKFILE *pf = pack_fopen(records_path, F_READ);
-  if (!pf) return -1;
-  long got = pack_fread(records, block_file_size, pf);
-  pack_fclose(pf);
-  if (got != block_file_size) return -1;
+  if (file_size_of(records_path) != block_file_size) return -1;
+  if (read_file_start(records_path, records, block_file_size) != block_file_size) return -1;
   for (const BlockFileRecord &r : records)
     if (!pictures_in_range(r)) return -1;
 

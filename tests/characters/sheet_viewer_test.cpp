@@ -9,6 +9,7 @@
 #include "base/mode_words.h"
 #include "character_fixture.h"
 #include "characters/character_sheet.h"
+#include "characters/character_sheet_view.h"
 #include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/palette_colours.h"

@@ -14,7 +14,6 @@
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
-#include "battle/battle_sounds.h"
 #include "battle/battle_view.h"
 #include "battle/missile_flight.h"
 #include "battle/sight_light.h"
@@ -27,6 +26,7 @@
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "ui/media_access.h"
+#include "ui/sound_ids.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "battle/battle_creatures.h"
 #include "battle/battle_run_state.h"
 #include "battle_turn.h"
-#include "inventory/inventory_drawing.h"
+#include "inventory/inventory_view.h"
 #include "inventory_fixture.h"
 #include "spells/spell_table.h"
 #include "ui/palette_colours.h"

@@ -3,7 +3,7 @@
 // one of its items.
 #include <vector>
 
-#include "inventory/inventory_drawing.h"
+#include "inventory/inventory_view.h"
 #include "inventory/item_information.h"
 #include "inventory/item_prices.h"
 #include "inventory_fixture.h"

@@ -5,7 +5,7 @@
 
 #include "base/utilities.h"
 #include "characters/skills.h"
-#include "inventory/inventory_drawing.h"
+#include "inventory/inventory_view.h"
 #include "inventory_fixture.h"
 #include "items/item_names.h"
 #include "spells/spell_table.h"

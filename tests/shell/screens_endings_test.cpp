@@ -6,12 +6,14 @@
 #include "base/utilities.h"
 #include "characters/party_state.h"
 #include "front/endings.h"
+#include "front/endings_view.h"
 #include "platform/device_script.h"
 #include "toolkit_fixture.h"
 #include "ui/palette_colours.h"
 #include "world/game_clock.h"
 #include "world/quest_variables.h"
 #include "world/story_state.h"
+#include "world/world_keys.h"
 
 using platform::script_key;
 using toolkit_test::ToolkitScreen;

@@ -10,7 +10,7 @@
 #include "world/exploration_turn.h"
 #include "world/game_clock.h"
 #include "world/mercenaries.h"
-#include "world/party_panel.h"
+#include "world/party_panel_view.h"
 #include "world_fixture.h"
 
 using namespace world_test;

@@ -19,6 +19,7 @@
 #include "world/exploration_view_state.h"
 #include "world/mercenaries.h"
 #include "world/small_commands.h"
+#include "world/world_keys.h"
 #include "world_fixture.h"
 
 using namespace world_test;

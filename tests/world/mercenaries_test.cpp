@@ -10,6 +10,7 @@
 #include "ui/frame_state.h"
 #include "ui/palette_colours.h"
 #include "world/mercenaries.h"
+#include "world/mercenaries_view.h"
 
 namespace {
 

@@ -14,7 +14,8 @@
 #include "world/exploration_view_state.h"
 #include "world/level_change.h"
 #include "world/map_view.h"
-#include "world/party_panel.h"
+#include "world/party_panel_view.h"
+#include "world/progress_bar_view.h"
 #include "world_fixture.h"
 
 using namespace world_test;

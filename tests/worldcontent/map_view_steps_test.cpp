@@ -30,10 +30,10 @@
 #include "world/level_change.h"
 #include "world/level_numbers.h"
 #include "world/level_state.h"
+#include "world/map_pictures_view.h"
 #include "world/map_view.h"
-#include "world/map_view_pictures.h"
-#include "world/panel_marks.h"
-#include "world/party_panel.h"
+#include "world/panel_marks_view.h"
+#include "world/party_panel_view.h"
 #include "world/visibility.h"
 
 namespace {

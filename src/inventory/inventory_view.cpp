@@ -1,6 +1,6 @@
 // The inventory screen's panels, drawn from the screen state, the shown
 // record and the list; every name is built anew at each drawing.
-#include "inventory/inventory_drawing.h"
+#include "inventory/inventory_view.h"
 
 #include <allegro.h>
 

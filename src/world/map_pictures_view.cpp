@@ -1,4 +1,4 @@
-#include "world/map_view_pictures.h"
+#include "world/map_pictures_view.h"
 
 #include <allegro.h>
 

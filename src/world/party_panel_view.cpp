@@ -1,4 +1,4 @@
-#include "world/party_panel.h"
+#include "world/party_panel_view.h"
 
 #include <allegro.h>
 
@@ -23,7 +23,7 @@
 #include "world/exploration_view_state.h"
 #include "world/game_clock.h"
 #include "world/map_view.h"
-#include "world/panel_marks.h"
+#include "world/panel_marks_view.h"
 #include "world/world_links.h"
 
 namespace {
