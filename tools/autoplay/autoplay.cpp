@@ -27,6 +27,7 @@
 #include "support/key_stream.h"
 #include "support/road_party.h"
 #include "support/scratch_game.h"
+#include "autoplay/gear_shopping.h"
 #include "autoplay/play_helpers.h"
 #include "autoplay/quest_steps.h"
 #include "autoplay/road.h"
@@ -257,7 +258,7 @@ void answer_keys(std::vector<int> &b, const autoplay::Step *step) {
     // A trader's answer that opens his first wares; else one that ends.
     const std::map<int, int> jumps = autoplay::talk_jumps();
     int wanted_jump = talk_end_jump;
-    if (step && step->how == autoplay::how_buy_food) wanted_jump = shop_jump;
+    if (step && (step->how == autoplay::how_buy_food || step->how == autoplay::how_buy_gear)) wanted_jump = shop_jump;
     if (step && step->how == autoplay::how_raise) wanted_jump = raise_jump;
     if (step && step->how == autoplay::how_sail) wanted_jump = shop_jump;
     bool found = false;
@@ -454,6 +455,7 @@ bool step_done(const autoplay::Step &s) {
     return won_by_cheat || average_level() >= s.value ||
            (food_count() < food_low && party_gold - gold_kept() < food_round * item_price(ration, 0));
   if (s.how == autoplay::how_buy_food) return food_count() >= s.value || purse_short;
+  if (s.how == autoplay::how_buy_gear) return purse_short;
   if (s.how == autoplay::how_clear) return nearest_enemy() < 0;
   if (s.how == autoplay::how_clear_most) {
     // Groups given up one after another, none won between: the rest of
@@ -613,6 +615,7 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
     case how_talk:
     case how_sail:
     case how_buy_food:
+    case how_buy_gear:
     case how_raise:
     case how_fight: {
       const int slot = find_creature_of_type(s.kind);
@@ -621,7 +624,7 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
       if (std::abs(px - party_x) <= 1 && std::abs(py - party_y) <= 1) {
         // The best at trading talks to a trader: his skill lowers the price.
         const int buyer = best_trader();
-        if (s.how == how_buy_food && buyer >= 0 && buyer != current_character) {
+        if ((s.how == how_buy_food || s.how == how_buy_gear) && buyer >= 0 && buyer != current_character) {
           send(b, KEY_1 + buyer, '1' + buyer);
           return true;
         }
@@ -761,6 +764,7 @@ void report_step(const autoplay::Step &s) {
     if (c.name[0] && std::strcmp(c.name, "#NOTHING") != 0) std::printf(" %d", c.level);
   std::printf(", battles %ld won %ld, defeats reloaded %ld, keys %ld\n", battles, battles_won, defeats, keys_sent);
   std::fflush(stdout);
+  if (s.how == autoplay::how_buy_gear || s.how == autoplay::how_sail) autoplay::report_gear(s.name);
 }
 
 bool party_hurt() {
@@ -1115,6 +1119,7 @@ void reload_keys(std::vector<int> &b) {
       level_left = false;
       detour.clear();
       purse_short = false;
+      autoplay::reset_gear_shopping();
       step_keys = 0;
       save_pending = false;
       ++defeats;
@@ -1179,6 +1184,12 @@ void decide(std::vector<int> &b) {
   // key: nothing of the road is done there.
   if (context_mode == context_quiet_level_change) {
     send(b, KEY_SPACE, ' ');
+    return;
+  }
+  // A shopkeeper's wares, or a member shown on his screen to wear what he
+  // bought: the shopping ends when nothing more is wanted.
+  if (trade_mode == 1 && step && step->how == autoplay::how_buy_gear) {
+    if (!autoplay::gear_trade_keys(b, std::max(step->value, gold_kept()))) purse_short = true;
     return;
   }
   if (trade_mode == 1 && current_character == pseudo_record) return trade_keys(b, step);
