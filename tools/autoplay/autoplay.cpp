@@ -27,6 +27,7 @@
 #include "support/key_stream.h"
 #include "support/road_party.h"
 #include "support/scratch_game.h"
+#include "autoplay/fallen_gear.h"
 #include "autoplay/gear_shopping.h"
 #include "autoplay/play_helpers.h"
 #include "autoplay/quest_steps.h"
@@ -392,6 +393,9 @@ void ground_list_keys(std::vector<int> &b) {
   int row = -1;
   for (int r = 0; r < trade_list_count && r < trade_list_capacity && row < 0; ++r)
     if (trade_list[r].name[0] && std::strstr(trade_list[r].name, "coins")) row = r;
+  // Then what the fallen left, while the receiver has room.
+  if (row < 0 && transfer_target >= 0 && transfer_target < 8 && takes_wares(transfer_target))
+    row = autoplay::fallen_belonging_row();
   if (row < 0) send(b, KEY_ESC, 27);
   else if (list_cursor < row) send(b, KEY_DOWN, 0);
   else if (list_cursor > row) send(b, KEY_UP, 0);
@@ -889,6 +893,7 @@ bool fights_on_with_dead() {
 }
 
 constexpr int off_level_bound = 200;
+int dead_seen = 0;  // the dead at the last key on the map: fewer are the raised
 int off_level_keys = 0;
 
 void map_keys(std::vector<int> &b) {
@@ -1058,6 +1063,11 @@ void map_keys(std::vector<int> &b) {
     send(b, KEY_Y, 'y');
     return;
   }
+  // What the fallen left is taken up before the party goes on, and the
+  // raised wear their gear again.
+  if (dead < dead_seen) autoplay::request_dressing();
+  dead_seen = dead;
+  if (autoplay::fallen_belongings_keys(b) || autoplay::dressing_keys(b)) return;
   if (!level_left && on_level && road_keys(b, s)) return;
   // A trip to the temple that finds no way on: the party can't go on from
   // here, and the last save is loaded.
@@ -1090,9 +1100,11 @@ void counted_battle(int battle_kind, int enemy_side, int group) {
   last_group = {-1, -1};
   if (!is_world_map_level(current_level) && group >= 0 && group < level_npc_capacity) last_group = {current_level, group};
   const int dead_before = dead_count();
+  autoplay::note_belongings();
   start_battle(battle_kind, enemy_side, group);
   if (victory_flag == 1) {
     ++battles_won;
+    autoplay::seek_fallen_belongings();
     last_meeting.clear();
     // Won with none lost: a later load is not that group's doing.
     if (dead_count() <= dead_before) last_group = {-1, -1};
@@ -1120,6 +1132,8 @@ void reload_keys(std::vector<int> &b) {
       detour.clear();
       purse_short = false;
       autoplay::reset_gear_shopping();
+      autoplay::forget_fallen_belongings();
+      autoplay::reset_dressing();
       step_keys = 0;
       save_pending = false;
       ++defeats;
@@ -1175,6 +1189,7 @@ void decide(std::vector<int> &b) {
   if (autoplay::quest_screen_keys(b, step)) return;
   if (quest_vars[quest_game_won] == 1) return story_won();
   if (game_over_flag == 1 || reload_wanted || choosing_save) return reload_keys(b);
+  if (autoplay::dressing_inventory_keys(b)) return;
   if (inventory_open) return quiver_keys(b);
   if (ground_list_shown()) return ground_list_keys(b);
   if (upgrade_mode == UPGRADE_LEVEL_POINTS) return level_up_keys(b);

@@ -154,12 +154,13 @@ int price(const Item &ware) {
   return static_cast<int>(p * shops[current_shop].price_factor);
 }
 
-// The member's weight with the ware bought and what it replaces sold.
-bool carries(int m, const Item &ware) {
+// The member's weight with the ware bought and what it replaces sold (on a
+// shopkeeper's screen, when he buys it).
+bool carries(int m, const Item &ware, bool selling = true) {
   Character &c = characters[m];
   const int slot = worn_slot(item_slot_kind(ware.name));
   const Item *old = slot >= 0 ? &c.worn[slot] : nullptr;
-  const int off = old && old->name[0] && loot(*old) ? item_weight(old->name) : 0;
+  const int off = selling && old && old->name[0] && loot(*old) ? item_weight(old->name) : 0;
   const int change = item_weight(ware.name) - off;
   return change <= 0 || carried_weight(m) + change <= c.carrying_capacity();
 }
@@ -310,6 +311,108 @@ bool gear_trade_keys(std::vector<int> &b, int kept) {
   purchase.ware = trade_list[row].name;
   send(b, KEY_SPACE, ' ');
   send(b, KEY_Y, 'y');  // "That costs ... Do you want to buy it? (y/N)"
+  return true;
+}
+
+namespace {
+
+// The gear passed from the member who carries it to the one who wears it.
+struct Dressing {
+  bool wanted = false, open = false;
+  int carrier = -1, receiver = -1;
+  std::string item;
+  bool passed = false, shown = false, worn = false;
+  int moves = 0;
+};
+Dressing dressing;
+constexpr int dressing_move_bound = 60;  // the moves of one dressing, at most
+
+// The gear in a pack that makes the most of a member (himself or another).
+bool best_dressing(int &carrier, int &receiver, std::string &item) {
+  int best = 0;
+  for (int c = 0; c < members; ++c) {
+    if (!living(characters[c])) continue;
+    for (const Item &it : characters[c].backpack) {
+      if (!it.name[0] || worn_slot(item_slot_kind(it.name)) < 0) continue;
+      for (int r = 0; r < members; ++r) {
+        if (!living(characters[r]) || (r != c && !takes(r)) || !carries(r, it, false)) continue;
+        const int g = gain(r, it);
+        if (g > best) {
+          best = g;
+          carrier = c;
+          receiver = r;
+          item = it.name;
+        }
+      }
+    }
+  }
+  return best > 0;
+}
+
+}  // namespace
+
+void request_dressing() {
+  dressing = Dressing();
+  dressing.wanted = true;
+}
+
+void reset_dressing() { dressing = Dressing(); }
+
+bool dressing_keys(std::vector<int> &b) {
+  if (!dressing.wanted) return false;
+  Dressing next;
+  next.wanted = true;
+  next.moves = dressing.moves + 1;
+  if (next.moves > dressing_move_bound || !best_dressing(next.carrier, next.receiver, next.item)) {
+    dressing = Dressing();
+    return false;
+  }
+  next.passed = next.carrier == next.receiver;
+  next.shown = next.passed;
+  next.open = true;
+  dressing = next;
+  if (current_character != dressing.carrier) send(b, KEY_1 + dressing.carrier, '1' + dressing.carrier);
+  send(b, KEY_I, 'i');
+  return true;
+}
+
+bool dressing_inventory_keys(std::vector<int> &b) {
+  if (!dressing.open) return false;
+  const int at = current_character;
+  if (dressing.worn || at < 0 || at >= members || at != (dressing.passed ? dressing.receiver : dressing.carrier)) {
+    send(b, KEY_ESC, 27);
+    dressing.open = false;
+    return true;
+  }
+  if (equipment_focus != 0) {
+    send(b, KEY_TAB, '\t');
+    return true;
+  }
+  const int row = row_named(dressing.item);
+  if (row < 0) {
+    send(b, KEY_ESC, 27);
+    dressing.open = false;
+    return true;
+  }
+  if (!dressing.passed) {
+    if (transfer_target != dressing.receiver) {
+      for (int i = 0, n = (dressing.receiver - transfer_target + members) % members; i < n; ++i) send(b, KEY_RIGHT, 0);
+      return true;
+    }
+    if (!to_row(b, row)) return true;
+    send(b, KEY_T, 't');
+    // The receiver shown, to wear it.
+    send(b, KEY_1 + dressing.receiver, '1' + dressing.receiver);
+    dressing.passed = true;
+    return true;
+  }
+  if (!to_row(b, row)) return true;
+  const int kind = item_slot_kind(dressing.item.c_str());
+  send(b, KEY_SPACE, ' ');
+  if (kind == SLOT_WEAPON) send(b, KEY_R, 'r');
+  if (kind == SLOT_SHIELD) send(b, KEY_L, 'l');
+  dressing.worn = true;
+  std::printf("autoplay:   %s wears %s again\n", characters[dressing.receiver].name, dressing.item.c_str());
   return true;
 }
 

@@ -16,6 +16,18 @@ bool gear_trade_keys(std::vector<int> &keys, int kept);
 // A shop left, or the game loaded: nothing is under way.
 void reset_gear_shopping();
 
+// Members raised (their gear lost where they fell, and taken up by the
+// others): the gear the party carries goes to whoever fights better with it.
+void request_dressing();
+// On the map: the inventory of a member who carries such gear opened (his
+// number, i); false when there is none.
+bool dressing_keys(std::vector<int> &keys);
+// The inventory screen opened for it: the gear passed (Right to the
+// receiver, the row, t), shown on him (his number) and worn (the row,
+// Space), then Esc; false when the screen is not the dresser's.
+bool dressing_inventory_keys(std::vector<int> &keys);
+void reset_dressing();
+
 // What each member wears, and the gold, printed.
 void report_gear(const char *when);
 

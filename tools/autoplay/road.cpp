@@ -40,8 +40,8 @@ constexpr int boat_money = 1700;
 constexpr int rolf = 10, shukari = 24, shiraki = 13, harzig = 39, malporo = 328, limako = 327;
 // Anhsirk Town's: Urbo's and Ebuh's gear, Theb's bows and arrows.
 constexpr int urbo = 384, ebuh = 432, theb = 431;
-// On Anhsirk the gold kept raises the dead at Tyfko's temple.
-constexpr int anhsirk_money = 2000;
+// On Anhsirk the gold kept raises the cannibals' dead at Tyfko's temple.
+constexpr int anhsirk_money = 3000;
 // Ratchyr's gold buys the gear but for what the training's food and
 // raisings and the boat want.
 constexpr int training_money = 3000;
@@ -159,10 +159,6 @@ const std::vector<Step> &main_road() {
         {"to Buglurji", how_enter_at, world_map, 0, buglurji_x, buglurji_y, -1, 0, buglurji},
         {"Harzig's gloves, boots and cloaks", how_buy_gear, buglurji, harzig},
         {"Ghumak sails to Anhsirk Town", how_sail, buglurji, ghumak, 0, 0, -1, 0, anhsirk_town},
-        {"Urbo's gear", how_buy_gear, anhsirk_town, urbo, 0, 0, -1, anhsirk_money},
-        {"Ebuh's gear", how_buy_gear, anhsirk_town, ebuh, 0, 0, -1, anhsirk_money},
-        {"Theb's bows and arrows", how_buy_gear, anhsirk_town, theb, 0, 0, -1, anhsirk_money},
-        {"the quivers filled on Anhsirk", how_fill_quivers, anhsirk_town},
         {"the mayor's cannibals", how_talk, anhsirk_town, rikka, 0, 0, quest_cannibals, cannibals_sought, -1, {0}},
         {"the quest log again", how_quest_log, anhsirk_town},
         {"out of Anhsirk Town", how_leave_level, anhsirk_town, 0, 0, 0, -1, 0, anhsirk_map},
@@ -177,6 +173,11 @@ const std::vector<Step> &main_road() {
         {"out of the jungle", how_leave_at, cannibal_land, 0, jungle_trail_x, jungle_trail_y, -1, 0, anhsirk_map, {}, true},
         {"back into Anhsirk Town", how_enter_at, anhsirk_map, 0, 84, 88, -1, 0, anhsirk_town, {}, true},
         {"the mayor's reward for the cannibals", how_talk, anhsirk_town, rikka, 0, 0, quest_cannibals, cannibals_rewarded, -1, {0}, true},
+        // His gold buys Anhsirk Town's gear, but for the raisings at Tyfko's.
+        {"Urbo's gear", how_buy_gear, anhsirk_town, urbo, 0, 0, -1, anhsirk_money, -1, {}, true},
+        {"Ebuh's gear", how_buy_gear, anhsirk_town, ebuh, 0, 0, -1, anhsirk_money, -1, {}, true},
+        {"Theb's bows and arrows", how_buy_gear, anhsirk_town, theb, 0, 0, -1, anhsirk_money, -1, {}, true},
+        {"the quivers filled on Anhsirk", how_fill_quivers, anhsirk_town, 0, 0, 0, -1, 0, -1, {}, true},
     };
     r.insert(r.end(), beyond.begin(), beyond.end());
     // The chief's death is what the mayor pays for.
