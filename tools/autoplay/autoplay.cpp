@@ -782,7 +782,8 @@ bool party_hurt() {
 // members lie dead (the living few lose each meeting on the way home; an
 // older save, before the fight that cost them, is the better one to go back
 // to).
-// Nor with poison in a member's blood: it kills him on the way at each load.
+// Nor with poison in a member's blood: it kills him on the way at each load;
+// nor on burning ground, where the waits after each load burn the party.
 bool party_poisoned() {
   for (const Character &c : characters)
     if (member_alive(c) && c.status[STATUS_POISONED] != 0) return true;
@@ -825,7 +826,7 @@ bool safe_to_save(int dead) {
   // lose its fights at each load.
   const int bound = !carries_dead_on() ? saved_dead_bound : raises(fight_on_dead_bound + 1) ? fight_on_dead_bound : 0;
   return hostile_creature_in_sight() != 1 && dead <= bound && !party_poisoned() && on_step_level() &&
-         !hostile_near();
+         !hostile_near() && !autoplay::harmful_ground(party_x, party_y);
 }
 
 // The question of a meeting on a world map is up ("... (f)ight or
@@ -1038,14 +1039,17 @@ void map_keys(std::vector<int> &b) {
       }
   }
   // The hurt rest till they are healed, where no enemy is in sight; not
-  // with poison in the blood, which the hours of rest let kill.
-  if ((unchanged == 0 || unchanged % 5 == 1) && party_hurt() && !party_poisoned()) {
+  // with poison in the blood, which the hours of rest let kill, nor on
+  // burning ground.
+  if ((unchanged == 0 || unchanged % 5 == 1) && party_hurt() && !party_poisoned() &&
+      !autoplay::harmful_ground(party_x, party_y)) {
     send(b, KEY_R, 'r');
     send(b, KEY_Y, 'y');
     return;
   }
   stepped_since_answer = true;
-  if (pause_turns > 0) {
+  // (The waits after a defeat are not made on burning ground.)
+  if (pause_turns > 0 && !autoplay::harmful_ground(party_x, party_y)) {
     --pause_turns;
     send(b, KEY_SPACE, ' ');
     return;
@@ -1189,11 +1193,11 @@ void decide(std::vector<int> &b) {
   if (autoplay::quest_screen_keys(b, step)) return;
   if (quest_vars[quest_game_won] == 1) return story_won();
   if (game_over_flag == 1 || reload_wanted || choosing_save) return reload_keys(b);
-  if (autoplay::dressing_inventory_keys(b)) return;
   if (inventory_open) return quiver_keys(b);
   if (ground_list_shown()) return ground_list_keys(b);
   if (upgrade_mode == UPGRADE_LEVEL_POINTS) return level_up_keys(b);
   if (battle_flag != 0) return battle_keys(b);
+  if (autoplay::dressing_inventory_keys(b)) return;
   if (tool_support::conversation_on_screen()) return answer_keys(b, step);
   // A talk shows a place on the world map, the game on that map till a
   // key: nothing of the road is done there.
