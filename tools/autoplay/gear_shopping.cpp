@@ -181,6 +181,16 @@ struct Purchase {
 Purchase purchase;
 // The members whose loot was offered on this visit.
 bool offered[members] = {};
+// The visit's figures: the gold spent on wares and brought by the loot.
+bool visiting = false;
+int spent = 0, earned = 0, bought = 0, sold = 0, gold_before = 0;
+
+// The purse's change since the last look: a ware bought or loot sold.
+void count_gold() {
+  if (party_gold < gold_before) spent += gold_before - party_gold, ++bought;
+  if (party_gold > gold_before) earned += party_gold - gold_before, ++sold;
+  gold_before = party_gold;
+}
 
 int row_named(const std::string &name) {
   for (int r = 0; r < trade_list_count && r < trade_list_capacity; ++r)
@@ -270,10 +280,17 @@ bool best_purchase(int kept, int &best_row, int &best_member) {
 
 void reset_gear_shopping() {
   purchase = Purchase();
+  visiting = false;
   for (bool &o : offered) o = false;
 }
 
 bool gear_trade_keys(std::vector<int> &b, int kept) {
+  if (!visiting) {
+    visiting = true;
+    spent = earned = bought = sold = 0;
+    gold_before = party_gold;
+  }
+  count_gold();
   if (current_character >= 0 && current_character < members) {
     member_keys(b);
     return true;
@@ -297,6 +314,7 @@ bool gear_trade_keys(std::vector<int> &b, int kept) {
   int row = -1, member = -1;
   if (!best_purchase(kept, row, member)) {
     send(b, KEY_ESC, 27);
+    std::printf("autoplay:   %d wares bought for %d gold, %d pieces of loot sold for %d\n", bought, spent, sold, earned);
     reset_gear_shopping();
     return false;
   }
