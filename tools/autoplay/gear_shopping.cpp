@@ -107,6 +107,8 @@ int gain(int m, const Item &ware) {
   const int slot = worn_slot(kind);
   if (slot < 0) return 0;
   const Item &old = c.worn[slot];
+  // A cursed piece stays where it is (a weapon in hand is no such piece).
+  if (slot != WORN_RIGHT_HAND && is_cursed(old)) return 0;
   if (slot == WORN_RIGHT_HAND) {
     // A weapon that hits harder in his hands (his skill in its class
     // counted as the damage counts it), not one that pushes his shield off;
@@ -127,10 +129,16 @@ int gain(int m, const Item &ware) {
   return g > 0 ? g : 0;
 }
 
-// The loot a member carries that the keeper buys: gear of the kinds worn,
-// no artefact.
+// The loot a member carries that the keeper buys: gear of the kinds worn
+// that no member fights better with, no artefact.
+bool wanted(const Item &item) {
+  for (int m = 0; m < members; ++m)
+    if (living(characters[m]) && gain(m, item) > 0) return true;
+  return false;
+}
+
 bool loot(const Item &item) {
-  if (!item.name[0] || is_artefact(item) || worn_slot(item_slot_kind(item.name)) < 0) return false;
+  if (!item.name[0] || is_artefact(item) || worn_slot(item_slot_kind(item.name)) < 0 || wanted(item)) return false;
   return trader_buys_item(item.name) == 1;
 }
 
@@ -241,6 +249,17 @@ void member_keys(std::vector<int> &b) {
       purchase.worn = true;
       return;
     }
+  }
+  // Gear he carries that he fights better with is put on first.
+  for (int r = 0; r < trade_list_count && r < trade_list_capacity; ++r) {
+    const Item &item = trade_list[r];
+    if (!item.name[0] || worn_slot(item_slot_kind(item.name)) < 0 || gain(m, item) <= 0 || !carries(m, item)) continue;
+    if (!to_row(b, r)) return;
+    const int kind = item_slot_kind(item.name);
+    send(b, KEY_SPACE, ' ');
+    if (kind == SLOT_WEAPON) send(b, KEY_R, 'r');
+    if (kind == SLOT_SHIELD) send(b, KEY_L, 'l');
+    return;
   }
   const int row = loot_row();
   if (row >= 0) {
