@@ -27,6 +27,8 @@
 #include "support/key_stream.h"
 #include "support/road_party.h"
 #include "support/scratch_game.h"
+#include "autoplay/fallen_gear.h"
+#include "autoplay/gear_shopping.h"
 #include "autoplay/play_helpers.h"
 #include "autoplay/quest_steps.h"
 #include "autoplay/road.h"
@@ -257,7 +259,7 @@ void answer_keys(std::vector<int> &b, const autoplay::Step *step) {
     // A trader's answer that opens his first wares; else one that ends.
     const std::map<int, int> jumps = autoplay::talk_jumps();
     int wanted_jump = talk_end_jump;
-    if (step && step->how == autoplay::how_buy_food) wanted_jump = shop_jump;
+    if (step && (step->how == autoplay::how_buy_food || step->how == autoplay::how_buy_gear)) wanted_jump = shop_jump;
     if (step && step->how == autoplay::how_raise) wanted_jump = raise_jump;
     if (step && step->how == autoplay::how_sail) wanted_jump = shop_jump;
     bool found = false;
@@ -391,6 +393,9 @@ void ground_list_keys(std::vector<int> &b) {
   int row = -1;
   for (int r = 0; r < trade_list_count && r < trade_list_capacity && row < 0; ++r)
     if (trade_list[r].name[0] && std::strstr(trade_list[r].name, "coins")) row = r;
+  // Then what the fallen left, while the receiver has room.
+  if (row < 0 && transfer_target >= 0 && transfer_target < 8 && takes_wares(transfer_target))
+    row = autoplay::fallen_belonging_row();
   if (row < 0) send(b, KEY_ESC, 27);
   else if (list_cursor < row) send(b, KEY_DOWN, 0);
   else if (list_cursor > row) send(b, KEY_UP, 0);
@@ -454,6 +459,7 @@ bool step_done(const autoplay::Step &s) {
     return won_by_cheat || average_level() >= s.value ||
            (food_count() < food_low && party_gold - gold_kept() < food_round * item_price(ration, 0));
   if (s.how == autoplay::how_buy_food) return food_count() >= s.value || purse_short;
+  if (s.how == autoplay::how_buy_gear) return purse_short;
   if (s.how == autoplay::how_clear) return nearest_enemy() < 0;
   if (s.how == autoplay::how_clear_most) {
     // Groups given up one after another, none won between: the rest of
@@ -613,6 +619,7 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
     case how_talk:
     case how_sail:
     case how_buy_food:
+    case how_buy_gear:
     case how_raise:
     case how_fight: {
       const int slot = find_creature_of_type(s.kind);
@@ -621,7 +628,7 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
       if (std::abs(px - party_x) <= 1 && std::abs(py - party_y) <= 1) {
         // The best at trading talks to a trader: his skill lowers the price.
         const int buyer = best_trader();
-        if (s.how == how_buy_food && buyer >= 0 && buyer != current_character) {
+        if ((s.how == how_buy_food || s.how == how_buy_gear) && buyer >= 0 && buyer != current_character) {
           send(b, KEY_1 + buyer, '1' + buyer);
           return true;
         }
@@ -761,6 +768,7 @@ void report_step(const autoplay::Step &s) {
     if (c.name[0] && std::strcmp(c.name, "#NOTHING") != 0) std::printf(" %d", c.level);
   std::printf(", battles %ld won %ld, defeats reloaded %ld, keys %ld\n", battles, battles_won, defeats, keys_sent);
   std::fflush(stdout);
+  if (s.how == autoplay::how_buy_gear || s.how == autoplay::how_sail) autoplay::report_gear(s.name);
 }
 
 bool party_hurt() {
@@ -774,7 +782,8 @@ bool party_hurt() {
 // members lie dead (the living few lose each meeting on the way home; an
 // older save, before the fight that cost them, is the better one to go back
 // to).
-// Nor with poison in a member's blood: it kills him on the way at each load.
+// Nor with poison in a member's blood: it kills him on the way at each load;
+// nor on burning ground, where the waits after each load burn the party.
 bool party_poisoned() {
   for (const Character &c : characters)
     if (member_alive(c) && c.status[STATUS_POISONED] != 0) return true;
@@ -817,7 +826,7 @@ bool safe_to_save(int dead) {
   // lose its fights at each load.
   const int bound = !carries_dead_on() ? saved_dead_bound : raises(fight_on_dead_bound + 1) ? fight_on_dead_bound : 0;
   return hostile_creature_in_sight() != 1 && dead <= bound && !party_poisoned() && on_step_level() &&
-         !hostile_near();
+         !hostile_near() && !autoplay::harmful_ground(party_x, party_y);
 }
 
 // The question of a meeting on a world map is up ("... (f)ight or
@@ -885,6 +894,7 @@ bool fights_on_with_dead() {
 }
 
 constexpr int off_level_bound = 200;
+int dead_seen = 0;  // the dead at the last key on the map: fewer are the raised
 int off_level_keys = 0;
 
 void map_keys(std::vector<int> &b) {
@@ -1029,14 +1039,17 @@ void map_keys(std::vector<int> &b) {
       }
   }
   // The hurt rest till they are healed, where no enemy is in sight; not
-  // with poison in the blood, which the hours of rest let kill.
-  if ((unchanged == 0 || unchanged % 5 == 1) && party_hurt() && !party_poisoned()) {
+  // with poison in the blood, which the hours of rest let kill, nor on
+  // burning ground.
+  if ((unchanged == 0 || unchanged % 5 == 1) && party_hurt() && !party_poisoned() &&
+      !autoplay::harmful_ground(party_x, party_y)) {
     send(b, KEY_R, 'r');
     send(b, KEY_Y, 'y');
     return;
   }
   stepped_since_answer = true;
-  if (pause_turns > 0) {
+  // (The waits after a defeat are not made on burning ground.)
+  if (pause_turns > 0 && !autoplay::harmful_ground(party_x, party_y)) {
     --pause_turns;
     send(b, KEY_SPACE, ' ');
     return;
@@ -1054,6 +1067,11 @@ void map_keys(std::vector<int> &b) {
     send(b, KEY_Y, 'y');
     return;
   }
+  // What the fallen left is taken up before the party goes on, and the
+  // raised wear their gear again.
+  if (dead < dead_seen) autoplay::request_dressing();
+  dead_seen = dead;
+  if (autoplay::fallen_belongings_keys(b) || autoplay::dressing_keys(b)) return;
   if (!level_left && on_level && road_keys(b, s)) return;
   // A trip to the temple that finds no way on: the party can't go on from
   // here, and the last save is loaded.
@@ -1086,9 +1104,11 @@ void counted_battle(int battle_kind, int enemy_side, int group) {
   last_group = {-1, -1};
   if (!is_world_map_level(current_level) && group >= 0 && group < level_npc_capacity) last_group = {current_level, group};
   const int dead_before = dead_count();
+  autoplay::note_belongings();
   start_battle(battle_kind, enemy_side, group);
   if (victory_flag == 1) {
     ++battles_won;
+    autoplay::seek_fallen_belongings();
     last_meeting.clear();
     // Won with none lost: a later load is not that group's doing.
     if (dead_count() <= dead_before) last_group = {-1, -1};
@@ -1115,6 +1135,9 @@ void reload_keys(std::vector<int> &b) {
       level_left = false;
       detour.clear();
       purse_short = false;
+      autoplay::reset_gear_shopping();
+      autoplay::forget_fallen_belongings();
+      autoplay::reset_dressing();
       step_keys = 0;
       save_pending = false;
       ++defeats;
@@ -1174,11 +1197,18 @@ void decide(std::vector<int> &b) {
   if (ground_list_shown()) return ground_list_keys(b);
   if (upgrade_mode == UPGRADE_LEVEL_POINTS) return level_up_keys(b);
   if (battle_flag != 0) return battle_keys(b);
+  if (autoplay::dressing_inventory_keys(b)) return;
   if (tool_support::conversation_on_screen()) return answer_keys(b, step);
   // A talk shows a place on the world map, the game on that map till a
   // key: nothing of the road is done there.
   if (context_mode == context_quiet_level_change) {
     send(b, KEY_SPACE, ' ');
+    return;
+  }
+  // A shopkeeper's wares, or a member shown on his screen to wear what he
+  // bought: the shopping ends when nothing more is wanted.
+  if (trade_mode == 1 && step && step->how == autoplay::how_buy_gear) {
+    if (!autoplay::gear_trade_keys(b, std::max(step->value, gold_kept()))) purse_short = true;
     return;
   }
   if (trade_mode == 1 && current_character == pseudo_record) return trade_keys(b, step);

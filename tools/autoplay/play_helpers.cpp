@@ -51,6 +51,8 @@ bool avoiding_harm = false;
 
 }  // namespace
 
+bool harmful_ground(int x, int y) { return cell_in_bounds(x, y) && harmful(cell_block(x, y)); }
+
 bool enterable(int x, int y) {
   const int b = cell_block(x, y);
   const bool door = blocks[b].kind == BLOCK_DOOR_CLOSED;

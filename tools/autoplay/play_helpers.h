@@ -18,6 +18,10 @@ bool enterable(int x, int y);
 // party may enter, the party's own cell among them; -1 where there is no way.
 std::vector<int> distances_from(int x, int y);
 
+// Ground that burns or poisons whoever stands on it (lava, burning coals,
+// poisonous swamp).
+bool harmful_ground(int x, int y);
+
 // Open land away from water and marsh, whose meetings poison (training
 // walks there).
 bool dry_wild_land(int x, int y);

@@ -29,10 +29,25 @@ constexpr int trained_for_camp = 3;
 // and the members' average level each round brings them to.
 constexpr int odrewold_ground_x = 16, odrewold_ground_y = 6;
 constexpr int gitala_ground_x = 57, gitala_ground_y = 24;
-constexpr int galatako_ground_x = 51, galatako_ground_y = 46;
+constexpr int galatako_ground_x = 51, galatako_ground_y = 46;  // by its gate, where the map lets in
 constexpr int trained_further = 4, trained_by_gitala = 6, trained_for_anhsirk = 10;
 // The gold the raisings leave for Ghumak's fare and the food on the way.
 constexpr int boat_money = 1700;
+
+// The shopkeepers of the gear: Odrewold's weapons (Rolf), armour (Shukari)
+// and bows and arrows (Shiraki); Buglurji's gloves, boots and cloaks
+// (Harzig); Castle Galatako's dearer and finer wares (Malporo, Limako).
+constexpr int rolf = 10, shukari = 24, shiraki = 13, harzig = 39, malporo = 328, limako = 327;
+// Anhsirk Town's: Urbo's and Ebuh's gear, Theb's bows and arrows.
+constexpr int urbo = 384, ebuh = 432, theb = 431;
+// On Anhsirk the gold kept raises the cannibals' dead at Tyfko's temple.
+constexpr int anhsirk_money = 3000;
+// Ratchyr's gold buys the gear but for what the training's food and
+// raisings and the boat want.
+constexpr int training_money = 3000;
+// Galatako's gear leaves the voyage's food besides the boat's gold.
+constexpr int voyage_money = 2500;
+constexpr int galatako_gate_x = 0, galatako_gate_y = 49;  // its west edge: the way to the world map
 
 constexpr int bandit_camp_x = 88, bandit_camp_y = 29;
 constexpr int camp_sought = 1, camp_rewarded = 3;
@@ -109,6 +124,10 @@ const std::vector<Step> &main_road() {
         {"into Odrewold with Ratchyr's gold", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold, {}, true},
         {"food for the training", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried, -1, {}, true},
         {"the dead raised with Ratchyr's gold", how_raise, odrewold, healer, 0, 0, -1, boat_money, -1, {}, true},
+        {"weapons with Ratchyr's gold", how_buy_gear, odrewold, rolf, 0, 0, -1, training_money, -1, {}, true},
+        {"armour with Ratchyr's gold", how_buy_gear, odrewold, shukari, 0, 0, -1, training_money, -1, {}, true},
+        {"bows and arrows with Ratchyr's gold", how_buy_gear, odrewold, shiraki, 0, 0, -1, training_money, -1, {}, true},
+        {"the quivers filled again", how_fill_quivers, odrewold, 0, 0, 0, -1, 0, -1, {}, true},
         {"out of Odrewold to the training", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map, {}, true},
     };
     r.insert(r.end(), camp.begin(), camp.end());
@@ -119,14 +138,26 @@ const std::vector<Step> &main_road() {
     // a party that has not grown again and again, the dead cost the
     // temple's price, and their coins lie by the groups it gives up.)
     std::vector<Step> training = open_land_training();
+    // The gear the training's gold buys, before the voyage: Galatako's
+    // finer wares by the last training ground, then Odrewold's and
+    // Buglurji's.
     training.insert(training.end(), {
+        {"into Galatako for its gear", how_enter_at, world_map, 0, galatako_ground_x, galatako_ground_y, -1, 0, level_galatako},
+        {"Malporo's gear", how_buy_gear, level_galatako, malporo, 0, 0, -1, voyage_money},
+        {"Limako's gear", how_buy_gear, level_galatako, limako, 0, 0, -1, voyage_money},
+        {"out of Galatako", how_leave_at, level_galatako, 0, galatako_gate_x, galatako_gate_y, -1, 0, world_map},
         {"into Odrewold for the voyage's food", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold},
         {"food for the voyage", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
+        {"weapons for the voyage", how_buy_gear, odrewold, rolf},
+        {"armour for the voyage", how_buy_gear, odrewold, shukari},
+        {"arrows for the voyage", how_buy_gear, odrewold, shiraki},
+        {"the quivers filled for the voyage", how_fill_quivers, odrewold},
         {"out of Odrewold to the boat", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
     });
     r.insert(r.end(), training.begin(), training.end());
     const std::vector<Step> beyond = {
         {"to Buglurji", how_enter_at, world_map, 0, buglurji_x, buglurji_y, -1, 0, buglurji},
+        {"Harzig's gloves, boots and cloaks", how_buy_gear, buglurji, harzig},
         {"Ghumak sails to Anhsirk Town", how_sail, buglurji, ghumak, 0, 0, -1, 0, anhsirk_town},
         {"the mayor's cannibals", how_talk, anhsirk_town, rikka, 0, 0, quest_cannibals, cannibals_sought, -1, {0}},
         {"the quest log again", how_quest_log, anhsirk_town},
@@ -142,6 +173,11 @@ const std::vector<Step> &main_road() {
         {"out of the jungle", how_leave_at, cannibal_land, 0, jungle_trail_x, jungle_trail_y, -1, 0, anhsirk_map, {}, true},
         {"back into Anhsirk Town", how_enter_at, anhsirk_map, 0, 84, 88, -1, 0, anhsirk_town, {}, true},
         {"the mayor's reward for the cannibals", how_talk, anhsirk_town, rikka, 0, 0, quest_cannibals, cannibals_rewarded, -1, {0}, true},
+        // His gold buys Anhsirk Town's gear, but for the raisings at Tyfko's.
+        {"Urbo's gear", how_buy_gear, anhsirk_town, urbo, 0, 0, -1, anhsirk_money, -1, {}, true},
+        {"Ebuh's gear", how_buy_gear, anhsirk_town, ebuh, 0, 0, -1, anhsirk_money, -1, {}, true},
+        {"Theb's bows and arrows", how_buy_gear, anhsirk_town, theb, 0, 0, -1, anhsirk_money, -1, {}, true},
+        {"the quivers filled on Anhsirk", how_fill_quivers, anhsirk_town, 0, 0, 0, -1, 0, -1, {}, true},
     };
     r.insert(r.end(), beyond.begin(), beyond.end());
     // The chief's death is what the mayor pays for.

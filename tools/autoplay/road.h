@@ -52,6 +52,10 @@ enum How {
   how_fill_quivers, // on each member's inventory screen (i), SPACE on the
                     // stacks of arrows and bolts in his pack till his quivers
                     // are full or the stacks used up
+  how_buy_gear,     // talk to the shopkeeper of the kind, take the answer that
+                    // opens his wares, and buy what the members fight better
+                    // with, each worn and what it replaced sold there, value
+                    // gold kept back (gear_shopping.cpp)
   // The quests' own (quest_steps.cpp):
   how_talk_away,    // talk as how_talk till no person of the kind is left on the
                     // level (one who changes into a follower, say)
