@@ -27,6 +27,7 @@
 #include "support/key_stream.h"
 #include "support/road_party.h"
 #include "support/scratch_game.h"
+#include "autoplay/party_care.h"
 #include "autoplay/play_helpers.h"
 #include "autoplay/quest_steps.h"
 #include "autoplay/road.h"
@@ -886,6 +887,9 @@ bool fights_on_with_dead() {
 
 constexpr int off_level_bound = 200;
 int off_level_keys = 0;
+// Cures tried since no member was poisoned.
+constexpr int cure_try_bound = 12;
+int cure_tries = 0;
 
 // Each save the run makes, with the road's step it was made in, is noted
 // in the saves' log: a later run may resume from the last one.
@@ -1039,11 +1043,20 @@ void map_keys(std::vector<int> &b) {
         return;
       }
   }
-  // The hurt rest till they are healed, where no enemy is in sight; not
-  // with poison in the blood, which the hours of rest let kill.
-  if ((unchanged == 0 || unchanged % 5 == 1) && party_hurt() && !party_poisoned()) {
+  // The poisoned are cured, by a member's spell or a cure carried, a few
+  // tries for each poisoning (a cast may fail).
+  if (!party_poisoned()) cure_tries = 0;
+  else if ((unchanged == 0 || unchanged % 5 == 1) && cure_tries < cure_try_bound && autoplay::cure_poison_keys(b)) {
+    ++cure_tries;
+    return;
+  }
+  // The hurt rest till they are healed, where no enemy is in sight; with
+  // poison in the blood, which the hours of rest let kill, only when each
+  // poisoned member outlives it (yes to the game's warning).
+  if ((unchanged == 0 || unchanged % 5 == 1) && party_hurt() && (!party_poisoned() || autoplay::poison_outlived())) {
     send(b, KEY_R, 'r');
     send(b, KEY_Y, 'y');
+    if (party_poisoned()) send(b, KEY_Y, 'y');
     return;
   }
   stepped_since_answer = true;
@@ -1215,6 +1228,7 @@ void decide(std::vector<int> &b) {
     return;
   }
   if (autoplay::quest_screen_keys(b, step)) return;
+  if (autoplay::care_screen_keys(b)) return;
   if (quest_vars[quest_game_won] == 1) return story_won();
   if (game_over_flag == 1 || reload_wanted || choosing_save) return reload_keys(b);
   if (inventory_open) return quiver_keys(b);
