@@ -571,7 +571,8 @@ bool nearest_cell(int kind, int &tx, int &ty) {
 bool walk_keys(std::vector<int> &b, int tx, int ty) {
   int dx = 0, dy = 0;
   if (!autoplay::first_step_toward(tx, ty, dx, dy)) return false;
-  send(b, autoplay::step_scancode(dx, dy), 0);
+  autoplay::step_keys(b, dx, dy);
+  if (autoplay::hidden_trap(party_x + dx, party_y + dy)) return true;
   // A closed door on the way asks whether to open it: yes.
   if (blocks[cell_block(party_x + dx, party_y + dy)].kind == BLOCK_DOOR_CLOSED) send(b, KEY_Y, 'y');
   return true;

@@ -41,7 +41,7 @@ bool next_to_party(int x, int y) {
 bool walk_beside(std::vector<int> &keys, int x, int y) {
   int nx = 0, ny = 0, dx = 0, dy = 0;
   if (!reachable_neighbour(x, y, nx, ny) || !first_step_toward(nx, ny, dx, dy)) return false;
-  send(keys, step_scancode(dx, dy), 0);
+  step_keys(keys, dx, dy);
   return true;
 }
 
