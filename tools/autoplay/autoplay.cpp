@@ -319,16 +319,17 @@ constexpr int food_slots = 60;
 constexpr const char *ration = "Food ration";
 constexpr int food_low = 8;  // fewer rations than this send the training to town
 constexpr int food_round = 30;  // a purse short of these many ends the training
-// Before Ghumak's boat the main road keeps its fare and food on the way
-// back from the food and the raisings.
+// Before a boat the main road keeps its fare and food on the way back
+// from the food and the raisings (before Ghumak's to Anhsirk, and before
+// the one back to it from the training at home).
 constexpr int boat_money = 1700;
 const std::vector<autoplay::Step> &the_road();
 int gold_kept() {
   const std::vector<autoplay::Step> &road = the_road();
   if (&road != &autoplay::main_road() || step_index < autoplay::first_road().size()) return 0;
-  for (size_t i = 0; i < road.size() && i <= step_index; ++i)
-    if (road[i].how == autoplay::how_sail) return 0;
-  return boat_money;
+  for (size_t i = step_index; i < road.size(); ++i)
+    if (road[i].how == autoplay::how_sail) return boat_money;
+  return 0;
 }
 
 int food_count() {
@@ -341,6 +342,15 @@ int food_count() {
 }
 
 int quiver_to_fill();
+
+// The items of the name the living carry.
+int items_carried(const char *name) {
+  int n = 0;
+  for (const Character &c : characters)
+    if (member_alive(c))
+      for (int i = 0; i < backpack_size; ++i) n += std::strcmp(c.backpack[i].name, name) == 0;
+  return n;
+}
 
 // ---- the coins lying on a level or in its chests, taken ----
 
@@ -454,7 +464,7 @@ bool step_done(const autoplay::Step &s) {
   if (s.how == autoplay::how_train)
     return won_by_cheat || average_level() >= s.value ||
            (food_count() < food_low && party_gold - gold_kept() < food_round * item_price(ration, 0));
-  if (s.how == autoplay::how_buy_food) return food_count() >= s.value || purse_short;
+  if (s.how == autoplay::how_buy_food) return (s.item ? items_carried(s.item) : food_count()) >= s.value || purse_short;
   if (s.how == autoplay::how_clear) return nearest_enemy() < 0;
   if (s.how == autoplay::how_clear_most) {
     // Groups given up one after another, none won between: the rest of
@@ -475,19 +485,23 @@ bool step_done(const autoplay::Step &s) {
 
 
 // On a trader's wares: a member who takes them (the receiver strip steps
-// with the right arrow), the food ration's row, Space and yes to the price,
-// till the party carries the step's food; then Esc.
+// with the right arrow), the food ration's row (or the step's item's),
+// Space and yes to the price, till the party carries the step's count of
+// them; then Esc.
 void trade_keys(std::vector<int> &b, const autoplay::Step *step) {
+  const char *ware = step && step->item ? step->item : ration;
   int row = -1;
   for (int r = 0; r < trade_list_count && r < trade_list_capacity && row < 0; ++r)
-    if (trade_list[r].name[0] && std::strcmp(trade_list[r].name, ration) == 0) row = r;
+    if (trade_list[r].name[0] && std::strcmp(trade_list[r].name, ware) == 0) row = r;
   int receiver = -1;
   for (int m = 0; m < 8 && receiver < 0; ++m)
     if (takes_wares(m)) receiver = m;
-  const bool wanted = step && step->how == autoplay::how_buy_food && food_count() < step->value;
+  const bool wanted = step && step->how == autoplay::how_buy_food &&
+                      (step->item ? items_carried(step->item) : food_count()) < step->value;
   const int purse = party_gold - gold_kept();
-  if (wanted && purse < item_price(ration, 0)) purse_short = true;
-  if (!wanted || row < 0 || receiver < 0 || purse < item_price(ration, 0)) {
+  // Short of his price, or none of it left on his wares: the step buys no more.
+  if (wanted && (purse < item_price(ware, 0) || row < 0)) purse_short = true;
+  if (!wanted || row < 0 || receiver < 0 || purse < item_price(ware, 0)) {
     send(b, KEY_ESC, 27);
     return;
   }
@@ -988,6 +1002,14 @@ void map_keys(std::vector<int> &b) {
     return;
   }
   const autoplay::Step &s = *current_step();
+  // A long round of training tells how far it is, a level at a time.
+  static int trained_level = 0;
+  if (s.how == autoplay::how_train && average_level() != trained_level) {
+    trained_level = average_level();
+    std::printf("autoplay: training, average level %d, battles %ld won %ld, defeats reloaded %ld, keys %ld\n",
+                trained_level, battles, battles_won, defeats, keys_sent);
+    std::fflush(stdout);
+  }
   if (++step_keys > (s.how == autoplay::how_train ? train_key_bound : step_key_bound)) {
     failed = true;
     failure = std::string("the step \"") + s.name + "\" was not reached";
