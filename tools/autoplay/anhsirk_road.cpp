@@ -18,11 +18,19 @@ constexpr int town_x = 84, town_y = 88;  // the town's gate on the isle's map
 constexpr int calma = 388;               // the elder: the Idol of Ra, the castle
 constexpr int innkeeper = 387;           // Sokka: food
 constexpr int town_healer = 385;         // Tyfko: raising
+constexpr int herbalist = 450;           // Gulle: herbs
+constexpr int orchids_carried = 6;
 constexpr int idol_sought = 1, idol_brought = 2;
 constexpr int key_set = 1;
 constexpr int game_won = 1;
 // Rations for the isle's deep dungeons and their rests.
 constexpr int food_carried = 120;
+// The boats between the isles, the home isle's open land by the road to
+// Galatako the party trains on for the pyramids, and the members' average
+// level it trains to.
+constexpr int caver = 383, ghumak = 89;
+constexpr int home_training_x = 51, home_training_y = 46;
+constexpr int trained_for_pyramids = 15;
 
 // The western pyramid holds the scarab that opens the eastern one.
 constexpr int western_pyramid_x = 41, western_pyramid_y = 15;
@@ -101,6 +109,11 @@ void town_visit(std::vector<Step> &r, const std::string &after, bool out = true)
   r.push_back({named("the dead raised after " + after), how_raise, anhsirk_town, town_healer, 0, 0, -1, 0, -1, {},
                true});
   r.push_back({named("food after " + after), how_buy_food, anhsirk_town, innkeeper, 0, 0, -1, food_carried});
+  // A cure for the poison of the isle's groups and traps (the spells
+  // against it come to a priest only from a scroll).
+  Step herbs{named("black orchids after " + after), how_buy_food, anhsirk_town, herbalist, 0, 0, -1, orchids_carried};
+  herbs.item = "Black orchid flower";
+  r.push_back(herbs);
   if (out) r.push_back(to_level("out of Anhsirk Town after " + after, how_leave_level, anhsirk_town, anhsirk_map));
 }
 
@@ -126,6 +139,17 @@ const std::vector<Step> &anhsirk_road() {
     r.push_back(errand);
     r.push_back({"the quest log, the idol", how_quest_log, anhsirk_town, 0, 0, 0, -1, 0, -1, {}, true});
     town_visit(r, "the cannibals", false);
+    // The pyramids' groups want a party stronger than the one the cannibals
+    // leave, and the isle's own meetings beat that party more often than it
+    // beats them: the mayor's gold takes it home to train by the road to
+    // Galatako, and back.
+    r.push_back({"Caver sails to Buglurji", how_sail, anhsirk_town, caver, 0, 0, -1, 0, buglurji});
+    r.push_back(to_level("out of Buglurji to the training", how_leave_level, buglurji, world_map));
+    r.push_back({"training at home for the pyramids", how_train, world_map, 0, home_training_x, home_training_y, -1,
+                 trained_for_pyramids});
+    r.push_back({"to Buglurji for the boat back", how_enter_at, world_map, 0, buglurji_x, buglurji_y, -1, 0, buglurji});
+    r.push_back({"Ghumak sails back to Anhsirk Town", how_sail, buglurji, ghumak, 0, 0, -1, 0, anhsirk_town});
+    town_visit(r, "the training", false);
     r.push_back(to_level("out of Anhsirk Town to the pyramids", how_leave_level, anhsirk_town, anhsirk_map));
 
     // The western pyramid's top floor: the scarab behind a secret door.

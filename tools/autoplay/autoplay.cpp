@@ -29,6 +29,7 @@
 #include "support/scratch_game.h"
 #include "autoplay/fallen_gear.h"
 #include "autoplay/gear_shopping.h"
+#include "autoplay/party_care.h"
 #include "autoplay/play_helpers.h"
 #include "autoplay/quest_steps.h"
 #include "autoplay/road.h"
@@ -320,16 +321,17 @@ constexpr int food_slots = 60;
 constexpr const char *ration = "Food ration";
 constexpr int food_low = 8;  // fewer rations than this send the training to town
 constexpr int food_round = 30;  // a purse short of these many ends the training
-// Before Ghumak's boat the main road keeps its fare and food on the way
-// back from the food and the raisings.
+// Before a boat the main road keeps its fare and food on the way back
+// from the food and the raisings (before Ghumak's to Anhsirk, and before
+// the one back to it from the training at home).
 constexpr int boat_money = 1700;
 const std::vector<autoplay::Step> &the_road();
 int gold_kept() {
   const std::vector<autoplay::Step> &road = the_road();
   if (&road != &autoplay::main_road() || step_index < autoplay::first_road().size()) return 0;
-  for (size_t i = 0; i < road.size() && i <= step_index; ++i)
-    if (road[i].how == autoplay::how_sail) return 0;
-  return boat_money;
+  for (size_t i = step_index; i < road.size(); ++i)
+    if (road[i].how == autoplay::how_sail) return boat_money;
+  return 0;
 }
 
 int food_count() {
@@ -342,6 +344,15 @@ int food_count() {
 }
 
 int quiver_to_fill();
+
+// The items of the name the living carry.
+int items_carried(const char *name) {
+  int n = 0;
+  for (const Character &c : characters)
+    if (member_alive(c))
+      for (int i = 0; i < backpack_size; ++i) n += std::strcmp(c.backpack[i].name, name) == 0;
+  return n;
+}
 
 // ---- the coins lying on a level or in its chests, taken ----
 
@@ -458,7 +469,7 @@ bool step_done(const autoplay::Step &s) {
   if (s.how == autoplay::how_train)
     return won_by_cheat || average_level() >= s.value ||
            (food_count() < food_low && party_gold - gold_kept() < food_round * item_price(ration, 0));
-  if (s.how == autoplay::how_buy_food) return food_count() >= s.value || purse_short;
+  if (s.how == autoplay::how_buy_food) return (s.item ? items_carried(s.item) : food_count()) >= s.value || purse_short;
   if (s.how == autoplay::how_buy_gear) return purse_short;
   if (s.how == autoplay::how_clear) return nearest_enemy() < 0;
   if (s.how == autoplay::how_clear_most) {
@@ -480,19 +491,23 @@ bool step_done(const autoplay::Step &s) {
 
 
 // On a trader's wares: a member who takes them (the receiver strip steps
-// with the right arrow), the food ration's row, Space and yes to the price,
-// till the party carries the step's food; then Esc.
+// with the right arrow), the food ration's row (or the step's item's),
+// Space and yes to the price, till the party carries the step's count of
+// them; then Esc.
 void trade_keys(std::vector<int> &b, const autoplay::Step *step) {
+  const char *ware = step && step->item ? step->item : ration;
   int row = -1;
   for (int r = 0; r < trade_list_count && r < trade_list_capacity && row < 0; ++r)
-    if (trade_list[r].name[0] && std::strcmp(trade_list[r].name, ration) == 0) row = r;
+    if (trade_list[r].name[0] && std::strcmp(trade_list[r].name, ware) == 0) row = r;
   int receiver = -1;
   for (int m = 0; m < 8 && receiver < 0; ++m)
     if (takes_wares(m)) receiver = m;
-  const bool wanted = step && step->how == autoplay::how_buy_food && food_count() < step->value;
+  const bool wanted = step && step->how == autoplay::how_buy_food &&
+                      (step->item ? items_carried(step->item) : food_count()) < step->value;
   const int purse = party_gold - gold_kept();
-  if (wanted && purse < item_price(ration, 0)) purse_short = true;
-  if (!wanted || row < 0 || receiver < 0 || purse < item_price(ration, 0)) {
+  // Short of his price, or none of it left on his wares: the step buys no more.
+  if (wanted && (purse < item_price(ware, 0) || row < 0)) purse_short = true;
+  if (!wanted || row < 0 || receiver < 0 || purse < item_price(ware, 0)) {
     send(b, KEY_ESC, 27);
     return;
   }
@@ -576,7 +591,8 @@ bool nearest_cell(int kind, int &tx, int &ty) {
 bool walk_keys(std::vector<int> &b, int tx, int ty) {
   int dx = 0, dy = 0;
   if (!autoplay::first_step_toward(tx, ty, dx, dy)) return false;
-  send(b, autoplay::step_scancode(dx, dy), 0);
+  autoplay::step_keys(b, dx, dy);
+  if (autoplay::hidden_trap(party_x + dx, party_y + dy)) return true;
   // A closed door on the way asks whether to open it: yes.
   if (blocks[cell_block(party_x + dx, party_y + dy)].kind == BLOCK_DOOR_CLOSED) send(b, KEY_Y, 'y');
   return true;
@@ -896,6 +912,20 @@ bool fights_on_with_dead() {
 constexpr int off_level_bound = 200;
 int dead_seen = 0;  // the dead at the last key on the map: fewer are the raised
 int off_level_keys = 0;
+// Cures tried since no member was poisoned.
+constexpr int cure_try_bound = 12;
+int cure_tries = 0;
+
+// Each save the run makes, with the road's step it was made in, is noted
+// in the saves' log: a later run may resume from the last one.
+FILE *saves_log = nullptr;
+void save_keys(std::vector<int> &b) {
+  send(b, KEY_S, key_ctrl_s);
+  if (saves_log) {
+    std::fprintf(saves_log, "step %zu day %d keys %ld\n", step_index, game_clock.total_days, keys_sent);
+    std::fflush(saves_log);
+  }
+}
 
 void map_keys(std::vector<int> &b) {
   const std::vector<autoplay::Step> &road = the_road();
@@ -972,20 +1002,28 @@ void map_keys(std::vector<int> &b) {
         battles_won > battles_won_at_save)
       defeats_before_furthest = defeats;
     battles_won_at_save = battles_won;
-    send(b, KEY_S, key_ctrl_s);
+    save_keys(b);
     return;
   }
   if (step_index >= road.size() || step_index >= steps_wanted) {
     // The road's end: the game is saved, and the run is over.
-    send(b, KEY_S, key_ctrl_s);
+    save_keys(b);
     run_over = true;
     return;
   }
   const autoplay::Step &s = *current_step();
+  // A long round of training tells how far it is, a level at a time.
+  static int trained_level = 0;
+  if (s.how == autoplay::how_train && average_level() != trained_level) {
+    trained_level = average_level();
+    std::printf("autoplay: training, average level %d, battles %ld won %ld, defeats reloaded %ld, keys %ld\n",
+                trained_level, battles, battles_won, defeats, keys_sent);
+    std::fflush(stdout);
+  }
   if (++step_keys > (s.how == autoplay::how_train ? train_key_bound : step_key_bound)) {
     failed = true;
     failure = std::string("the step \"") + s.name + "\" was not reached";
-    send(b, KEY_S, key_ctrl_s);
+    save_keys(b);
     run_over = true;
     return;
   }
@@ -1038,13 +1076,22 @@ void map_keys(std::vector<int> &b) {
         return;
       }
   }
-  // The hurt rest till they are healed, where no enemy is in sight; not
-  // with poison in the blood, which the hours of rest let kill, nor on
-  // burning ground.
-  if ((unchanged == 0 || unchanged % 5 == 1) && party_hurt() && !party_poisoned() &&
+  // The poisoned are cured, by a member's spell or a cure carried, a few
+  // tries for each poisoning (a cast may fail).
+  if (!party_poisoned()) cure_tries = 0;
+  else if ((unchanged == 0 || unchanged % 5 == 1) && cure_tries < cure_try_bound && autoplay::cure_poison_keys(b)) {
+    ++cure_tries;
+    return;
+  }
+  // The hurt rest till they are healed, where no enemy is in sight; with
+  // poison in the blood, which the hours of rest let kill, only when each
+  // poisoned member outlives it (yes to the game's warning); not on burning
+  // ground.
+  if ((unchanged == 0 || unchanged % 5 == 1) && party_hurt() && (!party_poisoned() || autoplay::poison_outlived()) &&
       !autoplay::harmful_ground(party_x, party_y)) {
     send(b, KEY_R, 'r');
     send(b, KEY_Y, 'y');
+    if (party_poisoned()) send(b, KEY_Y, 'y');
     return;
   }
   stepped_since_answer = true;
@@ -1118,6 +1165,41 @@ void counted_battle(int battle_kind, int enemy_side, int group) {
 bool party_made = false;
 int game_slot = -1;
 
+// A development aid, off by default: a run resumed from the last save of an
+// earlier one (its saves and the step that save was made in) tries the later
+// steps without playing the road up to them again. Its replay says so on
+// its first line; it is no play-through.
+fs::path resume_dir;
+size_t resume_step = 0;
+bool resume_loaded = false;
+
+// Past the splash picture to the title menu, Load game, and the one game
+// the saves hold; the road goes on from the step of that save.
+void resume_keys(std::vector<int> &b) {
+  if (!choosing_save) {
+    if (title_selection != title_load_entry) {
+      send(b, KEY_DOWN, 0);
+      return;
+    }
+    send(b, KEY_ENTER, 13);
+    choosing_save = true;
+    return;
+  }
+  int slot = 0;
+  while (slot < saved_game_slot_count - 1 && !saved_game_names[slot][0]) ++slot;
+  if (selected_saved_game < slot) {
+    send(b, KEY_DOWN, 0);
+  } else if (selected_saved_game > slot) {
+    send(b, KEY_UP, 0);
+  } else {
+    send(b, KEY_ENTER, 13);
+    choosing_save = false;
+    party_made = true;
+    resume_loaded = true;
+    step_index = saved_step = furthest_step = resume_step;
+  }
+}
+
 // After a defeat: past its pages to the title menu, Load game, and the
 // game's own slot in the list of saves.
 void reload_keys(std::vector<int> &b) {
@@ -1179,6 +1261,7 @@ void story_won() {
 
 void decide(std::vector<int> &b) {
   const autoplay::Step *step = current_step();
+  if (!party_made && !resume_dir.empty()) return resume_keys(b);
   if (!party_made) {
     // Past the splash picture to the title menu, whose first entry is New
     // game; then the party's creation.
@@ -1191,6 +1274,7 @@ void decide(std::vector<int> &b) {
     return;
   }
   if (autoplay::quest_screen_keys(b, step)) return;
+  if (autoplay::care_screen_keys(b)) return;
   if (quest_vars[quest_game_won] == 1) return story_won();
   if (game_over_flag == 1 || reload_wanted || choosing_save) return reload_keys(b);
   if (inventory_open) return quiver_keys(b);
@@ -1212,7 +1296,11 @@ void decide(std::vector<int> &b) {
     return;
   }
   if (trade_mode == 1 && current_character == pseudo_record) return trade_keys(b, step);
-  if (game_slot < 0) game_slot = saved_game_slot;
+  if (game_slot < 0) {
+    game_slot = saved_game_slot;
+    // A resumed run starts from its save's dead.
+    if (resume_loaded) dead_at_save = dead_count();
+  }
   map_keys(b);
 }
 
@@ -1252,12 +1340,18 @@ void give_key(bool blocking) {
 bool read_replay(const std::string &path) {
   std::ifstream in(path);
   if (!in) return false;
-  std::string line;
-  char cheat[32] = "";
-  if (!std::getline(in, line) ||
-      std::sscanf(line.c_str(), "seed %llu %31s", reinterpret_cast<unsigned long long *>(&seed), cheat) < 1)
-    return false;
-  won_by_cheat = std::strcmp(cheat, "won-by-cheat") == 0;
+  std::string line, word;
+  if (!std::getline(in, line)) return false;
+  // "seed S", then "won-by-cheat" and "resumed STEP DIR" where they were so.
+  std::istringstream first(line);
+  unsigned long long s = 0;
+  if (!(first >> word) || word != "seed" || !(first >> s)) return false;
+  seed = s;
+  while (first >> word) {
+    if (word == "won-by-cheat") won_by_cheat = true;
+    else if (word == "resumed" && (first >> resume_step) && std::getline(first >> std::ws, word)) resume_dir = word;
+    else return false;
+  }
   while (std::getline(in, line)) {
     std::vector<int> batch;
     std::istringstream words(line);
@@ -1276,9 +1370,10 @@ bool read_replay(const std::string &path) {
 
 int main(int argc, char **argv) {
   std::string game_dir = TAMV_GAME_DIR, replay_path;
+  bool step_given = false, seed_given = false;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string a = argv[i];
-    if (a == "--seed") seed = std::strtoull(argv[i + 1], nullptr, 10);
+    if (a == "--seed") seed = std::strtoull(argv[i + 1], nullptr, 10), seed_given = true;
     else if (a == "--keys") key_bound = std::atol(argv[i + 1]);
     else if (a == "--out") out_dir = argv[i + 1];
     else if (a == "--game") game_dir = argv[i + 1];
@@ -1286,13 +1381,15 @@ int main(int argc, char **argv) {
     else if (a == "--steps") steps_wanted = std::strtoul(argv[i + 1], nullptr, 10);
     else if (a == "--trace") trace = std::atoi(argv[i + 1]) != 0;
     else if (a == "--won-by-cheat") won_by_cheat = std::atoi(argv[i + 1]) != 0;
+    else if (a == "--resume") resume_dir = argv[i + 1];
+    else if (a == "--from-step") resume_step = std::strtoul(argv[i + 1], nullptr, 10), step_given = true;
     else if (a == "--road") {
       if (!autoplay::choose_road(argv[i + 1])) out_dir.clear(), argc = 0;
     }
     else out_dir.clear(), argc = 0;
   }
   if (out_dir.empty()) {
-    std::fprintf(stderr, "usage: %s --out DIR [--seed S] [--keys N] [--steps N] [--road first|optional] [--game DIR] [--replay FILE] [--trace 1] [--won-by-cheat 1]\n",
+    std::fprintf(stderr, "usage: %s --out DIR [--seed S] [--keys N] [--steps N] [--road first|optional] [--game DIR] [--replay FILE] [--trace 1] [--won-by-cheat 1] [--resume DIR [--from-step N]]\n",
                  argv[0]);
     return 2;
   }
@@ -1305,7 +1402,31 @@ int main(int argc, char **argv) {
   }
   out_dir = fs::absolute(out_dir);
   fs::create_directories(out_dir);
+  if (!resume_dir.empty()) {
+    resume_dir = fs::absolute(resume_dir);
+    // The step of the earlier run's last save, from its saves' log.
+    std::ifstream saves(resume_dir / "saves.log");
+    std::string line;
+    size_t last = 0;
+    bool any = false;
+    while (std::getline(saves, line))
+      if (std::sscanf(line.c_str(), "step %zu", &last) == 1) any = true;
+    if (!step_given && !replaying) resume_step = last;
+    // The earlier run's seed, unless another is given.
+    std::ifstream earlier(resume_dir / "replay.txt");
+    unsigned long long earlier_seed = 0;
+    if (!seed_given && !replaying && std::getline(earlier, line) &&
+        std::sscanf(line.c_str(), "seed %llu", &earlier_seed) == 1)
+      seed = earlier_seed;
+    if ((!any && !step_given && !replaying) || !fs::exists(resume_dir / "Saved") || !fs::exists(resume_dir / "sgames.cfg")) {
+      std::fprintf(stderr, "autoplay: no save to resume from in %s\n", resume_dir.c_str());
+      return 2;
+    }
+  }
   std::printf("autoplay: seed %llu%s\n", static_cast<unsigned long long>(seed), replaying ? ", replaying" : "");
+  if (!resume_dir.empty())
+    std::printf("autoplay: resumed at step %zu from the saves of %s: this run is no play-through\n", resume_step,
+                resume_dir.c_str());
   if (won_by_cheat) {
     std::printf("autoplay: every battle is won by the cheat key: this run tries the road's walks, it is no play-through\n");
     steps_wanted = std::min(steps_wanted, autoplay::steps_won_by_cheat());
@@ -1314,13 +1435,21 @@ int main(int argc, char **argv) {
 
   const fs::path work = tool_support::enter_scratch_game(game_dir, "autoplay", true, won_by_cheat);
   if (work.empty()) return 2;
+  if (!resume_dir.empty()) {
+    fs::copy(resume_dir / "Saved", work / "Saved", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy_file(resume_dir / "sgames.cfg", work / "sgames.cfg", fs::copy_options::overwrite_existing);
+  }
   if (!replaying) {
     replay_file = std::fopen((out_dir / "replay.txt").c_str(), "w");
     if (!replay_file) return 2;
-    std::fprintf(replay_file, "seed %llu%s\n", static_cast<unsigned long long>(seed), won_by_cheat ? " won-by-cheat" : "");
+    std::fprintf(replay_file, "seed %llu%s", static_cast<unsigned long long>(seed), won_by_cheat ? " won-by-cheat" : "");
+    if (!resume_dir.empty()) std::fprintf(replay_file, " resumed %zu %s", resume_step, resume_dir.c_str());
+    std::fprintf(replay_file, "\n");
   }
   message_log = std::fopen((out_dir / "messages.log").c_str(), "w");
   if (!message_log) return 2;
+  saves_log = std::fopen((out_dir / "saves.log").c_str(), "w");
+  if (!saves_log) return 2;
 
   install_layer_links();
   start_battle = battle_entry.run_battle;
@@ -1342,10 +1471,13 @@ int main(int argc, char **argv) {
   }
   if (replay_file) std::fclose(replay_file);
   std::fclose(message_log);
-  // The saves as the run left them.
+  std::fclose(saves_log);
+  // The saves as the run left them, and the list of the games they hold.
   std::error_code ec;
   fs::remove_all(out_dir / "Saved", ec);
   if (fs::exists(work / "Saved")) fs::copy(work / "Saved", out_dir / "Saved", fs::copy_options::recursive);
+  if (fs::exists(work / "sgames.cfg"))
+    fs::copy_file(work / "sgames.cfg", out_dir / "sgames.cfg", fs::copy_options::overwrite_existing, ec);
   fs::current_path("/");
   fs::remove_all(work, ec);
   if (!replaying) {

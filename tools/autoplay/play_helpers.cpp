@@ -53,6 +53,19 @@ bool avoiding_harm = false;
 
 bool harmful_ground(int x, int y) { return cell_in_bounds(x, y) && harmful(cell_block(x, y)); }
 
+bool hidden_trap(int x, int y) {
+  if (!cell_in_bounds(x, y)) return false;
+  switch (cell_block(x, y)) {
+    case 77: case 681: case 683: case 685: case 746: return true;
+    default: return false;
+  }
+}
+
+void step_keys(std::vector<int> &keys, int dx, int dy) {
+  if (hidden_trap(party_x + dx, party_y + dy)) keys.push_back((KEY_S << 8) | 's');
+  keys.push_back(step_scancode(dx, dy) << 8);
+}
+
 bool enterable(int x, int y) {
   const int b = cell_block(x, y);
   const bool door = blocks[b].kind == BLOCK_DOOR_CLOSED;

@@ -11,6 +11,14 @@ namespace autoplay {
 // The keypad scancode of a step (dx, dy), y growing southward.
 int step_scancode(int dx, int dy);
 
+// A trap hidden in the cell; one searched for is found, and is harmless then.
+bool hidden_trap(int x, int y);
+
+// The keys of a step (dx, dy); onto a cell that hides a trap, a search
+// toward it first (s, the direction), as a careful player searches a
+// corridor ahead, the step itself at the next key.
+void step_keys(std::vector<int> &keys, int dx, int dy);
+
 // A step onto the cell moves the party there (a closed door opens first).
 bool enterable(int x, int y);
 

@@ -41,7 +41,7 @@ bool next_to_party(int x, int y) {
 bool walk_beside(std::vector<int> &keys, int x, int y) {
   int nx = 0, ny = 0, dx = 0, dy = 0;
   if (!reachable_neighbour(x, y, nx, ny) || !first_step_toward(nx, ny, dx, dy)) return false;
-  send(keys, step_scancode(dx, dy), 0);
+  step_keys(keys, dx, dy);
   return true;
 }
 
@@ -98,13 +98,15 @@ bool closed(int kind) { return kind == BLOCK_CHEST_CLOSED || kind == BLOCK_COFFI
 
 bool alive(const Character &c) { return c.name[0] && std::strcmp(c.name, "#NOTHING") != 0 && c.dead == 0; }
 
-// A living member with room in his pack, the current one first.
+// Room in his pack, and a load he can still carry more on.
+bool has_room(Character &c) { return alive(c) && !backpack_full(c) && c.within_double_capacity(); }
+
+// A living member with room, the current one first.
 int taker() {
-  if (current_character >= 0 && current_character < 8 && alive(characters[current_character]) &&
-      !backpack_full(characters[current_character]))
+  if (current_character >= 0 && current_character < 8 && has_room(characters[current_character]))
     return current_character;
   for (int m = 0; m < 8; ++m)
-    if (alive(characters[m]) && !backpack_full(characters[m])) return m;
+    if (has_room(characters[m])) return m;
   return -1;
 }
 
@@ -138,6 +140,18 @@ bool carried_key(int x, int y, int &member, int &slot) {
 
 // The member carrying the item (a living one, or with dead_too a dead one),
 // and its backpack slot; false when none does.
+// Where the item of the name lies on the level (dropped by a member who
+// died on the way: the dead let fall what they carry).
+bool lying_at(const char *name, int &x, int &y) {
+  for (const Item &item : ground_items)
+    if (std::strcmp(item.name, name) == 0 && item.x >= 0 && cell_in_bounds(item.x, item.y)) {
+      x = item.x;
+      y = item.y;
+      return true;
+    }
+  return false;
+}
+
 bool carrier_of(const char *name, int &member, int &slot, bool dead_too = false) {
   for (int m = 0; m < 8; ++m) {
     if (!characters[m].name[0] || std::strcmp(characters[m].name, "#NOTHING") == 0) continue;
@@ -317,8 +331,16 @@ bool quest_step_keys(std::vector<int> &keys, const Step &s, PlainKeys plain_keys
     case how_use_key: {
       // The item named, or else the key of the lock there, from its
       // carrier's inventory; the rest is done on its screen.
+      int member = -1, slot = -1, lying_x = 0, lying_y = 0;
+      // Fallen from a member who died on the way: picked up again first.
+      if (s.item && !carrier_of(s.item, member, slot, true) && lying_at(s.item, lying_x, lying_y)) {
+        Step pick = s;
+        pick.how = how_take;
+        pick.x = lying_x;
+        pick.y = lying_y;
+        return quest_step_keys(keys, pick, plain_keys);
+      }
       if (!next_to_party(s.x, s.y)) return walk_beside(keys, s.x, s.y);
-      int member = -1, slot = -1;
       if (s.item && !carrier_of(s.item, member, slot) && carrier_of(s.item, member, slot, true)) {
         // The dead can use nothing: a living member takes it from his pack
         // first ("t" on the dead one's inventory, the receiver chosen).
@@ -402,6 +424,17 @@ bool quest_screen_keys(std::vector<int> &keys, const Step *s) {
   }
   // What lies on the cell of a take, or in its chest, is all taken, row by
   // row; the list closes itself once the last row is gone.
+  // Of what lies where a key fell, the key is taken.
+  if (s && s->how == how_use_key && s->item && ground_list_shown()) {
+    int row = -1;
+    for (int r = 0; r < trade_list_count && r < trade_list_capacity && row < 0; ++r)
+      if (std::strcmp(trade_list[r].name, s->item) == 0) row = r;
+    if (row < 0) send(keys, KEY_ESC, 27);
+    else if (list_cursor < row) send(keys, KEY_DOWN, 0);
+    else if (list_cursor > row) send(keys, KEY_UP, 0);
+    else send(keys, KEY_SPACE, ' ');
+    return true;
+  }
   if (!s || s->how != how_take || !ground_list_shown()) return false;
   if (trade_list_count <= 0 || !trade_list[0].name[0]) send(keys, KEY_ESC, 27);
   else if (list_cursor > 0) send(keys, KEY_UP, 0);
