@@ -40,8 +40,10 @@ constexpr int boat_money = 1700;
 constexpr int rolf = 10, shukari = 24, shiraki = 13, harzig = 39, malporo = 328, limako = 327;
 // Anhsirk Town's: Urbo's and Ebuh's gear, Theb's bows and arrows.
 constexpr int urbo = 384, ebuh = 432, theb = 431;
-// On Anhsirk the gold kept raises the cannibals' dead at Tyfko's temple.
-constexpr int anhsirk_money = 3000;
+// On Anhsirk the gold kept raises the cannibals' dead at Tyfko's temple and
+// pays both boats of the training at home past Calma's errand, with its
+// food: Caver's to Buglurji, Ghumak's back.
+constexpr int anhsirk_money = 3000 + 2 * 1700;
 // Ratchyr's gold buys the gear but for what the training's food and
 // raisings and the boat want.
 constexpr int training_money = 3000;
