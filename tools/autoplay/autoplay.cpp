@@ -1278,7 +1278,7 @@ int main(int argc, char **argv) {
   std::printf("autoplay: seed %llu%s\n", static_cast<unsigned long long>(seed), replaying ? ", replaying" : "");
   if (won_by_cheat) {
     std::printf("autoplay: every battle is won by the cheat key: this run tries the road's walks, it is no play-through\n");
-    steps_wanted = std::min(steps_wanted, autoplay::steps_won_by_cheat());
+    steps_wanted = std::min(steps_wanted, autoplay::choose_road_won_by_cheat());
   }
   std::fflush(stdout);
 
