@@ -89,6 +89,8 @@ constexpr int dukhada_x = 21, dukhada_y = 56;
 constexpr int galatako_east_x = 95, galatako_east_y = 49;  // the road on to King Krolh's castle
 constexpr int krolh = level_krolh, wine_cellar = level_royal_wine_cellar;
 constexpr int hidebor = 485;
+constexpr int krolh_guard = 9;             // the captain of the gate and his men
+constexpr int krolh_guards_kept_off = 2;  // they were told the party is lost
 constexpr int cellar_door_x = 37, cellar_door_y = 14, cellar_stairs_x = 37, cellar_stairs_y = 13;
 constexpr int phantom_asked = 1, phantom_seen = 2, phantom_rewarded = 3;
 constexpr int thoi_home = 4;
@@ -373,6 +375,10 @@ const std::vector<Step> &fought_out() {
       // comes in the twentieth hour.
       {"into Galatako for Krolh's castle", how_enter_at, world_map, 0, galatako_x, galatako_y, -1, 0, galatako},
       {"east to Krolh's castle", how_leave_at, galatako, 0, galatako_east_x, galatako_east_y, -1, 0, krolh},
+      // The captain of the gate stops the party: "just lost travellers" keeps
+      // the watch off it (those who come to help the Queen have the watch
+      // at their heels, and at last on them).
+      {"the captain of the gate answered", how_talk, krolh, krolh_guard, 0, 0, quest_krolh_guards, krolh_guards_kept_off, -1, {1}},
       {"Hidebor's errand", how_talk, krolh, hidebor, 0, 0, quest_phantom, phantom_asked, -1, {0}},
       {"the quest log, the phantom", how_quest_log, krolh},
       {"the cellar door unlocked", how_use_key, krolh, 0, cellar_door_x, cellar_door_y},
