@@ -324,6 +324,9 @@ constexpr int boat_money = 1700;
 const std::vector<autoplay::Step> &the_road();
 int gold_kept() {
   const std::vector<autoplay::Step> &road = the_road();
+  // A round of training that keeps the fares of the boats after it (Razva's
+  // to Dukhada and Tornes' back: 1700 too).
+  if (step_index < road.size() && road[step_index].keeps_fare) return boat_money;
   if (&road != &autoplay::main_road() || step_index < autoplay::first_road().size()) return 0;
   for (size_t i = 0; i < road.size() && i <= step_index; ++i)
     if (road[i].how == autoplay::how_sail) return 0;

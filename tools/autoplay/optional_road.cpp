@@ -85,6 +85,7 @@ constexpr int gift_asked = 1, gift_rewarded = 3;
 constexpr int icemen_asked = 1, iceman_king_slain = 2, icemen_rewarded = 3;
 constexpr int ice_caves_x = 31, ice_caves_y = 27, ice_caves = 62, ice_halls = 63, iceman_king_hall = 79;
 constexpr int iceman_king = 412;
+constexpr int trained_for_hardest = 12;
 constexpr int dukhada_x = 21, dukhada_y = 56;
 constexpr int galatako_east_x = 95, galatako_east_y = 49;  // the road on to King Krolh's castle
 constexpr int krolh = level_krolh, wine_cellar = level_royal_wine_cellar;
@@ -337,8 +338,16 @@ const std::vector<Step> &last_quests() {
       {"food after the swamp", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
       {"the dead raised after the swamp", how_raise, odrewold, healer, 0, 0, -1, 0},
       {"out of Odrewold", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
-      // Vosker's catacombs under Castle Galatako last: their six soulless
-      // warlocks are the strongest group of these quests.
+    };
+  }();
+  return road;
+}
+
+// Vosker's catacombs under Castle Galatako: their six soulless warlocks
+// are the strongest group of these quests.
+const std::vector<Step> &catacombs() {
+  static const std::vector<Step> road = [] {
+    return std::vector<Step>{
       {"into Galatako for Vosker", how_enter_at, world_map, 0, galatako_x, galatako_y, -1, 0, galatako},
       {"Vosker's errand", how_talk, galatako, vosker, 0, 0, quest_catacombs, 1, -1, {0, 3}},
       {"the quest log, the catacombs", how_quest_log, galatako},
@@ -352,13 +361,24 @@ const std::vector<Step> &last_quests() {
   return road;
 }
 
+// The catacombs' warlocks and the icemen's beasts beat the party that wins
+// the tomb and the phantom: the open land's last round of training goes on,
+// the boats' fares to Ralos and back kept.
+Step hardest_training() {
+  Step s = open_land_training().back();
+  s.name = "training for the catacombs and the icemen";
+  s.value = trained_for_hardest;
+  s.keeps_fare = true;
+  return s;
+}
+
 // The quests whose foe's death the game counts only when the battle is
 // fought out (a battle the cheat key wins kills no one): the party trained
 // for the orcish chief wins them, before the last quests.
 const std::vector<Step> &fought_out() {
   static const std::vector<Step> road = {
-      // Their way is long: from Odrewold to Cadar, Krolh's castle and Ralos
-      // Isle, and back.
+      // Their way is long: from Odrewold to Cadar and Krolh's castle, and
+      // back.
       {"food for the far quests", how_buy_food, odrewold, tavern_owner, 0, 0, -1, far_food},
       {"out of Odrewold to the tomb", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
       // Old Yannick's tomb, south-east of Cadar: Silpoja the lich below.
@@ -387,7 +407,17 @@ const std::vector<Step> &fought_out() {
       {"up from the cellar", how_stairs_up, wine_cellar, 0, 0, 0, -1, 0, krolh},
       {"Hidebor's reward", how_talk, krolh, hidebor, 0, 0, quest_phantom, phantom_rewarded, -1, {0}},
       {"back to Galatako", how_leave_level, krolh, 0, 0, 0, -1, 0, galatako},
-      {"out of Galatako to Glomwon", how_leave_at, galatako, 0, galatako_gate_x, galatako_gate_y, -1, 0, world_map},
+      {"out of Galatako to Odrewold", how_leave_at, galatako, 0, galatako_gate_x, galatako_gate_y, -1, 0, world_map},
+      {"into Odrewold after the phantom", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold},
+      {"food after the phantom", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
+      {"the dead raised after the phantom", how_raise, odrewold, healer, 0, 0, -1, 0},
+  };
+  return road;
+}
+
+// Galori's icemen, after the catacombs.
+const std::vector<Step> &icemen() {
+  static const std::vector<Step> road = {
       // Galori's icemen, in the ice caves of Ralos: their king below.
       {"into Fort Glomwon for Ralos", how_enter_at, world_map, 0, glomwon_x, glomwon_y, -1, 0, glomwon},
       {"Razva sails to Dukhada again", how_sail, glomwon, razva, 0, 0, -1, 0, dukhada},
@@ -461,6 +491,10 @@ const std::vector<Step> &optional_road() {
     std::vector<Step> r = first_quests();
     r.insert(r.end(), fought_out().begin(), fought_out().end());
     r.insert(r.end(), last_quests().begin(), last_quests().end());
+    // The hardest last: the catacombs' warlocks and the icemen's beasts.
+    r.push_back(hardest_training());
+    r.insert(r.end(), catacombs().begin(), catacombs().end());
+    r.insert(r.end(), icemen().begin(), icemen().end());
     return r;
   }();
   return road;
@@ -470,6 +504,7 @@ const std::vector<Step> &optional_road_won_by_cheat() {
   static const std::vector<Step> road = [] {
     std::vector<Step> r = first_quests();
     r.insert(r.end(), last_quests().begin(), last_quests().end());
+    r.insert(r.end(), catacombs().begin(), catacombs().end());
     return r;
   }();
   return road;

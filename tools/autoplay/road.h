@@ -101,6 +101,8 @@ struct Step {
   // the fight is won (how_fight), or at once.
   bool kill_counts = false;
   const char *item = nullptr;  // the item of how_use_key
+  // A round of training keeps the gold of the boats' fares ahead.
+  bool keeps_fare = false;
 };
 
 // The first errand: the mayor of Odrewold's goblin leader.
