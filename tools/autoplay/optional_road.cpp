@@ -300,10 +300,9 @@ const std::vector<Step> &quests() {
   return road;
 }
 
-// The quests whose fights beat the parties the training brings to them
-// most: the mushroom cave's poison traps, the frogs, the cult of the
-// catacombs. They come last, after the foes whose death counts (which a
-// run with the cheat key leaves out).
+// The quests of poison: the mushroom cave's traps and the frog swamp. They
+// follow the tomb and the phantom (which a run with the cheat key leaves
+// out).
 const std::vector<Step> &last_quests() {
   static const std::vector<Step> road = [] {
     return std::vector<Step>{
@@ -372,9 +371,9 @@ Step hardest_training() {
   return s;
 }
 
-// The quests whose foe's death the game counts only when the battle is
-// fought out (a battle the cheat key wins kills no one): the party trained
-// for the orcish chief wins them, before the last quests.
+// The tomb and the phantom, whose foe's death the game counts only when the
+// battle is fought out (a battle the cheat key wins kills no one): the
+// party trained for the orcish chief wins them.
 const std::vector<Step> &fought_out() {
   static const std::vector<Step> road = {
       // Their way is long: from Odrewold to Cadar and Krolh's castle, and
@@ -415,7 +414,7 @@ const std::vector<Step> &fought_out() {
   return road;
 }
 
-// Galori's icemen, after the catacombs.
+// Galori's icemen, after the catacombs: their king's death counts too.
 const std::vector<Step> &icemen() {
   static const std::vector<Step> road = {
       // Galori's icemen, in the ice caves of Ralos: their king below.
@@ -500,6 +499,8 @@ const std::vector<Step> &optional_road() {
   return road;
 }
 
+namespace {
+// The optional road as a run whose battles the cheat key wins plays it.
 const std::vector<Step> &optional_road_won_by_cheat() {
   static const std::vector<Step> road = [] {
     std::vector<Step> r = first_quests();
@@ -509,6 +510,7 @@ const std::vector<Step> &optional_road_won_by_cheat() {
   }();
   return road;
 }
+}  // namespace
 
 const std::vector<Step> &buglurji_errands() {
   static const std::vector<Step> road = [] {
