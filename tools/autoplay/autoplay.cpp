@@ -328,6 +328,9 @@ constexpr int boat_money = 1700;
 const std::vector<autoplay::Step> &the_road();
 int gold_kept() {
   const std::vector<autoplay::Step> &road = the_road();
+  // A round of training that keeps the fares of the boats after it (Razva's
+  // to Dukhada and Tornes' back: 1700 too).
+  if (step_index < road.size() && road[step_index].keeps_fare) return boat_money;
   if (&road != &autoplay::main_road() || step_index < autoplay::first_road().size()) return 0;
   for (size_t i = step_index; i < road.size(); ++i)
     if (road[i].how == autoplay::how_sail) return boat_money;
@@ -1429,7 +1432,7 @@ int main(int argc, char **argv) {
                 resume_dir.c_str());
   if (won_by_cheat) {
     std::printf("autoplay: every battle is won by the cheat key: this run tries the road's walks, it is no play-through\n");
-    steps_wanted = std::min(steps_wanted, autoplay::steps_won_by_cheat());
+    steps_wanted = std::min(steps_wanted, autoplay::choose_road_won_by_cheat());
   }
   std::fflush(stdout);
 

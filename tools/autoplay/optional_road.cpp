@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <string>
+#include <iterator>
 
 #include "autoplay/road.h"
 #include "world/quest_variables.h"
@@ -26,6 +28,7 @@ constexpr int alisa = 322;
 constexpr int loran = 30;
 constexpr int strange_man_x = 70, strange_man_y = 16;  // where Frederik waits
 constexpr int food_carried = 30;
+constexpr int far_food = 60;  // for the walks to the tomb, Krolh's castle and Ralos
 constexpr int temple_x = 4, temple_y = 2;      // the dwarven temple in the forest by Odrewold
 constexpr int kings_grave_x = 72, kings_grave_y = 63;  // the last dwarf king's, with the iron key
 constexpr int oak_door_x = 44, oak_door_y = 57;
@@ -82,10 +85,13 @@ constexpr int gift_asked = 1, gift_rewarded = 3;
 constexpr int icemen_asked = 1, iceman_king_slain = 2, icemen_rewarded = 3;
 constexpr int ice_caves_x = 31, ice_caves_y = 27, ice_caves = 62, ice_halls = 63, iceman_king_hall = 79;
 constexpr int iceman_king = 412;
+constexpr int trained_for_hardest = 12;
 constexpr int dukhada_x = 21, dukhada_y = 56;
 constexpr int galatako_east_x = 95, galatako_east_y = 49;  // the road on to King Krolh's castle
 constexpr int krolh = level_krolh, wine_cellar = level_royal_wine_cellar;
 constexpr int hidebor = 485;
+constexpr int krolh_guard = 9;             // the captain of the gate and his men
+constexpr int krolh_guards_kept_off = 2;  // they were told the party is lost
 constexpr int cellar_door_x = 37, cellar_door_y = 14, cellar_stairs_x = 37, cellar_stairs_y = 13;
 constexpr int phantom_asked = 1, phantom_seen = 2, phantom_rewarded = 3;
 constexpr int thoi_home = 4;
@@ -288,6 +294,18 @@ const std::vector<Step> &quests() {
       {"into Odrewold for food after the orcs", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold},
       {"food after the orcs", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
       {"the dead raised after the orcs", how_raise, odrewold, healer, 0, 0, -1, 0},
+    });
+    return r;
+  }();
+  return road;
+}
+
+// The quests of poison: the mushroom cave's traps and the frog swamp. They
+// follow the tomb and the phantom (which a run with the cheat key leaves
+// out).
+const std::vector<Step> &last_quests() {
+  static const std::vector<Step> road = [] {
+    return std::vector<Step>{
       // Elgar the hermit's mushroom men, in the mushroom cave by his wood.
       {"out of Odrewold to Elgar", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
       {"into Elgar's wood", how_enter_at, world_map, 0, elgar_x, elgar_y, -1, 0, elgar_wood},
@@ -319,8 +337,16 @@ const std::vector<Step> &quests() {
       {"food after the swamp", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
       {"the dead raised after the swamp", how_raise, odrewold, healer, 0, 0, -1, 0},
       {"out of Odrewold", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
-      // Vosker's catacombs under Castle Galatako last: their six soulless
-      // warlocks are the strongest group of these quests.
+    };
+  }();
+  return road;
+}
+
+// Vosker's catacombs under Castle Galatako: their six soulless warlocks
+// are the strongest group of these quests.
+const std::vector<Step> &catacombs() {
+  static const std::vector<Step> road = [] {
+    return std::vector<Step>{
       {"into Galatako for Vosker", how_enter_at, world_map, 0, galatako_x, galatako_y, -1, 0, galatako},
       {"Vosker's errand", how_talk, galatako, vosker, 0, 0, quest_catacombs, 1, -1, {0, 3}},
       {"the quest log, the catacombs", how_quest_log, galatako},
@@ -329,17 +355,31 @@ const std::vector<Step> &quests() {
       {"up from the catacombs", how_stairs_up, sewers, 0, 0, 0, -1, 0, galatako},
       {"Vosker's reward", how_talk, galatako, vosker, 0, 0, quest_catacombs, catacombs_rewarded, -1, {0}},
       {"out of Galatako", how_leave_at, galatako, 0, galatako_gate_x, galatako_gate_y, -1, 0, world_map},
-    });
-    return r;
+    };
   }();
   return road;
 }
 
-// The quests whose foe's death the game counts only when the battle is
-// fought out (a battle the cheat key wins kills no one): a party strong
-// enough for them plays them, after the others.
+// The catacombs' warlocks and the icemen's beasts beat the party that wins
+// the tomb and the phantom: the open land's last round of training goes on,
+// the boats' fares to Ralos and back kept.
+Step hardest_training() {
+  Step s = open_land_training().back();
+  s.name = "training for the catacombs and the icemen";
+  s.value = trained_for_hardest;
+  s.keeps_fare = true;
+  return s;
+}
+
+// The tomb and the phantom, whose foe's death the game counts only when the
+// battle is fought out (a battle the cheat key wins kills no one): the
+// party trained for the orcish chief wins them.
 const std::vector<Step> &fought_out() {
   static const std::vector<Step> road = {
+      // Their way is long: from Odrewold to Cadar and Krolh's castle, and
+      // back.
+      {"food for the far quests", how_buy_food, odrewold, tavern_owner, 0, 0, -1, far_food},
+      {"out of Odrewold to the tomb", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
       // Old Yannick's tomb, south-east of Cadar: Silpoja the lich below.
       {"the ancient tomb", how_enter_at, world_map, 0, tomb_x, tomb_y, -1, 0, tomb},
       {"down to the tomb's lower floor", how_stairs_down, tomb, 0, 0, 0, -1, 0, tomb_below},
@@ -354,6 +394,10 @@ const std::vector<Step> &fought_out() {
       // comes in the twentieth hour.
       {"into Galatako for Krolh's castle", how_enter_at, world_map, 0, galatako_x, galatako_y, -1, 0, galatako},
       {"east to Krolh's castle", how_leave_at, galatako, 0, galatako_east_x, galatako_east_y, -1, 0, krolh},
+      // The captain of the gate stops the party: "just lost travellers" keeps
+      // the watch off it (those who come to help the Queen have the watch
+      // at their heels, and at last on them).
+      {"the captain of the gate answered", how_talk, krolh, krolh_guard, 0, 0, quest_krolh_guards, krolh_guards_kept_off, -1, {1}},
       {"Hidebor's errand", how_talk, krolh, hidebor, 0, 0, quest_phantom, phantom_asked, -1, {0}},
       {"the quest log, the phantom", how_quest_log, krolh},
       {"the cellar door unlocked", how_use_key, krolh, 0, cellar_door_x, cellar_door_y},
@@ -362,7 +406,17 @@ const std::vector<Step> &fought_out() {
       {"up from the cellar", how_stairs_up, wine_cellar, 0, 0, 0, -1, 0, krolh},
       {"Hidebor's reward", how_talk, krolh, hidebor, 0, 0, quest_phantom, phantom_rewarded, -1, {0}},
       {"back to Galatako", how_leave_level, krolh, 0, 0, 0, -1, 0, galatako},
-      {"out of Galatako to Glomwon", how_leave_at, galatako, 0, galatako_gate_x, galatako_gate_y, -1, 0, world_map},
+      {"out of Galatako to Odrewold", how_leave_at, galatako, 0, galatako_gate_x, galatako_gate_y, -1, 0, world_map},
+      {"into Odrewold after the phantom", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold},
+      {"food after the phantom", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
+      {"the dead raised after the phantom", how_raise, odrewold, healer, 0, 0, -1, 0},
+  };
+  return road;
+}
+
+// Galori's icemen, after the catacombs: their king's death counts too.
+const std::vector<Step> &icemen() {
+  static const std::vector<Step> road = {
       // Galori's icemen, in the ice caves of Ralos: their king below.
       {"into Fort Glomwon for Ralos", how_enter_at, world_map, 0, glomwon_x, glomwon_y, -1, 0, glomwon},
       {"Razva sails to Dukhada again", how_sail, glomwon, razva, 0, 0, -1, 0, dukhada},
@@ -379,56 +433,106 @@ const std::vector<Step> &fought_out() {
       {"out of the icemen's caves", how_leave_level, ice_caves, 0, 0, 0, -1, 0, ralos},
       {"into Dukhada for Galori", how_enter_at, ralos, 0, dukhada_x, dukhada_y, -1, 0, dukhada},
       {"Galori's reward", how_talk, dukhada, galori, 0, 0, quest_icemen, icemen_rewarded, -1, {0}},
+      {"Tornes sails back after the icemen", how_sail, dukhada, tornes, 0, 0, -1, 0, glomwon},
+      {"out of Fort Glomwon after the icemen", how_leave_level, glomwon, 0, 0, 0, -1, 0, world_map},
+      {"into Odrewold after the icemen", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold},
+      {"food after the icemen", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
+      {"the dead raised after the icemen", how_raise, odrewold, healer, 0, 0, -1, 0},
   };
   return road;
 }
 
 const std::vector<Step> *chosen = nullptr;
-size_t optional_by_cheat = 0;
+
+// The first errand, to the mayor's reward, the temple and the tavern after
+// it, then the quests to the orcish chief.
+std::vector<Step> first_quests() {
+  std::vector<Step> r = first_road();
+  // The first errand's gold raises only some of its dead: the others are
+  // carried along till a reward pays the temple for them (more than the
+  // first road's bound of dead loads the last save all the same). From
+  // then on a member lost loads it, as on the first road's way down, but
+  // where a step carries its dead to a temple itself.
+  bool raised = false;
+  for (Step s : quests()) {
+    s.dead_carried = s.dead_carried || !raised;
+    raised = raised || s.how == how_raise;
+    r.push_back(s);
+  }
+  return r;
+}
+
+// The steps of the quests' road from Odrewold to Buglurji that the main
+// road leaves out: Vanril's and Ckarbol's errands (their fights are no new
+// party's) and the baron's thanks upstairs (he takes his time going home).
+const char *const left_out_of_errands[] = {
+    "Vanril's errand",
+    "the quest log, Ba'Dong",
+    "the baron walks off",
+    "up to the baron's rooms",
+    "the baron's thanks",
+    "down from the baron's rooms",
+    "up to Ckarbol's rooms",
+    "Ckarbol's errand",
+    "the quest log, the dagger",
+    "down from Ckarbol's rooms",
+};
+
+bool left_out_of_errands_step(const Step &s) {
+  return std::any_of(std::begin(left_out_of_errands), std::end(left_out_of_errands),
+                     [&](const char *name) { return std::strcmp(name, s.name) == 0; });
+}
 
 }  // namespace
 
 const std::vector<Step> &optional_road() {
   static const std::vector<Step> road = [] {
-    // The first errand, to the mayor's reward, the temple and the tavern after it.
-    std::vector<Step> r = first_road();
-    // The first errand's gold raises only some of its dead: the others are
-    // carried along till a reward pays the temple for them (more than the
-    // first road's bound of dead loads the last save all the same). From
-    // then on a member lost loads it, as on the first road's way down, but
-    // where a step carries its dead to a temple itself.
-    bool raised = false;
-    for (Step s : quests()) {
-      s.dead_carried = s.dead_carried || !raised;
-      raised = raised || s.how == how_raise;
-      r.push_back(s);
-    }
-    optional_by_cheat = r.size();
+    std::vector<Step> r = first_quests();
     r.insert(r.end(), fought_out().begin(), fought_out().end());
+    r.insert(r.end(), last_quests().begin(), last_quests().end());
+    // The hardest last: the catacombs' warlocks and the icemen's beasts.
+    r.push_back(hardest_training());
+    r.insert(r.end(), catacombs().begin(), catacombs().end());
+    r.insert(r.end(), icemen().begin(), icemen().end());
     return r;
   }();
   return road;
 }
 
+namespace {
+// The optional road as a run whose battles the cheat key wins plays it.
+const std::vector<Step> &optional_road_won_by_cheat() {
+  static const std::vector<Step> road = [] {
+    std::vector<Step> r = first_quests();
+    r.insert(r.end(), last_quests().begin(), last_quests().end());
+    r.insert(r.end(), catacombs().begin(), catacombs().end());
+    return r;
+  }();
+  return road;
+}
+}  // namespace
+
 const std::vector<Step> &buglurji_errands() {
   static const std::vector<Step> road = [] {
-    // The quests' road from Odrewold to Buglurji, but Vanril's and
-    // Ckarbol's errands (their fights are no new party's) and the baron's
-    // thanks upstairs (he takes his time going home), to Thoi brought
-    // home; the dead carried till the temple.
+    // The quests' road from Odrewold to Buglurji to Thoi brought home, but
+    // the steps left out; the dead carried till the temple.
     std::vector<Step> r;
     bool raised = false;
+    std::size_t left_out = 0;
     for (Step s : quests()) {
-      const std::string name = s.name;
-      if (name.find("Vanril") != std::string::npos || name.find("Ba'Dong") != std::string::npos ||
-          name.find("Ckarbol") != std::string::npos || name.find("dagger") != std::string::npos ||
-          s.quest_var == quest_baron_upstairs || (s.quest_var == quest_baron_tanthalas && s.value == baron_gone) ||
-          name.find("baron's rooms") != std::string::npos)
+      if (left_out_of_errands_step(s)) {
+        ++left_out;
         continue;
+      }
       s.dead_carried = !raised;
       raised = raised || s.how == how_raise;
       r.push_back(s);
       if (s.quest_var == quest_lost_brother && s.value == thoi_home) break;
+    }
+    // A step renamed in the quests' road and not here would be walked.
+    if (left_out != std::size(left_out_of_errands)) {
+      std::fprintf(stderr, "autoplay: a step left out of Buglurji's errands is not on the quests' road\n");
+      std::abort();
     }
     r.push_back({"out of Buglurji after Thoi", how_leave_level, buglurji, 0, 0, 0, -1, 0, world_map});
     return r;
@@ -446,9 +550,9 @@ bool choose_road(const char *name) {
 
 const std::vector<Step> &chosen_road() { return chosen ? *chosen : main_road(); }
 
-size_t steps_won_by_cheat() {
-  const std::vector<Step> &road = chosen_road();
-  return &road == &optional_road() ? optional_by_cheat : road.size();
+std::size_t choose_road_won_by_cheat() {
+  if (chosen == &optional_road()) chosen = &optional_road_won_by_cheat();
+  return chosen_road().size();
 }
 
 }  // namespace autoplay

@@ -105,6 +105,8 @@ struct Step {
   // the fight is won (how_fight), or at once.
   bool kill_counts = false;
   const char *item = nullptr;  // the item of how_use_key
+  // A round of training keeps the gold of the boats' fares ahead.
+  bool keeps_fare = false;
 };
 
 // The first errand: the mayor of Odrewold's goblin leader.
@@ -146,8 +148,9 @@ const std::vector<Step> &buglurji_errands();
 bool choose_road(const char *name);
 const std::vector<Step> &chosen_road();
 
-// The chosen road's first steps a run whose battles the cheat key wins can
-// reach: a foe whose death a quest counts dies only in a battle fought out.
-std::size_t steps_won_by_cheat();
+// Chooses the chosen road as a run whose battles the cheat key wins plays
+// it (the optional road without the quests whose foe's death counts: such a
+// foe dies only in a battle fought out) and gives the steps it can reach.
+std::size_t choose_road_won_by_cheat();
 
 }  // namespace autoplay
