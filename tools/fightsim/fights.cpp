@@ -192,8 +192,8 @@ std::vector<Fight> make_fights() {
     list.back().gladiator_wins = wins;
   }
   // Anhsirk's road to the dark castle: the cannibals Rikka sends the party
-  // against, the eastern pyramid with the Idol of Ra and the Key of the
-  // moon, the tomb of the mutant dead down to the Key of the sun and the
+  // against, the western pyramid climbed for the Scarab Key, the eastern
+  // pyramid it opens with the Idol of Ra and the Key of the moon, the tomb of the mutant dead down to the Key of the sun and the
   // spider caves down to the Key of the stars; each level's groups on the
   // way (tamv_fightsim --way LEVEL finds them), with the party a player has
   // there.
@@ -209,6 +209,13 @@ std::vector<Fight> make_fights() {
       {118, 44, 57, "the chief's village", "level10", nullptr},
       {118, 46, 65, "the chief's village", "level10", nullptr},
       {118, 43, 54, "the chief's village", "level10", "the Cannibal Chief in his long house"},
+      {87, 9, 57, "the western pyramid", "pyramid", nullptr},
+      {88, 25, 58, "the western pyramid", "pyramid", nullptr},
+      {88, 48, 58, "the western pyramid", "pyramid", nullptr},
+      {88, 60, 77, "the western pyramid", "pyramid", nullptr},
+      {89, 66, 70, "the western pyramid", "pyramid", nullptr},
+      {89, 40, 73, "the western pyramid", "pyramid", nullptr},
+      {89, 14, 72, "the western pyramid", "pyramid", "the mummies before the Scarab Key"},
       {90, 34, 62, "the eastern pyramid", "pyramid", nullptr},
       {91, 30, 28, "the eastern pyramid", "pyramid", nullptr},
       {91, 18, 55, "the eastern pyramid", "pyramid", nullptr},
@@ -505,6 +512,9 @@ struct WayEnds {
 constexpr WayEnds way_ends[] = {
     {80, 49, 95, 55, 11},    // the jungle, from the coast trail to the skull path north
     {118, 55, 95, 43, 54},   // the chief's village, up the skull path to his long house
+    {87, 34, 95, 6, 58},     // the western pyramid is climbed: its mouth to the stairs up,
+    {88, 6, 58, 63, 73},     // the middle floor's stairs down to its stairs up,
+    {89, 63, 73, 10, 76},    // the top floor's to the altar with the Scarab Key
     {90, 34, 95, 45, 34},    // the eastern pyramid is climbed: its mouth to the stairs up,
     {91, 45, 34, 16, 52},    // the middle floor's stairs down to its stairs up,
     {92, 16, 52, 79, 12},    // the top floor's to the chest with the Key of the moon
