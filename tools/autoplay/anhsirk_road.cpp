@@ -201,11 +201,11 @@ const std::vector<Step> &anhsirk_road() {
                         stars_hole_y, quest_key_of_the_stars, key_set));
     r.push_back({"through the portal into Hell", how_enter_asked, dark_castle, 0, portal_x, portal_y, -1, 0,
                  hell_first});
-    // Down through Hell's levels to its lord.
-    for (int level = hell_first; level < hell_last; ++level) {
-      r.push_back({named("Hell (" + std::to_string(level) + ") cleared"), how_clear_most, level});
+    // Down through Hell's levels to its lord, by the shortest way to each
+    // level's stairs: the groups off it give the party little it needs
+    // there and beat it more often than the ones it meets on the way.
+    for (int level = hell_first; level < hell_last; ++level)
       r.push_back(to_level("down to Hell (" + std::to_string(level + 1) + ")", how_stairs_down, level, level + 1));
-    }
     Step last{"the lord of Hell fallen", how_fight, hell_last, hell_lords_guard, 0, 0, quest_game_won, game_won};
     last.kill_counts = true;
     r.push_back(last);
