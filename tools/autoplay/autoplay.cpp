@@ -970,6 +970,10 @@ void map_keys(std::vector<int> &b) {
     detour = autoplay::temple_trip(current_level);
     step_keys = 0;
     no_way_tries = 0;
+    if (!detour.empty()) {
+      std::printf("autoplay: %d dead carried from level %d to the temple, keys %ld\n", dead, current_level, keys_sent);
+      std::fflush(stdout);
+    }
   }
   const autoplay::Step *now = current_step();
   const bool carried = step_index >= road.size() || step_index >= steps_wanted ||
