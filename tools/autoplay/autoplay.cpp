@@ -122,6 +122,12 @@ constexpr int run_reload_bound = 1000;
 constexpr int long_run_reload_bound = 20000;
 size_t furthest_step = 0;
 long defeats_before_furthest = 0;
+// The keys since the road's furthest step was first reached, its loads and
+// round trips counted: a road that goes round the same wins and losses from
+// its saves (each kept, so the bound on loads counts anew) fails past these
+// many. A round of training has its own bound.
+constexpr long furthest_key_bound = 300000;
+long keys_at_furthest = 0;
 long battles_won_at_save = 0;
 // The dead the last save holds (carried from a step before): a step that
 // carries none loads it when more are lost.
@@ -946,6 +952,7 @@ void map_keys(std::vector<int> &b) {
     if (step_index > furthest_step) {
       furthest_step = step_index;
       defeats_before_furthest = defeats;
+      keys_at_furthest = keys_sent;
     }
     quest_log_shown = false;  // for the road's next look at the log
     answers_given = 0;        // for a talk the next step starts by other keys than t
@@ -1027,6 +1034,14 @@ void map_keys(std::vector<int> &b) {
   if (++step_keys > (s.how == autoplay::how_train ? train_key_bound : step_key_bound)) {
     failed = true;
     failure = std::string("the step \"") + s.name + "\" was not reached";
+    save_keys(b);
+    run_over = true;
+    return;
+  }
+  if (the_road()[step_index].how != autoplay::how_train && keys_sent - keys_at_furthest > furthest_key_bound) {
+    failed = true;
+    failure = std::string("the step \"") + s.name + "\" was not passed in " + std::to_string(furthest_key_bound) +
+              " keys";
     save_keys(b);
     run_over = true;
     return;
