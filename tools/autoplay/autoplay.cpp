@@ -329,15 +329,21 @@ constexpr int food_low = 8;  // fewer rations than this send the training to tow
 constexpr int food_round = 30;  // a purse short of these many ends the training
 // Before a boat the main road keeps its fare and food on the way back
 // from the food and the raisings (before Ghumak's to Anhsirk, and before
-// the one back to it from the training at home).
+// the one back to it from the training at home), and the fare of each boat
+// after it till a reward pays again: the training at home between Caver's
+// and Ghumak's boats earns too little for Ghumak's.
 constexpr int boat_money = 1700;
 const std::vector<autoplay::Step> &the_road();
 int gold_kept() {
   const std::vector<autoplay::Step> &road = the_road();
   if (&road != &autoplay::main_road() || step_index < autoplay::first_road().size()) return 0;
-  for (size_t i = step_index; i < road.size(); ++i)
-    if (road[i].how == autoplay::how_sail) return boat_money;
-  return 0;
+  int kept = 0;
+  for (size_t i = step_index; i < road.size(); ++i) {
+    if (road[i].how == autoplay::how_sail) kept += boat_money;
+    const bool reward = road[i].how == autoplay::how_talk && road[i].quest_var >= 0;
+    if (kept > 0 && reward) break;
+  }
+  return kept;
 }
 
 int food_count() {
@@ -488,7 +494,7 @@ bool step_done(const autoplay::Step &s) {
     int x = 0, y = 0;
     return step_keys > collect_key_bound || !nearest_coins(x, y);
   }
-  if (s.how == autoplay::how_raise) return first_dead() < 0 || party_gold <= raising_price + s.value;
+  if (s.how == autoplay::how_raise) return first_dead() < 0 || party_gold <= raising_price + std::max(s.value, gold_kept());
   if (s.how == autoplay::how_fill_quivers) return quiver_to_fill() < 0;
   if (s.quest_var >= 0) return quest_vars[s.quest_var] >= s.value;
   if (s.to_level >= 0) return current_level == s.to_level;
