@@ -34,19 +34,15 @@ constexpr int trained_for_pyramids = 15;
 
 // The western pyramid holds the scarab that opens the eastern one.
 constexpr int western_pyramid_x = 41, western_pyramid_y = 15;
-constexpr int western_pyramid[] = {87, 88, 89};   // climbed, floor by floor
 constexpr int scarab_floor = 89;
 constexpr int scarab_secret_door_x = 23, scarab_secret_door_y = 73;
 constexpr int scarab_x = 10, scarab_y = 76;
 constexpr int eastern_pyramid_x = 45, eastern_pyramid_y = 13;
-constexpr int eastern_pyramid[] = {90, 91, 92};
 constexpr int bronze_door_x = 45, bronze_door_y = 41;  // the scarab's lock, on 90
 constexpr int moon_x = 79, moon_y = 12, idol_x = 85, idol_y = 8;  // on 92
 constexpr int tombs_x = 82, tombs_y = 14;
-constexpr int tombs[] = {51, 52, 53, 96};  // down to the Key of the sun
 constexpr int sun_x = 76, sun_y = 5;
 constexpr int spider_caves_x = 24, spider_caves_y = 27;
-constexpr int spider_caves[] = {121, 122, 123, 124, 125};  // down to the queen's nest
 constexpr int stars_x = 53, stars_y = 31;
 constexpr int castle_x = 56, castle_y = 75;  // Calma shows it on the map
 constexpr int dark_castle = 94;
@@ -68,17 +64,38 @@ Step to_level(const std::string &name, How how, int level, int to) {
   return {named(name), how, level, 0, 0, 0, -1, 0, to};
 }
 
+// The isle's dungeons: their mouths on its map and their floors from the
+// mouth on, climbed (the pyramids) or gone down.
+struct Dungeon {
+  std::string name;
+  int map_x, map_y;
+  std::vector<int> floors;
+  bool upward;
+};
+const Dungeon western{"the western pyramid", western_pyramid_x, western_pyramid_y, {87, 88, 89}, true};
+const Dungeon eastern{"the eastern pyramid", eastern_pyramid_x, eastern_pyramid_y, {90, 91, 92}, true};
+const Dungeon tombs{"the tombs", tombs_x, tombs_y, {51, 52, 53, 96}, false};  // down to the Key of the sun
+const Dungeon spider_caves{"the spider caves", spider_caves_x, spider_caves_y, {121, 122, 123, 124, 125},
+                           false};  // down to the queen's nest
+const Dungeon castle{"the dark castle", castle_x, castle_y, {dark_castle}, false};
+const Dungeon *const dungeons[] = {&western, &eastern, &tombs, &spider_caves, &castle};
+
+// On from the floor at the index to the next.
+Step deeper(const Dungeon &d, size_t i) {
+  return to_level("on into " + d.name + " (" + std::to_string(d.floors[i + 1]) + ")",
+                  d.upward ? how_stairs_up : how_stairs_down, d.floors[i], d.floors[i + 1]);
+}
+
 bool opens_way(const Step &s) { return s.how == how_search || (s.how == how_use_key && s.quest_var < 0); }
 
 // The floors of a dungeon from its mouth on the isle's map, each cleared of
 // the groups the party reaches on the way deeper (up, for a pyramid); what
 // the floors hold is taken by the steps given for them.
-template <size_t N>
-void dungeon_in(std::vector<Step> &r, const std::string &name, int map_x, int map_y, const int (&floors)[N],
-                bool upward, const std::vector<std::vector<Step>> &on_floor) {
-  r.push_back({named("into " + name), how_enter_at, anhsirk_map, 0, map_x, map_y, -1, 0, floors[0]});
-  for (size_t i = 0; i < N; ++i) {
-    const std::string where = name + " (" + std::to_string(floors[i]) + ")";
+void dungeon_in(std::vector<Step> &r, const Dungeon &d, const std::vector<std::vector<Step>> &on_floor) {
+  const std::vector<int> &floors = d.floors;
+  r.push_back({named("into " + d.name), how_enter_at, anhsirk_map, 0, d.map_x, d.map_y, -1, 0, floors[0]});
+  for (size_t i = 0; i < floors.size(); ++i) {
+    const std::string where = d.name + " (" + std::to_string(floors[i]) + ")";
     // A door found or opened first: the groups behind it are in reach then.
     if (i < on_floor.size())
       for (const Step &s : on_floor[i])
@@ -87,19 +104,18 @@ void dungeon_in(std::vector<Step> &r, const std::string &name, int map_x, int ma
     if (i < on_floor.size())
       for (const Step &s : on_floor[i])
         if (!opens_way(s)) r.push_back(s);
-    if (i + 1 < N)
-      r.push_back(to_level("on into " + name + " (" + std::to_string(floors[i + 1]) + ")",
-                           upward ? how_stairs_up : how_stairs_down, floors[i], floors[i + 1]));
+    if (i + 1 < floors.size()) r.push_back(deeper(d, i));
   }
 }
 
-template <size_t N>
-void dungeon_out(std::vector<Step> &r, const std::string &name, const int (&floors)[N], bool upward) {
-  for (size_t i = N - 1; i > 0; --i)
-    r.push_back(to_level("back through " + name + " (" + std::to_string(floors[i - 1]) + ")",
-                         upward ? how_stairs_down : how_stairs_up, floors[i], floors[i - 1]));
-  r.push_back(to_level("out of " + name, how_leave_level, floors[0], anhsirk_map));
+// Out of a dungeon to the isle's map from its floor at the index.
+void dungeon_out(std::vector<Step> &r, const Dungeon &d, size_t from) {
+  for (size_t i = from; i > 0; --i)
+    r.push_back(to_level("back through " + d.name + " (" + std::to_string(d.floors[i - 1]) + ")",
+                         d.upward ? how_stairs_down : how_stairs_up, d.floors[i], d.floors[i - 1]));
+  r.push_back(to_level("out of " + d.name, how_leave_level, d.floors[0], anhsirk_map));
 }
+void dungeon_out(std::vector<Step> &r, const Dungeon &d) { dungeon_out(r, d, d.floors.size() - 1); }
 
 // Back in Anhsirk Town: the dead raised, food bought, and out again.
 // The dead are carried to the temple: its raising is the way on, not a load.
@@ -153,22 +169,22 @@ const std::vector<Step> &anhsirk_road() {
     r.push_back(to_level("out of Anhsirk Town to the pyramids", how_leave_level, anhsirk_town, anhsirk_map));
 
     // The western pyramid's top floor: the scarab behind a secret door.
-    std::vector<std::vector<Step>> western(3);
-    western[2] = {{"the scarab's secret door", how_search, scarab_floor, 0, scarab_secret_door_x,
+    std::vector<std::vector<Step>> western_floors(3);
+    western_floors[2] = {{"the scarab's secret door", how_search, scarab_floor, 0, scarab_secret_door_x,
                    scarab_secret_door_y},
                   take("the Scarab Key", scarab_floor, scarab_x, scarab_y)};
-    dungeon_in(r, "the western pyramid", western_pyramid_x, western_pyramid_y, western_pyramid, true, western);
-    dungeon_out(r, "the western pyramid", western_pyramid, true);
+    dungeon_in(r, western, western_floors);
+    dungeon_out(r, western);
 
     // The eastern pyramid: the scarab opens its bronze door; the idol and
     // the Key of the moon lie on its top floor.
-    std::vector<std::vector<Step>> eastern(3);
-    eastern[0] = {use_key("the bronze door opened", eastern_pyramid[0], "The Scarab Key", bronze_door_x,
+    std::vector<std::vector<Step>> eastern_floors(3);
+    eastern_floors[0] = {use_key("the bronze door opened", eastern.floors[0], "The Scarab Key", bronze_door_x,
                           bronze_door_y, -1, 0)};
-    eastern[2] = {take("the Key of the moon", eastern_pyramid[2], moon_x, moon_y),
-                  take("the Idol of Ra", eastern_pyramid[2], idol_x, idol_y)};
-    dungeon_in(r, "the eastern pyramid", eastern_pyramid_x, eastern_pyramid_y, eastern_pyramid, true, eastern);
-    dungeon_out(r, "the eastern pyramid", eastern_pyramid, true);
+    eastern_floors[2] = {take("the Key of the moon", eastern.floors[2], moon_x, moon_y),
+                         take("the Idol of Ra", eastern.floors[2], idol_x, idol_y)};
+    dungeon_in(r, eastern, eastern_floors);
+    dungeon_out(r, eastern);
 
     // The idol to Calma: his amulet, the castle shown on the map, his wand.
     r.push_back({"into Anhsirk Town with the idol", how_enter_at, anhsirk_map, 0, town_x, town_y, -1, 0,
@@ -179,15 +195,13 @@ const std::vector<Step> &anhsirk_road() {
     r.push_back(to_level("out of Anhsirk Town to the tombs", how_leave_level, anhsirk_town, anhsirk_map));
 
     // The Key of the sun with the dead in the tombs of the north-east.
-    dungeon_in(r, "the tombs", tombs_x, tombs_y, tombs, false,
-               {{}, {}, {}, {take("the Key of the sun", tombs[3], sun_x, sun_y)}});
-    dungeon_out(r, "the tombs", tombs, false);
+    dungeon_in(r, tombs, {{}, {}, {}, {take("the Key of the sun", tombs.floors[3], sun_x, sun_y)}});
+    dungeon_out(r, tombs);
     town_visit(r, "the tombs");
 
     // The Key of the stars in the spiders' queen's nest.
-    dungeon_in(r, "the spider caves", spider_caves_x, spider_caves_y, spider_caves, false,
-               {{}, {}, {}, {}, {take("the Key of the stars", spider_caves[4], stars_x, stars_y)}});
-    dungeon_out(r, "the spider caves", spider_caves, false);
+    dungeon_in(r, spider_caves, {{}, {}, {}, {}, {take("the Key of the stars", spider_caves.floors[4], stars_x, stars_y)}});
+    dungeon_out(r, spider_caves);
     town_visit(r, "the spider caves");
 
     // The dark castle: the three keys in their holes open the portal.
@@ -212,6 +226,20 @@ const std::vector<Step> &anhsirk_road() {
     return r;
   }();
   return road;
+}
+
+std::vector<Step> anhsirk_temple_trip(int level) {
+  std::vector<Step> trip;
+  for (const Dungeon *d : dungeons)
+    for (size_t i = 0; i < d->floors.size(); ++i) {
+      if (d->floors[i] != level) continue;
+      dungeon_out(trip, *d, i);
+      town_visit(trip, d->name);
+      trip.push_back({named("back into " + d->name), how_enter_at, anhsirk_map, 0, d->map_x, d->map_y, -1, 0,
+                      d->floors[0]});
+      for (size_t j = 0; j < i; ++j) trip.push_back(deeper(*d, j));
+    }
+  return trip;
 }
 
 }  // namespace autoplay

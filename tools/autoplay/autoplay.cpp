@@ -122,6 +122,12 @@ constexpr int run_reload_bound = 1000;
 constexpr int long_run_reload_bound = 20000;
 size_t furthest_step = 0;
 long defeats_before_furthest = 0;
+// The keys since the road's furthest step was first reached, its loads and
+// round trips counted: a road that goes round the same wins and losses from
+// its saves (each kept, so the bound on loads counts anew) fails past these
+// many. A round of training has its own bound.
+constexpr long furthest_key_bound = 300000;
+long keys_at_furthest = 0;
 long battles_won_at_save = 0;
 // The dead the last save holds (carried from a step before): a step that
 // carries none loads it when more are lost.
@@ -323,7 +329,9 @@ constexpr int food_low = 8;  // fewer rations than this send the training to tow
 constexpr int food_round = 30;  // a purse short of these many ends the training
 // Before a boat the main road keeps its fare and food on the way back
 // from the food and the raisings (before Ghumak's to Anhsirk, and before
-// the one back to it from the training at home).
+// the one back to it from the training at home), and the fare of each boat
+// after it till a reward pays again: the training at home between Caver's
+// and Ghumak's boats earns too little for Ghumak's.
 constexpr int boat_money = 1700;
 const std::vector<autoplay::Step> &the_road();
 int gold_kept() {
@@ -332,9 +340,13 @@ int gold_kept() {
   // to Dukhada and Tornes' back: 1700 too).
   if (step_index < road.size() && road[step_index].keeps_fare) return boat_money;
   if (&road != &autoplay::main_road() || step_index < autoplay::first_road().size()) return 0;
-  for (size_t i = step_index; i < road.size(); ++i)
-    if (road[i].how == autoplay::how_sail) return boat_money;
-  return 0;
+  int kept = 0;
+  for (size_t i = step_index; i < road.size(); ++i) {
+    if (road[i].how == autoplay::how_sail) kept += boat_money;
+    const bool reward = road[i].how == autoplay::how_talk && road[i].quest_var >= 0;
+    if (kept > 0 && reward) break;
+  }
+  return kept;
 }
 
 int food_count() {
@@ -485,7 +497,7 @@ bool step_done(const autoplay::Step &s) {
     int x = 0, y = 0;
     return step_keys > collect_key_bound || !nearest_coins(x, y);
   }
-  if (s.how == autoplay::how_raise) return first_dead() < 0 || party_gold <= raising_price + s.value;
+  if (s.how == autoplay::how_raise) return first_dead() < 0 || party_gold <= raising_price + std::max(s.value, gold_kept());
   if (s.how == autoplay::how_fill_quivers) return quiver_to_fill() < 0;
   if (s.quest_var >= 0) return quest_vars[s.quest_var] >= s.value;
   if (s.to_level >= 0) return current_level == s.to_level;
@@ -949,6 +961,7 @@ void map_keys(std::vector<int> &b) {
     if (step_index > furthest_step) {
       furthest_step = step_index;
       defeats_before_furthest = defeats;
+      keys_at_furthest = keys_sent;
     }
     quest_log_shown = false;  // for the road's next look at the log
     answers_given = 0;        // for a talk the next step starts by other keys than t
@@ -973,6 +986,10 @@ void map_keys(std::vector<int> &b) {
     detour = autoplay::temple_trip(current_level);
     step_keys = 0;
     no_way_tries = 0;
+    if (!detour.empty()) {
+      std::printf("autoplay: %d dead carried from level %d to the temple, keys %ld\n", dead, current_level, keys_sent);
+      std::fflush(stdout);
+    }
   }
   const autoplay::Step *now = current_step();
   const bool carried = step_index >= road.size() || step_index >= steps_wanted ||
@@ -1026,6 +1043,14 @@ void map_keys(std::vector<int> &b) {
   if (++step_keys > (s.how == autoplay::how_train ? train_key_bound : step_key_bound)) {
     failed = true;
     failure = std::string("the step \"") + s.name + "\" was not reached";
+    save_keys(b);
+    run_over = true;
+    return;
+  }
+  if (the_road()[step_index].how != autoplay::how_train && keys_sent - keys_at_furthest > furthest_key_bound) {
+    failed = true;
+    failure = std::string("the step \"") + s.name + "\" was not passed in " + std::to_string(furthest_key_bound) +
+              " keys";
     save_keys(b);
     run_over = true;
     return;

@@ -215,7 +215,8 @@ std::vector<Step> temple_trip(int level) {
   } else if (level == bandit_camp) {
     trip.push_back({"out of the camp to the temple", how_leave_level, bandit_camp, 0, 0, 0, -1, 0, world_map});
     trip.insert(trip.end(), town.begin(), town.end());
-    trip.push_back({"back into the bandit camp", how_enter_at, world_map, 0, bandit_camp_x, bandit_camp_y, -1, 0, bandit_camp});
+    trip.push_back({"back into the bandit camp", how_enter_at, world_map, 0, bandit_camp_x, bandit_camp_y, -1, 0, bandit_camp});  } else {
+    trip = anhsirk_temple_trip(level);
   }
   for (Step &s : trip) s.dead_carried = true;
   return trip;

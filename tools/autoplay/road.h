@@ -130,10 +130,15 @@ const std::vector<Step> &open_land_training();
 // back out (only Odrewold's so far: the road trains by it).
 const std::vector<Step> &food_trip(int level);
 
-// The way from a place the main road fights in (the bandit camp) or walks
-// (the world map) to Odrewold's tavern and temple and back, the dead
-// carried; empty for a place it doesn't know.
+// The way from a place the main road fights in (the bandit camp, Anhsirk's
+// dungeons) or walks (the world map) to the town's tavern and
+// temple and back, the dead carried; empty for a place it doesn't know.
 std::vector<Step> temple_trip(int level);
+
+// The way from a floor of Anhsirk's dungeons (the pyramids, the
+// tombs, the spider caves, the dark castle) to Tyfko's temple and Sokka's
+// inn and back to the floor (anhsirk_road.cpp); empty elsewhere.
+std::vector<Step> anhsirk_temple_trip(int level);
 
 // The quests of the quest log besides the story's, after the first road's
 // errand (optional_road.cpp).
