@@ -71,6 +71,7 @@
 #include "world/saved_games.h"
 
 namespace fs = std::filesystem;
+using autoplay::send;
 
 namespace {
 
@@ -154,7 +155,6 @@ int defeats_since_save = 0, pause_turns = 0;
 uint64_t walk_state = 1;
 uint32_t next_walk_random() { return tool_support::next_in_stream(walk_state); }
 
-void send(std::vector<int> &batch, int scancode, int character) { batch.push_back((scancode << 8) | character); }
 
 // A typed word: each letter with its key, as the keyboard gives it.
 void send_text(std::vector<int> &batch, const char *text) {
@@ -423,9 +423,7 @@ void ground_list_keys(std::vector<int> &b) {
   if (row < 0 && transfer_target >= 0 && transfer_target < 8 && takes_wares(transfer_target))
     row = autoplay::fallen_belonging_row();
   if (row < 0) send(b, KEY_ESC, 27);
-  else if (list_cursor < row) send(b, KEY_DOWN, 0);
-  else if (list_cursor > row) send(b, KEY_UP, 0);
-  else send(b, KEY_SPACE, ' ');
+  else if (autoplay::cursor_on_row(b, row)) send(b, KEY_SPACE, ' ');
 }
 
 // The trader's price (his own, the merchant's skill on it) was more than the
@@ -530,9 +528,7 @@ void trade_keys(std::vector<int> &b, const autoplay::Step *step) {
     send(b, KEY_RIGHT, 0);
     return;
   }
-  if (list_cursor < row) send(b, KEY_DOWN, 0);
-  else if (list_cursor > row) send(b, KEY_UP, 0);
-  else {
+  if (autoplay::cursor_on_row(b, row)) {
     send(b, KEY_SPACE, ' ');
     send(b, KEY_Y, 'y');
   }
@@ -572,9 +568,7 @@ void quiver_keys(std::vector<int> &b) {
     inventory_open = false;
     return;
   }
-  if (list_cursor < row) send(b, KEY_DOWN, 0);
-  else if (list_cursor > row) send(b, KEY_UP, 0);
-  else send(b, KEY_SPACE, ' ');
+  if (autoplay::cursor_on_row(b, row)) send(b, KEY_SPACE, ' ');
 }
 
 bool quest_log_shown = false;

@@ -27,7 +27,6 @@ constexpr int field_reach = 7;
 // A search that takes longer is given up (a belonging out of reach).
 constexpr int seek_key_bound = 1500;
 
-void send(std::vector<int> &b, int scancode, int character) { b.push_back((scancode << 8) | character); }
 
 bool living(const Character &c) { return c.name[0] && std::strcmp(c.name, "#NOTHING") != 0 && c.dead == 0; }
 

@@ -1,4 +1,5 @@
 #include "autoplay/gear_shopping.h"
+#include "autoplay/play_helpers.h"
 
 #include <allegro.h>
 
@@ -30,7 +31,6 @@ constexpr int outside_table_shop = 666;  // a trader outside the shop table: hal
 constexpr int ammunition_wanted = 60;    // an archer's quiver and two stacks more
 constexpr int members = 8;
 
-void send(std::vector<int> &b, int scancode, int character) { b.push_back((scancode << 8) | character); }
 
 bool living(const Character &c) { return c.name[0] && std::strcmp(c.name, "#NOTHING") != 0 && c.dead == 0; }
 
@@ -212,13 +212,6 @@ bool carries_named(int m, const std::string &name) {
   return false;
 }
 
-// The cursor to the row; true when it stands there.
-bool to_row(std::vector<int> &b, int row) {
-  if (list_cursor < row) send(b, KEY_DOWN, 0);
-  else if (list_cursor > row) send(b, KEY_UP, 0);
-  else return true;
-  return false;
-}
 
 // Back from a member to the wares: the comma steps back through the members
 // to the keeper's record, which follows the first.
@@ -241,7 +234,7 @@ void member_keys(std::vector<int> &b) {
     if (row < 0 || kind == SLOT_ARROWS || kind == SLOT_BOLTS) {
       purchase.worn = true;
     } else {
-      if (!to_row(b, row)) return;
+      if (!cursor_on_row(b, row)) return;
       send(b, KEY_SPACE, ' ');
       // "Choose hand: (r)ight or (l)eft": the weapon right, the shield left.
       if (kind == SLOT_WEAPON) send(b, KEY_R, 'r');
@@ -254,7 +247,7 @@ void member_keys(std::vector<int> &b) {
   for (int r = 0; r < trade_list_count && r < trade_list_capacity; ++r) {
     const Item &item = trade_list[r];
     if (!item.name[0] || worn_slot(item_slot_kind(item.name)) < 0 || gain(m, item) <= 0 || !carries(m, item)) continue;
-    if (!to_row(b, r)) return;
+    if (!cursor_on_row(b, r)) return;
     const int kind = item_slot_kind(item.name);
     send(b, KEY_SPACE, ' ');
     if (kind == SLOT_WEAPON) send(b, KEY_R, 'r');
@@ -263,7 +256,7 @@ void member_keys(std::vector<int> &b) {
   }
   const int row = loot_row();
   if (row >= 0) {
-    if (!to_row(b, row)) return;
+    if (!cursor_on_row(b, row)) return;
     send(b, KEY_S, 's');
     send(b, KEY_Y, 'y');  // "I'd pay ... Okay? (y/N)"
     return;
@@ -342,7 +335,7 @@ bool gear_trade_keys(std::vector<int> &b, int kept) {
     for (int i = 0, n = (member - transfer_target + members) % members; i < n; ++i) send(b, KEY_RIGHT, 0);
     return true;
   }
-  if (!to_row(b, row)) return true;
+  if (!cursor_on_row(b, row)) return true;
   purchase = Purchase();
   purchase.member = member;
   purchase.ware = trade_list[row].name;
@@ -436,14 +429,14 @@ bool dressing_inventory_keys(std::vector<int> &b) {
       for (int i = 0, n = (dressing.receiver - transfer_target + members) % members; i < n; ++i) send(b, KEY_RIGHT, 0);
       return true;
     }
-    if (!to_row(b, row)) return true;
+    if (!cursor_on_row(b, row)) return true;
     send(b, KEY_T, 't');
     // The receiver shown, to wear it.
     send(b, KEY_1 + dressing.receiver, '1' + dressing.receiver);
     dressing.passed = true;
     return true;
   }
-  if (!to_row(b, row)) return true;
+  if (!cursor_on_row(b, row)) return true;
   const int kind = item_slot_kind(dressing.item.c_str());
   send(b, KEY_SPACE, ' ');
   if (kind == SLOT_WEAPON) send(b, KEY_R, 'r');

@@ -19,7 +19,6 @@ namespace autoplay {
 
 namespace {
 
-void send(std::vector<int> &keys, int scancode, int character) { keys.push_back((scancode << 8) | character); }
 
 bool alive(const Character &c) { return c.name[0] && std::strcmp(c.name, "#NOTHING") != 0 && c.dead == 0; }
 
@@ -149,11 +148,7 @@ bool care_screen_keys(std::vector<int> &keys) {
   }
   if (item_holder != item_for && transfer_target != item_for) {
     send(keys, KEY_RIGHT, 0);
-  } else if (list_cursor < row) {
-    send(keys, KEY_DOWN, 0);
-  } else if (list_cursor > row) {
-    send(keys, KEY_UP, 0);
-  } else {
+  } else if (cursor_on_row(keys, row)) {
     // Passed on (t), or eaten (e) or drunk (D) by him; the screen is left.
     if (item_holder != item_for) send(keys, KEY_T, 't');
     else if (std::strstr(characters[item_holder].backpack[item_slot].name, "Potion")) send(keys, KEY_D, 'D');

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "characters/party_position.h"
+#include "inventory/inventory_screen.h"
 #include "inventory/trade_list.h"
 #include "platform/device.h"
 #include "ui/palette_colours.h"
@@ -190,6 +191,15 @@ int list_row_of_slot(int slot) {
   for (int r = 0; r < trade_list_count && r < trade_list_capacity && slot >= 0; ++r)
     if (trade_list[r].name[0] && trade_list[r].x == slot) return r;
   return -1;
+}
+
+void send(std::vector<int> &keys, int scancode, int character) { keys.push_back((scancode << 8) | character); }
+
+bool cursor_on_row(std::vector<int> &keys, int row) {
+  if (list_cursor < row) send(keys, KEY_DOWN, 0);
+  else if (list_cursor > row) send(keys, KEY_UP, 0);
+  else return true;
+  return false;
 }
 
 bool reachable_neighbour(int x, int y, int &nx, int &ny) {

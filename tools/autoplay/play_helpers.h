@@ -46,6 +46,13 @@ bool first_dry_step_toward(int tx, int ty, int &dx, int &dy);
 // The row of the inventory screen's list that shows the backpack slot, or -1.
 int list_row_of_slot(int slot);
 
+// A key as the scripted device takes it: its scancode and its character.
+void send(std::vector<int> &keys, int scancode, int character);
+
+// The list's cursor a row toward the row (Down or Up); true when it stands
+// there already and no key was sent.
+bool cursor_on_row(std::vector<int> &keys, int row);
+
 // A free cell next to (x, y) the party can reach: the nearest by the way.
 bool reachable_neighbour(int x, int y, int &nx, int &ny);
 

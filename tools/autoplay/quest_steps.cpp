@@ -31,7 +31,6 @@ namespace autoplay {
 
 namespace {
 
-void send(std::vector<int> &keys, int scancode, int character) { keys.push_back((scancode << 8) | character); }
 
 bool next_to_party(int x, int y) {
   return std::abs(x - party_x) <= 1 && std::abs(y - party_y) <= 1 && (x != party_x || y != party_y);
@@ -393,11 +392,7 @@ bool quest_screen_keys(std::vector<int> &keys, const Step *s) {
       pass_from = -1;
     } else if (transfer_target != pass_to) {
       send(keys, KEY_RIGHT, 0);
-    } else if (list_cursor < row) {
-      send(keys, KEY_DOWN, 0);
-    } else if (list_cursor > row) {
-      send(keys, KEY_UP, 0);
-    } else {
+    } else if (cursor_on_row(keys, row)) {
       send(keys, KEY_T, 't');
       send(keys, KEY_ESC, 27);
       pass_from = -1;
@@ -411,11 +406,7 @@ bool quest_screen_keys(std::vector<int> &keys, const Step *s) {
     if (row < 0 || equipment_focus != 0) {
       send(keys, KEY_ESC, 27);
       use_slot = -1;
-    } else if (list_cursor < row) {
-      send(keys, KEY_DOWN, 0);
-    } else if (list_cursor > row) {
-      send(keys, KEY_UP, 0);
-    } else {
+    } else if (cursor_on_row(keys, row)) {
       send(keys, KEY_U, 'u');
       send(keys, use_direction, 0);
       use_slot = -1;
@@ -430,9 +421,7 @@ bool quest_screen_keys(std::vector<int> &keys, const Step *s) {
     for (int r = 0; r < trade_list_count && r < trade_list_capacity && row < 0; ++r)
       if (std::strcmp(trade_list[r].name, s->item) == 0) row = r;
     if (row < 0) send(keys, KEY_ESC, 27);
-    else if (list_cursor < row) send(keys, KEY_DOWN, 0);
-    else if (list_cursor > row) send(keys, KEY_UP, 0);
-    else send(keys, KEY_SPACE, ' ');
+    else if (cursor_on_row(keys, row)) send(keys, KEY_SPACE, ' ');
     return true;
   }
   if (!s || s->how != how_take || !ground_list_shown()) return false;
