@@ -50,6 +50,10 @@ bool harmful(int b) {
 }
 bool avoiding_harm = false;
 
+// Where the people of the level stand, while a search runs: read once, as
+// the search asks of every cell it reaches.
+const std::vector<char> *occupied_cells = nullptr;
+
 }  // namespace
 
 bool harmful_ground(int x, int y) { return cell_in_bounds(x, y) && harmful(cell_block(x, y)); }
@@ -72,12 +76,17 @@ bool enterable(int x, int y) {
   const bool door = blocks[b].kind == BLOCK_DOOR_CLOSED;
   if (b == exit_block || deep_water(b) || sign(b) || (blocks[b].impassable == 1 && !door)) return false;
   if (avoiding_harm && harmful(b)) return false;
+  if (occupied_cells) return !(*occupied_cells)[x * side + y];
   return creature_at(x, y) == 0;
 }
 
 namespace {
 
 std::vector<int> plain_distances_from(int x, int y) {
+  std::vector<char> occupied(side * side, 0);
+  for (const LevelNpc &n : level_npcs)
+    if (cell_in_bounds(n.x, n.y)) occupied[n.x * side + n.y] = creature_at(n.x, n.y) != 0;
+  occupied_cells = &occupied;
   std::vector<int> dist(side * side, -1);
   std::vector<int> todo{x * side + y};
   dist[todo[0]] = 0;
@@ -92,6 +101,7 @@ std::vector<int> plain_distances_from(int x, int y) {
         todo.push_back(nx * side + ny);
       }
   }
+  occupied_cells = nullptr;
   return dist;
 }
 
