@@ -95,9 +95,9 @@
 #include "world/party_panel_view.h"
 #include "world/save_game.h"
 #include "world/saved_games.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
 #include "world/visibility.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 // The suite's view that draws nothing.
 #include "battle/support/battle_views.cpp"

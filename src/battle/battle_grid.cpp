@@ -22,7 +22,7 @@
 #include "ui/key_codes.h"
 #include "world/level_numbers.h"
 #include "world/level_state.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 uint16_t battle_grid[battle_grid_stride * battle_grid_stride];
 

@@ -25,8 +25,8 @@
 #include "world/level_state.h"
 #include "world/mercenaries.h"
 #include "world/party_panel_view.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 
 namespace {
 

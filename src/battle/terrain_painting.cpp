@@ -12,7 +12,7 @@
 #include "spells/spell_state.h"
 #include "world/level_state.h"
 #include "world/level_numbers.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

@@ -25,9 +25,9 @@
 #include "world/magic_entry.h"
 #include "world/mercenaries.h"
 #include "world/party_panel_view.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
 #include "world/world_maps.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 
 namespace {
 

@@ -26,10 +26,10 @@
 #include "world/level_table.h"
 #include "world/map_view.h"
 #include "world/progress_bar_view.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
 #include "world/visibility.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

@@ -25,9 +25,9 @@
 #include "world/level_state.h"
 #include "world/map_pictures_view.h"
 #include "world/party_panel_view.h"
-#include "world/tile_table.h"
 #include "world/visibility.h"
 #include "world/world_maps.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "world/level_table.h"
 #include "world/map_view.h"
 #include "world/npc_turn.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/npc_events.h"
-#include "world/tile_table.h"
 #include "world/visibility.h"
 #include "world/world_maps.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

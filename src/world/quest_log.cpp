@@ -12,8 +12,8 @@
 #include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/quest_log_view.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 
 namespace {
 

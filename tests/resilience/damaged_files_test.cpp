@@ -39,9 +39,9 @@
 #include "world/level_state.h"
 #include "world/save_game.h"
 #include "world/saved_games.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
 #include "world/visibility.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace fs = std::filesystem;
 

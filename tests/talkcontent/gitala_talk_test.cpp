@@ -22,9 +22,9 @@
 #include "world/level_npcs.h"
 #include "world/level_numbers.h"
 #include "world/level_state.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
 #include "world/talking.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 
 namespace {
 

@@ -28,7 +28,8 @@
 #include "world/level_numbers.h"
 #include "world/level_records.h"
 #include "world/level_table.h"
-#include "world/tile_table.h"
+#include "world_data/level_tiers.h"
+#include "world_data/tile_table.h"
 
 namespace {
 
