@@ -87,7 +87,6 @@
 #include "world/level_change.h"
 #include "world/level_files.h"
 #include "world/level_npcs.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
 #include "world/map_view.h"
@@ -96,6 +95,7 @@
 #include "world/save_game.h"
 #include "world/saved_games.h"
 #include "world/visibility.h"
+#include "world_data/level_numbers.h"
 #include "world_data/story_state.h"
 #include "world_data/tile_table.h"
 

@@ -30,8 +30,8 @@
 #include "ui/palette_colours.h"
 #include "ui/sound_ids.h"
 #include "ui/text_drawing.h"
-#include "world/level_numbers.h"
 #include "world_data/level_grid.h"
+#include "world_data/level_numbers.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "base/utilities.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
-#include "world/level_numbers.h"
 #include "world_data/level_grid.h"
+#include "world_data/level_numbers.h"
 
 Item *current_ground_table() { return battle_flag == 1 ? battle_ground_items : ground_items; }
 GroundItemIcon *current_ground_icons() {

@@ -11,8 +11,8 @@
 #include "items/ground_items.h"
 #include "items/item_generation.h"
 #include "items/item_types.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
+#include "world_data/level_numbers.h"
 
 namespace {
 

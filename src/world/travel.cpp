@@ -11,9 +11,9 @@
 #include "ui/message_window.h"
 #include "world/game_clock.h"
 #include "world/level_change.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
+#include "world_data/level_numbers.h"
 #include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
 

@@ -28,7 +28,7 @@
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world_data/story_state.h"
-#include "world/level_numbers.h"
+#include "world_data/level_numbers.h"
 #include "world_data/tile_table.h"
 
 namespace fightsim {
