@@ -28,7 +28,7 @@
 #include "platform/device.h"
 #include "platform/device_script.h"
 #include "ui/frame_state.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 // The test suite's silent view (a table of members that do nothing), so the
 // figure is the rules' own.

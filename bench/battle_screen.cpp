@@ -30,7 +30,7 @@
 #include "platform/device.h"
 #include "platform/device_script.h"
 #include "ui/frame_state.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

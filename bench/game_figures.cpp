@@ -87,7 +87,6 @@
 #include "world/level_change.h"
 #include "world/level_files.h"
 #include "world/level_npcs.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
 #include "world/map_view.h"
@@ -95,9 +94,10 @@
 #include "world/party_panel_view.h"
 #include "world/save_game.h"
 #include "world/saved_games.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
 #include "world/visibility.h"
+#include "world_data/level_numbers.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 // The suite's view that draws nothing.
 #include "battle/support/battle_views.cpp"

@@ -36,8 +36,8 @@
 #include "world/game_clock.h"
 #include "world/map_view.h"
 #include "world/mercenaries.h"
-#include "world/story_state.h"
 #include "world/visibility.h"
+#include "world_data/story_state.h"
 
 namespace {
 

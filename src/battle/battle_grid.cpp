@@ -20,9 +20,9 @@
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "ui/key_codes.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
-#include "world/tile_table.h"
+#include "world_data/level_numbers.h"
+#include "world_data/tile_table.h"
 
 uint16_t battle_grid[battle_grid_stride * battle_grid_stride];
 

@@ -32,7 +32,7 @@
 #include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 BITMAP *battle_view_bitmap = nullptr;
 BITMAP *status_panel_bitmap = nullptr;

@@ -14,9 +14,9 @@
 #include "battle/terrain_painting.h"
 #include "characters/party_position.h"
 #include "world/level_state.h"
-#include "world/tile_table.h"
 #include "world/visibility.h"
 #include "world/world_maps.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

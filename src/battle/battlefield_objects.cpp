@@ -13,8 +13,8 @@
 #include "battle/battle_view.h"
 #include "battle/sight_light.h"
 #include "spells/spell_state.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
+#include "world_data/level_numbers.h"
 
 BattlefieldObject battlefield_objects[battlefield_object_capacity];
 int16_t battlefield_object_count = 0;

@@ -21,12 +21,12 @@
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "world/level_npcs.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/mercenaries.h"
 #include "world/party_panel_view.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
+#include "world_data/level_numbers.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 
 namespace {
 

@@ -43,7 +43,7 @@
 #include "ui/sound_ids.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
-#include "world/story_state.h"
+#include "world_data/story_state.h"
 
 namespace {
 

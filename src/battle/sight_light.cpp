@@ -23,9 +23,9 @@
 #include "characters/party_position.h"
 #include "spells/spell_table.h"
 #include "world/level_state.h"
-#include "world/tile_table.h"
 #include "world/visibility.h"
 #include "world/world_maps.h"
+#include "world_data/tile_table.h"
 
 uint32_t sight_grid[battle_grid_stride * battle_grid_stride];
 uint32_t battle_visible_cells[battle_blocks * battle_blocks];

@@ -25,7 +25,7 @@
 #include "items/item_operations.h"
 #include "spells/spell_table.h"
 #include "ui/sound_ids.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 #include <vector>
 

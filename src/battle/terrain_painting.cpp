@@ -11,8 +11,8 @@
 #include "battle/battlefield_objects.h"
 #include "spells/spell_state.h"
 #include "world/level_state.h"
-#include "world/level_numbers.h"
-#include "world/tile_table.h"
+#include "world_data/level_numbers.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

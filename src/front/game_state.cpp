@@ -11,11 +11,13 @@
 #include "spells/spell_state.h"
 #include "ui/ui_state.h"
 #include "world/world_state.h"
+#include "world_data/world_data_state.h"
 
 void reset_game_state() {
   reset_base_state();
   reset_ui_state();
   reset_spell_state();
+  reset_world_data_state();
   reset_item_state();
   reset_bestiary_state();
   reset_character_state();

@@ -10,8 +10,6 @@ void install_layer_links() {
   // ui
   install_party_frame();
   install_program_end();
-  // items
-  install_item_level();
   // characters
   install_inventory_entry();
   install_game_over_page();

@@ -21,7 +21,6 @@
 #include "inventory/item_world.h"
 #include "inventory/spell_items.h"
 #include "items/ground_items.h"
-#include "items/item_level.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
 #include "items/type_scan.h"
@@ -31,7 +30,8 @@
 #include "ui/palette_colours.h"
 #include "ui/sound_ids.h"
 #include "ui/text_drawing.h"
-#include "world/level_numbers.h"
+#include "world_data/level_grid.h"
+#include "world_data/level_numbers.h"
 
 namespace {
 
@@ -257,7 +257,7 @@ void zap_wand(int slot) {
       return;
     }
     game.play_sound(sound_casting_roll);
-    const int level = item_level.current_level_number();
+    const int level = current_level;
     if (level >= level_finale_1 && level <= level_finale_9) item_world.travel_to_level(level_tamvorisk_map, 11, 39);
     else item_world.travel_to_level(level_finale_9, 54, 43);
     redraw();
@@ -313,7 +313,7 @@ void announce_magic_portal() {
 }
 
 void check_orbs_placed() {
-  if (item_level.current_level_number() != level_dark_castle) return;
+  if (current_level != level_dark_castle) return;
   int count = 0;
   for (const Item &item : ground_items)
     for (const OrbPlace &place : orb_places)

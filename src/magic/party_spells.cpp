@@ -33,12 +33,12 @@
 #include "ui/sound_ids.h"
 #include "world/level_change.h"
 #include "world/level_npcs.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
 #include "world/party_panel_view.h"
 #include "world/party_step.h"
 #include "world/world_maps.h"
+#include "world_data/level_numbers.h"
 
 namespace {
 

@@ -23,11 +23,11 @@
 #include "world/level_state.h"
 #include "world/map_view.h"
 #include "world/party_panel_view.h"
-#include "world/quest_variables.h"
 #include "world/rest_hunt_eat.h"
 #include "world/small_commands.h"
-#include "world/story_state.h"
 #include "world/talking.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 
 namespace {
 

@@ -20,11 +20,11 @@
 #include "world/level_people_turn.h"
 #include "world/level_state.h"
 #include "world/party_panel_view.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
 #include "world/visibility.h"
 #include "world/world_maps.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

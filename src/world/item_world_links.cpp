@@ -7,11 +7,11 @@
 #include "world/level_change.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
-#include "world/quest_variables.h"
 #include "world/small_commands.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
 #include "world/world_links.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

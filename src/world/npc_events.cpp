@@ -13,14 +13,14 @@
 #include "ui/text_drawing.h"
 #include "world/conversation.h"
 #include "world/level_npcs.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
 #include "world/map_view.h"
 #include "world/npc_turn.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
+#include "world_data/level_numbers.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

@@ -29,9 +29,9 @@
 #include "world/map_view.h"
 #include "world/quest_giver_steps.h"
 #include "world/quest_log.h"
-#include "world/quest_variables.h"
+#include "world_data/quest_variables.h"
 #include "world/rest_hunt_eat.h"
-#include "world/story_state.h"
+#include "world_data/story_state.h"
 #include "world/talking.h"
 #include "world/town_services.h"
 

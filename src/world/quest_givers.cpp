@@ -16,10 +16,10 @@
 #include "world/level_state.h"
 #include "world/map_view.h"
 #include "world/quest_giver_steps.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
 #include "world/talking.h"
 #include "world/town_services.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 
 namespace {
 

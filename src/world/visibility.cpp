@@ -15,11 +15,11 @@
 #include "ui/message_window.h"
 #include "world/game_clock.h"
 #include "world/level_files.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
-#include "world/tile_table.h"
 #include "world/world_maps.h"
+#include "world_data/level_numbers.h"
+#include "world_data/tile_table.h"
 
 static_assert(sizeof(level_light_map) == light_map_file_size);
 

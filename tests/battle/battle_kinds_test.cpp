@@ -22,7 +22,7 @@
 #include "world/battle_entry.h"
 #include "world/battle_groups.h"
 #include "world/level_state.h"
-#include "world/story_state.h"
+#include "world_data/story_state.h"
 
 namespace {
 

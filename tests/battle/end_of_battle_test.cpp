@@ -28,8 +28,8 @@
 #include "world/battle_groups.h"
 #include "world/game_clock.h"
 #include "world/level_state.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

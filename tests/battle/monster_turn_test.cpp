@@ -31,7 +31,7 @@
 #include "spells/spell_table.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
-#include "world/story_state.h"
+#include "world_data/story_state.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/mercenaries.h"
-#include "world/story_state.h"
+#include "world_data/story_state.h"
 
 namespace {
 

@@ -41,7 +41,7 @@ TEST(Names, TheLevelsNamedRightAfterTheirHeadGetTheirNumbers) {
   write_text(levels + "/isles/ralos.lvl", "level 33\nname ralos_map\n");
   write_text(levels + "/late.lvl", "level 7\nfill 0\nname too_late\n");  // the builder refuses it
   write_text(levels + "/fixtures/dark.lvl", "fixture dark\nname fixture_name\n");
-  const std::string header = dir.path() + "/out/world/level_numbers.h";
+  const std::string header = dir.path() + "/out/world_data/level_numbers.h";
   const auto r = run_name_generator("level_names.cmake", "LEVELS", levels, header);
   ASSERT_EQ(r.status, 0) << r.output;
   const std::string text = test::read_file(header);

@@ -15,9 +15,9 @@
 #include "story/story_play.h"
 #include "world/game_clock.h"
 #include "world/level_npcs.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

@@ -32,10 +32,10 @@
 #include "world/level_npcs.h"
 #include "world/quest_log.h"
 #include "ui/palette_colours.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 #include "base/utilities.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 #include "world/visibility.h"
 
 namespace story_test {

@@ -5,9 +5,9 @@
 
 #include "inventory/item_world.h"
 #include "support/links.h"
-#include "world/quest_variables.h"
 #include "world/world_fixture.h"
 #include "world/world_links.h"
+#include "world_data/quest_variables.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "world/conversation.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 namespace autoplay {
 

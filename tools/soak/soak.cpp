@@ -90,7 +90,7 @@
 #include "world/saved_games.h"
 #include "world/party_step.h"
 #include "world/rest_hunt_eat.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 #include "world/world_maps.h"
 #include "soak/soak_checks.h"
 

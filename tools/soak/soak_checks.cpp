@@ -17,7 +17,7 @@
 #include "world/level_records.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

@@ -32,9 +32,9 @@
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/mercenaries.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
 #include "world/visibility.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace battle_test {
 

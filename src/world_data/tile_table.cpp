@@ -1,6 +1,6 @@
 // The tile table read from blocks.dos: a rule table built once at start-up,
 // which the reset of the game's state leaves.
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 #include <array>
 #include <cstdio>

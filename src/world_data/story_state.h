@@ -1,4 +1,4 @@
-// The story's variables, saved with the game (defined in world_state.cpp).
+// The story's variables, saved with the game (defined in world_data_state.cpp).
 #pragma once
 
 #include <cstdint>
