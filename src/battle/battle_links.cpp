@@ -3,7 +3,6 @@
 #include "battle/battle_links.h"
 
 #include "battle/battle.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_pacing.h"
 #include "battle/battle_queries.h"
 #include "battle/battle_run_state.h"
@@ -14,11 +13,7 @@
 #include "battle/monster_magic_links.h"
 #include "battle/spell_effect_links.h"
 #include "battle/target_cursor.h"
-#include "bestiary/creature_template.h"
-#include "characters/battle_body.h"
-#include "characters/battle_body_state.h"
-#include "characters/battle_creature_values.h"
-#include "characters/character.h"
+#include "bodies/battle_creatures.h"
 #include "inventory/battle_inventory.h"
 #include "ui/battle_message_line.h"
 #include "world/battle_entry.h"
@@ -32,41 +27,6 @@ namespace {
 // number outside it reads as a record that holds nobody.
 BattleCreature *record(int creature) {
   return creature >= 0 && creature < battle_creature_capacity ? &battle_creatures[creature] : nullptr;
-}
-
-int slot_in_range(int slot) { return slot >= 0 && slot < status_count; }
-
-void install_battle_body() {
-  battle_body.battle_creature_hit_points = [](int i) { return record(i) ? record(i)->hit_points : 0; };
-  battle_body.battle_creature_max_hit_points = [](int i) { return record(i) ? record(i)->max_hit_points : 0; };
-  battle_body.set_battle_creature_hit_points = [](int i, int hit_points, int max_hit_points) {
-    if (!record(i)) return;
-    record(i)->hit_points = hit_points;
-    record(i)->max_hit_points = max_hit_points;
-  };
-  battle_body.battle_creature_dead = [](int i) { return record(i) ? record(i)->dead : 0; };
-  battle_body.battle_creature_bleeding = [](int i) { return record(i) ? record(i)->bleeding : 0; };
-
-  battle_body_state.battle_creature_effect = [](int i, int slot) {
-    return record(i) && slot_in_range(slot) ? record(i)->effects[slot] : 0;
-  };
-  battle_body_state.set_battle_creature_effect = [](int i, int slot, int value) {
-    if (record(i) && slot_in_range(slot)) record(i)->effects[slot] = value;
-  };
-  battle_body_state.battle_creature_is_confused = [](int i) { return record(i) ? record(i)->is_confused() : 0; };
-  battle_body_state.battle_creature_is_swimming = [](int i) { return record(i) ? record(i)->is_swimming() : 0; };
-
-  battle_creature_values.battle_creature_damage = [](int i) { return record(i) ? record(i)->damage : 0; };
-  battle_creature_values.battle_creature_attack_mode = [](int i) {
-    return record(i) ? static_cast<int>(record(i)->attack_mode) : 0;
-  };
-  battle_creature_values.battle_creature_body_weight = [](int i) {
-    return record(i) ? creature_template(record(i)->template_).Weight : 0;
-  };
-  battle_creature_values.battle_creature_resistance = [](int i, int kind) {
-    return record(i) && kind >= 0 && kind < 5 ? record(i)->resistances[kind] : 0;
-  };
-  battle_creature_values.test_creature_flag = test_creature_flag;
 }
 
 void install_battle_inventory() {
@@ -102,7 +62,6 @@ void install_battle_links() {
   battle_message_line.pause_message = pause_message;
   battle_message_line.draw_battle_screen = draw_battle_screen;
 
-  install_battle_body();
   install_battle_inventory();
   install_battle_view();
 }

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_screen.h"
 #include "battle/battle_view.h"
 #include "battle/battlefield_objects.h"
@@ -15,6 +14,7 @@
 #include "battle/spell_missile.h"
 #include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"

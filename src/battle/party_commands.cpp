@@ -9,7 +9,7 @@
 #include "base/utilities.h"
 #include "battle/battle.h"
 #include "battle/battle_context_modes.h"
-#include "battle/battle_creatures.h"
+#include "bodies/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_keys.h"
 #include "battle/battle_pacing.h"

@@ -12,13 +12,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "battle/battle_creatures.h"
 #include "battle/battle_queries.h"
 #include "battle/battle_run_state.h"
 #include "battle/battlefield_objects.h"
 #include "battle/missile_flight.h"
 #include "battle/target_cursor.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "spells/spell_table.h"

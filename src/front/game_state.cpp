@@ -4,6 +4,7 @@
 #include "battle/battle_run_state.h"
 #include "battle/battle_view.h"
 #include "bestiary/bestiary_state.h"
+#include "bodies/bodies_state.h"
 #include "characters/character_state.h"
 #include "inventory/inventory_state.h"
 #include "items/item_state.h"
@@ -20,6 +21,7 @@ void reset_game_state() {
   reset_world_data_state();
   reset_item_state();
   reset_bestiary_state();
+  reset_bodies_state();
   reset_character_state();
   reset_inventory_state();
   reset_world_state();

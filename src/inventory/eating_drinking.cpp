@@ -9,9 +9,8 @@
 
 #include "base/mode_words.h"
 #include "base/utilities.h"
+#include "bodies/body_values.h"
 #include "characters/backpack.h"
-#include "characters/battle_body.h"
-#include "characters/battle_body_state.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"
 #include "characters/party_view.h"
@@ -125,10 +124,10 @@ void last_for(int status, int minutes) {
 // they come from the body and go back to it with the new maximum.
 void rescale_with_battle_body() {
   Character &c = eater();
-  if (in_battle()) c.hit_points = battle_body.battle_creature_hit_points(current_character);
+  if (in_battle()) c.hit_points = battle_creature_hit_points(current_character);
   c.rescale_hp_mp();
   if (in_battle())
-    battle_body.set_battle_creature_hit_points(current_character, c.hit_points, c.max_hit_points);
+    set_battle_creature_hit_points(current_character, c.hit_points, c.max_hit_points);
 }
 
 bool matches(const char *name, const char *word, bool exact) {
@@ -176,7 +175,7 @@ void eat_herb(const Herb &row, int with_messages) {
       last_for(row.status, 20 + random(10));
       break;
     case HALLUCINATE:
-      if (in_battle()) battle_body_state.set_battle_creature_effect(current_character, STATUS_HALLUCINATION, 1);
+      if (in_battle()) set_battle_creature_effect(current_character, STATUS_HALLUCINATION, 1);
       c.status[STATUS_HALLUCINATION] = 1;
       last_for(STATUS_HALLUCINATION, hallucination_minutes + random(1000));
       break;
@@ -187,15 +186,15 @@ void eat_herb(const Herb &row, int with_messages) {
       break;
     case UNPOISON:
       c.status[STATUS_POISONED] = 0;
-      if (in_battle()) battle_body_state.set_battle_creature_effect(current_character, STATUS_POISONED, 0);
+      if (in_battle()) set_battle_creature_effect(current_character, STATUS_POISONED, 0);
       break;
     case HEAL: {
       const int gain = 100 + random(100);
       if (in_battle()) {
-        const int hp = battle_body.battle_creature_hit_points(current_character);
-        const int max = battle_body.battle_creature_max_hit_points(current_character);
+        const int hp = battle_creature_hit_points(current_character);
+        const int max = battle_creature_max_hit_points(current_character);
         const int healed = hp + gain > max ? max : hp + gain;
-        battle_body.set_battle_creature_hit_points(current_character, healed, max);
+        set_battle_creature_hit_points(current_character, healed, max);
       } else {
         c.hit_points = c.hit_points + gain > c.max_hit_points ? c.max_hit_points : c.hit_points + gain;
       }
@@ -283,7 +282,7 @@ void poison_roll() {
   const int roll = roll_open_d100() + 80 - resistance;
   const int kind = c.status[STATUS_POISONED];
   if ((kind == not_poisoned || kind == weakened_light_poison) && roll >= 100 && resistance < 100) {
-    if (in_battle()) battle_body_state.set_battle_creature_effect(current_character, STATUS_POISONED, 1);
+    if (in_battle()) set_battle_creature_effect(current_character, STATUS_POISONED, 1);
     else c.status[STATUS_POISONED] = 1;
     last_for(STATUS_POISONED, 15 + random(30));
     show_message(with_name("%s feels poisoned!", c.name));
@@ -312,7 +311,7 @@ void rage(Item &item) {
     item_world.exploration_turn();
   } else {
     show_message(with_name("%s shrieks in anger!", c.name));
-    battle_body_state.set_battle_creature_effect(current_character, STATUS_RAGE, 1);
+    set_battle_creature_effect(current_character, STATUS_RAGE, 1);
     battle_inventory.set_frenzy_rounds(current_character, 5 + random(2));
     spend_item_use_points();
   }

@@ -8,8 +8,8 @@
 
 #include "base/game.h"
 #include "base/utilities.h"
+#include "bodies/body_values.h"
 #include "characters/backpack.h"
-#include "characters/battle_body_state.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "characters/party_view.h"
@@ -117,7 +117,7 @@ int read_selected() {
   if (in_battle()) {
     if (acting_points() < 1 || has_word(row->name, "Book")) return show_message(no_points);
     if (fighting_in_arena()) return show_message(not_in_arena);
-    if (battle_body_state.battle_creature_effect(acting_creature(), SPELL_BLINDNESS) != 0)
+    if (battle_creature_effect(acting_creature(), SPELL_BLINDNESS) != 0)
       return show_message("You're blind, you can't read!");
   }
   if (!is_readable(row->name)) return show_message("You can't read this item.");

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_creatures.h"
 #include "battle/battle_run_state.h"
 #include "battle/battlefield_objects.h"
 #include "battle/support/battle_fixture.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"

@@ -7,7 +7,7 @@
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "battle/battle.h"
-#include "battle/battle_creatures.h"
+#include "bodies/battle_creatures.h"
 #include "battle/battle_run_state.h"
 #include "battle/creature_death.h"
 #include "battle/end_of_battle.h"

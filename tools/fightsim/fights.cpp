@@ -17,7 +17,7 @@
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
+#include "bodies/battle_creatures.h"
 #include "bestiary/creature_kinds.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_view.h"

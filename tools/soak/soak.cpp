@@ -56,7 +56,7 @@
 #include "support/scratch_game.h"
 #include "base/game.h"
 #include "base/mode_words.h"
-#include "battle/battle_creatures.h"
+#include "bodies/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "characters/backpack.h"
 #include "characters/character.h"

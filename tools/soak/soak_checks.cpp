@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "battle/battle_creatures.h"
+#include "bodies/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "characters/character.h"
 #include "characters/classes.h"

@@ -10,6 +10,7 @@
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
+#include "battle/battle_bodies.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_view.h"

@@ -1,11 +1,14 @@
 // The creatures on the battlefield: one fixed table of records, the party's
-// bodies in the first eight, and the small operations on one record.
-// Every battle rule names a creature by its index in battle_creatures.
+// bodies in the first eight, and the plain reads of one record. Every battle
+// rule names a creature by its index in battle_creatures. The rules that act
+// on a body (make, move, kill) are the battle's; what a party body reads of
+// its member is characters/member_body.h.
 #pragma once
 
 #include <cstdint>
 
 #include "bestiary/creature_codes.h"  // creature_codes_size
+#include "bodies/status_slots.h"
 #include "items/item.h"
 
 struct BITMAP;  // the work pictures belong to the battle view
@@ -100,7 +103,7 @@ struct BattleCreature {
   int16_t shot_cost;           // party bodies: action points the next shot still costs
   int16_t frenzy_rounds;
   int32_t ammunition;
-  int32_t effects[400];        // status slots: spell identifiers and the fixed slots
+  int32_t effects[status_count];     // status slots: spell identifiers and the fixed slots
   int32_t resistances[5];      // fire, cold, magic, shock, poison
   int16_t armour_class;
   int16_t size;                // CreatureSize
@@ -110,27 +113,13 @@ struct BattleCreature {
   int32_t flee_x;
   int32_t flee_y;
 
-  int is_flying() const;
-  // In water (depth 1 under it) and not flying.
-  int is_swimming() const;
-  int stands_on_mud() const;
   // Not stunned, paralysed or held by Stun Monster.
   int can_act() const;
   int is_confused() const;
   // Never leaves the points below 0.
   void spend_action_points(int n);
-  int prefers_melee() const;
-  int creature_missile_bonus() const;
-  void set_missile_shot_cost();
   // Palette colour of its blood, first code that matches.
   int blood_colour() const;
-  int can_be_petrified() const;
-  // Party bodies: the member's record takes the hit points, recomputes its
-  // maxima, and the body takes both back.
-  void sync_hit_points_with_character();
-  void place_creature_near(int near_x, int near_y);
-  // Off the field for good (it fled); the victory test runs.
-  void remove_fled_creature();
   // Case-sensitive, like test_creature_flag.
   int creature_has_flag(const char *code) const;
 };
@@ -139,19 +128,18 @@ extern BattleCreature battle_creatures[battle_creature_capacity];
 // Records in use: 8 for the party, then the enemies, then every creature that joined.
 extern int32_t battle_creature_count;
 
-// A record for a new creature: the lowest dead record from 8 on, else a new
-// one at the end with its own turn entry. -1 when all 700 are in use.
-int alloc_creature_slot();
 // 1 when the creature's codes hold the code, case-sensitive; 0 for an index
 // outside the records in use.
 int test_creature_flag(int creature, const char *code);
 // Sides {0, 2} against {1, 3}, by the current side.
 int are_hostile(int a, int b);
-// The next usable party body after active_creature, cyclically; it becomes
-// active_creature. Returns it, -1 when there is none.
-int select_next_party_creature();
 // 1 for an index of a record in use.
 int is_creature_index(int creature);
 
-// Empties the table (the view frees the pictures) and sets the count to 0.
+// A record that holds no creature: its fields cleared, its pointers to
+// pictures too, so the view lets go of them first.
+void clear_battle_creature(int index);
+// Empties the table and sets the count to 0. The pictures are the view's
+// and no game state: the records keep them for the battle's reset, which
+// lets the view release them.
 void reset_battle_creatures();
