@@ -33,7 +33,7 @@
 #include "characters/combat_values.h"
 #include "characters/experience.h"
 #include "characters/skills.h"
-#include "inventory/battle_pick_up.h"
+#include "battle/battle_pick_up.h"
 #include "inventory/inventory_screen.h"
 #include "inventory/trade_state.h"
 #include "items/item_properties.h"

@@ -10,7 +10,7 @@
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
-#include "inventory/reading_using.h"
+#include "actions/reading_using.h"
 #include "items/ground_items.h"
 #include "story/story_play.h"
 #include "world/game_clock.h"

@@ -16,7 +16,7 @@
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "front/title_menu.h"
-#include "inventory/reading_using.h"
+#include "actions/reading_using.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
 #include "platform/device.h"

@@ -9,7 +9,7 @@
 #include "base/game.h"
 #include "characters/character.h"
 #include "characters/party_state.h"
-#include "inventory/reading_using.h"
+#include "actions/reading_using.h"
 #include "items/ground_items.h"
 #include "story/story_play.h"
 #include "world/level_npcs.h"

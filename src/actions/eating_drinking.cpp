@@ -1,6 +1,6 @@
 // Eating and drinking. Every effect acts on current_character, the eater or
 // drinker; in a battle his body is battle creature current_character.
-#include "inventory/eating_drinking.h"
+#include "actions/eating_drinking.h"
 
 #include <cctype>
 #include <cstdio>
@@ -21,7 +21,7 @@
 #include "inventory/battle_inventory.h"
 #include "inventory/identification.h"
 #include "inventory/item_magic.h"
-#include "inventory/item_use.h"
+#include "actions/item_use.h"
 #include "inventory/item_world.h"
 #include "inventory/spell_items.h"
 #include "items/item_combat.h"

@@ -1,6 +1,6 @@
 // The battle's key p: one item under the acting creature is taken at once,
 // several open the ground list.
-#include "inventory/battle_pick_up.h"
+#include "battle/battle_pick_up.h"
 
 #include <cstdio>
 

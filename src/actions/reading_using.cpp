@@ -1,6 +1,6 @@
 // Reading, zapping and using items, the key holes of the magic portal and
 // the Orbs of level 94.
-#include "inventory/reading_using.h"
+#include "actions/reading_using.h"
 
 #include <cstdio>
 #include <cstring>
@@ -17,7 +17,7 @@
 #include "inventory/identification.h"
 #include "inventory/item_magic.h"
 #include "inventory/item_pages.h"
-#include "inventory/item_use.h"
+#include "actions/item_use.h"
 #include "inventory/item_world.h"
 #include "inventory/spell_items.h"
 #include "items/ground_items.h"

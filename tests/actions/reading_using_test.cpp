@@ -5,9 +5,10 @@
 
 #include "base/utilities.h"
 #include "characters/skills.h"
-#include "inventory/curse_repair.h"
-#include "inventory/reading_using.h"
-#include "item_use_fixture.h"
+#include "actions/reading_using.h"
+#include "actions/repairing.h"
+#include "inventory/curse_removal.h"
+#include "inventory/item_use_fixture.h"
 #include "items/item_names.h"
 #include "spells/spell_table.h"
 

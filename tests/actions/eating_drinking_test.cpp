@@ -7,8 +7,8 @@
 #include "base/utilities.h"
 #include "characters/combat_values.h"
 #include "characters/skills.h"
-#include "inventory/eating_drinking.h"
-#include "item_use_fixture.h"
+#include "actions/eating_drinking.h"
+#include "inventory/item_use_fixture.h"
 #include "items/item_names.h"
 #include "spells/spell_table.h"
 

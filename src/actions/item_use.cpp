@@ -1,4 +1,4 @@
-#include "inventory/item_use.h"
+#include "actions/item_use.h"
 
 #include <cstdio>
 
