@@ -9,6 +9,8 @@
 
 #include "base/mode_words.h"
 #include "base/utilities.h"
+#include "battle/battle_creatures.h"
+#include "battle/creature_death.h"
 #include "characters/backpack.h"
 #include "characters/battle_body.h"
 #include "characters/battle_body_state.h"
@@ -18,7 +20,6 @@
 #include "characters/skills.h"
 #include "characters/worn_effects.h"
 #include "inventory/acting_creature.h"
-#include "inventory/battle_inventory.h"
 #include "inventory/identification.h"
 #include "inventory/item_magic.h"
 #include "actions/item_use.h"
@@ -261,7 +262,7 @@ void die_of_potion(Item &item, const char *first_line) {
     battle_message_line.pause_message();
   }
   battle_message_line.show_battle_message(with_name("%s dies!", c.name));
-  battle_inventory.kill_creature(current_character, 0);
+  kill_creature(current_character, 0);
   battle_message_line.draw_battle_screen();
   battle_message_line.pause_message();
   battle_message_line.show_battle_message("");
@@ -313,7 +314,8 @@ void rage(Item &item) {
   } else {
     show_message(with_name("%s shrieks in anger!", c.name));
     battle_body_state.set_battle_creature_effect(current_character, STATUS_RAGE, 1);
-    battle_inventory.set_frenzy_rounds(current_character, 5 + random(2));
+    const int16_t frenzy = static_cast<int16_t>(5 + random(2));
+    if (BattleCreature *body = battle_record(current_character)) body->frenzy_rounds = frenzy;
     spend_item_use_points();
   }
   use_up(item);

@@ -6,6 +6,7 @@
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
+#include "battle/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/party_view.h"
 #include "inventory/acting_creature.h"
@@ -54,6 +55,10 @@ void cast_item_spell(int spell_position) {
   mana_usage = 1;
   item_magic.perform_spell(current_character, spell_table[spell_position].spell_id);
   context_mode = context_none;
+}
+
+BattleCreature *battle_record(int creature) {
+  return creature >= 0 && creature < battle_creature_capacity ? &battle_creatures[creature] : nullptr;
 }
 
 Character &user() { return characters[current_character >= 0 && current_character <= 8 ? current_character : 0]; }

@@ -21,3 +21,6 @@ void cast_item_spell(int spell_position);
 // current_character's record.
 struct Character;
 Character &user();
+// A battle creature's record; null for a number outside the table.
+struct BattleCreature;
+BattleCreature *battle_record(int creature);

@@ -8,12 +8,13 @@
 
 #include "base/game.h"
 #include "base/utilities.h"
+#include "battle/battle_creatures.h"
+#include "battle/target_cursor.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "characters/party_view.h"
 #include "inventory/acting_creature.h"
-#include "inventory/battle_inventory.h"
 #include "inventory/identification.h"
 #include "inventory/item_magic.h"
 #include "inventory/item_pages.h"
@@ -114,7 +115,7 @@ void back_to_acting_creature() {
   if (!in_battle() || acting_points() <= 0) return;
   int x = -1, y = -1;
   acting_square(&x, &y);
-  battle_inventory.centre_battle_camera(x, y);
+  centre_battle_camera(x, y);
   battle_message_line.show_battle_message("");
 }
 
@@ -284,7 +285,7 @@ int use_item(Item &item, int slot) {
     const char *message = with_name("%s bandages some wounds!", c.name);
     if (in_battle()) {
       spend_acting_points(bandage_points);
-      battle_inventory.stop_bleeding(current_character);
+      if (BattleCreature *body = battle_record(current_character)) body->bleeding = 0;
       say(message);
     } else {
       add_message(message);
