@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "actions/item_use.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "battle/battle_creatures.h"
@@ -21,14 +22,13 @@
 #include "characters/worn_effects.h"
 #include "inventory/acting_creature.h"
 #include "inventory/identification.h"
-#include "inventory/item_magic.h"
-#include "actions/item_use.h"
 #include "inventory/item_world.h"
 #include "inventory/spell_items.h"
 #include "items/item_combat.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
 #include "items/type_scan.h"
+#include "magic/lasting_states.h"
 #include "spells/spell_state.h"
 #include "ui/battle_message_line.h"
 #include "ui/keys.h"
@@ -308,7 +308,7 @@ void rage(Item &item) {
     }
   } else if (!in_battle()) {
     add_message(with_name("%s shrieks in anger!", c.name));
-    item_magic.apply_spell_status(current_character, rage_potion_state);
+    apply_spell_status(current_character, rage_potion_state);
     party_view.draw_party_panel(0);
     item_world.exploration_turn();
   } else {

@@ -10,7 +10,7 @@
 #include "characters/character.h"
 #include "characters/party_view.h"
 #include "inventory/acting_creature.h"
-#include "inventory/item_magic.h"
+#include "magic/perform_spell.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "ui/battle_message_line.h"
@@ -53,7 +53,7 @@ void cast_item_spell(int spell_position) {
   context_mode = context_item_effect;
   game.play_sound(sound_casting_roll);
   mana_usage = 1;
-  item_magic.perform_spell(current_character, spell_table[spell_position].spell_id);
+  perform_spell(current_character, spell_table[spell_position].spell_id);
   context_mode = context_none;
 }
 

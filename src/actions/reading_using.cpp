@@ -6,6 +6,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "actions/item_use.h"
 #include "base/game.h"
 #include "base/utilities.h"
 #include "battle/battle_creatures.h"
@@ -16,9 +17,7 @@
 #include "characters/party_view.h"
 #include "inventory/acting_creature.h"
 #include "inventory/identification.h"
-#include "inventory/item_magic.h"
 #include "inventory/item_pages.h"
-#include "actions/item_use.h"
 #include "inventory/item_world.h"
 #include "inventory/spell_items.h"
 #include "items/ground_items.h"
@@ -26,6 +25,8 @@
 #include "items/item_operations.h"
 #include "items/item_properties.h"
 #include "items/type_scan.h"
+#include "magic/bardic_music.h"
+#include "magic/spell_crafting.h"
 #include "ui/battle_message_line.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
@@ -101,15 +102,6 @@ const OrbPlace orb_places[] = {
 
 void redraw() { party_view.redraw_screen(0); }
 
-// The spell of a scroll or wand: the two lightning spells by their own
-// words (one suffix holds the other), else the first suffix in table order.
-int item_spell(const char *name, int found) {
-  if (found < 0) return -1;
-  if (has_word(name, "of lightning bolt")) return find_spell_index(SPELL_LIGHTNING_BOLT);
-  if (has_word(name, "of lightning")) return find_spell_index(SPELL_LIGHTNING);
-  return found;
-}
-
 // After a spell in a battle: the view goes back to the acting creature.
 void back_to_acting_creature() {
   if (!in_battle() || acting_points() <= 0) return;
@@ -166,6 +158,15 @@ void use_key(Item &key) {
 
 }  // namespace
 
+// One suffix holds the other: the two lightning spells go by their own words.
+int item_spell_position(const char *name) {
+  const int found = next_spell_in_name(name);
+  if (found < 0) return -1;
+  if (has_word(name, "of lightning bolt")) return find_spell_index(SPELL_LIGHTNING_BOLT);
+  if (has_word(name, "of lightning")) return find_spell_index(SPELL_LIGHTNING);
+  return found;
+}
+
 void read_book(Item &item, int slot) {
   Character &reader = user();
   if (reader.dead) {
@@ -205,7 +206,7 @@ void read_book(Item &item, int slot) {
     add_message(with_name(answer->message, reader.name));
   } else if (has_word(name, "Book of")) {
     redraw();
-    item_magic.learn_from_spellbook(name, slot);
+    learn_from_spellbook(name, slot);
     compact_backpack(current_character);
   } else {
     redraw();
@@ -215,7 +216,7 @@ void read_book(Item &item, int slot) {
 }
 
 void lightning_item_effect(Item &scroll, int) {
-  const int spell = item_spell(scroll.name, next_spell_in_name(scroll.name));
+  const int spell = item_spell_position(scroll.name);
   if (spell < 0) return;
   scroll.name[0] = 0;
   scroll.shown_name[0] = 0;
@@ -268,7 +269,7 @@ void zap_wand(int slot) {
   // the kind made known is the wand's, kept before the cast.
   char name[sizeof wand.name];
   copy_text(name, wand.name);
-  const int spell = item_spell(name, next_spell_in_name(name));
+  const int spell = item_spell_position(name);
   if (spell >= 0) {
     if (!pitchfork && wand.charges != endless_charges) wand.charges--;
     cast_item_spell(spell);
@@ -296,7 +297,7 @@ int use_item(Item &item, int slot) {
       compact_backpack(current_character);
     }
   } else if (any_word(item.name, {"Flute", "Lute", "Harp", "Whistle"})) {
-    item_magic.play_music(current_character, item);
+    play_music(current_character, item);
   } else if (item_slot_kind(item.name) == SLOT_KEY) {
     use_key(item);
     if (in_battle()) return 1;

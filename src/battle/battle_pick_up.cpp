@@ -4,11 +4,11 @@
 
 #include <cstdio>
 
+#include "base/utilities.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/party_state.h"
 #include "characters/party_view.h"
-#include "base/utilities.h"
 #include "inventory/acting_creature.h"
 #include "inventory/inventory_screen.h"
 #include "inventory/trade_state.h"

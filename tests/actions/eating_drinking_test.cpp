@@ -4,10 +4,10 @@
 #include <cstring>
 #include <utility>
 
+#include "actions/eating_drinking.h"
 #include "base/utilities.h"
 #include "characters/combat_values.h"
 #include "characters/skills.h"
-#include "actions/eating_drinking.h"
 #include "inventory/item_use_fixture.h"
 #include "items/item_names.h"
 #include "spells/spell_table.h"
@@ -221,30 +221,31 @@ TEST_F(Drinking, DrinksThatOnlyTasteAreUsedUpAndKnown) {
 }
 
 TEST_F(Drinking, ASpellPotionCastsEverySpellItNamesForTheDrinker) {
-  drink("Potion of heal minor wounds and of cure bleeding");
-  ASSERT_EQ(world().spells.size(), 2u);
-  // Table order, which is by level: both are cast, each as an item casts.
-  for (const test::CastSpell &s : world().spells) {
-    EXPECT_EQ(s.caster, 0);
-    EXPECT_EQ(s.auto_target, 0);
-    EXPECT_EQ(s.context, 45);
-    EXPECT_EQ(s.usage, 1);
-  }
+  // Both spells are cast on the drinker without a question.
+  fresh(0);
+  message_buffer[0] = 0;
+  ann().hit_points = 5;
+  give(0, "Potion of heal minor wounds and of create food");
+  drink_potion(0);
+  EXPECT_GT(ann().hit_points, 5);
+  EXPECT_EQ(messages(), "Ann is begin healed. Ann's backpack feels heavier. ");
+  EXPECT_FALSE(carries(0, "Potion of heal minor wounds and of create food"));
+  EXPECT_TRUE(carries(0, "Food ration") || carries(0, "Loaf of bread"));
   EXPECT_EQ(spell_auto_target, -1);
   EXPECT_EQ(context_mode, 0);
-  EXPECT_EQ(used_slots(0), 0);
-  // A spell that moves the backpack's items (as its own item choice may) has
-  // the potion used up where it went, and nothing else.
-  item_magic.perform_spell = [](int, int) { std::swap(characters[0].backpack[0], characters[0].backpack[1]); };
+  // A spell whose item choice moves the backpack's items (the dagger dropped
+  // on Identify's screen) has the potion used up where it went, and nothing else.
   fresh(0);
-  give(0, "Potion of cure bleeding");
   give(0, "Dagger");
-  drink_potion(0);
-  EXPECT_TRUE(carries(0, "Dagger"));
-  EXPECT_EQ(used_slots(0), 1);
-  world().spells.clear();
+  give(0, "Potion of identify");
+  platform::reset_script();
+  platform::script_key(0, 'd');
+  platform::script_key(KEY_ESC, 27);
+  drink_potion(1);
+  EXPECT_TRUE(platform::script().keys.empty());
+  EXPECT_EQ(used_slots(0), 0);
+  EXPECT_STREQ(ground_items[0].name, "Dagger");
   drink("Potion of nothing at all");
-  EXPECT_TRUE(world().spells.empty());
   EXPECT_EQ(used_slots(0), 0);
   EXPECT_TRUE(is_item_identified(named("Potion of nothing at all")));
 }
@@ -311,7 +312,7 @@ TEST_F(Drinking, ElixirsApplyEveryWordAndShowTheLast) {
 TEST_F(Drinking, RageTravelAndTheDjinni) {
   drink("Potion of rage");
   EXPECT_EQ(messages(), "Ann shrieks in anger! ");
-  EXPECT_EQ(world().statuses, std::vector<int>({1001}));
+  EXPECT_EQ(ann().status[STATUS_RAGE], 1);
   EXPECT_EQ(world().turns, 1);
   fresh(0).race = RACE_GOLEM;
   give(0, "Potion of rage");

@@ -3,10 +3,10 @@
 // curses and a member's own repair.
 #include <cstring>
 
-#include "base/utilities.h"
-#include "characters/skills.h"
 #include "actions/reading_using.h"
 #include "actions/repairing.h"
+#include "base/utilities.h"
+#include "characters/skills.h"
 #include "inventory/curse_removal.h"
 #include "inventory/item_use_fixture.h"
 #include "items/item_names.h"
@@ -39,8 +39,7 @@ TEST_F(Reading, TheDeadAndTheIlliterateDoNotRead) {
   ann().attributes[ATTR_INTELLIGENCE] = 6;
   read_book(again, 0);
   EXPECT_EQ(messages(), "Ann doesn't know how to read. ");
-  EXPECT_TRUE(carries(0, "Scroll of light"));
-  EXPECT_TRUE(world().spells.empty());
+  EXPECT_TRUE(carries(0, "Scroll of light")) << "a scroll is gone before its spell acts: none was cast";
 }
 
 TEST_F(Reading, BooksAnswerAndSpellBooksTeach) {
@@ -60,39 +59,55 @@ TEST_F(Reading, BooksAnswerAndSpellBooksTeach) {
     EXPECT_EQ(messages(), std::string(c.message) + " ");
     EXPECT_TRUE(carries(0, c.book)) << "the book stays";
   }
-  read("Book of fire dart");
-  ASSERT_EQ(world().books.size(), 1u);
-  EXPECT_EQ(world().books[0].first, "Book of fire dart");
-  EXPECT_EQ(world().books[0].second, 0);
+  // A spell book is the magic's to teach.
+  Item &book = holding("Book of fire dart");
+  ann().learn_spell(SPELL_FIRE_DART);
+  read_book(book, 0);
+  EXPECT_EQ(messages(), "Ann already knows this spell. ");
+  EXPECT_TRUE(carries(0, "Book of fire dart"));
 }
 
-TEST_F(Reading, AScrollCastsItsSpellAndIsGoneBeforeTheSpellActs) {
+TEST(ItemSpell, AScrollOrWandCastsTheFirstSpellItsNameCarries) {
   struct Case {
-    const char *scroll;
-    int spell;
+    const char *name;
+    int spell;  // -1 none
   } cases[] = {
       {"Scroll of lightning bolt", SPELL_LIGHTNING_BOLT},
       {"Scroll of lightning", SPELL_LIGHTNING},
+      {"Pitchfork of lightning bolt", SPELL_LIGHTNING_BOLT},
       {"Scroll of fire dart", SPELL_FIRE_DART},
       {"scroll of identify", SPELL_IDENTIFY},
+      {"Wand of fire dart and of cold dart", SPELL_FIRE_DART},
+      {"Scroll of nothing", -1},
   };
   for (const Case &c : cases) {
-    SCOPED_TRACE(c.scroll);
-    world().spells.clear();
-    item_magic.perform_spell = [](int caster, int spell) {
-      // The scroll has left the backpack when its spell acts.
-      EXPECT_EQ(used_slots(0), 0);
-      test::recorded().spells.push_back({caster, spell, context_mode, mana_usage, spell_auto_target});
-    };
-    read(c.scroll);
-    EXPECT_EQ(spell_ids(), std::vector<int>({c.spell}));
-    EXPECT_EQ(world().spells[0].context, 45);
-    EXPECT_EQ(world().spells[0].auto_target, -1) << "a scroll's spell asks for its target";
+    SCOPED_TRACE(c.name);
+    const int position = item_spell_position(c.name);
+    EXPECT_EQ(position < 0 ? -1 : static_cast<int>(spell_table[position].spell_id), c.spell);
   }
+}
+
+TEST_F(Reading, AScrollCastsItsSpellAndIsGoneBeforeTheSpellActs) {
+  // Create Food fills the slot the scroll left in a full backpack.
+  Item &scroll = holding("Scroll of create food");
+  fill_backpack(0, backpack_size);
+  read_book(scroll, 0);
+  EXPECT_FALSE(carries(0, "Scroll of create food"));
+  EXPECT_TRUE(carries(0, "Food ration") || carries(0, "Loaf of bread"));
+  EXPECT_EQ(messages(), "Ann's backpack feels heavier. ");
+  EXPECT_EQ(context_mode, 0);
+  // A scroll's spell asks for its target (here refused), where a potion's
+  // takes the drinker.
+  Item &heal = holding("Scroll of heal minor wounds");
+  ann().hit_points = 5;
+  platform::reset_script();
+  platform::script_key(KEY_ESC, 27);
+  read_book(heal, 0);
+  EXPECT_TRUE(platform::script().keys.empty());
+  EXPECT_EQ(ann().hit_points, 5);
+  EXPECT_FALSE(carries(0, "Scroll of heal minor wounds"));
   // A scroll whose name holds no spell stays.
-  world().spells.clear();
   read("Scroll of nothing");
-  EXPECT_TRUE(world().spells.empty());
   EXPECT_TRUE(carries(0, "Scroll of nothing"));
 }
 
@@ -108,24 +123,23 @@ TEST_F(Reading, ALetterShowsItsPageUntilAKeyIsPressed) {
 }
 
 TEST_F(Reading, ZappingUsesAChargeAndCastsTheFirstSpellOnly) {
+  const std::string battle_only = "This spell has no use outside battles. ";
   Item &wand = holding("Wand of fire dart and of cold dart", 3);
   zap_wand(0);
-  EXPECT_EQ(spell_ids(), std::vector<int>({SPELL_FIRE_DART}));
+  EXPECT_EQ(messages(), battle_only) << "one spell only";
   EXPECT_EQ(wand.charges, 2);
   EXPECT_TRUE(is_item_identified(named("Wand of fire dart and of cold dart")));
   EXPECT_GE(world().seconds, 0);
   EXPECT_LE(world().seconds, 3);
 
-  world().spells.clear();
   Item &empty = holding("Wand of fire dart", 0);
   zap_wand(0);
   EXPECT_EQ(messages(), "There are no charges left in the wand. ");
-  EXPECT_TRUE(world().spells.empty());
   EXPECT_EQ(empty.charges, 0);
 
   Item &pitchfork = holding("Pitchfork of lightning bolt", 0);
   zap_wand(0);
-  EXPECT_EQ(spell_ids(), std::vector<int>({SPELL_LIGHTNING_BOLT})) << "a pitchfork needs no charge";
+  EXPECT_EQ(messages(), battle_only) << "a pitchfork needs no charge";
   EXPECT_EQ(pitchfork.charges, 0);
   Item &endless = holding("Wand of fire dart", endless_charges);
   zap_wand(0);
@@ -158,7 +172,8 @@ TEST_F(Using, ABandageIsUsedUpAndAnInstrumentPlayed) {
   EXPECT_EQ(world().turns, 1);
   Item &lute = holding("Elven lute");
   use_item(lute, 0);
-  EXPECT_EQ(world().tunes, std::vector<std::string>({"Elven lute"}));
+  EXPECT_EQ(messages(), "Ann plays some beautiful tunes... ");
+  EXPECT_TRUE(carries(0, "Elven lute"));
 }
 
 TEST_F(Using, AKeyOpensEveryLockWhoseTagItCarries) {
@@ -286,6 +301,8 @@ TEST_F(BattleUsing, ABandageStopsTheBleedingAndAKeyDoesNothing) {
   Item wand = named("Wand of fire dart");
   wand.charges = 2;
   add_item(2, wand);
+  platform::reset_script();
+  platform::script_key(KEY_ESC, 27);  // no target for the dart
   zap_wand(1);
   EXPECT_EQ(points_left(), 4);
   give(2, "Wand of dimension travel");

@@ -1,7 +1,7 @@
-// The tests of item use: the inventory tests' world, with the world's and the
-// magic's links put in the hands of the test for their length. The world here
-// is a small recorded one (turns, seconds, travel, a few map cells, notes and
-// quest variables) and every spell an item casts is written down.
+// The tests of item use: the inventory tests' world, with the world's links
+// put in the hands of the test for their length. The world here is a small
+// recorded one (turns, seconds, travel, a few map cells, notes and quest
+// variables); the spells an item casts are the magic's own.
 #pragma once
 
 #include <map>
@@ -11,16 +11,11 @@
 
 #include "base/mode_words.h"
 #include "battle_turn.h"
-#include "inventory/item_magic.h"
 #include "inventory/item_world.h"
 #include "inventory_fixture.h"
 #include "spells/spell_state.h"
 
 namespace test {
-
-struct CastSpell {
-  int caster, spell, context, usage, auto_target;
-};
 
 struct RecordedWorld {
   int turns = 0, seconds = 0, map_draws = 0, wishes = 0;
@@ -30,10 +25,6 @@ struct RecordedWorld {
   std::vector<std::pair<std::pair<int, int>, std::string>> notes;
   int holes[3] = {};  // the keys of the sun, the moon and the stars in their holes
   int repairer = 0;
-  std::vector<CastSpell> spells;
-  std::vector<int> statuses;
-  std::vector<std::pair<std::string, int>> books;
-  std::vector<std::string> tunes;
 };
 
 inline RecordedWorld &recorded() {
@@ -46,7 +37,6 @@ class ItemUseTest : public InventoryTest {
   void SetUp() override {
     InventoryTest::SetUp();
     kept_world = item_world;
-    kept_magic = item_magic;
     kept_auto_target = spell_auto_target;
     kept_usage = mana_usage;
     kept_context = context_mode;
@@ -80,28 +70,15 @@ class ItemUseTest : public InventoryTest {
     item_world.key_in_hole = [](int hole) { return recorded().holes[hole]; };
     item_world.put_key_in_hole = [](int hole) { recorded().holes[hole] = 1; };
     item_world.repairing_character = [] { return recorded().repairer; };
-    item_magic.perform_spell = [](int caster, int spell) {
-      recorded().spells.push_back({caster, spell, context_mode, mana_usage, spell_auto_target});
-    };
-    item_magic.apply_spell_status = [](int, int status) { recorded().statuses.push_back(status); };
-    item_magic.learn_from_spellbook = [](const char *name, int slot) { recorded().books.push_back({name, slot}); };
-    item_magic.play_music = [](int, const Item &instrument) { recorded().tunes.push_back(instrument.name); };
   }
   void TearDown() override {
     item_world = kept_world;
-    item_magic = kept_magic;
     spell_auto_target = kept_auto_target;
     mana_usage = kept_usage;
     context_mode = kept_context;
     InventoryTest::TearDown();
   }
   static RecordedWorld &world() { return recorded(); }
-  // The spell identifiers cast, in order.
-  static std::vector<int> spell_ids() {
-    std::vector<int> ids;
-    for (const CastSpell &s : recorded().spells) ids.push_back(s.spell);
-    return ids;
-  }
   static std::string messages() { return message_buffer; }
   // The Block of a cell of the recorded level; -1 for a cell never set.
   static int block(int x, int y) {
@@ -111,7 +88,6 @@ class ItemUseTest : public InventoryTest {
 
  private:
   ItemWorld kept_world{};
-  ItemMagicLinks kept_magic{};
   int kept_auto_target = -1, kept_usage = 1, kept_context = 0;
 };
 
