@@ -22,7 +22,6 @@
 #include "characters/worn_effects.h"
 #include "inventory/acting_creature.h"
 #include "inventory/identification.h"
-#include "inventory/item_world.h"
 #include "inventory/spell_items.h"
 #include "items/item_combat.h"
 #include "items/item_operations.h"
@@ -33,6 +32,8 @@
 #include "ui/battle_message_line.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
+#include "world/exploration_turn.h"
+#include "world/small_commands.h"
 
 namespace {
 
@@ -304,13 +305,13 @@ void rage(Item &item) {
       add_message("Nothing happens!");
       battle_message_line.pause_message();
       party_view.draw_party_panel(0);
-      item_world.exploration_turn();
+      exploration_turn();
     }
   } else if (!in_battle()) {
     add_message(with_name("%s shrieks in anger!", c.name));
     apply_spell_status(current_character, rage_potion_state);
     party_view.draw_party_panel(0);
-    item_world.exploration_turn();
+    exploration_turn();
   } else {
     show_message(with_name("%s shrieks in anger!", c.name));
     battle_body_state.set_battle_creature_effect(current_character, STATUS_RAGE, 1);
@@ -334,7 +335,7 @@ void dimensional_travel(Item &item) {
   show_messages();
   read_key();
   show_messages();
-  item_world.travel_to_level(114, 46, 8);
+  travel_to_level(114, 46, 8);
   use_up(item);
 }
 
@@ -470,7 +471,7 @@ void eat_item(Item &item, int with_messages) {
     add_message("You can't eat that.");
   }
   if (in_battle()) spend_item_use_points();
-  else if (context_mode != context_eat_command) item_world.exploration_turn();
+  else if (context_mode != context_eat_command) exploration_turn();
 }
 
 void drink_potion(int slot) {
@@ -496,7 +497,7 @@ void drink_potion(int slot) {
   if (has_word(name, "Potion of death")) return die_of_potion(item, "");
   if (drink_with_shown_effect(name, c)) return use_up(item);
   if (has_word(name, "Potion of Djinni")) {
-    item_world.wish(current_character);
+    wish(current_character);
     spend_item_use_points();
     if (in_battle()) battle_message_line.pause_message();
     return use_up(item);

@@ -16,6 +16,7 @@
 #include "ui/battle_message_line.h"
 #include "ui/message_window.h"
 #include "ui/sound_ids.h"
+#include "world/level_change.h"
 
 namespace {
 constexpr int use_points = 4;
@@ -55,6 +56,11 @@ void cast_item_spell(int spell_position) {
   mana_usage = 1;
   perform_spell(current_character, spell_table[spell_position].spell_id);
   context_mode = context_none;
+}
+
+void travel_to_level(int level, int x, int y) {
+  game.set_party_position(x, y);
+  change_level(level);
 }
 
 BattleCreature *battle_record(int creature) {

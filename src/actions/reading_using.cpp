@@ -18,7 +18,6 @@
 #include "inventory/acting_creature.h"
 #include "inventory/identification.h"
 #include "inventory/item_pages.h"
-#include "inventory/item_world.h"
 #include "inventory/spell_items.h"
 #include "items/ground_items.h"
 #include "items/item_level.h"
@@ -33,7 +32,14 @@
 #include "ui/palette_colours.h"
 #include "ui/sound_ids.h"
 #include "ui/text_drawing.h"
+#include "world/exploration_turn.h"
+#include "world/game_clock.h"
 #include "world/level_numbers.h"
+#include "world/level_state.h"
+#include "world/map_view.h"
+#include "world/quest_variables.h"
+#include "world/story_state.h"
+#include "world/tile_table.h"
 
 namespace {
 
@@ -102,6 +108,30 @@ const OrbPlace orb_places[] = {
 
 void redraw() { party_view.redraw_screen(0); }
 
+bool on_level(int x, int y) { return x >= 0 && x < level_grid_side && y >= 0 && y < level_grid_side; }
+
+// The Block id of a cell of the level in memory; -1 outside it.
+int block_at(int x, int y) { return on_level(x, y) ? static_cast<int>(level_map[cell_index(x, y)]) : -1; }
+
+// A lock whose id would run past the tile table stays as it is.
+void set_block_at(int x, int y, int block) {
+  if (on_level(x, y) && block >= 0 && block < block_count) level_map[cell_index(x, y)] = static_cast<uint32_t>(block);
+}
+
+// 1 when the cell holds a locked door or a locked chest.
+int lock_at(int x, int y) {
+  if (!on_level(x, y)) return 0;
+  const int kind = blocks[checked_block_id(static_cast<long>(level_map[cell_index(x, y)]))].kind;
+  return kind == BLOCK_DOOR_LOCKED || kind == BLOCK_CHEST_LOCKED ? 1 : 0;
+}
+
+// The highest cell note in use (-1 none), within the table.
+int last_note() { return last_cell_note < cell_note_capacity ? static_cast<int>(last_cell_note) : cell_note_capacity - 1; }
+
+// The quest variables hold the keys in their holes, in the order of key_holes.
+int key_in_hole(int hole) { return quest_vars[quest_key_of_the_sun + hole] == 1 ? 1 : 0; }
+void put_key_in_hole(int hole) { quest_vars[quest_key_of_the_sun + hole] = 1; }
+
 // After a spell in a battle: the view goes back to the acting creature.
 void back_to_acting_creature() {
   if (!in_battle() || acting_points() <= 0) return;
@@ -112,7 +142,7 @@ void back_to_acting_creature() {
 }
 
 void end_of_use() {
-  if (!in_battle()) item_world.exploration_turn();
+  if (!in_battle()) exploration_turn();
 }
 
 void use_key(Item &key) {
@@ -129,31 +159,31 @@ void use_key(Item &key) {
   char tag[24];
   std::snprintf(tag, sizeof tag, "#locktag%d", key.charges);
   bool opened = false;
-  for (int n = 0; n <= item_world.last_cell_note(); n++) {
-    int note_x = 0, note_y = 0;
-    const char *text = item_world.cell_note(n, &note_x, &note_y);
-    if (!text || note_x != x || note_y != y) continue;
+  for (int n = 0; n <= last_note(); n++) {
+    const int note_x = cell_notes[n].x, note_y = cell_notes[n].y;
+    const char *text = cell_notes[n].text;
+    if (note_x != x || note_y != y) continue;
     if (strncasecmp(text, "#lockt", 6) != 0 || strcasecmp(text, tag) != 0) continue;
-    const int block = item_world.block_at(x, y);
+    const int block = block_at(x, y);
     if (block < 0) continue;
-    item_world.set_block_at(x, y, block + lock_opened_step);
+    set_block_at(x, y, block + lock_opened_step);
     add_message("The key fits into the lock!");
     opened = true;
   }
   if (opened) return;
   for (int hole = 0; hole < hole_count; hole++) {
-    if (strcasecmp(key.name, key_holes[hole].key) != 0 || item_world.block_at(x, y) != key_holes[hole].block) continue;
+    if (strcasecmp(key.name, key_holes[hole].key) != 0 || block_at(x, y) != key_holes[hole].block) continue;
     add_message("The key fits into the hole.");
     clear_item(key);
     compact_backpack(current_character);
-    item_world.put_key_in_hole(hole);
+    put_key_in_hole(hole);
     bool all = true;
-    for (int h = 0; h < hole_count; h++) all = all && item_world.key_in_hole(h) == 1;
+    for (int h = 0; h < hole_count; h++) all = all && key_in_hole(h) == 1;
     if (all) announce_magic_portal();
     return;
   }
-  add_message(item_world.lock_at(x, y) ? "The key doesn't fit into the lock." : "There are no locks there.");
-  item_world.exploration_turn();
+  add_message(lock_at(x, y) ? "The key doesn't fit into the lock." : "There are no locks there.");
+  exploration_turn();
 }
 
 }  // namespace
@@ -245,7 +275,7 @@ void zap_wand(int slot) {
   }
   Item &wand = zapper.backpack[slot];
   const bool pitchfork = has_word(wand.name, "Pitchfork");
-  if (!in_battle()) item_world.advance_time(random(4));
+  if (!in_battle()) advance_time(random(4));
   if (wand.charges < 1 && !pitchfork) {
     redraw();
     say("There are no charges left in the wand.");
@@ -260,8 +290,8 @@ void zap_wand(int slot) {
     }
     game.play_sound(sound_casting_roll);
     const int level = item_level.current_level_number();
-    if (level >= level_finale_1 && level <= level_finale_9) item_world.travel_to_level(level_tamvorisk_map, 11, 39);
-    else item_world.travel_to_level(level_finale_9, 54, 43);
+    if (level >= level_finale_1 && level <= level_finale_9) travel_to_level(level_tamvorisk_map, 11, 39);
+    else travel_to_level(level_finale_9, 54, 43);
     redraw();
     return;
   }
@@ -310,8 +340,8 @@ void announce_magic_portal() {
   add_message(
       "A magic portal appears! Suddenly you hear a strange voice in your mind: 'I'm waiting for you here, "
       "losers! The door is open, come on!'");
-  item_world.set_block_at(portal_level_cell, portal_level_cell, portal_block);
-  item_world.draw_map_view();
+  set_block_at(portal_level_cell, portal_level_cell, portal_block);
+  draw_map_view(0);
 }
 
 void check_orbs_placed() {
@@ -323,5 +353,5 @@ void check_orbs_placed() {
         count++;
         break;
       }
-  if (count == 4) item_world.set_block_at(47, 34, orb_reward_block);
+  if (count == 4) set_block_at(47, 34, orb_reward_block);
 }

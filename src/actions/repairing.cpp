@@ -7,9 +7,12 @@
 #include "characters/character.h"
 #include "characters/party_view.h"
 #include "characters/skills.h"
-#include "inventory/item_world.h"
 #include "items/item_operations.h"
 #include "ui/message_window.h"
+#include "world/exploration_turn.h"
+#include "world/game_clock.h"
+#include "world/quest_variables.h"
+#include "world/story_state.h"
 
 namespace {
 
@@ -20,7 +23,7 @@ constexpr int turns_after_repair = 3;
 }  // namespace
 
 int repairing_character() {
-  const int member = item_world.repairing_character();
+  const int member = static_cast<int>(quest_vars[quest_repairer]);
   // A value from an old or damaged save names nobody; the member shown repairs.
   if (member < 0 || member > 7) return current_character >= 0 && current_character <= 7 ? current_character : 0;
   return member;
@@ -37,7 +40,7 @@ void repair_item(Item &item) {
   } else {
     std::snprintf(message, sizeof message, "%.16s failed to repair the item.", repairer.name);
   }
-  item_world.advance_time(repair_seconds);
+  advance_time(repair_seconds);
   current_character = member;
   party_view.redraw_screen(0);
   add_message(message);
@@ -45,5 +48,5 @@ void repair_item(Item &item) {
     repairer.experience = clamp_to_int(static_cast<int64_t>(repairer.experience) + repair_experience);
     repairer.check_level_up();
   }
-  for (int turn = 0; turn < turns_after_repair; turn++) item_world.exploration_turn();
+  for (int turn = 0; turn < turns_after_repair; turn++) exploration_turn();
 }

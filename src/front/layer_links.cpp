@@ -18,8 +18,6 @@ void install_layer_links() {
   install_game_over_page();
   install_party_view();
   install_party_registry();
-  // inventory
-  install_item_world();
   // world, ui, characters and inventory: what the battle fills
   install_battle_links();
   // world, inventory and battle: what the magic fills

@@ -11,6 +11,8 @@
 #include "inventory/item_use_fixture.h"
 #include "items/item_names.h"
 #include "spells/spell_table.h"
+#include "world/quest_variables.h"
+#include "world/story_state.h"
 
 namespace {
 
@@ -22,6 +24,7 @@ class Reading : public test::ItemUseTest {
   Item &holding(const char *name, int charges = 0) {
     fresh(0);
     message_buffer[0] = 0;
+    start_clock();
     Item item = named(name);
     item.charges = static_cast<int16_t>(charges);
     add_item(0, item);
@@ -129,8 +132,9 @@ TEST_F(Reading, ZappingUsesAChargeAndCastsTheFirstSpellOnly) {
   EXPECT_EQ(messages(), battle_only) << "one spell only";
   EXPECT_EQ(wand.charges, 2);
   EXPECT_TRUE(is_item_identified(named("Wand of fire dart and of cold dart")));
-  EXPECT_GE(world().seconds, 0);
-  EXPECT_LE(world().seconds, 3);
+  // Up to 3 seconds, and the refused spell's turn.
+  EXPECT_GE(seconds_passed(), 9);
+  EXPECT_LE(seconds_passed(), 14);
 
   Item &empty = holding("Wand of fire dart", 0);
   zap_wand(0);
@@ -145,11 +149,12 @@ TEST_F(Reading, ZappingUsesAChargeAndCastsTheFirstSpellOnly) {
   zap_wand(0);
   EXPECT_EQ(endless.charges, endless_charges);
 
+  travel_ready("finale9.al2");
   holding("Wand of dimension travel", 5);
   zap_wand(0);
-  EXPECT_EQ(world().travel_level, 106);
-  EXPECT_EQ(world().travel_x, 54);
-  EXPECT_EQ(world().travel_y, 43);
+  EXPECT_EQ(current_level, 106);
+  EXPECT_EQ(party_x, 54);
+  EXPECT_EQ(party_y, 43);
   EXPECT_EQ(pack(0, 0).charges, 5);
 }
 
@@ -159,7 +164,8 @@ class Using : public Reading {
   void use_key_east(Item &key) {
     platform::reset_script();
     platform::script_key(KEY_RIGHT, 0);
-    world().turns = 0;
+    message_buffer[0] = 0;
+    start_clock();
     use_item(key, 0);
   }
 };
@@ -169,7 +175,7 @@ TEST_F(Using, ABandageIsUsedUpAndAnInstrumentPlayed) {
   EXPECT_EQ(use_item(bandage, 0), 1);
   EXPECT_EQ(messages(), "Ann bandages some wounds! ");
   EXPECT_EQ(used_slots(0), 0);
-  EXPECT_EQ(world().turns, 1);
+  EXPECT_EQ(turns(), 1);
   Item &lute = holding("Elven lute");
   use_item(lute, 0);
   EXPECT_EQ(messages(), "Ann plays some beautiful tunes... ");
@@ -177,25 +183,30 @@ TEST_F(Using, ABandageIsUsedUpAndAnInstrumentPlayed) {
 }
 
 TEST_F(Using, AKeyOpensEveryLockWhoseTagItCarries) {
-  world().blocks[{11, 10}] = 100;
-  world().notes = {{{11, 10}, "#locktag12"}, {{11, 10}, "#LOCKTAG12"}, {{11, 10}, "#locktag13"}, {{12, 10}, "#locktag12"}};
+  set_block(11, 10, 100);
+  notes({{{11, 10}, "#locktag12"}, {{11, 10}, "#LOCKTAG12"}, {{11, 10}, "#locktag13"}, {{12, 10}, "#locktag12"}});
   Item &key = holding("Iron key", 12);
   use_key_east(key);
   EXPECT_EQ(block(11, 10), 104) << "two matching notes, two steps";
   EXPECT_EQ(messages(), "The key fits into the lock! The key fits into the lock! ");
   EXPECT_TRUE(carries(0, "Iron key"));
-  EXPECT_EQ(world().turns, 1);
+  EXPECT_EQ(turns(), 1);
 
   Item &other = holding("Iron key", 7);
-  world().locked[104] = 1;
+  lock(104);
   use_key_east(other);
   EXPECT_EQ(messages(), "The key doesn't fit into the lock. ");
-  EXPECT_EQ(world().turns, 2);
-  world().blocks[{11, 10}] = 8;
+  EXPECT_EQ(turns(), 2) << "the key's turn and the use's";
+  set_block(11, 10, 8);
   use_key_east(holding("Iron key", 7));
   EXPECT_EQ(messages(), "There are no locks there. ");
+  // A lock whose opened id would run past the tile table stays as it is.
+  set_block(11, 10, block_count - 1);
+  use_key_east(holding("Iron key", 12));
+  EXPECT_EQ(block(11, 10), block_count - 1);
   // At the map's edge there is no lock and no cell outside the map is read.
-  party_x = 95;
+  party_x = 96;
+  notes({{{97, 10}, "#locktag12"}});
   use_key_east(holding("Iron key", 12));
   EXPECT_EQ(messages(), "There are no locks there. ");
 }
@@ -207,14 +218,13 @@ TEST_F(Using, TheThreeKeysOpenThePortalOnlyWhenTheLastIsIn) {
   } holes[] = {{"Key of the moon", 942, 1}, {"Key of the sun", 941, 0}, {"Key of the stars", 943, 2}};
   for (const auto &h : holes) {
     SCOPED_TRACE(h.key);
-    world().blocks[{11, 10}] = h.block;
+    set_block(11, 10, h.block);
     use_key_east(holding(h.key));
-    EXPECT_EQ(world().holes[h.hole], 1);
+    EXPECT_EQ(quest_vars[quest_key_of_the_sun + h.hole], 1);
     EXPECT_EQ(used_slots(0), 0) << "the key stays in its hole";
     EXPECT_EQ(block(47, 47) == 983, h.block == 943) << "the portal waits for the third key";
   }
   EXPECT_EQ(block(47, 47), 983);
-  EXPECT_EQ(world().map_draws, 1);
   EXPECT_NE(messages().find("A magic portal appears!"), std::string::npos);
 }
 
@@ -224,15 +234,15 @@ TEST_F(Using, TheOrbsCountEachItemOnItsPlace) {
   drop_item_on_ground(named("Orb of Water"), 49, 29);
   drop_item_on_ground(named("Orb of Fire"), 45, 33);
   check_orbs_placed();
-  EXPECT_EQ(block(47, 34), -1);
+  EXPECT_EQ(block(47, 34), 0);
   // A second Orb of Air on its place counts as well: four in all.
   drop_item_on_ground(named("Orb of Air"), 45, 29);
   check_orbs_placed();
   EXPECT_EQ(block(47, 34), 969);
-  world().blocks.clear();
+  set_block(47, 34, 0);
   current_level = 93;
   check_orbs_placed();
-  EXPECT_EQ(block(47, 34), -1);
+  EXPECT_EQ(block(47, 34), 0);
 }
 
 TEST(RemoveCurse, TheWordGoesAndTheNameKeepsItsCapital) {
@@ -259,7 +269,7 @@ TEST(RemoveCurse, TheWordGoesAndTheNameKeepsItsCapital) {
 class Repairing : public Reading {};
 
 TEST_F(Repairing, AMemberMendsOnAnOpenRollAboveAHundredAndLearns) {
-  world().repairer = 1;  // Bert repairs
+  quest_vars[quest_repairer] = 1;  // Bert repairs
   Character &bert = fresh(1);
   bert.values[skill_value_entry(SKILL_BLACKSMITH)] = 100 - 35;  // with St and Dx 10: 100
   ASSERT_EQ(bert.get_skill(SKILL_BLACKSMITH), 100);
@@ -270,8 +280,7 @@ TEST_F(Repairing, AMemberMendsOnAnOpenRollAboveAHundredAndLearns) {
   repair_item(sword);
   EXPECT_TRUE(item_has_flag(sword, FLAG_BROKEN));
   EXPECT_EQ(messages(), "Bert failed to repair the item. ");
-  EXPECT_EQ(world().seconds, 3600);
-  EXPECT_EQ(world().turns, 3);
+  EXPECT_EQ(turns_in(seconds_passed() - 3600), 3) << "an hour and three turns";
   EXPECT_EQ(current_character, 1);
   EXPECT_EQ(bert.experience, 0);
   message_buffer[0] = 0;
@@ -295,7 +304,7 @@ TEST_F(BattleUsing, ABandageStopsTheBleedingAndAKeyDoesNothing) {
   EXPECT_EQ(used_slots(2), 0);
   give(2, "Iron key");
   EXPECT_EQ(use_item(pack(2, 0), 0), 1);
-  EXPECT_EQ(world().turns, 0);
+  EXPECT_EQ(turns(), 0);
   EXPECT_EQ(points_left(), 8);
   // Zapping costs four points; the dimension travel wand is refused.
   Item wand = named("Wand of fire dart");
@@ -308,7 +317,7 @@ TEST_F(BattleUsing, ABandageStopsTheBleedingAndAKeyDoesNothing) {
   give(2, "Wand of dimension travel");
   pack(2, 2).charges = 1;
   zap_wand(2);
-  EXPECT_EQ(world().travel_level, -1);
+  EXPECT_EQ(current_level, 1);
   EXPECT_EQ(points_left(), 4);
 }
 
