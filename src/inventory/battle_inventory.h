@@ -1,6 +1,6 @@
-// What the inventory screen asks of the battle while one runs: the acting
-// creature, its points and square, the arena, and a throw. The battle
-// installs these.
+// The inventory screen, below the battle, opens in a battle too and asks it
+// of the acting creature, its points and square, the arena, and a throw.
+// The battle installs these.
 #pragma once
 
 struct BattleInventoryLinks {
