@@ -126,7 +126,9 @@ int lock_at(int x, int y) {
 }
 
 // The highest cell note in use (-1 none), within the table.
-int last_note() { return last_cell_note < cell_note_capacity ? static_cast<int>(last_cell_note) : cell_note_capacity - 1; }
+int last_note() {
+  return last_cell_note < cell_note_capacity ? static_cast<int>(last_cell_note) : cell_note_capacity - 1;
+}
 
 // The quest variables hold the keys in their holes, in the order of key_holes.
 int key_in_hole(int hole) { return quest_vars[quest_key_of_the_sun + hole] == 1 ? 1 : 0; }
