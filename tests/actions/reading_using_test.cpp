@@ -70,7 +70,7 @@ TEST_F(Reading, BooksAnswerAndSpellBooksTeach) {
   EXPECT_TRUE(carries(0, "Book of fire dart"));
 }
 
-TEST(ItemSpell, AScrollOrWandCastsTheFirstSpellItsNameCarries) {
+TEST_F(Reading, AScrollOrWandCastsTheFirstSpellItsNameCarries) {
   struct Case {
     const char *name;
     int spell;  // -1 none
