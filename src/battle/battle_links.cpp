@@ -8,12 +8,13 @@
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
 #include "battle/battle_view.h"
-#include "battle/creature_death.h"
 #include "battle/missiles_throwing.h"
 #include "battle/monster_magic_links.h"
 #include "battle/spell_effect_links.h"
 #include "battle/target_cursor.h"
+#include "bestiary/creature_template.h"
 #include "bodies/battle_creatures.h"
+#include "characters/character.h"
 #include "inventory/battle_inventory.h"
 #include "ui/battle_message_line.h"
 #include "world/battle_entry.h"
@@ -39,16 +40,8 @@ void install_battle_inventory() {
     *x = record(i) ? record(i)->x : -1;
     *y = record(i) ? record(i)->y : -1;
   };
-  battle_inventory.kill_creature = kill_creature;
   battle_inventory.throw_item = throw_item;
   battle_inventory.in_gladiator_arena = in_gladiator_arena;
-  battle_inventory.centre_battle_camera = centre_battle_camera;
-  battle_inventory.set_frenzy_rounds = [](int i, int rounds) {
-    if (record(i)) record(i)->frenzy_rounds = static_cast<int16_t>(rounds);
-  };
-  battle_inventory.stop_bleeding = [](int i) {
-    if (record(i)) record(i)->bleeding = 0;
-  };
 }
 
 }  // namespace

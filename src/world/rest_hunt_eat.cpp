@@ -17,7 +17,7 @@
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "characters/skills.h"
-#include "inventory/eating_drinking.h"
+#include "inventory/item_use_links.h"
 #include "items/item_properties.h"
 #include "spells/spell_table.h"
 #include "ui/keys.h"
@@ -118,7 +118,7 @@ void eat(int member, Item &food) {
   std::snprintf(format_buffer, sizeof format_buffer, pattern, characters[member].name, name.c_str());
   add_message(format_buffer);
   context_mode = context_eat_command;
-  eat_item(food, 0);
+  item_use_links.eat_item(food, 0);
   context_mode = context_none;
 }
 

@@ -6,5 +6,3 @@
 void install_party_view();
 // characters/party_registry.h (saved_games.cpp).
 void install_party_registry();
-// inventory/item_world.h (item_world_links.cpp).
-void install_item_world();

@@ -6,11 +6,11 @@
 
 #include <cstring>
 
+#include "actions/reading_using.h"
 #include "base/game.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
-#include "inventory/reading_using.h"
 #include "items/ground_items.h"
 #include "story/story_play.h"
 #include "world/game_clock.h"

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "actions/reading_using.h"
 #include "base/context_modes.h"
 #include "base/game.h"
 #include "base/mode_words.h"
@@ -16,7 +17,6 @@
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "front/title_menu.h"
-#include "inventory/reading_using.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
 #include "platform/device.h"

@@ -18,6 +18,11 @@ void spend_item_use_points();
 // The spell that table row casts for current_character, as an item casts it:
 // its sound, mana usage 1 and the fixed base of lasting effects.
 void cast_item_spell(int spell_position);
+// Puts the party on the cell of the level and loads that level.
+void travel_to_level(int level, int x, int y);
 // current_character's record.
 struct Character;
 Character &user();
+// A battle creature's record; null for a number outside the table.
+struct BattleCreature;
+BattleCreature *battle_record(int creature);

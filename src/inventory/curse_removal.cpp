@@ -1,25 +1,14 @@
-// Removing curses and mending broken items.
-#include "inventory/curse_repair.h"
+// Removing curses.
+#include "inventory/curse_removal.h"
 
 #include <cctype>
-#include <cstdio>
 #include <cstring>
 #include <strings.h>
 
 #include "base/utilities.h"
-#include "characters/character.h"
-#include "characters/party_view.h"
-#include "characters/skills.h"
-#include "inventory/item_world.h"
-#include "items/item_operations.h"
 #include "items/type_scan.h"
-#include "ui/message_window.h"
 
 namespace {
-
-constexpr int repair_seconds = 3600;
-constexpr int repair_experience = 100;
-constexpr int turns_after_repair = 3;
 
 // Takes the word "Cursed" out of a name, with the blank that parts it from
 // the rest, and gives the name its capital back. The word counts only at
@@ -59,33 +48,4 @@ void remove_curse(Item &item) {
   if (!has_word(item.name, "Cursed")) return;
   remove_cursed_word(item.name);
   if (has_word(item.shown_name, "Cursed")) remove_cursed_word(item.shown_name);
-}
-
-int repairing_character() {
-  const int member = item_world.repairing_character();
-  // A value from an old or damaged save names nobody; the member shown repairs.
-  if (member < 0 || member > 7) return current_character >= 0 && current_character <= 7 ? current_character : 0;
-  return member;
-}
-
-void repair_item(Item &item) {
-  const int member = repairing_character();
-  Character &repairer = characters[member];
-  const bool mended = roll_open_d100() + (repairer.get_skill(SKILL_BLACKSMITH) - 100) / 2 > 100;
-  char message[240];
-  if (mended) {
-    item_remove_flag(item, FLAG_BROKEN);
-    std::snprintf(message, sizeof message, "%.59s is repaired.", item.shown_name);
-  } else {
-    std::snprintf(message, sizeof message, "%.16s failed to repair the item.", repairer.name);
-  }
-  item_world.advance_time(repair_seconds);
-  current_character = member;
-  party_view.redraw_screen(0);
-  add_message(message);
-  if (mended) {
-    repairer.experience = clamp_to_int(static_cast<int64_t>(repairer.experience) + repair_experience);
-    repairer.check_level_up();
-  }
-  for (int turn = 0; turn < turns_after_repair; turn++) item_world.exploration_turn();
 }

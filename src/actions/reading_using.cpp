@@ -1,37 +1,45 @@
 // Reading, zapping and using items, the key holes of the magic portal and
 // the Orbs of level 94.
-#include "inventory/reading_using.h"
+#include "actions/reading_using.h"
 
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
 
+#include "actions/item_use.h"
 #include "base/game.h"
 #include "base/utilities.h"
+#include "bodies/battle_creatures.h"
+#include "battle/target_cursor.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "characters/party_view.h"
 #include "inventory/acting_creature.h"
-#include "inventory/battle_inventory.h"
 #include "inventory/identification.h"
-#include "inventory/item_magic.h"
 #include "inventory/item_pages.h"
-#include "inventory/item_use.h"
-#include "inventory/item_world.h"
 #include "inventory/spell_items.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
 #include "items/type_scan.h"
+#include "magic/bardic_music.h"
+#include "magic/spell_crafting.h"
 #include "ui/battle_message_line.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
 #include "ui/sound_ids.h"
 #include "ui/text_drawing.h"
+#include "world/exploration_turn.h"
+#include "world/game_clock.h"
+#include "world/level_state.h"
+#include "world/map_view.h"
 #include "world_data/level_grid.h"
 #include "world_data/level_numbers.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace {
 
@@ -100,26 +108,43 @@ const OrbPlace orb_places[] = {
 
 void redraw() { party_view.redraw_screen(0); }
 
-// The spell of a scroll or wand: the two lightning spells by their own
-// words (one suffix holds the other), else the first suffix in table order.
-int item_spell(const char *name, int found) {
-  if (found < 0) return -1;
-  if (has_word(name, "of lightning bolt")) return find_spell_index(SPELL_LIGHTNING_BOLT);
-  if (has_word(name, "of lightning")) return find_spell_index(SPELL_LIGHTNING);
-  return found;
+bool on_level(int x, int y) { return x >= 0 && x < level_grid_side && y >= 0 && y < level_grid_side; }
+
+// The Block id of a cell of the level in memory; -1 outside it.
+int block_at(int x, int y) { return on_level(x, y) ? static_cast<int>(level_map[cell_index(x, y)]) : -1; }
+
+// A lock whose id would run past the tile table stays as it is.
+void set_block_at(int x, int y, int block) {
+  if (on_level(x, y) && block >= 0 && block < block_count) level_map[cell_index(x, y)] = static_cast<uint32_t>(block);
 }
+
+// 1 when the cell holds a locked door or a locked chest.
+int lock_at(int x, int y) {
+  if (!on_level(x, y)) return 0;
+  const int kind = blocks[checked_block_id(static_cast<long>(level_map[cell_index(x, y)]))].kind;
+  return kind == BLOCK_DOOR_LOCKED || kind == BLOCK_CHEST_LOCKED ? 1 : 0;
+}
+
+// The highest cell note in use (-1 none), within the table.
+int last_note() {
+  return last_cell_note < cell_note_capacity ? static_cast<int>(last_cell_note) : cell_note_capacity - 1;
+}
+
+// The quest variables hold the keys in their holes, in the order of key_holes.
+int key_in_hole(int hole) { return quest_vars[quest_key_of_the_sun + hole] == 1 ? 1 : 0; }
+void put_key_in_hole(int hole) { quest_vars[quest_key_of_the_sun + hole] = 1; }
 
 // After a spell in a battle: the view goes back to the acting creature.
 void back_to_acting_creature() {
   if (!in_battle() || acting_points() <= 0) return;
   int x = -1, y = -1;
   acting_square(&x, &y);
-  battle_inventory.centre_battle_camera(x, y);
+  centre_battle_camera(x, y);
   battle_message_line.show_battle_message("");
 }
 
 void end_of_use() {
-  if (!in_battle()) item_world.exploration_turn();
+  if (!in_battle()) exploration_turn();
 }
 
 void use_key(Item &key) {
@@ -136,34 +161,43 @@ void use_key(Item &key) {
   char tag[24];
   std::snprintf(tag, sizeof tag, "#locktag%d", key.charges);
   bool opened = false;
-  for (int n = 0; n <= item_world.last_cell_note(); n++) {
-    int note_x = 0, note_y = 0;
-    const char *text = item_world.cell_note(n, &note_x, &note_y);
-    if (!text || note_x != x || note_y != y) continue;
+  for (int n = 0; n <= last_note(); n++) {
+    const int note_x = cell_notes[n].x, note_y = cell_notes[n].y;
+    const char *text = cell_notes[n].text;
+    if (note_x != x || note_y != y) continue;
     if (strncasecmp(text, "#lockt", 6) != 0 || strcasecmp(text, tag) != 0) continue;
-    const int block = item_world.block_at(x, y);
+    const int block = block_at(x, y);
     if (block < 0) continue;
-    item_world.set_block_at(x, y, block + lock_opened_step);
+    set_block_at(x, y, block + lock_opened_step);
     add_message("The key fits into the lock!");
     opened = true;
   }
   if (opened) return;
   for (int hole = 0; hole < hole_count; hole++) {
-    if (strcasecmp(key.name, key_holes[hole].key) != 0 || item_world.block_at(x, y) != key_holes[hole].block) continue;
+    if (strcasecmp(key.name, key_holes[hole].key) != 0 || block_at(x, y) != key_holes[hole].block) continue;
     add_message("The key fits into the hole.");
     clear_item(key);
     compact_backpack(current_character);
-    item_world.put_key_in_hole(hole);
+    put_key_in_hole(hole);
     bool all = true;
-    for (int h = 0; h < hole_count; h++) all = all && item_world.key_in_hole(h) == 1;
+    for (int h = 0; h < hole_count; h++) all = all && key_in_hole(h) == 1;
     if (all) announce_magic_portal();
     return;
   }
-  add_message(item_world.lock_at(x, y) ? "The key doesn't fit into the lock." : "There are no locks there.");
-  item_world.exploration_turn();
+  add_message(lock_at(x, y) ? "The key doesn't fit into the lock." : "There are no locks there.");
+  exploration_turn();
 }
 
 }  // namespace
+
+// One suffix holds the other: the two lightning spells go by their own words.
+int item_spell_position(const char *name) {
+  const int found = next_spell_in_name(name);
+  if (found < 0) return -1;
+  if (has_word(name, "of lightning bolt")) return find_spell_index(SPELL_LIGHTNING_BOLT);
+  if (has_word(name, "of lightning")) return find_spell_index(SPELL_LIGHTNING);
+  return found;
+}
 
 void read_book(Item &item, int slot) {
   Character &reader = user();
@@ -204,7 +238,7 @@ void read_book(Item &item, int slot) {
     add_message(with_name(answer->message, reader.name));
   } else if (has_word(name, "Book of")) {
     redraw();
-    item_magic.learn_from_spellbook(name, slot);
+    learn_from_spellbook(name, slot);
     compact_backpack(current_character);
   } else {
     redraw();
@@ -214,7 +248,7 @@ void read_book(Item &item, int slot) {
 }
 
 void lightning_item_effect(Item &scroll, int) {
-  const int spell = item_spell(scroll.name, next_spell_in_name(scroll.name));
+  const int spell = item_spell_position(scroll.name);
   if (spell < 0) return;
   scroll.name[0] = 0;
   scroll.shown_name[0] = 0;
@@ -243,7 +277,7 @@ void zap_wand(int slot) {
   }
   Item &wand = zapper.backpack[slot];
   const bool pitchfork = has_word(wand.name, "Pitchfork");
-  if (!in_battle()) item_world.advance_time(random(4));
+  if (!in_battle()) advance_time(random(4));
   if (wand.charges < 1 && !pitchfork) {
     redraw();
     say("There are no charges left in the wand.");
@@ -258,8 +292,8 @@ void zap_wand(int slot) {
     }
     game.play_sound(sound_casting_roll);
     const int level = current_level;
-    if (level >= level_finale_1 && level <= level_finale_9) item_world.travel_to_level(level_tamvorisk_map, 11, 39);
-    else item_world.travel_to_level(level_finale_9, 54, 43);
+    if (level >= level_finale_1 && level <= level_finale_9) travel_to_level(level_tamvorisk_map, 11, 39);
+    else travel_to_level(level_finale_9, 54, 43);
     redraw();
     return;
   }
@@ -267,7 +301,7 @@ void zap_wand(int slot) {
   // the kind made known is the wand's, kept before the cast.
   char name[sizeof wand.name];
   copy_text(name, wand.name);
-  const int spell = item_spell(name, next_spell_in_name(name));
+  const int spell = item_spell_position(name);
   if (spell >= 0) {
     if (!pitchfork && wand.charges != endless_charges) wand.charges--;
     cast_item_spell(spell);
@@ -284,7 +318,7 @@ int use_item(Item &item, int slot) {
     const char *message = with_name("%s bandages some wounds!", c.name);
     if (in_battle()) {
       spend_acting_points(bandage_points);
-      battle_inventory.stop_bleeding(current_character);
+      if (BattleCreature *body = battle_record(current_character)) body->bleeding = 0;
       say(message);
     } else {
       add_message(message);
@@ -295,7 +329,7 @@ int use_item(Item &item, int slot) {
       compact_backpack(current_character);
     }
   } else if (any_word(item.name, {"Flute", "Lute", "Harp", "Whistle"})) {
-    item_magic.play_music(current_character, item);
+    play_music(current_character, item);
   } else if (item_slot_kind(item.name) == SLOT_KEY) {
     use_key(item);
     if (in_battle()) return 1;
@@ -308,8 +342,8 @@ void announce_magic_portal() {
   add_message(
       "A magic portal appears! Suddenly you hear a strange voice in your mind: 'I'm waiting for you here, "
       "losers! The door is open, come on!'");
-  item_world.set_block_at(portal_level_cell, portal_level_cell, portal_block);
-  item_world.draw_map_view();
+  set_block_at(portal_level_cell, portal_level_cell, portal_block);
+  draw_map_view(0);
 }
 
 void check_orbs_placed() {
@@ -321,5 +355,5 @@ void check_orbs_placed() {
         count++;
         break;
       }
-  if (count == 4) item_world.set_block_at(47, 34, orb_reward_block);
+  if (count == 4) set_block_at(47, 34, orb_reward_block);
 }

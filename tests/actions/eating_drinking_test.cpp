@@ -4,11 +4,11 @@
 #include <cstring>
 #include <utility>
 
+#include "actions/eating_drinking.h"
 #include "base/utilities.h"
 #include "characters/combat_values.h"
 #include "characters/skills.h"
-#include "inventory/eating_drinking.h"
-#include "item_use_fixture.h"
+#include "inventory/item_use_fixture.h"
 #include "items/item_names.h"
 #include "spells/spell_table.h"
 
@@ -25,6 +25,7 @@ class Eating : public test::ItemUseTest {
     ann().hunger = 0;
     ann().hunger_limit = 5000;
     message_buffer[0] = 0;
+    start_clock();
     give(0, name);
     eat_item(pack(0, 0), with_messages);
     return pack(0, 0);
@@ -70,7 +71,6 @@ TEST_F(Eating, EveryFoodGivesItsValueSaysItsMessageAndLeavesItsLeftover) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.food);
-    world().turns = 0;
     Item &left = eat(c.food);
     std::string lowered = c.food;
     for (char &ch : lowered) ch = static_cast<char>(std::tolower(ch));
@@ -78,7 +78,7 @@ TEST_F(Eating, EveryFoodGivesItsValueSaysItsMessageAndLeavesItsLeftover) {
     EXPECT_EQ(ann().hunger, c.value);
     EXPECT_EQ(std::string(left.name), c.leftover);
     EXPECT_EQ(std::string(left.shown_name), c.leftover);
-    EXPECT_EQ(world().turns, 1);
+    EXPECT_EQ(turns(), 1);
   }
 }
 
@@ -179,7 +179,7 @@ TEST_F(Eating, TheEatCommandEatsSilentlyWithoutATurnOrCompacting) {
   EXPECT_EQ(messages(), "");
   EXPECT_STREQ(pack(0, 0).name, "") << "only emptied: the eat command compacts";
   EXPECT_STREQ(pack(0, 1).name, "Apple");
-  EXPECT_EQ(world().turns, 0);
+  EXPECT_EQ(turns(), 0);
   // The healing herb is told even then.
   ann().hit_points = 1;
   give(0, "Purple tulip flower");  // into the emptied slot
@@ -194,6 +194,7 @@ class Drinking : public Eating {
   void drink(const char *name) {
     fresh(0);
     message_buffer[0] = 0;
+    start_clock();
     give(0, name);
     drink_potion(0);
   }
@@ -221,30 +222,31 @@ TEST_F(Drinking, DrinksThatOnlyTasteAreUsedUpAndKnown) {
 }
 
 TEST_F(Drinking, ASpellPotionCastsEverySpellItNamesForTheDrinker) {
-  drink("Potion of heal minor wounds and of cure bleeding");
-  ASSERT_EQ(world().spells.size(), 2u);
-  // Table order, which is by level: both are cast, each as an item casts.
-  for (const test::CastSpell &s : world().spells) {
-    EXPECT_EQ(s.caster, 0);
-    EXPECT_EQ(s.auto_target, 0);
-    EXPECT_EQ(s.context, 45);
-    EXPECT_EQ(s.usage, 1);
-  }
+  // Both spells are cast on the drinker without a question.
+  fresh(0);
+  message_buffer[0] = 0;
+  ann().hit_points = 5;
+  give(0, "Potion of heal minor wounds and of create food");
+  drink_potion(0);
+  EXPECT_GT(ann().hit_points, 5);
+  EXPECT_EQ(messages(), "Ann is begin healed. Ann's backpack feels heavier. ");
+  EXPECT_FALSE(carries(0, "Potion of heal minor wounds and of create food"));
+  EXPECT_TRUE(carries(0, "Food ration") || carries(0, "Loaf of bread"));
   EXPECT_EQ(spell_auto_target, -1);
   EXPECT_EQ(context_mode, 0);
-  EXPECT_EQ(used_slots(0), 0);
-  // A spell that moves the backpack's items (as its own item choice may) has
-  // the potion used up where it went, and nothing else.
-  item_magic.perform_spell = [](int, int) { std::swap(characters[0].backpack[0], characters[0].backpack[1]); };
+  // A spell whose item choice moves the backpack's items (the dagger dropped
+  // on Identify's screen) has the potion used up where it went, and nothing else.
   fresh(0);
-  give(0, "Potion of cure bleeding");
   give(0, "Dagger");
-  drink_potion(0);
-  EXPECT_TRUE(carries(0, "Dagger"));
-  EXPECT_EQ(used_slots(0), 1);
-  world().spells.clear();
+  give(0, "Potion of identify");
+  platform::reset_script();
+  platform::script_key(0, 'd');
+  platform::script_key(KEY_ESC, 27);
+  drink_potion(1);
+  EXPECT_TRUE(platform::script().keys.empty());
+  EXPECT_EQ(used_slots(0), 0);
+  EXPECT_STREQ(ground_items[0].name, "Dagger");
   drink("Potion of nothing at all");
-  EXPECT_TRUE(world().spells.empty());
   EXPECT_EQ(used_slots(0), 0);
   EXPECT_TRUE(is_item_identified(named("Potion of nothing at all")));
 }
@@ -311,8 +313,8 @@ TEST_F(Drinking, ElixirsApplyEveryWordAndShowTheLast) {
 TEST_F(Drinking, RageTravelAndTheDjinni) {
   drink("Potion of rage");
   EXPECT_EQ(messages(), "Ann shrieks in anger! ");
-  EXPECT_EQ(world().statuses, std::vector<int>({1001}));
-  EXPECT_EQ(world().turns, 1);
+  EXPECT_EQ(ann().status[STATUS_RAGE], 1);
+  EXPECT_EQ(turns(), 1);
   fresh(0).race = RACE_GOLEM;
   give(0, "Potion of rage");
   message_buffer[0] = 0;
@@ -320,14 +322,21 @@ TEST_F(Drinking, RageTravelAndTheDjinni) {
   EXPECT_EQ(messages(), "Nothing happens! ");
   EXPECT_EQ(used_slots(0), 0);
 
+  travel_ready("odd-alku.al2");
   platform::reset_script();
   platform::script_key(KEY_SPACE, ' ');
   drink("Potion of dimensional travel");
-  EXPECT_EQ(world().travel_level, 114);
-  EXPECT_EQ(world().travel_x, 46);
-  EXPECT_EQ(world().travel_y, 8);
+  EXPECT_EQ(current_level, 114);
+  EXPECT_EQ(party_x, 46);
+  EXPECT_EQ(party_y, 8);
+  EXPECT_EQ(used_slots(0), 0);
+  // The wish is asked and made.
+  platform::reset_script();
+  for (char ch : std::string("Apple")) platform::script_key(0, ch);
+  platform::script_key(KEY_ENTER, 13);
   drink("Potion of Djinni");
-  EXPECT_EQ(world().wishes, 1);
+  EXPECT_TRUE(carries(0, "Apple"));
+  EXPECT_FALSE(carries(0, "Potion of Djinni"));
 }
 
 class BattleDrinking : public test::BattleUseTest {};
@@ -336,7 +345,7 @@ TEST_F(BattleDrinking, AHerbCostsFourPointsAndRageFrenziesTheBody) {
   give(2, "Lotus flower");
   eat_item(pack(2, 0), 1);
   EXPECT_EQ(points_left(), 6);
-  EXPECT_EQ(world().turns, 0);
+  EXPECT_EQ(turns(), 0);
   give(2, "Potion of rage");
   drink_potion(0);
   EXPECT_EQ(body().effects[STATUS_RAGE], 1);
@@ -348,7 +357,7 @@ TEST_F(BattleDrinking, AHerbCostsFourPointsAndRageFrenziesTheBody) {
   drink_potion(0);
   EXPECT_TRUE(carries(2, "Potion of dimensional travel"));
   EXPECT_EQ(points_left(), 2);
-  EXPECT_EQ(world().travel_level, -1);
+  EXPECT_EQ(current_level, 1);
   // The tulip heals the body, the orchid cures its poison.
   body().hit_points = 3;
   body().effects[STATUS_POISONED] = 1;

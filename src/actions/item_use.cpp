@@ -1,4 +1,4 @@
-#include "inventory/item_use.h"
+#include "actions/item_use.h"
 
 #include <cstdio>
 
@@ -6,15 +6,17 @@
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/party_view.h"
 #include "inventory/acting_creature.h"
-#include "inventory/item_magic.h"
+#include "magic/perform_spell.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "ui/battle_message_line.h"
 #include "ui/message_window.h"
 #include "ui/sound_ids.h"
+#include "world/level_change.h"
 
 namespace {
 constexpr int use_points = 4;
@@ -52,8 +54,17 @@ void cast_item_spell(int spell_position) {
   context_mode = context_item_effect;
   game.play_sound(sound_casting_roll);
   mana_usage = 1;
-  item_magic.perform_spell(current_character, spell_table[spell_position].spell_id);
+  perform_spell(current_character, spell_table[spell_position].spell_id);
   context_mode = context_none;
+}
+
+void travel_to_level(int level, int x, int y) {
+  game.set_party_position(x, y);
+  change_level(level);
+}
+
+BattleCreature *battle_record(int creature) {
+  return creature >= 0 && creature < battle_creature_capacity ? &battle_creatures[creature] : nullptr;
 }
 
 Character &user() { return characters[current_character >= 0 && current_character <= 8 ? current_character : 0]; }

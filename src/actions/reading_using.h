@@ -7,6 +7,9 @@
 
 // Reads the item in that backpack slot.
 void read_book(Item &item, int slot);
+// The spell_table row a scroll or wand of that true name casts: the first
+// spell suffix in table order; -1 for none.
+int item_spell_position(const char *name);
 // Casts a scroll's spell; the scroll is used up before the spell acts.
 void lightning_item_effect(Item &scroll, int slot);
 // Shows a letter's page until a key is pressed.

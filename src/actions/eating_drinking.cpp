@@ -1,14 +1,17 @@
 // Eating and drinking. Every effect acts on current_character, the eater or
 // drinker; in a battle his body is battle creature current_character.
-#include "inventory/eating_drinking.h"
+#include "actions/eating_drinking.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
+#include "actions/item_use.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
+#include "battle/creature_death.h"
+#include "bodies/battle_creatures.h"
 #include "bodies/body_values.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
@@ -17,20 +20,19 @@
 #include "characters/skills.h"
 #include "characters/worn_effects.h"
 #include "inventory/acting_creature.h"
-#include "inventory/battle_inventory.h"
 #include "inventory/identification.h"
-#include "inventory/item_magic.h"
-#include "inventory/item_use.h"
-#include "inventory/item_world.h"
 #include "inventory/spell_items.h"
 #include "items/item_combat.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
 #include "items/type_scan.h"
+#include "magic/lasting_states.h"
 #include "spells/spell_state.h"
 #include "ui/battle_message_line.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
+#include "world/exploration_turn.h"
+#include "world/small_commands.h"
 
 namespace {
 
@@ -260,7 +262,7 @@ void die_of_potion(Item &item, const char *first_line) {
     battle_message_line.pause_message();
   }
   battle_message_line.show_battle_message(with_name("%s dies!", c.name));
-  battle_inventory.kill_creature(current_character, 0);
+  kill_creature(current_character, 0);
   battle_message_line.draw_battle_screen();
   battle_message_line.pause_message();
   battle_message_line.show_battle_message("");
@@ -302,17 +304,18 @@ void rage(Item &item) {
       add_message("Nothing happens!");
       battle_message_line.pause_message();
       party_view.draw_party_panel(0);
-      item_world.exploration_turn();
+      exploration_turn();
     }
   } else if (!in_battle()) {
     add_message(with_name("%s shrieks in anger!", c.name));
-    item_magic.apply_spell_status(current_character, rage_potion_state);
+    apply_spell_status(current_character, rage_potion_state);
     party_view.draw_party_panel(0);
-    item_world.exploration_turn();
+    exploration_turn();
   } else {
     show_message(with_name("%s shrieks in anger!", c.name));
     set_battle_creature_effect(current_character, STATUS_RAGE, 1);
-    battle_inventory.set_frenzy_rounds(current_character, 5 + random(2));
+    const int16_t frenzy = static_cast<int16_t>(5 + random(2));
+    if (BattleCreature *body = battle_record(current_character)) body->frenzy_rounds = frenzy;
     spend_item_use_points();
   }
   use_up(item);
@@ -331,7 +334,7 @@ void dimensional_travel(Item &item) {
   show_messages();
   read_key();
   show_messages();
-  item_world.travel_to_level(114, 46, 8);
+  travel_to_level(114, 46, 8);
   use_up(item);
 }
 
@@ -467,7 +470,7 @@ void eat_item(Item &item, int with_messages) {
     add_message("You can't eat that.");
   }
   if (in_battle()) spend_item_use_points();
-  else if (context_mode != context_eat_command) item_world.exploration_turn();
+  else if (context_mode != context_eat_command) exploration_turn();
 }
 
 void drink_potion(int slot) {
@@ -493,7 +496,7 @@ void drink_potion(int slot) {
   if (has_word(name, "Potion of death")) return die_of_potion(item, "");
   if (drink_with_shown_effect(name, c)) return use_up(item);
   if (has_word(name, "Potion of Djinni")) {
-    item_world.wish(current_character);
+    wish(current_character);
     spend_item_use_points();
     if (in_battle()) battle_message_line.pause_message();
     return use_up(item);

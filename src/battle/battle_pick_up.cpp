@@ -1,14 +1,14 @@
 // The battle's key p: one item under the acting creature is taken at once,
 // several open the ground list.
-#include "inventory/battle_pick_up.h"
+#include "battle/battle_pick_up.h"
 
 #include <cstdio>
 
+#include "base/utilities.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/party_state.h"
 #include "characters/party_view.h"
-#include "base/utilities.h"
 #include "inventory/acting_creature.h"
 #include "inventory/inventory_screen.h"
 #include "inventory/trade_state.h"
