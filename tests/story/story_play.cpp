@@ -1,3 +1,6 @@
+// The quests' scripted game (story_play.h): the party made by the New game
+// keys, the exploration loop's commands with the keys they read, and no
+// battle: one that begins fails the test.
 #include "story/story_play.h"
 
 #include <cstdio>
