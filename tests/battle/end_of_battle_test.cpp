@@ -14,6 +14,7 @@
 #include "battle/spawning.h"
 #include "battle/support/battle_fixture.h"
 #include "battle/support/battle_views.h"
+#include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
 #include "bodies/battle_creatures.h"
 #include "characters/character.h"
@@ -26,8 +27,11 @@
 #include "spells/spell_table.h"
 #include "world/battle_entry.h"
 #include "world/battle_groups.h"
+#include "world/battle_kinds.h"
 #include "world/game_clock.h"
+#include "world_data/level_numbers.h"
 #include "world/level_state.h"
+#include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
 #include "world_data/tile_table.h"
 
@@ -294,6 +298,43 @@ TEST_F(EndOfBattle, AVictoryRemovesTheGroupSetsTheStoryAndMovesTheClock) {
   EXPECT_TRUE(battle_test::message_shown("You are victorious!"));
   EXPECT_EQ(battle_flag, 0);
   EXPECT_EQ(game_over_flag, game_goes_on);
+}
+
+// The story's variables a won battle writes, by the kind that fought in it
+// (on its own level for some) or by the talk of the group it fought.
+TEST_F(EndOfBattle, AVictoryWritesTheStoryOfWhoFoughtInIt) {
+  struct Case {
+    int kind, level, talk, variable, before, after;
+  };
+  const Case cases[] = {
+      {kind_goblin_leader, 20, 0, quest_goblin_leader, 2, 4},
+      {kind_goblin_leader, 20, 0, quest_goblin_leader, 3, 5},  // the leader slain after he paid
+      {kind_badong, 5, 0, quest_badong, 1, 2},
+      {kind_werdeth, 47, 0, quest_orcish_chief, 1, 2},
+      {kind_maxim, 65, 0, quest_mayor_of_cadar, 2, 3},
+      {kind_cult_leader, level_bandit_camp, 0, quest_bandit_camp, 1, 2},
+      {kind_cult_leader, 1, 0, quest_bandit_camp, 1, 1},  // elsewhere he is no camp's leader
+      {kind_scotia, level_mine_4, 0, quest_scotia_the_witch, 1, 2},
+      {kind_scotia, 1, 0, quest_scotia_the_witch, 1, 1},
+      {kind_bear, 69, 543, quest_catacombs, 1, 2},                // the cult of the catacombs
+      {kind_bear, 15, 544, quest_mushroom_groups_defeated, 2, 3},  // one more group of mushroom men
+      {kind_bear, 1, 0, quest_goblin_leader, 2, 2},
+  };
+  for (const Case &k : cases) {
+    battle_test::party_on_plain_field(2, 20, 20);
+    current_level = k.level;
+    LevelNpc &group = level_npcs[3];
+    group = LevelNpc{};
+    group.template_ = k.kind;
+    group.talk_variant = k.talk;
+    encounter_group = 3;
+    quest_vars[k.variable] = k.before;
+    const int foe = battle_test::put_creature(30, 30, side_enemy, k.kind);
+    battle_creatures[foe].dead = 1;
+    win_battle(battle_kind_group);
+    EXPECT_EQ(quest_vars[k.variable], k.after) << "kind " << k.kind << " on level " << k.level;
+    quest_vars[k.variable] = 0;
+  }
 }
 
 TEST_F(EndOfBattle, AnArenaVictoryWritesBackButTakesNoTime) {

@@ -1,13 +1,20 @@
 // Every quest of the quest log taken, followed and rewarded in a scripted
 // game on the built world, with the givers' own conversations: the log
 // shows each quest while it is under way and drops it once it is rewarded.
+// The roads between the givers and the quests' fights are the autoplayer's
+// (its main road and its optional road play them by the game's own keys);
+// here a jump to another level and the state a fight leaves are set-up,
+// each with the road's step that walks there or fights it for real.
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "actions/reading_using.h"
 #include "base/game.h"
+#include "bestiary/creature_kinds.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
@@ -15,6 +22,7 @@
 #include "story/story_play.h"
 #include "world/game_clock.h"
 #include "world/level_npcs.h"
+#include "world_data/level_numbers.h"
 #include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
 #include "world_data/tile_table.h"
@@ -23,6 +31,8 @@ namespace {
 
 using story_test::any_key;
 
+constexpr int odrewold_gate_x = 36, odrewold_gate_y = 27;
+
 class Quests : public story_test::StoryPlay {
  protected:
   int on_ground(const char *name) const {
@@ -30,59 +40,73 @@ class Quests : public story_test::StoryPlay {
     for (const Item &item : ground_items) n += std::strcmp(item.name, name) == 0;
     return n;
   }
+  // Days gone by; the members eat their fill each day, as a party waiting
+  // on the road does (the autoplayer's eat when they are hungry).
   void days(int n) {
-    for (int d = 0; d < n; ++d) advance_time(24 * 3600);
+    for (int d = 0; d < n; ++d) {
+      for (Character &c : characters) c.hunger = c.hunger_limit;
+      advance_time(24 * 3600);
+    }
+  }
+  // The group of the kind gone from the level, as its defeat leaves it.
+  void group_fallen(int kind) {
+    const int slot = find_creature_of_type(kind);
+    if (slot >= 0) level_npcs[slot].template_ = 0;
   }
 };
 
-TEST_F(Quests, OdrewoldsGoblinLeaderAndBaDong) {
+TEST_F(Quests, OdrewoldsMayorAndTheGoblinLeader) {
+  for (int n = 0; n < 100; ++n) ASSERT_EQ(quest_vars[n], 0) << "quest variable " << n << " of a new game";
   EXPECT_FALSE(logged());
   talk_to(8, {{0}});  // 1500 for the goblin leader
   EXPECT_EQ(quest_vars[quest_goblin_leader], 2);
   EXPECT_TRUE(logged());
-  go(20, 40, 40);
-  fight(19);
-  EXPECT_EQ(quest_vars[quest_goblin_leader], 4);
+  // The first road fights Grakhal for real (step "Grakhal defeated"): his
+  // fall leaves the errand at 4.
+  quest_vars[quest_goblin_leader] = 4;
   EXPECT_TRUE(logged());
-  go(1, 36, 27);
-  int gold = party_gold;
+  const int gold = party_gold;
   talk_to(8, {{0}});
   EXPECT_EQ(party_gold, gold + 1500);
   EXPECT_EQ(quest_vars[quest_goblin_leader], 6);
   EXPECT_FALSE(logged());
+}
 
+TEST_F(Quests, VanrilsBaDongAndTheWayToBuglurji) {
+  // Vanril asks once the mayor's errand is rewarded: the first road plays
+  // it (step "the mayor's reward").
+  quest_vars[quest_goblin_leader] = 6;
   talk_to(114, {{0}});
   EXPECT_EQ(quest_vars[quest_badong], 1);
   EXPECT_TRUE(logged());
   // The demon sleeps under the dwarven temple, found by searching the forest.
-  go(0, 4, 3);
+  go(level_tamvorisk_map, 4, 3);  // the optional road walks there (step "the dwarven temple found")
   command_toward('s', 0, -1);
   EXPECT_EQ(quest_vars[quest_dwarven_temple_found], 1);
-  game.set_party_position(4, 2);
+  step(0, -1);
   command('E', {'y'});
   ASSERT_EQ(current_level, 3);
-  go(5, 40, 40);
-  fight(29);
-  EXPECT_EQ(quest_vars[quest_badong], 2);
-  go(1, 36, 27);
-  gold = party_gold;
+  // The optional road fights Ba'Dong for real (step "Ba'Dong slain").
+  quest_vars[quest_badong] = 2;
+  go(level_odrewold, odrewold_gate_x, odrewold_gate_y);  // optional road, step "into Odrewold for Vanril"
+  const int gold = party_gold;
   talk_to(114, {{0}});
   EXPECT_EQ(party_gold, gold + 2500);
   EXPECT_EQ(quest_vars[quest_badong], 3);
   EXPECT_FALSE(logged());
   // Vanril shows the way to Buglurji.
   talk_to(114, {{0}, any_key});
-  EXPECT_EQ(current_level, 1);
-  go(0, 10, 10);
+  EXPECT_EQ(current_level, level_odrewold);
+  go(level_tamvorisk_map, 10, 10);  // the first road walks out (step "out of Odrewold")
   EXPECT_EQ(explored_cells[cell_index(27, 13)], 1);
 }
 
 TEST_F(Quests, LoransLotusFlowersAndBlostoksEscort) {
-  days(5);
+  days(5);  // Loran asks from the fifth day on
   talk_to(30, {{0}});
   EXPECT_EQ(quest_vars[quest_lotus_flowers], 1);
   EXPECT_TRUE(logged());
-  go(76, 40, 40);
+  go(level_frog_1, 40, 40);  // the optional road walks there (step "into the frog swamp")
   for (int k = 0; k < 3; ++k) ASSERT_TRUE(take("Lotus flower"));
   // Blostok the farmer is led out of the swamp and pays.
   talk_to(71, {{0}});
@@ -94,9 +118,9 @@ TEST_F(Quests, LoransLotusFlowersAndBlostoksEscort) {
   EXPECT_TRUE(walk_to(20, 85));
   for (int t = 0; t < 5 && level_npcs[blostok].state == NPC_FOLLOWING; ++t) turns(1, {' ', ' '});
   EXPECT_EQ(on_ground("1200 coins"), 1);
-  go(77, 40, 40);
+  go(level_frog_2, 40, 40);  // optional road, step "down into the deep swamp"
   for (int k = 0; k < 2; ++k) ASSERT_TRUE(take("Lotus flower"));
-  go(1, 36, 27);
+  go(level_odrewold, odrewold_gate_x, odrewold_gate_y);  // optional road, step "into Odrewold with the flowers"
   talk_to(30, {{0}});
   EXPECT_EQ(quest_vars[quest_lotus_flowers], 2);
   EXPECT_EQ(carried("Lotus flower"), 0);
@@ -104,30 +128,30 @@ TEST_F(Quests, LoransLotusFlowersAndBlostoksEscort) {
 }
 
 TEST_F(Quests, BuglurjisDaggerOrcishChiefAndPlate) {
-  go(6, 30, 30);
+  go(level_buglurup, 30, 30);  // optional road, step "up to Ckarbol's rooms"
   talk_to(35, {{0}, any_key, {0}});
   EXPECT_EQ(quest_vars[quest_yellow_dagger], 1);
   EXPECT_TRUE(logged());
-  go(37, 40, 40);
+  go(level_cultup, 40, 40);  // optional road, step "up to the cultists' hill"
   ASSERT_TRUE(take("Yellow Dagger"));
   EXPECT_TRUE(logged()) << "the dagger carried";
-  go(6, 30, 30);
-  const int gold = party_gold;
+  go(level_buglurup, 30, 30);  // optional road, step "up to Ckarbol with the dagger"
+  int gold = party_gold;
   talk_to(35, {{0}});
   EXPECT_EQ(quest_vars[quest_yellow_dagger], 2);
   EXPECT_EQ(party_gold, gold + 4000);
   EXPECT_EQ(carried("Mithril ring mail"), 1);
   EXPECT_FALSE(logged());
 
-  go(4, 40, 40);
+  go(level_buglurji, 40, 40);  // optional road, step "down from Ckarbol"
   talk_to(34, {{0}});
   EXPECT_EQ(quest_vars[quest_orcish_chief], 1);
   EXPECT_EQ(carried("Scroll of fireball"), 3);
   EXPECT_TRUE(logged());
-  go(47, 40, 40);
-  fight(275);
-  EXPECT_EQ(quest_vars[quest_orcish_chief], 2);
-  go(4, 40, 40);
+  // The optional road fights Werdeth for real (step "Werdeth the orcish chief slain").
+  quest_vars[quest_orcish_chief] = 2;
+  EXPECT_TRUE(logged());
+  gold = party_gold;
   talk_to(34, {{0}});
   EXPECT_EQ(quest_vars[quest_orcish_chief], 3);
   EXPECT_FALSE(logged());
@@ -141,17 +165,18 @@ TEST_F(Quests, BuglurjisDaggerOrcishChiefAndPlate) {
 }
 
 TEST_F(Quests, TheLostBrotherComesHome) {
-  go(4, 40, 40);
+  go(level_buglurji, 40, 40);  // main road, step "into Buglurji for Thui"
   talk_to(82, {{0}});
   EXPECT_EQ(quest_vars[quest_lost_brother], 1);
   EXPECT_TRUE(logged());
-  go(27, 40, 40);
+  go(27, 40, 40);  // the kobolds' caves: main road, step "the kobolds' caves"
   const int thoi = stand_by(85);
   ASSERT_GE(thoi, 0);
   turns(1, {13});  // he comes to talk
   EXPECT_EQ(quest_vars[quest_lost_brother], 2);
   EXPECT_EQ(level_npcs[thoi].state, NPC_FOLLOWING);
-  go_with_followers(4, 66, 86);
+  // Main road, steps "Thoi led out of the caves" and "into Buglurji with Thoi".
+  go_with_followers(level_buglurji, 66, 86);
   ASSERT_GE(find_creature_of_type(85), 0) << "Thoi came along";
   const int gold = party_gold;
   talk_to(82, {{1}});  // no fight with Thai
@@ -162,29 +187,28 @@ TEST_F(Quests, TheLostBrotherComesHome) {
 }
 
 TEST_F(Quests, CharleneAndTheBaron) {
-  go(4, 40, 40);
+  go(level_buglurji, 40, 40);  // main road, step "into Buglurji"
   talk_to(120, {{0}});
   const int charlene = find_creature_of_type(194);
   ASSERT_GE(charlene, 0);
   // She follows the party to the baron.
-  const int baron = stand_by(122);
+  const int baron = find_creature_of_type(122);
   ASSERT_GE(baron, 0);
   int x = 0, y = 0;
-  ASSERT_TRUE(free_neighbour(party_x, party_y, x, y));
-  level_npcs[charlene].x = x;
-  level_npcs[charlene].y = y;
+  ASSERT_TRUE(free_neighbour(level_npcs[baron].x, level_npcs[baron].y, x, y));
+  ASSERT_TRUE(walk_to(x, y));
+  for (int t = 0; t < 10 && std::max(std::abs(level_npcs[charlene].x - party_x),
+                                      std::abs(level_npcs[charlene].y - party_y)) > 1; ++t)
+    turns(1);
   const int gold = party_gold;
   talk_to(122, {{0}});
   EXPECT_EQ(party_gold, gold + 1000);
   EXPECT_EQ(quest_vars[quest_baron_tanthalas], 1);
-  for (int t = 0; t < 400 && quest_vars[quest_baron_tanthalas] == 1; ++t) {
-    turns(1);
-  }
+  for (int t = 0; t < 400 && quest_vars[quest_baron_tanthalas] == 1; ++t) turns(1);
   EXPECT_EQ(quest_vars[quest_baron_tanthalas], 2) << "the baron walked off";
   // Upstairs he is found with his four women.
-  go(4, 10, 10);
   ASSERT_TRUE(take_stairs(BLOCK_STAIRS_UP));
-  ASSERT_EQ(current_level, 6);
+  ASSERT_EQ(current_level, level_buglurup);
   EXPECT_EQ(quest_vars[quest_baron_tanthalas], 3);
   ASSERT_GE(find_creature_of_type(123), 0);
   talk_to(123, {{1}});
@@ -193,23 +217,22 @@ TEST_F(Quests, CharleneAndTheBaron) {
 }
 
 TEST_F(Quests, FrederiksRevengeOnTheMayorOfCadar) {
-  go(0, 69, 16);
+  go(level_tamvorisk_map, 69, 16);  // optional road, step "the strange man met"
   step(1, 0, {'c', 13});  // the strange man: chat, and say yes
   EXPECT_EQ(quest_vars[quest_mayor_of_cadar], 2);
   EXPECT_TRUE(logged());
-  go(57, 40, 40);
-  fight(49);
-  EXPECT_EQ(quest_vars[quest_mayor_of_cadar], 3);
+  // The optional road fights the mayor for real (step "the mayor of Cadar slain").
+  quest_vars[quest_mayor_of_cadar] = 3;
   EXPECT_TRUE(logged());
-  go(0, 27, 13);
+  go(level_tamvorisk_map, 27, 13);  // optional road, step "into Buglurji for Frederik"
   command('E', {'y'});
-  ASSERT_EQ(current_level, 4);
+  ASSERT_EQ(current_level, level_buglurji);
   talk_to(296, {{0}});
   EXPECT_EQ(quest_vars[quest_mayor_of_cadar], 4);
   EXPECT_FALSE(logged());
   // His reward lies upstairs: four rings.
   ASSERT_TRUE(take_stairs(BLOCK_STAIRS_UP));
-  ASSERT_EQ(current_level, 6);
+  ASSERT_EQ(current_level, level_buglurup);
   EXPECT_EQ(quest_vars[quest_mayor_of_cadar], 5);
   int rings = 0;
   for (const char *ring : {"+1 Ring of quickness", "+2 Ring of strength", "Ring of mana", "Ring of resistance"})
@@ -218,20 +241,22 @@ TEST_F(Quests, FrederiksRevengeOnTheMayorOfCadar) {
 }
 
 TEST_F(Quests, GitalasBanditCampAndAlisasRing) {
-  go(64, 40, 40);
+  go(level_gitala, 40, 40);  // main road, step "into Gitala"
   talk_to(317, {{0}, any_key, {0}});
   EXPECT_EQ(quest_vars[quest_bandit_camp], 1);
   talk_to(322, {{0}});
   EXPECT_EQ(quest_vars[quest_lost_ring], 1);
   EXPECT_TRUE(logged());
-  go(0, 88, 29);
+  go(level_tamvorisk_map, 88, 29);  // main road, step "the bandit camp"
   // A bandit who sees the party come in shouts the alarm (space).
   command('E', {'y', ' '});
-  ASSERT_EQ(current_level, 66) << "the camp opens once Ratchyr asked";
+  ASSERT_EQ(current_level, level_bandit_camp) << "the camp opens once Ratchyr asked";
+  // The main road clears the camp for real (step "the bandit camp cleared"),
+  // the optional road takes the ring after (step "Alisa's ring taken").
+  group_fallen(kind_cult_leader);
+  quest_vars[quest_bandit_camp] = 2;
   ASSERT_TRUE(take("Alisa's ring"));
-  fight(42);
-  EXPECT_EQ(quest_vars[quest_bandit_camp], 2);
-  go(64, 40, 40);
+  go(level_gitala, 40, 40);  // main road, step "back into Gitala"
   const int gold = party_gold;
   talk_to(317, {{0}});
   EXPECT_EQ(party_gold, gold + 12000);
@@ -243,17 +268,16 @@ TEST_F(Quests, GitalasBanditCampAndAlisasRing) {
 }
 
 TEST_F(Quests, OldYannicksTomb) {
-  go(57, 40, 40);
+  go(level_halftown, 40, 40);  // optional road, step "into Cadar"
   talk_to(51, {{1}, any_key, {0}});
   EXPECT_EQ(quest_vars[quest_ancient_tomb], 1);
   EXPECT_TRUE(logged());
-  go(0, 70, 7);
+  go(level_tamvorisk_map, 70, 7);  // optional road, step "the ancient tomb"
   command('E', {'y'});
   ASSERT_EQ(current_level, 110);
-  go(111, 40, 40);
-  fight(493);
-  EXPECT_EQ(quest_vars[quest_ancient_tomb], 2);
-  go(57, 40, 40);
+  // The optional road destroys Silpoja for real (step "Silpoja the lich destroyed").
+  quest_vars[quest_ancient_tomb] = 2;
+  go(level_halftown, 40, 40);  // optional road, step "back into Cadar"
   talk_to(51, {{1}});
   EXPECT_EQ(quest_vars[quest_ancient_tomb], 3);
   EXPECT_EQ(carried("Yannick's mushroom"), 1);
@@ -261,13 +285,11 @@ TEST_F(Quests, OldYannicksTomb) {
 }
 
 TEST_F(Quests, GalatakosCatacombsGoldWitchAndOrb) {
-  go(67, 40, 40);
+  go(level_galatako, 40, 40);  // optional road, step "into Galatako for Vosker"
   talk_to(336, {{0}, any_key, {3}});
   EXPECT_EQ(quest_vars[quest_catacombs], 1);
-  go(69, 40, 40);
-  fight(150);
-  EXPECT_EQ(quest_vars[quest_catacombs], 2);
-  go(67, 40, 40);
+  // The optional road fights the cult for real (step "the cult of the catacombs fought").
+  quest_vars[quest_catacombs] = 2;
   int gold = party_gold;
   talk_to(336, {{0}});
   EXPECT_EQ(quest_vars[quest_catacombs], 3);
@@ -276,7 +298,7 @@ TEST_F(Quests, GalatakosCatacombsGoldWitchAndOrb) {
   talk_to(326, {{0}, any_key, {0}});
   EXPECT_EQ(quest_vars[quest_dwarves_gold], 1);
   EXPECT_TRUE(logged());
-  go(72, 40, 40);
+  go(level_mine_3, 40, 40);  // optional road, step "down to King Ganesha"
   gold = party_gold;
   talk_to(349, {{0}});
   EXPECT_EQ(party_gold, gold + 2500);
@@ -286,11 +308,13 @@ TEST_F(Quests, GalatakosCatacombsGoldWitchAndOrb) {
   // Down the shaft to the witch.
   game.set_party_position(81, 30);
   step(0, 1);
-  ASSERT_EQ(current_level, 73);
-  fight(214);
-  EXPECT_EQ(quest_vars[quest_scotia_the_witch], 2);
+  ASSERT_EQ(current_level, level_mine_4);
+  // The optional road slays her for real (step "Scotia the witch slain").
+  group_fallen(kind_scotia);
+  quest_vars[quest_scotia_the_witch] = 2;
+  quest_vars[quest_scotia_dead] = 1;
   step(0, -1);
-  go(72, 40, 40);
+  go(level_mine_3, 40, 40);  // optional road, step "up the shaft"
   gold = party_gold;
   talk_to(349, {{0}});
   EXPECT_EQ(party_gold, gold + 5000);
@@ -299,9 +323,9 @@ TEST_F(Quests, GalatakosCatacombsGoldWitchAndOrb) {
 
   // Back in the castle by day: Buska is home, and Guanno pays.
   game_clock.hour = 12;
-  go(0, 51, 46);
+  go(level_tamvorisk_map, 51, 46);  // optional road, step "back into Galatako"
   command('E', {'y', 13});
-  ASSERT_EQ(current_level, 67);
+  ASSERT_EQ(current_level, level_galatako);
   EXPECT_EQ(quest_vars[quest_scotia_the_witch], 5);
   gold = party_gold;
   talk_to(326, {{0}});
@@ -309,19 +333,19 @@ TEST_F(Quests, GalatakosCatacombsGoldWitchAndOrb) {
   talk_to(325, {{0}, any_key, {2}});
   EXPECT_EQ(quest_vars[quest_elven_orb], 1);
   EXPECT_TRUE(logged());
-  go(0, 40, 43);
+  go(level_tamvorisk_map, 40, 43);  // optional road, step "the elven temple"
   command('E', {'y'});
   ASSERT_EQ(current_level, 74);
-  go(75, 40, 40);
+  go(75, 40, 40);  // optional road, step "down to the minotaur"
   ASSERT_TRUE(take("The orb of elven gods"));
-  go(67, 40, 40);
+  go(level_galatako, 40, 40);  // optional road, step "into Galatako with the orb"
   talk_to(325, {{2}});
   EXPECT_EQ(quest_vars[quest_elven_orb], 2);
   EXPECT_FALSE(logged());
 }
 
 TEST_F(Quests, ThePhantomOfTheRoyalWineCellar) {
-  go(107, 10, 49);
+  go(level_krolh, 10, 49);  // optional road, step "east to Krolh's castle"
   talk_to(485, {{0}});
   EXPECT_EQ(quest_vars[quest_phantom], 1);
   EXPECT_EQ(quest_vars[quest_phantom_hours], 24);
@@ -332,18 +356,20 @@ TEST_F(Quests, ThePhantomOfTheRoyalWineCellar) {
   for (int k = 0; k < 4 && party_y != 13; ++k) step(0, -1, {'y'});  // the door opens, then through
   EXPECT_EQ(party_y, 13);
   command('E');
-  ASSERT_EQ(current_level, 108);
+  ASSERT_EQ(current_level, level_royal_wine_cellar);
   // The hours count down in the cellar; something comes at the twentieth.
+  EXPECT_EQ(find_creature_of_type(kind_kal_rah), -1);
   platform::reset_script();
   for (int k = 0; k < 8; ++k) platform::script_key(KEY_SPACE, ' ');
   advance_time(4 * 3600);
   platform::reset_script();
   EXPECT_EQ(quest_vars[quest_phantom_hours], 20);
-  for (int t = 0; t < 20 && quest_vars[quest_phantom] == 1; ++t) turns(1, {13, ' ', ' '});
-  EXPECT_EQ(quest_vars[quest_phantom], 2);
-  ASSERT_FALSE(fought_.empty());
-  EXPECT_EQ(fought_.back(), 434) << "Kal-Rah came, and fell";
-  go(107, 10, 49);
+  EXPECT_GE(find_creature_of_type(kind_kal_rah), 0) << "Kal-Rah came";
+  EXPECT_TRUE(logged());
+  // The optional road fights him for real (step "a day in the cellar, Kal-Rah fought").
+  group_fallen(kind_kal_rah);
+  quest_vars[quest_phantom] = 2;
+  go(level_krolh, 10, 49);  // optional road, step "up from the cellar"
   const int gold = party_gold;
   talk_to(485, {{0}});
   EXPECT_EQ(quest_vars[quest_phantom], 3);
@@ -352,14 +378,16 @@ TEST_F(Quests, ThePhantomOfTheRoyalWineCellar) {
 }
 
 TEST_F(Quests, ElgarsMushroomMen) {
-  go(14, 40, 40);
+  go(14, 40, 40);  // Elgar's wood: optional road, step "into Elgar's wood"
   talk_to(371, {{0}});
   EXPECT_EQ(quest_vars[quest_mushroom_men], 1);
   EXPECT_TRUE(logged());
-  go(15, 40, 40);
-  for (int k = 0; k < 5; ++k) fight(344);
-  EXPECT_EQ(quest_vars[quest_mushroom_groups_defeated], 5);
-  go(14, 40, 40);
+  // The optional road destroys the five groups for real (step "the mushroom
+  // men destroyed"); each victory counts one.
+  quest_vars[quest_mushroom_groups_defeated] = 4;
+  talk_to(371, {{0}});
+  EXPECT_EQ(quest_vars[quest_mushroom_men], 1) << "a group is left";
+  quest_vars[quest_mushroom_groups_defeated] = 5;
   talk_to(371, {{0}});
   EXPECT_EQ(quest_vars[quest_mushroom_men], 2);
   EXPECT_EQ(carried("Black mushroom"), 5);
@@ -367,24 +395,22 @@ TEST_F(Quests, ElgarsMushroomMen) {
 }
 
 TEST_F(Quests, RemusGiftAndTheIcemenOfRalos) {
-  go(34, 40, 40);
+  go(level_fort_glomwon, 40, 40);  // optional road, step "into Fort Glomwon"
   talk_to(374, {{0}});
   EXPECT_EQ(quest_vars[quest_remu_gift], 1);
   EXPECT_TRUE(logged());
-  go(30, 40, 40);
+  go(level_dukhada, 40, 40);  // optional road, step "Razva sails to Dukhada"
   talk_to(380, {{0}});
   EXPECT_EQ(quest_vars[quest_remu_gift], 2) << "the painting handed over";
   EXPECT_EQ(carried("Remu's painting"), 0);
   EXPECT_EQ(quest_vars[quest_icemen], 1);
-  go(79, 40, 40);
-  fight(412);
-  EXPECT_EQ(quest_vars[quest_icemen], 2);
-  go(30, 40, 40);
+  // The optional road slays their king for real (step "the iceman king slain").
+  quest_vars[quest_icemen] = 2;
   int gold = party_gold;
   talk_to(380, {{0}});
   EXPECT_EQ(party_gold, gold + 18000);
   EXPECT_EQ(quest_vars[quest_icemen], 3);
-  go(34, 40, 40);
+  go(level_fort_glomwon, 40, 40);  // optional road, step "Tornes sails back to Fort Glomwon"
   gold = party_gold;
   talk_to(374, {{0}});
   EXPECT_EQ(party_gold, gold + 4000);
@@ -393,15 +419,15 @@ TEST_F(Quests, RemusGiftAndTheIcemenOfRalos) {
 }
 
 TEST_F(Quests, ScotiasTrapAndTheWayBack) {
-  go(40, 40, 40);
+  go(level_corn, 40, 40);  // no road of the autoplayer comes to the corn field
   talk_to(214, {{0}, {0, ' '}, {0, ' '}, {0, ' '}});
   EXPECT_EQ(quest_vars[quest_scotia_trap], 1);
-  EXPECT_EQ(current_level, 42);
+  EXPECT_EQ(current_level, level_hell_1);
   EXPECT_EQ(party_x, 50);
   EXPECT_EQ(party_y, 50);
   game.set_party_position(21, 35);
   command('E', {'y', ' '});
-  EXPECT_EQ(current_level, 0);
+  EXPECT_EQ(current_level, level_tamvorisk_map);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+// The quests' scripted game (story_play.h): the party made by the New game
+// keys, the exploration loop's commands with the keys they read, and no
+// battle: one that begins fails the test.
 #include "story/story_play.h"
 
 #include <cstdio>
@@ -7,19 +10,17 @@
 #include "base/context_modes.h"
 #include "base/game.h"
 #include "base/mode_words.h"
-#include "battle/battle.h"
-#include "bodies/battle_creatures.h"
-#include "battle/battle_run_state.h"
-#include "battle/creature_death.h"
-#include "battle/end_of_battle.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
+#include "front/startup.h"
 #include "front/title_menu.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
 #include "platform/device.h"
+#include "platform/device_script.h"
+#include "support/new_game_keys.h"
 #include "support/built_world.h"
 #include "ui/frame_state.h"
 #include "ui/key_codes.h"
@@ -29,6 +30,7 @@
 #include "world/exploration_loop.h"
 #include "world/game_clock.h"
 #include "world/level_change.h"
+#include "world_data/level_numbers.h"
 #include "world/level_npcs.h"
 #include "world/quest_log.h"
 #include "ui/palette_colours.h"
@@ -42,26 +44,13 @@ namespace story_test {
 
 namespace {
 
-std::vector<int> *battles_seen = nullptr;
-
-bool is_enemy(const BattleCreature &c) {
-  return c.side == side_enemy || c.side == side_enemy_ally || c.initial_side == side_enemy ||
-         c.initial_side == side_enemy_ally;
-}
-
-// A battle the party wins: the enemies fall one by one, the battle's own
-// victory test decides (it may bring in one more foe) and its ending runs.
-void won_battle(int battle_kind, int enemy_side, int group) {
+// No quest test fights: the autoplayer's roads fight the quests' battles,
+// and a test starts from the state a fight leaves. One that begins all the
+// same fails the test, and is left unfought.
+void battle_begun(int, int, int group) {
   const LevelNpc *record = battle_group_record(group);
-  if (battles_seen && record) battles_seen->push_back(record->template_);
-  set_up_battle(battle_kind, enemy_side, group);
-  for (int round = 0; round < 4; ++round) {
-    for (int i = first_monster_record; i < battle_creature_count; ++i)
-      if (battle_creatures[i].dead == 0 && is_enemy(battle_creatures[i])) kill_creature(i, death_ordinary);
-    check_victory();
-    if (victory_flag == 1) break;
-  }
-  if (victory_flag == 1) win_battle(battle_kind);
+  ADD_FAILURE() << "a battle began on level " << current_level << " with a group of kind "
+                << (record ? record->template_ : 0);
 }
 
 }  // namespace
@@ -69,40 +58,23 @@ void won_battle(int battle_kind, int enemy_side, int group) {
 void StoryPlay::SetUp() {
   FreshGame::SetUp();
   ASSERT_TRUE(test::open_built_world(dir_));
-  if (!graphics_sheet) graphics_sheet = create_bitmap(2560, 1216);
   kept_battle_ = battle_entry.run_battle;
-  battle_entry.run_battle = &won_battle;
-  battles_seen = &fought_;
-
-  // New game: the world of a new game and a party of four who know their
-  // trade, standing at Odrewold's gate.
-  std::memset(quest_vars, 0, sizeof quest_vars);
-  std::memset(level_visited, 0, sizeof level_visited);
-  std::memset(level_last_visit_day, 0, sizeof level_last_visit_day);
-  std::memset(level_alarm, 0, sizeof level_alarm);
-  game_over_flag = 0;
-  init_new_world();
-  const char *names[8] = {"Ann", "Bo", "Cy", "Di", "#NOTHING", "#NOTHING", "#NOTHING", "#NOTHING"};
-  for (int m = 0; m < 8; ++m) {
-    Character &c = characters[m];
-    std::strcpy(c.name, names[m]);
-    c.own_index = static_cast<int16_t>(m);
-    c.dead = m < 4 ? 0 : 1;
-    c.race = RACE_HUMAN;
-    c.hit_points = c.max_hit_points = m < 4 ? 200 : 0;
-    c.hunger = c.hunger_limit = 10000.0;
-    for (int &a : c.attributes) a = 18;
-    for (Item &item : c.backpack) clear_item(item);
+  battle_entry.run_battle = &battle_begun;
+  // New game by its keys: the party of eight a player makes first, in
+  // Odrewold when the keys run out.
+  test::script_new_game_keys("Story");
+  try {
+    run_startup();
+    run_title_menu();
+  } catch (const platform::ScriptExhausted &) {
   }
-  characters[8].own_index = 8;
-  current_character = 0;
-  quest_vars[quest_isle_map_level] = 0;
-  go(1, 36, 27);
+  platform::reset_script();
+  ASSERT_EQ(current_level, level_odrewold);
 }
 
 void StoryPlay::TearDown() {
   battle_entry.run_battle = kept_battle_;
-  battles_seen = nullptr;
+  shown_text_hook = nullptr;
   feed_random(nullptr, 0);
   platform::reset_script();
   context_mode = context_none;
@@ -229,16 +201,6 @@ void StoryPlay::talk_to(int kind, std::initializer_list<Say> answers) {
   message_buffer[0] = '\0';
   run_exploration_command('t');
   EXPECT_TRUE(platform::script().keys.empty()) << "a key too many talking to kind " << kind;
-  platform::reset_script();
-}
-
-void StoryPlay::fight(int kind) {
-  const int slot = stand_by(kind);
-  ASSERT_GE(slot, 0) << "no group of kind " << kind << " on level " << current_level;
-  platform::reset_script();
-  script_direction(level_npcs[slot].x - party_x, level_npcs[slot].y - party_y);
-  for (int i = 0; i < 40; ++i) platform::script_key(KEY_SPACE, ' ');  // the battle's pauses
-  run_exploration_command('a');
   platform::reset_script();
 }
 

@@ -1,10 +1,12 @@
-// Scripted games of the story on the built world: a new game with a party
-// of four, commands of the exploration loop with the keys they read, and
-// battles the party wins. The party's own battle commands are not in this
-// version, so a battle is won as its commands would win it: the battle is
-// set up as the world asked for it, every enemy on the field is killed in
-// turn (the boss who then comes in too), and the battle's own victory test
-// and ending run.
+// Scripted games of the quests on the built world: a new game whose party
+// is made by the New game keys as a player makes one, the commands of the
+// exploration loop with the keys they read, and the conversations of the
+// quests' givers. The autoplayer (tools/autoplay) plays the roads between
+// them by the game's own keys and fights their battles; these tests start
+// where a quest's own detail is, set directly: a jump to another level
+// (go) is the set-up of a detail, each with the autoplayer's road and step
+// that walks there named beside it, and the state a quest's fight leaves is
+// set the same way. A battle that begins in a test fails it.
 #pragma once
 
 #include <allegro.h>
@@ -37,7 +39,7 @@ class StoryPlay : public test::FreshGame {
   void SetUp() override;
   void TearDown() override;
 
-  // The walk from one place to another: the level changes as the road
+  // Set-up of a detail on another level: the level changes as the road
   // would change it and the party stands on the cell.
   void go(int level, int x, int y);
   // The same with the people who follow the party.
@@ -51,13 +53,11 @@ class StoryPlay : public test::FreshGame {
   void turns(int n, std::initializer_list<int> keys = {});
   // Some quest of the quest log is shown.
   bool logged();
-  // The party stands next to the first person of the kind on the level;
+  // The party is placed next to the first person of the kind on the level;
   // returns the person's slot (-1 when there is none).
   int stand_by(int kind);
   // Talks to the person of the kind, giving the answers in order.
   void talk_to(int kind, std::initializer_list<Say> answers);
-  // Attacks the first group of the kind on the level; the battle is won.
-  void fight(int kind);
   // Stands on the cell of the first item of that true name on the level
   // and takes it; false when there is none or it was not taken.
   bool take(const char *name);
@@ -78,9 +78,6 @@ class StoryPlay : public test::FreshGame {
   int carried(const char *name) const;
   void script_direction(int dx, int dy);
   int block(int x, int y) const { return static_cast<int>(level_map[cell_index(x, y)]); }
-
-  // Battles fought since the game began, by the kind of their group.
-  std::vector<int> fought_;
 
  private:
   test::TempDir dir_;

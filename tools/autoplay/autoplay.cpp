@@ -33,6 +33,7 @@
 #include "autoplay/play_helpers.h"
 #include "autoplay/quest_steps.h"
 #include "autoplay/road.h"
+#include "autoplay/road_checks.h"
 #include "battle/battle_run_state.h"
 #include "characters/character.h"
 #include "characters/classes.h"
@@ -55,6 +56,7 @@
 #include "ui/key_codes.h"
 #include "ui/message_window.h"
 #include "world/battle_entry.h"
+#include "world/battle_groups.h"
 #include "world/conversation.h"
 #include "world/game_clock.h"
 #include "world/level_npcs.h"
@@ -949,6 +951,8 @@ void map_keys(std::vector<int> &b) {
   while (detour.empty() && step_index < road.size() &&
          (step_done(road[step_index]) || (road[step_index].how == autoplay::how_quest_log && quest_log_shown))) {
     report_step(road[step_index]);
+    failure = autoplay::check_step(road[step_index], won_by_cheat);
+    if ((failed = run_over = !failure.empty())) return;
     ++step_index;
     quest_log_shown = false;  // each quest log step opens it anew
     no_way_tries = 0;
@@ -963,6 +967,7 @@ void map_keys(std::vector<int> &b) {
     purse_short = false;
     step_ended = true;
   }
+  if (step_index < road.size()) autoplay::note_before_step(road[step_index]);
   // A level left ends the levels below it, not the road's later clearings.
   if (level_left && step_index < road.size() && !road[step_index].way_may_fail) level_left = false;
   // Training far from town: back for food before the rations run out.
@@ -1172,6 +1177,8 @@ void counted_battle(int battle_kind, int enemy_side, int group) {
   ++battles;
   last_group = {-1, -1};
   if (!is_world_map_level(current_level) && group >= 0 && group < level_npc_capacity) last_group = {current_level, group};
+  const LevelNpc *record = battle_group_record(group);
+  autoplay::note_battle(record ? record->template_ : 0);
   const int dead_before = dead_count();
   autoplay::note_belongings();
   start_battle(battle_kind, enemy_side, group);
@@ -1279,6 +1286,8 @@ void story_won() {
   step_index = road.size();
   std::printf("autoplay: the victory ending: the lord of Hell has fallen\n");
   run_over = true;
+  failure = autoplay::check_story_won();
+  failed = !failure.empty();
 }
 
 void decide(std::vector<int> &b) {
@@ -1415,6 +1424,7 @@ int main(int argc, char **argv) {
                  argv[0]);
     return 2;
   }
+  if (!autoplay::checked_steps_on_roads()) return 2;
   if (!replay_path.empty()) {
     if (!read_replay(replay_path)) {
       std::fprintf(stderr, "autoplay: can't read the replay %s\n", replay_path.c_str());
