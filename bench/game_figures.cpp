@@ -89,6 +89,7 @@
 #include "world/visibility.h"
 
 #include "game_figures/clocks.h"
+#include "game_figures/frame_rounds.h"
 #include "game_figures/startup_processes.h"
 
 // The suite's view that draws nothing.
@@ -96,10 +97,12 @@
 
 namespace fs = std::filesystem;
 
+using figures::FrameRounds;
 using figures::processor_seconds;
 using figures::start_up;
 using figures::startup_process;
 using figures::StartupFigures;
+using figures::time_frame_rounds;
 using figures::time_startup_processes;
 using figures::wall_seconds;
 
@@ -232,18 +235,25 @@ void exploration_command(benchmark::State &state) {
   state.counters["start y"] = party_y;
 }
 
-// The redraw alone, the party walking as above.
-void exploration_redraw(benchmark::State &state) {
-  if (prepare_busy_town() < 0) return state.SkipWithError("no town");
+// The frames timed in interleaved rounds: ten for each of the 15
+// processors of the machine the figures are taken on, which the rounds
+// take in turn.
+constexpr int frame_rounds = 150;
+
+// The redraw alone, the party walking one cell east and back as above: a
+// walk of `redraw_steps` frames timed in interleaved rounds, each step's
+// sight worked out untimed before its redraws.
+constexpr int redraw_steps = 32;
+
+FrameRounds time_exploration_redraws(int rounds) {
+  if (prepare_busy_town() < 0) return {};
   game_clock.hour = 12;  // by day, as the command above
-  int step = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    party_x += (step ^= 1) ? 1 : -1;
+  const int start_x = party_x;
+  auto step = [start_x](int frame) {
+    party_x = start_x + (frame % 2 == 0 ? 1 : 0);
     update_visibility();
-    state.ResumeTiming();
-    redraw_screen(0);
-  }
+  };
+  return time_frame_rounds(redraw_steps, rounds, step, {[] { redraw_screen(0); }});
 }
 
 // The screen after a redraw from a few hundred view points of each level
@@ -251,18 +261,6 @@ void exploration_redraw(benchmark::State &state) {
 // busy town with the party walking, checksummed: a change to the drawing
 // that keeps the pictures keeps this.
 uint32_t exploration_frames_checksum();
-
-// What the frames are measured against: one whole 640x480 copy.
-void screen_copy(benchmark::State &state) {
-  BITMAP *from = create_bitmap_ex(8, 640, 480), *to = create_bitmap_ex(8, 640, 480);
-  clear_to_color(from, 3);
-  for (auto _ : state) {
-    blit(from, to, 0, 0, 0, 0, 640, 480);
-    benchmark::ClobberMemory();
-  }
-  destroy_bitmap(from);
-  destroy_bitmap(to);
-}
 
 // ---- the field of view ----------------------------------------------------------
 
@@ -799,24 +797,34 @@ void monster_turn(benchmark::State &state, BattleKinds k) {
   state.counters["slowest"] = slowest;
 }
 
-// One frame of the battle screen as the game draws it, 58 on the field one
-// round in, each frame from the eyes of the next creature in turn.
-void battle_frame(benchmark::State &state) {
+// Frames of the battle screen as the game draws it, 58 on the field one
+// round in, from the eyes of each living creature in turn, timed in
+// interleaved rounds; beside each frame, what the frames are measured
+// against: one whole 640x480 copy.
+FrameRounds time_battle_frames(int rounds) {
   QuietBattle quiet(true);
   KeptBattle kept;
-  if (!battle_one_round_in(melee_battle, kept)) return state.SkipWithError("no battle of 58");
+  if (!battle_one_round_in(melee_battle, kept)) return {};
   quick_combat = 0;  // every frame composed, as a battle the player steers draws it
-  int i = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    active_creature = i;
-    do i = (i + 1) % battle_creature_count;
-    while (battle_creatures[i].dead);
+  std::vector<int> eyes;
+  for (int i = 0; i < battle_creature_count; ++i)
+    if (!battle_creatures[i].dead) eyes.push_back(i);
+  BITMAP *from = create_bitmap_ex(8, 640, 480), *to = create_bitmap_ex(8, 640, 480);
+  clear_to_color(from, 3);
+  auto look_through = [&eyes](int frame) {
+    active_creature = eyes[static_cast<size_t>(frame)];
     centre_camera_on_active();
-    state.ResumeTiming();
-    draw_battle_screen();
-  }
+  };
+  auto copy = [from, to] {
+    blit(from, to, 0, 0, 0, 0, 640, 480);
+    benchmark::ClobberMemory();
+  };
+  FrameRounds timed =
+      time_frame_rounds(static_cast<int>(eyes.size()), rounds, look_through, {draw_battle_screen, copy});
+  destroy_bitmap(from);
+  destroy_bitmap(to);
   active_creature = 0;
+  return timed;
 }
 
 // One round: every one of the 58 creatures takes its turn.
@@ -1120,6 +1128,7 @@ struct OtherFigures {
   int levels = 0, battles = 0;
   SeenCells seen[3];
   FovFigures fov[3];
+  FrameRounds redraws, battle_frames;  // [0] the frame, [1] the copy beside it
   std::string outcomes_drawn, outcomes_rules;
   uint32_t frames_checksum = 0, exploration_checksum = 0;
 };
@@ -1128,6 +1137,7 @@ struct Row {
   const char *figure;
   std::string ours;        // benchmark name
   double goal_seconds;     // 0: no goal
+  const figures::RoundedFigure *rounded = nullptr;  // timed in interleaved rounds instead
 };
 
 const char *met_text(bool run, bool met) { return !run ? "not run" : (met ? "met" : "MISSED"); }
@@ -1181,12 +1191,17 @@ void print_table(const Collector &c, const OtherFigures &o) {
     return it == c.seconds.end() ? -1.0 : it->second;
   };
   const char *format = "%-58s %12s %14s  %s\n";
-  std::printf("\nprocessor time per call, the best of the repetitions (save and load: wall time on the disk)\n");
+  std::printf("\nprocessor time per call, the best of the repetitions (save and load: wall time on the disk; the\n"
+              "redraw, the battle frame and its copy: the mean of every frame's fastest of %d interleaved rounds,\n"
+              "beside it the lowest and the highest mean a round gives alone)\n",
+              std::max(o.redraws.rounds, o.battle_frames.rounds));
   std::printf(format, "figure", "ours", "goal", "");
   std::printf("%s\n", std::string(96, '-').c_str());
-  auto line = [&](const std::string &figure, double ours, double goal) {
+  auto line = [&](const std::string &figure, double ours, double goal, std::string note = "") {
+    const char *met = met_text(ours >= 0, goal <= 0 || ours < goal);
+    if (!note.empty()) note = std::string(7 - std::min<size_t>(7, std::strlen(met)), ' ') + note;
     std::printf(format, figure.c_str(), duration_text(ours).c_str(),
-                goal > 0 ? ("< " + duration_text(goal)).c_str() : "", met_text(ours >= 0, goal <= 0 || ours < goal));
+                goal > 0 ? ("< " + duration_text(goal)).c_str() : "", (met + note).c_str());
   };
   const StartupFigures &st = o.startup;
   line("start-up process to the title menu, processor", st.process, 30e-3);
@@ -1202,11 +1217,15 @@ void print_table(const Collector &c, const OtherFigures &o) {
   line("  of it: the display: mode, palettes, retraces", sw.process < 0 ? -1 : sw.display, 0);
   line("  of it: the game's start-up and first menu", sw.process < 0 ? -1 : sw.game_work, 0);
   line("start-up in a window (Xvfb) to the title menu, wall clock", sw.wall, 0);
+  static const figures::RoundedFigure not_timed;
+  auto rounded = [](const FrameRounds &f, size_t measure) {
+    return measure < f.measures.size() ? &f.measures[measure] : &not_timed;
+  };
   const Row rows[] = {
       {"exploration command (100 people, walking, sight, redraw)", "exploration_command", 0.15e-3},
-      {"exploration redraw, the party walking", "exploration_redraw", 40e-6},
-      {"battle frame, 58 on the field, the real view", "battle/frame", 100e-6},
-      {"  one whole 640x480 copy, for scale", "screen_copy", 0},
+      {"exploration redraw, the party walking", "", 40e-6, rounded(o.redraws, 0)},
+      {"battle frame, 58 on the field, the real view", "", 100e-6, rounded(o.battle_frames, 0)},
+      {"  one whole 640x480 copy, for scale", "", 0, rounded(o.battle_frames, 1)},
       {"battle sight and light update", "battle/sight_and_light", 0.5e-3},
       {"battle sight of all 58 creatures", "battle/sight_of_all/ours", 0},
       {"  libtcod shadowcasting from each of the 58", "battle/sight_of_all/libtcod_symmetric", 0},
@@ -1219,7 +1238,15 @@ void print_table(const Collector &c, const OtherFigures &o) {
       {"  the same, the rules alone (a view that draws nothing)", "battle/whole_battle/rules_only", 0},
       {"random item generated and priced", "random_item", 0},
   };
-  for (const Row &r : rows) line(r.figure, time_of(r.ours), r.goal_seconds);
+  for (const Row &r : rows) {
+    if (!r.rounded) {
+      line(r.figure, time_of(r.ours), r.goal_seconds);
+      continue;
+    }
+    const figures::RoundedFigure &f = *r.rounded;
+    line(r.figure, f.per_call, r.goal_seconds,
+         f.round_low < 0 ? "" : " a round: " + duration_text(f.round_low) + " .. " + duration_text(f.round_high));
+  }
   auto disk = [&](const char *what, const DiskFigures &f, double goal) {
     line(std::string(what) + ", median of " + std::to_string(f.calls), f.median, 0);
     line(std::string(what) + ", nine calls of ten within", f.ninth_tenth, goal);
@@ -1246,6 +1273,9 @@ void print_table(const Collector &c, const OtherFigures &o) {
   if (command != c.counters.end())
     std::printf("exploration command: %g people on the level, the party walking from %g,%g\n",
                 command->second.at("people"), command->second.at("start x"), command->second.at("start y"));
+  std::printf("frames timed in rounds: %d steps of the walk, the battle from %d creatures' eyes, the rounds on %d\n"
+              "processors in turn; the processor clock's reading, %.0f ns, taken off each\n",
+              o.redraws.frames, o.battle_frames.frames, o.battle_frames.processors, o.battle_frames.clock_cost * 1e9);
   for (const char *name : {"battle/monster_turn/melee", "battle/monster_turn/archers", "battle/round/melee",
                            "battle/round/archers"}) {
     const auto slowest = c.counters.find(name);
@@ -1267,15 +1297,12 @@ void print_table(const Collector &c, const OtherFigures &o) {
 void register_figures() {
   using benchmark::RegisterBenchmark;
   RegisterBenchmark("exploration_command", exploration_command)->Unit(benchmark::kMicrosecond);
-  RegisterBenchmark("exploration_redraw", exploration_redraw)->Unit(benchmark::kMicrosecond);
-  RegisterBenchmark("screen_copy", screen_copy)->Unit(benchmark::kMicrosecond);
   RegisterBenchmark("battle/sight_and_light", battle_sight_and_light)->Unit(benchmark::kMicrosecond);
   RegisterBenchmark("battle/sight_of_all/ours", battle_sight_ours)->Unit(benchmark::kMicrosecond);
   RegisterBenchmark("battle/sight_of_all/libtcod_symmetric", battle_sight_libtcod)->Unit(benchmark::kMicrosecond);
   RegisterBenchmark("random_item", random_item)->Unit(benchmark::kMicrosecond);
   // Last: the battles leave the party as fighters.
   RegisterBenchmark("battle/target_choice/melee", monster_target_choice, melee_battle)->Unit(benchmark::kMicrosecond);
-  RegisterBenchmark("battle/frame", battle_frame)->Unit(benchmark::kMicrosecond);
   RegisterBenchmark("battle/monster_turn/melee", monster_turn, melee_battle)->Unit(benchmark::kMicrosecond);
   RegisterBenchmark("battle/monster_turn/archers", monster_turn, archer_battle)->Unit(benchmark::kMicrosecond);
   RegisterBenchmark("battle/round/melee", battle_round, melee_battle)->Unit(benchmark::kMillisecond);
@@ -1334,9 +1361,11 @@ int main(int argc, char **argv) {
   // Before any row changes the party or the levels.
   other.exploration_checksum = exploration_frames_checksum();
   field_of_view();
+  other.redraws = time_exploration_redraws(smoke ? 1 : frame_rounds);
   register_figures();
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
+  other.battle_frames = time_battle_frames(smoke ? 1 : frame_rounds);
   other.outcomes_drawn = battle_outcomes(true, other.frames_checksum);
   uint32_t unused = 0;
   other.outcomes_rules = battle_outcomes(false, unused);
