@@ -241,8 +241,10 @@ void exploration_command(benchmark::State &state) {
 constexpr int frame_rounds = 150;
 
 // The redraw alone, the party walking one cell east and back as above: a
-// walk of `redraw_steps` frames timed in interleaved rounds, each step's
-// sight worked out untimed before its redraws.
+// walk of `redraw_steps` frames timed in interleaved rounds, each redraw
+// right after its step's sight, worked out untimed. Not after an untimed
+// redraw of the same view: the same picture drawn just before takes a third
+// off the redraw, and a walk draws no picture twice running.
 constexpr int redraw_steps = 32;
 
 FrameRounds time_exploration_redraws(int rounds) {
@@ -253,7 +255,7 @@ FrameRounds time_exploration_redraws(int rounds) {
     party_x = start_x + (frame % 2 == 0 ? 1 : 0);
     update_visibility();
   };
-  return time_frame_rounds(redraw_steps, rounds, step, {[] { redraw_screen(0); }});
+  return time_frame_rounds(redraw_steps, rounds, step, {{[] { redraw_screen(0); }, false}});
 }
 
 // The screen after a redraw from a few hundred view points of each level
@@ -799,8 +801,9 @@ void monster_turn(benchmark::State &state, BattleKinds k) {
 
 // Frames of the battle screen as the game draws it, 58 on the field one
 // round in, from the eyes of each living creature in turn, timed in
-// interleaved rounds; beside each frame, what the frames are measured
-// against: one whole 640x480 copy.
+// interleaved rounds, each right after an untimed draw of the same frame;
+// beside each frame, what the frames are measured against: one whole
+// 640x480 copy.
 FrameRounds time_battle_frames(int rounds) {
   QuietBattle quiet(true);
   KeptBattle kept;
@@ -820,7 +823,7 @@ FrameRounds time_battle_frames(int rounds) {
     benchmark::ClobberMemory();
   };
   FrameRounds timed =
-      time_frame_rounds(static_cast<int>(eyes.size()), rounds, look_through, {draw_battle_screen, copy});
+      time_frame_rounds(static_cast<int>(eyes.size()), rounds, look_through, {{draw_battle_screen}, {copy}});
   destroy_bitmap(from);
   destroy_bitmap(to);
   active_creature = 0;

@@ -53,7 +53,7 @@ struct ProcessorTurns {
 }  // namespace
 
 FrameRounds time_frame_rounds(int frames, int rounds, const std::function<void(int frame)> &set_up,
-                              const std::vector<std::function<void()>> &measures) {
+                              const std::vector<FrameMeasure> &measures) {
   FrameRounds figures;
   const size_t count = measures.size();
   figures.measures.assign(count, RoundedFigure{});
@@ -72,9 +72,9 @@ FrameRounds time_frame_rounds(int frames, int rounds, const std::function<void(i
       set_up(static_cast<int>(f));
       for (size_t k = 0; k < count; ++k) {
         const size_t m = (static_cast<size_t>(round) + k) % count;
-        measures[m]();  // untimed: the measure's data into the cache
+        if (measures[m].warmed) measures[m].call();
         const double before = processor_seconds();
-        measures[m]();
+        measures[m].call();
         const double seconds = std::max(0.0, processor_seconds() - before - figures.clock_cost);
         pass[m] += seconds;
         double &kept = best[m * frame_count + f];

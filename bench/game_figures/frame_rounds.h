@@ -25,12 +25,19 @@ struct FrameRounds {
   double clock_cost = 0;  // reading the processor clock twice, taken off every timing
 };
 
+struct FrameMeasure {
+  std::function<void()> call;
+  // Timed right after an untimed call of itself on the same frame (its data
+  // in the cache); otherwise right after the frame's set-up and whatever
+  // the round timed before it.
+  bool warmed = true;
+};
+
 // Every round sets up each frame in turn (untimed) and times every measure
-// on it, each right after an untimed call of the same measure on the same
-// frame (its data in the cache, as in a run of frames); each round begins
-// with another measure, so that none always follows the same one, and runs
-// on the next of the processors the program may use.
+// on it; each round begins with another measure, so that none always
+// follows the same one, and runs on the next of the processors the program
+// may use.
 FrameRounds time_frame_rounds(int frames, int rounds, const std::function<void(int frame)> &set_up,
-                              const std::vector<std::function<void()>> &measures);
+                              const std::vector<FrameMeasure> &measures);
 
 }  // namespace figures
