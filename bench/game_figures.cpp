@@ -221,6 +221,9 @@ int prepare_busy_town() {
 void exploration_command(benchmark::State &state) {
   const int people = prepare_busy_town();
   if (people < 0) return state.SkipWithError("no town");
+  // Where the walk starts: it ends there or a cell east, by the count of commands.
+  state.counters["start x"] = party_x;
+  state.counters["start y"] = party_y;
   int step = 0;
   for (auto _ : state) {
     party_x += (step ^= 1) ? 1 : -1;
@@ -231,8 +234,6 @@ void exploration_command(benchmark::State &state) {
     keep_the_script_quiet();
   }
   state.counters["people"] = people;
-  state.counters["start x"] = party_x;
-  state.counters["start y"] = party_y;
 }
 
 // The frames timed in interleaved rounds: ten for each of the 15
