@@ -16,11 +16,6 @@
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 #include <libtcod/fov.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,8 +26,6 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
-#include <memory>
-#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -63,9 +56,6 @@
 #include "characters/party_state.h"
 #include "characters/skills.h"
 #include "front/layer_links.h"
-#include "front/startup.h"
-#include "front/title_menu.h"
-#include "front/title_menu_view.h"
 #include "inventory/item_prices.h"
 #include "inventory/shops.h"
 #include "inventory/trade_state.h"
@@ -75,7 +65,6 @@
 #include "items/item_operations.h"
 #include "items/item_types.h"
 #include "platform/device.h"
-#include "platform/device_ops.h"
 #include "platform/device_script.h"
 #include "spells/spell_table.h"
 #include "ui/frame_state.h"
@@ -99,15 +88,23 @@
 #include "world_data/story_state.h"
 #include "world_data/tile_table.h"
 
+#include "game_figures/clocks.h"
+#include "game_figures/frame_rounds.h"
+#include "game_figures/startup_processes.h"
+
 // The suite's view that draws nothing.
 #include "battle/support/battle_views.cpp"
 
 namespace fs = std::filesystem;
 
-namespace platform {
-// The back end in use, chosen by the device seam (its own definition).
-void select_device_ops(const DeviceOps *chosen);
-}  // namespace platform
+using figures::FrameRounds;
+using figures::processor_seconds;
+using figures::start_up;
+using figures::startup_process;
+using figures::StartupFigures;
+using figures::time_frame_rounds;
+using figures::time_startup_processes;
+using figures::wall_seconds;
 
 namespace {
 
@@ -137,18 +134,6 @@ void enter_scratch_copy(Where where = Where::memory) {
 void leave_scratch_copy() {
   fs::current_path(fs::temp_directory_path());
   fs::remove_all(scratch);
-}
-
-bool start_up() {
-  platform::reset_script();
-  platform::script_key(KEY_SPACE, ' ');
-  try {
-    run_startup();
-  } catch (const platform::ProcessExit &e) {
-    std::fprintf(stderr, "start-up ended with exit code %d:\n%s\n", e.code, platform::script().transcript.c_str());
-    return false;
-  }
-  return true;
 }
 
 // Eight living members, none hungry, the hour at noon.
@@ -195,188 +180,6 @@ void keep_the_script_quiet() {
   platform::script().transcript.clear();
 }
 
-// ---- start-up ---------------------------------------------------------------
-
-double processor_seconds() {
-  timespec t;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double wall_seconds() {
-  timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// The start-up process itself (this program run with --startup, in the
-// scratch copy its parent made): from the process's first instruction to the
-// title menu drawn, as the game's own main runs it. It prints the processor time spent before main (loading and
-// linking the program), in bringing the library up, in the display, and in
-// the game's own start-up and first menu.
-//
-// With --startup-window it runs on the real back end in a window of the X
-// display its parent started: the library's share is then its start and
-// its keyboard, sound and timer modules, the display's the graphics mode,
-// the palettes and the retraces; the splash picture's key is pressed at once.
-double library_seconds = 0, display_seconds = 0;
-platform::DeviceOps timed_window;
-
-template <typename Result, typename... Args>
-Result timed(double &share, Result (*call)(Args...), Args... args) {
-  const double before = processor_seconds();
-  if constexpr (std::is_void_v<Result>) {
-    call(args...);
-    share += processor_seconds() - before;
-  } else {
-    Result r = call(args...);
-    share += processor_seconds() - before;
-    return r;
-  }
-}
-
-void use_timed_window() {
-  static const platform::DeviceOps &real = platform::allegro_device;
-  timed_window = real;
-  timed_window.install_keyboard_handler = [] { return timed(library_seconds, real.install_keyboard_handler); };
-  timed_window.install_sound_system = [] { return timed(library_seconds, real.install_sound_system); };
-  timed_window.install_timer_module = [] { return timed(library_seconds, real.install_timer_module); };
-  timed_window.set_graphics_mode = [](int w) { return timed(display_seconds, real.set_graphics_mode, w); };
-  timed_window.set_palette_now = [](const RGB *p) { timed(display_seconds, real.set_palette_now, p); };
-  timed_window.set_palette_span = [](const RGB *p, int a, int b) {
-    timed(display_seconds, real.set_palette_span, p, a, b);
-  };
-  timed_window.wait_retrace = [] { timed(display_seconds, real.wait_retrace); };
-  timed_window.set_window_title = [](const char *t) { return timed(display_seconds, real.set_window_title, t); };
-  timed_window.key_waiting = [] { return 1; };
-  platform::select_device_ops(&timed_window);
-}
-
-int startup_process(double before_main, bool window) {
-  const double at_main = processor_seconds();
-  install_layer_links();
-  if (window) use_timed_window();
-  else platform::use_scripted_device();
-  if (platform::init_library() != 0) return 1;
-  library_seconds += processor_seconds() - at_main;
-  if (window) {
-    run_startup();
-  } else if (!start_up()) {
-    return 1;
-  }
-  draw_title_menu(0);
-  const double game_work = processor_seconds() - at_main - library_seconds - display_seconds;
-  std::printf("%.9f %.9f %.9f %.9f\n", before_main, library_seconds, display_seconds, game_work);
-  std::fflush(stdout);
-  // The real library would draw no more; its own end is not timed.
-  if (window) _exit(0);
-  return 0;
-}
-
-struct StartupFigures {
-  double process = -1, wall = -1;          // the whole process, the best of the runs
-  double loading = 0, library = 0, display = 0, game_work = 0;  // its shares, from the same best run
-};
-
-// An X display of its own for the window's start-up (Xvfb), or -1 without one.
-struct PrivateDisplay {
-  pid_t pid = -1;
-  std::string name;
-  PrivateDisplay() {
-    int ready[2];
-    if (pipe(ready) != 0) return;
-    pid = fork();
-    if (pid == 0) {
-      close(ready[0]);
-      const int devnull = open("/dev/null", O_WRONLY);
-      dup2(devnull, 1);
-      dup2(devnull, 2);
-      const std::string fd = std::to_string(ready[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
-             static_cast<char *>(nullptr));
-      _exit(127);
-    }
-    close(ready[1]);
-    std::string number;
-    char c;
-    pollfd waiting = {ready[0], POLLIN, 0};
-    while (pid > 0 && poll(&waiting, 1, 20000) == 1 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
-    close(ready[0]);
-    if (!number.empty()) name = ":" + number;
-  }
-  ~PrivateDisplay() {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-  }
-};
-
-// Runs the start-up process several times and keeps the run that took the
-// least processor time. In a window the game's options ask for one, silent.
-StartupFigures time_startup_processes(int runs, bool window) {
-  StartupFigures best;
-  const std::string self = fs::read_symlink("/proc/self/exe").string();
-  std::unique_ptr<PrivateDisplay> display;
-  std::string kept_options;
-  if (window) {
-    display = std::make_unique<PrivateDisplay>();
-    if (display->name.empty()) return best;
-    if (FILE *f = std::fopen("tamv.cfg", "rb")) {
-      char buffer[4096];
-      size_t n;
-      while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) kept_options.append(buffer, n);
-      std::fclose(f);
-    }
-    FILE *cfg = std::fopen("tamv.cfg", "w");
-    if (!cfg) return best;
-    std::fputs("[Main]\nGraphicsMode = 1\n[Sounds]\nSoundsOn = 0\n", cfg);
-    std::fclose(cfg);
-  }
-  for (int r = 0; r < runs; ++r) {
-    int out[2];
-    if (pipe(out) != 0) break;
-    const double start = wall_seconds();
-    const pid_t child = fork();
-    if (child == 0) {
-      dup2(out[1], 1);
-      close(out[0]);
-      if (window) setenv("DISPLAY", display->name.c_str(), 1);
-      execl(self.c_str(), self.c_str(), window ? "--startup-window" : "--startup", static_cast<char *>(nullptr));
-      _exit(127);
-    }
-    close(out[1]);
-    std::string text;
-    char buffer[512];
-    ssize_t n;
-    while ((n = read(out[0], buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(n));
-    close(out[0]);
-    int status = 0;
-    rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-      continue;
-    const double wall = wall_seconds() - start;
-    const double process = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-    // The last line is the child's own account; the progress lines come before it.
-    const size_t last = text.find_last_of('\n', text.size() >= 2 ? text.size() - 2 : 0);
-    StartupFigures f;
-    if (std::sscanf(text.c_str() + (last == std::string::npos ? 0 : last + 1), "%lf %lf %lf %lf", &f.loading,
-                    &f.library, &f.display, &f.game_work) != 4)
-      continue;
-    f.process = process;
-    f.wall = wall;
-    if (best.process < 0 || process < best.process) best = f;
-  }
-  if (window) {
-    FILE *cfg = std::fopen("tamv.cfg", "wb");
-    if (cfg) {
-      std::fwrite(kept_options.data(), 1, kept_options.size(), cfg);
-      std::fclose(cfg);
-    }
-  }
-  return best;
-}
-
 // ---- one exploration command --------------------------------------------------
 
 // The town with a person in every free slot of its people, the party on a
@@ -418,6 +221,9 @@ int prepare_busy_town() {
 void exploration_command(benchmark::State &state) {
   const int people = prepare_busy_town();
   if (people < 0) return state.SkipWithError("no town");
+  // Where the walk starts: it ends there or a cell east, by the count of commands.
+  state.counters["start x"] = party_x;
+  state.counters["start y"] = party_y;
   int step = 0;
   for (auto _ : state) {
     party_x += (step ^= 1) ? 1 : -1;
@@ -428,22 +234,29 @@ void exploration_command(benchmark::State &state) {
     keep_the_script_quiet();
   }
   state.counters["people"] = people;
-  state.counters["start x"] = party_x;
-  state.counters["start y"] = party_y;
 }
 
-// The redraw alone, the party walking as above.
-void exploration_redraw(benchmark::State &state) {
-  if (prepare_busy_town() < 0) return state.SkipWithError("no town");
+// The frames timed in interleaved rounds: ten for each of the 15
+// processors of the machine the figures are taken on, which the rounds
+// take in turn.
+constexpr int frame_rounds = 150;
+
+// The redraw alone, the party walking one cell east and back as above: a
+// walk of `redraw_steps` frames timed in interleaved rounds, each redraw
+// right after its step's sight, worked out untimed. Not after an untimed
+// redraw of the same view: the same picture drawn just before takes a third
+// off the redraw, and a walk draws no picture twice running.
+constexpr int redraw_steps = 32;
+
+FrameRounds time_exploration_redraws(int rounds) {
+  if (prepare_busy_town() < 0) return {};
   game_clock.hour = 12;  // by day, as the command above
-  int step = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    party_x += (step ^= 1) ? 1 : -1;
+  const int start_x = party_x;
+  auto step = [start_x](int frame) {
+    party_x = start_x + (frame % 2 == 0 ? 1 : 0);
     update_visibility();
-    state.ResumeTiming();
-    redraw_screen(0);
-  }
+  };
+  return time_frame_rounds(redraw_steps, rounds, step, {{[] { redraw_screen(0); }, false}});
 }
 
 // The screen after a redraw from a few hundred view points of each level
@@ -451,18 +264,6 @@ void exploration_redraw(benchmark::State &state) {
 // busy town with the party walking, checksummed: a change to the drawing
 // that keeps the pictures keeps this.
 uint32_t exploration_frames_checksum();
-
-// What the frames are measured against: one whole 640x480 copy.
-void screen_copy(benchmark::State &state) {
-  BITMAP *from = create_bitmap_ex(8, 640, 480), *to = create_bitmap_ex(8, 640, 480);
-  clear_to_color(from, 3);
-  for (auto _ : state) {
-    blit(from, to, 0, 0, 0, 0, 640, 480);
-    benchmark::ClobberMemory();
-  }
-  destroy_bitmap(from);
-  destroy_bitmap(to);
-}
 
 // ---- the field of view ----------------------------------------------------------
 
@@ -999,24 +800,35 @@ void monster_turn(benchmark::State &state, BattleKinds k) {
   state.counters["slowest"] = slowest;
 }
 
-// One frame of the battle screen as the game draws it, 58 on the field one
-// round in, each frame from the eyes of the next creature in turn.
-void battle_frame(benchmark::State &state) {
+// Frames of the battle screen as the game draws it, 58 on the field one
+// round in, from the eyes of each living creature in turn, timed in
+// interleaved rounds, each right after an untimed draw of the same frame;
+// beside each frame, what the frames are measured against: one whole
+// 640x480 copy.
+FrameRounds time_battle_frames(int rounds) {
   QuietBattle quiet(true);
   KeptBattle kept;
-  if (!battle_one_round_in(melee_battle, kept)) return state.SkipWithError("no battle of 58");
+  if (!battle_one_round_in(melee_battle, kept)) return {};
   quick_combat = 0;  // every frame composed, as a battle the player steers draws it
-  int i = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    active_creature = i;
-    do i = (i + 1) % battle_creature_count;
-    while (battle_creatures[i].dead);
+  std::vector<int> eyes;
+  for (int i = 0; i < battle_creature_count; ++i)
+    if (!battle_creatures[i].dead) eyes.push_back(i);
+  BITMAP *from = create_bitmap_ex(8, 640, 480), *to = create_bitmap_ex(8, 640, 480);
+  clear_to_color(from, 3);
+  auto look_through = [&eyes](int frame) {
+    active_creature = eyes[static_cast<size_t>(frame)];
     centre_camera_on_active();
-    state.ResumeTiming();
-    draw_battle_screen();
-  }
+  };
+  auto copy = [from, to] {
+    blit(from, to, 0, 0, 0, 0, 640, 480);
+    benchmark::ClobberMemory();
+  };
+  FrameRounds timed =
+      time_frame_rounds(static_cast<int>(eyes.size()), rounds, look_through, {{draw_battle_screen}, {copy}});
+  destroy_bitmap(from);
+  destroy_bitmap(to);
   active_creature = 0;
+  return timed;
 }
 
 // One round: every one of the 58 creatures takes its turn.
@@ -1320,6 +1132,7 @@ struct OtherFigures {
   int levels = 0, battles = 0;
   SeenCells seen[3];
   FovFigures fov[3];
+  FrameRounds redraws, battle_frames;  // [0] the frame, [1] the copy beside it
   std::string outcomes_drawn, outcomes_rules;
   uint32_t frames_checksum = 0, exploration_checksum = 0;
 };
@@ -1328,6 +1141,7 @@ struct Row {
   const char *figure;
   std::string ours;        // benchmark name
   double goal_seconds;     // 0: no goal
+  const figures::RoundedFigure *rounded = nullptr;  // timed in interleaved rounds instead
 };
 
 const char *met_text(bool run, bool met) { return !run ? "not run" : (met ? "met" : "MISSED"); }
@@ -1381,12 +1195,17 @@ void print_table(const Collector &c, const OtherFigures &o) {
     return it == c.seconds.end() ? -1.0 : it->second;
   };
   const char *format = "%-58s %12s %14s  %s\n";
-  std::printf("\nprocessor time per call, the best of the repetitions (save and load: wall time on the disk)\n");
+  std::printf("\nprocessor time per call, the best of the repetitions (save and load: wall time on the disk; the\n"
+              "redraw, the battle frame and its copy: the mean of every frame's fastest of %d interleaved rounds,\n"
+              "beside it the lowest and the highest mean a round gives alone)\n",
+              std::max(o.redraws.rounds, o.battle_frames.rounds));
   std::printf(format, "figure", "ours", "goal", "");
   std::printf("%s\n", std::string(96, '-').c_str());
-  auto line = [&](const std::string &figure, double ours, double goal) {
+  auto line = [&](const std::string &figure, double ours, double goal, std::string note = "") {
+    const char *met = met_text(ours >= 0, goal <= 0 || ours < goal);
+    if (!note.empty()) note = std::string(7 - std::min<size_t>(7, std::strlen(met)), ' ') + note;
     std::printf(format, figure.c_str(), duration_text(ours).c_str(),
-                goal > 0 ? ("< " + duration_text(goal)).c_str() : "", met_text(ours >= 0, goal <= 0 || ours < goal));
+                goal > 0 ? ("< " + duration_text(goal)).c_str() : "", (met + note).c_str());
   };
   const StartupFigures &st = o.startup;
   line("start-up process to the title menu, processor", st.process, 30e-3);
@@ -1402,11 +1221,15 @@ void print_table(const Collector &c, const OtherFigures &o) {
   line("  of it: the display: mode, palettes, retraces", sw.process < 0 ? -1 : sw.display, 0);
   line("  of it: the game's start-up and first menu", sw.process < 0 ? -1 : sw.game_work, 0);
   line("start-up in a window (Xvfb) to the title menu, wall clock", sw.wall, 0);
+  static const figures::RoundedFigure not_timed;
+  auto rounded = [](const FrameRounds &f, size_t measure) {
+    return measure < f.measures.size() ? &f.measures[measure] : &not_timed;
+  };
   const Row rows[] = {
       {"exploration command (100 people, walking, sight, redraw)", "exploration_command", 0.15e-3},
-      {"exploration redraw, the party walking", "exploration_redraw", 40e-6},
-      {"battle frame, 58 on the field, the real view", "battle/frame", 100e-6},
-      {"  one whole 640x480 copy, for scale", "screen_copy", 0},
+      {"exploration redraw, the party walking", "", 40e-6, rounded(o.redraws, 0)},
+      {"battle frame, 58 on the field, the real view", "", 100e-6, rounded(o.battle_frames, 0)},
+      {"  one whole 640x480 copy, for scale", "", 0, rounded(o.battle_frames, 1)},
       {"battle sight and light update", "battle/sight_and_light", 0.5e-3},
       {"battle sight of all 58 creatures", "battle/sight_of_all/ours", 0},
       {"  libtcod shadowcasting from each of the 58", "battle/sight_of_all/libtcod_symmetric", 0},
@@ -1419,7 +1242,15 @@ void print_table(const Collector &c, const OtherFigures &o) {
       {"  the same, the rules alone (a view that draws nothing)", "battle/whole_battle/rules_only", 0},
       {"random item generated and priced", "random_item", 0},
   };
-  for (const Row &r : rows) line(r.figure, time_of(r.ours), r.goal_seconds);
+  for (const Row &r : rows) {
+    if (!r.rounded) {
+      line(r.figure, time_of(r.ours), r.goal_seconds);
+      continue;
+    }
+    const figures::RoundedFigure &f = *r.rounded;
+    line(r.figure, f.per_call, r.goal_seconds,
+         f.round_low < 0 ? "" : " a round: " + duration_text(f.round_low) + " .. " + duration_text(f.round_high));
+  }
   auto disk = [&](const char *what, const DiskFigures &f, double goal) {
     line(std::string(what) + ", median of " + std::to_string(f.calls), f.median, 0);
     line(std::string(what) + ", nine calls of ten within", f.ninth_tenth, goal);
@@ -1446,6 +1277,9 @@ void print_table(const Collector &c, const OtherFigures &o) {
   if (command != c.counters.end())
     std::printf("exploration command: %g people on the level, the party walking from %g,%g\n",
                 command->second.at("people"), command->second.at("start x"), command->second.at("start y"));
+  std::printf("frames timed in rounds: %d steps of the walk, the battle from %d creatures' eyes, the rounds on %d\n"
+              "processors in turn; the processor clock's reading, %.0f ns, taken off each\n",
+              o.redraws.frames, o.battle_frames.frames, o.battle_frames.processors, o.battle_frames.clock_cost * 1e9);
   for (const char *name : {"battle/monster_turn/melee", "battle/monster_turn/archers", "battle/round/melee",
                            "battle/round/archers"}) {
     const auto slowest = c.counters.find(name);
@@ -1467,15 +1301,12 @@ void print_table(const Collector &c, const OtherFigures &o) {
 void register_figures() {
   using benchmark::RegisterBenchmark;
   RegisterBenchmark("exploration_command", exploration_command)->Unit(benchmark::kMicrosecond);
-  RegisterBenchmark("exploration_redraw", exploration_redraw)->Unit(benchmark::kMicrosecond);
-  RegisterBenchmark("screen_copy", screen_copy)->Unit(benchmark::kMicrosecond);
   RegisterBenchmark("battle/sight_and_light", battle_sight_and_light)->Unit(benchmark::kMicrosecond);
   RegisterBenchmark("battle/sight_of_all/ours", battle_sight_ours)->Unit(benchmark::kMicrosecond);
   RegisterBenchmark("battle/sight_of_all/libtcod_symmetric", battle_sight_libtcod)->Unit(benchmark::kMicrosecond);
   RegisterBenchmark("random_item", random_item)->Unit(benchmark::kMicrosecond);
   // Last: the battles leave the party as fighters.
   RegisterBenchmark("battle/target_choice/melee", monster_target_choice, melee_battle)->Unit(benchmark::kMicrosecond);
-  RegisterBenchmark("battle/frame", battle_frame)->Unit(benchmark::kMicrosecond);
   RegisterBenchmark("battle/monster_turn/melee", monster_turn, melee_battle)->Unit(benchmark::kMicrosecond);
   RegisterBenchmark("battle/monster_turn/archers", monster_turn, archer_battle)->Unit(benchmark::kMicrosecond);
   RegisterBenchmark("battle/round/melee", battle_round, melee_battle)->Unit(benchmark::kMillisecond);
@@ -1534,9 +1365,11 @@ int main(int argc, char **argv) {
   // Before any row changes the party or the levels.
   other.exploration_checksum = exploration_frames_checksum();
   field_of_view();
+  other.redraws = time_exploration_redraws(smoke ? 1 : frame_rounds);
   register_figures();
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
+  other.battle_frames = time_battle_frames(smoke ? 1 : frame_rounds);
   other.outcomes_drawn = battle_outcomes(true, other.frames_checksum);
   uint32_t unused = 0;
   other.outcomes_rules = battle_outcomes(false, unused);

@@ -1,0 +1,27 @@
+// The figures' start-up: the game started under the scripted device, as
+// every figure in the table runs on what it built, and the same start-up
+// timed as a process of its own, headless and in a window of an X display.
+#pragma once
+
+namespace figures {
+
+// The game's start-up to its title menu, the splash picture's key scripted;
+// false, with the script's transcript on the error stream, when it exits.
+bool start_up();
+
+struct StartupFigures {
+  double process = -1, wall = -1;          // the whole process, the best of the runs
+  double loading = 0, library = 0, display = 0, game_work = 0;  // its shares, from the same best run
+};
+
+// The child's side: this program run with --startup (window false) or
+// --startup-window; prints its shares on one line. `before_main` is the
+// processor time the process had spent when main began.
+int startup_process(double before_main, bool window);
+
+// The parent's side: the start-up process run `runs` times, the run with the
+// least processor time kept; in a window, on an Xvfb display of its own
+// (nothing timed, the figures left at -1, without one).
+StartupFigures time_startup_processes(int runs, bool window);
+
+}  // namespace figures
