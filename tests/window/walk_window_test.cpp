@@ -24,7 +24,6 @@
 #include <deque>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -121,10 +120,11 @@ void play(Walk &w) {
   std::memcpy(w.palette, platform::script().palette, sizeof(PALETTE));
 }
 
-void press(window_test::GameWindow &w, const std::string &name, int ms = 350) {
-  w.key(name);
-  usleep(ms * 1000);
-}
+// Each key of a walk changes the screen (a step moves the view, a question
+// opens or is answered, a level is entered): the next key goes once the
+// game has drawn what this one did, as a key sent while a level loads is
+// lost with the key queue the new level empties.
+void press(window_test::GameWindow &w, const std::string &name) { w.key_for_new_screen(name, 20); }
 
 }  // namespace
 
@@ -193,7 +193,7 @@ TEST(RealWindow, ThePartyWalksOutOfOdrewoldAndIntoTwoPlaces) {
     Walk &w = *walks[i];
     SCOPED_TRACE(i == 0 ? "to the dwarves" : "to the goblins");
     win.load_saved_game(i, i == 0);
-    for (const std::string &k : w.keys) press(win, k, k == "E" || k == "y" ? 1200 : 300);
+    for (const std::string &k : w.keys) press(win, k);
     window_test::Screenshot shot;
     std::string png = std::string(TAMV_BINARY_DIR) + "/walk_" + std::to_string(i) + ".png";
     win.wait_until_shown(shot, 10, [&](const window_test::Screenshot &s) {
