@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -55,16 +54,13 @@ int same_percent(const Screenshot &a, const Screenshot &b, int x0, int y0, int x
 class Road {
  public:
   explicit Road(window_test::GameWindow &w) : w_(w) {}
-  // One key and a pause: the list chooser empties the key queue, so keys
-  // typed ahead of a screen would be lost.
-  void key(const char *name, int ms = 350) {
-    w_.key(name);
-    usleep(ms * 1000);
-  }
+  // One key, the next once the screen shows what it did: the list chooser
+  // empties the key queue, so keys typed ahead of a screen would be lost.
+  void key(const char *name) { w_.key_for_new_screen(name, 10); }
   void type(const char *letters) {
     for (const char *p = letters; *p; ++p) {
       char name[2] = {*p, 0};
-      key(name, 150);
+      key(name);
     }
     key("Return");
   }
@@ -101,11 +97,11 @@ TEST(RealWindow, NewPartyPlaysSavesAndLoadsBack) {
   ASSERT_TRUE(win.wait_for_new_screen(splash, 30)) << "the splash picture never showed";
   road.seen(splash);
 
-  road.key("space", 800);  // past the splash picture
+  road.key("space");  // past the splash picture
   ASSERT_TRUE(road.shot(title, "title"));
   EXPECT_GE(lit_percent(title, 0, 0, 640, 480), 30) << "the title menu is dark";
 
-  road.key("Return", 800);  // New game
+  road.key("Return");  // New game
   road.type("road");
   for (int m = 0; m < 8; ++m) {
     road.key("Return");  // race
@@ -114,7 +110,7 @@ TEST(RealWindow, NewPartyPlaysSavesAndLoadsBack) {
     road.type("hero");
     road.key("Return");  // portrait
     if (m == 7) ASSERT_TRUE(win.screenshot(skills)) << win.error();
-    road.key("Return", 500);  // the rolled skills
+    road.key("Return");  // the rolled skills
   }
   // Level 1 and the first save, then the introduction's first page.
   ASSERT_TRUE(win.wait_for_new_screen(page, 20, &skills)) << "no introduction after party creation";
@@ -125,30 +121,30 @@ TEST(RealWindow, NewPartyPlaysSavesAndLoadsBack) {
 
   road.key("Right");
   road.key("Right");
-  road.key("Tab", 600);
+  road.key("Tab");
   ASSERT_TRUE(road.shot(map, "map"));
   // The map of explored cells starts at x 120 on a cleared screen.
   EXPECT_LE(lit_percent(map, 0, 0, 110, 480), 2);
   // The explored cells around the start and the party's square, 4 x 4 each.
   EXPECT_GE(lit_count(map, 120, 6, 504, 390), 16 * 10) << "nothing explored is drawn";
-  road.key("space", 600);
+  road.key("space");
 
-  road.key("x", 600);
+  road.key("x");
   ASSERT_TRUE(road.shot(sheet, "sheet"));
   EXPECT_GE(lit_percent(sheet, 0, 0, 640, 480), 50);
   EXPECT_LT(same_percent(sheet, map, 0, 0, 640, 480), 60);
-  road.key("Escape", 600);
+  road.key("Escape");
 
-  road.key("ctrl+s", 1500);
-  road.key("space", 600);  // past the "Saved." message
+  road.key("ctrl+s");
+  road.key("space");  // past the "Saved." message
   ASSERT_TRUE(road.shot(before_quit, "saved"));
   EXPECT_TRUE(std::filesystem::exists(dir.path() + "/Saved/Savegame.g0"));
   road.key("ctrl+q");
-  road.key("y", 800);
+  road.key("y");
 
   road.key("Down");  // Load game
-  road.key("Return", 1200);
-  road.key("Return", 1500);  // the one saved game
+  road.key("Return");
+  road.key("Return");  // the one saved game
   ASSERT_TRUE(road.shot(loaded, "loaded"));
   // The same party on the same cell: the map view and the party panel
   // look as they did when the game was saved.
@@ -156,12 +152,12 @@ TEST(RealWindow, NewPartyPlaysSavesAndLoadsBack) {
   EXPECT_GE(same_percent(loaded, before_quit, 380, 10, 630, 370), 90) << "see road_loaded.png";
 
   road.key("ctrl+q");
-  road.key("y", 800);
+  road.key("y");
   road.key("Up");
   road.key("Up");  // Quit
   int code = -1;
   for (int attempt = 0; attempt < 4 && code == -1; ++attempt) {
-    road.key("Return");
+    win.key("Return");
     code = win.wait_exit(5);
   }
   EXPECT_EQ(code, 0) << win.output();
