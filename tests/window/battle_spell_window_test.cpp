@@ -10,7 +10,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "base/game.h"
@@ -170,11 +169,9 @@ TEST(RealWindow, AMageCastsLightningAndInfernoInABattle) {
   const char *const names[2] = {"lightning", "inferno"};
   for (int k = 0; k < 2; ++k) {
     SCOPED_TRACE(names[k]);
-    usleep(300 * 1000);
-    for (const std::string &key : keys[k]) {
-      win.key(key);
-      usleep(60 * 1000);
-    }
+    // Each key opens a menu, moves its highlight or the cursor, or casts:
+    // the next goes once the screen shows what it did.
+    for (const std::string &key : keys[k]) win.key_for_new_screen(key, 5);
     ASSERT_TRUE(win.wait_for_output(announced[k], 30)) << win.output();
     window_test::Screenshot shot;
     const std::string png = std::string(TAMV_BINARY_DIR) + "/battle_spell_" + names[k] + ".png";
