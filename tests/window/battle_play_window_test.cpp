@@ -22,7 +22,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -106,11 +105,6 @@ std::vector<window_test::Rgb> colours_of(const window_test::Screenshot &s) {
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x) out[y * 640 + x] = s.at(x, y);
   return out;
-}
-
-void press(window_test::GameWindow &w, const char *name, int ms = 400) {
-  w.key(name);
-  usleep(ms * 1000);
 }
 
 // A key whose screen is awaited: the next key goes once it stands.
@@ -222,9 +216,10 @@ TEST(RealWindow, ABattleIsWonFledAndLost) {
     press_for_screen(win, "Return");
     ASSERT_TRUE(shot(win, during, "walk"));
     EXPECT_LT(match_percent(town, during, 0, 0, 640, 384), 50);
-    // Left until the edge; the question that comes there waits for y or n
-    // and lets the other keys pass.
-    for (int k = 0; k < 70; ++k) press(win, "Left", 150);
+    // Left until the edge, each step once the last is drawn; the question
+    // that comes there waits for y or n, and a Left changes nothing more.
+    for (int k = 0; k < 70; ++k)
+      if (!win.key_for_new_screen("Left", 3)) break;
     win.key("y");
     wait_like(win, town, 80, 20);
     ASSERT_TRUE(shot(win, after, "fled"));
