@@ -346,8 +346,8 @@ const std::vector<Step> &last_quests() {
   return road;
 }
 
-// Vosker's catacombs under Castle Galatako: their six soulless warlocks
-// are the strongest group of these quests.
+// Vosker's catacombs under Castle Galatako: the cult's soulless warlock and
+// his zombies.
 const std::vector<Step> &catacombs() {
   static const std::vector<Step> road = [] {
     return std::vector<Step>{
