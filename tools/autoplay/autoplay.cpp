@@ -486,7 +486,10 @@ bool step_done(const autoplay::Step &s) {
            (food_count() < food_low && party_gold - gold_kept() < food_round * item_price(ration, 0));
   if (s.how == autoplay::how_buy_food) return (s.item ? items_carried(s.item) : food_count()) >= s.value || purse_short;
   if (s.how == autoplay::how_buy_gear) return purse_short;
-  if (s.how == autoplay::how_clear) return nearest_enemy() < 0;
+  // A clearing for a count the quest keeps (the groups a giver asks for)
+  // ends at that count: each fight more in a poisoning cave is poison more.
+  if (s.how == autoplay::how_clear)
+    return (s.quest_var >= 0 && quest_vars[s.quest_var] >= s.value) || nearest_enemy() < 0;
   if (s.how == autoplay::how_clear_most) {
     // Groups given up one after another, none won between: the rest of
     // the level is left too, and the levels below it.

@@ -45,6 +45,7 @@ constexpr int orc_caves = 44, orc_deep = 45, orc_chief_hall = 47;
 constexpr int werdeth = 275;
 constexpr int chief_asked = 1, chief_slain = 2, chief_rewarded = 3;
 constexpr int elgar_x = 18, elgar_y = 61, elgar_wood = 14, elgar = 371;
+constexpr int elgar_chest_x = 51, elgar_chest_y = 44;  // his black orchids
 constexpr int mushroom_x = 18, mushroom_y = 58, mushroom_cave = 15;
 constexpr int mushroom_groups = 5, mushroom_rewarded = 2;
 constexpr int swamp_x = 24, swamp_y = 65;
@@ -300,9 +301,9 @@ const std::vector<Step> &quests() {
   return road;
 }
 
-// The quests of poison: the mushroom cave's traps and the frog swamp. They
-// follow the tomb and the phantom (which a run with the cheat key leaves
-// out).
+// The quests of poison: the mushroom men, whose blows poison, and the frog
+// swamp. They follow the tomb and the phantom (which a run with the cheat
+// key leaves out).
 const std::vector<Step> &last_quests() {
   static const std::vector<Step> road = [] {
     return std::vector<Step>{
@@ -311,9 +312,12 @@ const std::vector<Step> &last_quests() {
       {"into Elgar's wood", how_enter_at, world_map, 0, elgar_x, elgar_y, -1, 0, elgar_wood},
       {"Elgar's errand", how_talk, elgar_wood, elgar, 0, 0, quest_mushroom_men, 1, -1, {0}},
       {"the quest log, the mushroom men", how_quest_log, elgar_wood},
+      // The mushroom men poison whom they hit: the hermit's black orchids go
+      // along.
+      {"Elgar's black orchids taken", how_take, elgar_wood, 0, elgar_chest_x, elgar_chest_y},
       {"out of Elgar's wood", how_leave_level, elgar_wood, 0, 0, 0, -1, 0, world_map},
       {"the mushroom cave", how_enter_at, world_map, 0, mushroom_x, mushroom_y, -1, 0, mushroom_cave},
-      {"the mushroom men destroyed", how_clear, mushroom_cave},
+      {"the mushroom men destroyed", how_clear, mushroom_cave, 0, 0, 0, quest_mushroom_groups_defeated, mushroom_groups},
       {"out of the mushroom cave", how_leave_level, mushroom_cave, 0, 0, 0, -1, 0, world_map},
       {"back into Elgar's wood", how_enter_at, world_map, 0, elgar_x, elgar_y, -1, 0, elgar_wood},
       {"Elgar's reward", how_talk, elgar_wood, elgar, 0, 0, quest_mushroom_men, mushroom_rewarded, -1, {0}},
@@ -342,8 +346,8 @@ const std::vector<Step> &last_quests() {
   return road;
 }
 
-// Vosker's catacombs under Castle Galatako: their six soulless warlocks
-// are the strongest group of these quests.
+// Vosker's catacombs under Castle Galatako: the cult's soulless warlock and
+// his zombies.
 const std::vector<Step> &catacombs() {
   static const std::vector<Step> road = [] {
     return std::vector<Step>{

@@ -42,6 +42,7 @@ enum How {
                     // member is dead (or the purse is short: value gold
                     // kept back)
   how_clear,        // fight every enemy group of the level the party can reach
+                    // (with a quest variable, till its value)
   how_clear_most,   // as how_clear, but a group that beat the party a few
                     // times (a defeat, or a member lost) is left
   how_sail,         // talk to the ship's master of the kind, take the answer

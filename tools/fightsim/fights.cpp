@@ -168,6 +168,14 @@ std::vector<Fight> make_fights() {
   list.push_back({"the kobolds at 31,48 (Thoi's errand)", false, 27, 31, 48, 0, false, {}, "level3", 70, true});
   list.push_back({"Werdeth in his hall (Pico's orcish chief)", false, 47, 56, 40, 0, false, {}, "level3", 70, true});
   list.push_back({"Werdeth's chosen warriors by his hall", false, 47, 52, 38, 0, false, {}, "level3", 70, true});
+  // The quests the optional road plays last: a group of Elgar's mushroom
+  // men (whose blows poison), and Vosker's catacombs under Castle Galatako,
+  // where the cult's soulless warlock stands with his zombies; the party
+  // comes to them trained to about level 12.
+  list.push_back({"the mushroom cave, the group at 71,26 (Elgar's mushroom men)", false, 15, 71, 26, 0, false, {},
+                  "keys", 70, false});
+  list.push_back({"the catacombs, the cult's warlocks (Vosker's errand)", false, 69, 45, 26, 0, false, {}, "keys", 70,
+                  false});
   // Thai's fight, when the party brings Thoi home and sides with Thui.
   list.push_back({"Thai, by Thui in Buglurji (the lost brother)", false, 4, 66, 87, 0, false, {}, "level3", 70, true});
   list.back().battle_kind = battle_kind_thai;
