@@ -155,6 +155,14 @@ bool apply_field(const std::string &word, BlockSource &b, const std::vector<Bloc
     (key == "name" ? b.name : b.description) = t;
     return true;
   }
+  if (key == "id") {
+    // The code's name for the Block (tools/names/block_names.cmake): no byte
+    // of the table.
+    bool snake = !v.empty() && v[0] >= 'a' && v[0] <= 'z';
+    for (char c : v) snake = snake && ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_');
+    if (!snake) why = "id=" + v + ": an id is a lower_snake_case name";
+    return snake;
+  }
   if (key == "colour") return number(0, 255) && (b.map_colour = n, true);
   if (key == "pic") return cell(b.picture_x, b.picture_y);
   if (key == "overlay") return cell(b.overlay_x, b.overlay_y);
