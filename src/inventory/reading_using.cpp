@@ -31,6 +31,7 @@
 #include "ui/palette_colours.h"
 #include "ui/sound_ids.h"
 #include "ui/text_drawing.h"
+#include "world/block_names.h"
 #include "world/level_numbers.h"
 
 namespace {
@@ -40,8 +41,6 @@ constexpr int bandage_points = 2;
 constexpr int slots_of_a_backpack = 1000;  // a bandage from a slot below this is used up
 constexpr int lock_opened_step = 2;        // an opened lock is the Block two ids further on
 constexpr int portal_level_cell = 47;
-constexpr int portal_block = 983;
-constexpr int orb_reward_block = 969;
 
 const char *const genthar_letter =
     "Dear Genthar.||These brave heroes have killed the orc chief. Our splendid village is free of the orcs now.|"
@@ -81,9 +80,9 @@ struct KeyHole {
   int block;
 };
 const KeyHole key_holes[] = {
-    {"Key of the sun", 941},
-    {"Key of the moon", 942},
-    {"Key of the stars", 943},
+    {"Key of the sun", block_keyhole_sun},
+    {"Key of the moon", block_keyhole_moon},
+    {"Key of the stars", block_keyhole_stars},
 };
 constexpr int hole_count = 3;
 
@@ -308,7 +307,7 @@ void announce_magic_portal() {
   add_message(
       "A magic portal appears! Suddenly you hear a strange voice in your mind: 'I'm waiting for you here, "
       "losers! The door is open, come on!'");
-  item_world.set_block_at(portal_level_cell, portal_level_cell, portal_block);
+  item_world.set_block_at(portal_level_cell, portal_level_cell, block_portal);
   item_world.draw_map_view();
 }
 
@@ -321,5 +320,5 @@ void check_orbs_placed() {
         count++;
         break;
       }
-  if (count == 4) item_world.set_block_at(47, 34, orb_reward_block);
+  if (count == 4) item_world.set_block_at(47, 34, block_orb_glow_floor);
 }

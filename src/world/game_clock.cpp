@@ -19,6 +19,7 @@
 #include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
 #include "world/battle_kinds.h"
+#include "world/block_names.h"
 #include "world/level_npcs.h"
 #include "world/level_numbers.h"
 #include "world/level_state.h"
@@ -261,7 +262,7 @@ void advance_time(int seconds) {
     changed = 1;
   }
   for (int y = 0; y < new_years; ++y) run_new_year();
-  if (current_level == level_anhsirk_map) level_map[cell_index(6, 33)] = game_clock.hour == 0 ? 1073 : 997;
+  if (current_level == level_anhsirk_map) level_map[cell_index(6, 33)] = game_clock.hour == 0 ? block_midnight_portal : block_desert_plain;
   if (changed == 1) draw_party_panel(0);
 }
 

@@ -20,6 +20,7 @@
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
 #include "world/battle_entry.h"
+#include "world/block_names.h"
 #include "world/exploration_view_state.h"
 #include "world/level_numbers.h"
 #include "world/level_state.h"
@@ -169,7 +170,7 @@ const PersonPicture fixed_person_pictures[] = {
 
 // The object picture of an explored cell; the first row naming the Block decides.
 void draw_object(int b, int x, int y) {
-  if (b == 17) {
+  if (b == block_level_exit) {
     static const int cells[5][4] = {{29, 19, 0, 64}, {29, 20, 0, 96}, {30, 18, 32, 32}, {30, 19, 32, 64},
                                     {30, 20, 32, 96}};
     for (const auto &c : cells)
@@ -281,7 +282,7 @@ void draw_party() {
   int b = cell_block(party_x, party_y);
   int actor = (current_character >= 0 && current_character <= 8) ? current_character : 0;
   Character &c = characters[actor];
-  if ((b == 14 || b == 200) && c.race != RACE_FAIRY && !c.wears_item_with("levitation") &&
+  if ((b == block_water || b == block_deep_water) && c.race != RACE_FAIRY && !c.wears_item_with("levitation") &&
       c.status[SPELL_LEVITATION] == 0)
     place(picture_masked, 96, 0, 32, 32, 160, 160, 5, 5);
 }
@@ -430,7 +431,7 @@ void draw_map_view(int) {
       int inside = cell_in_bounds(x, y);
       int explored = inside && explored_cells[cell_index(x, y)] != 0;
       int seen = inside && visible_cells[cell_index(x, y)] != 0;
-      int exit_cell = inside && block_at(view_column, view_row) == 17;
+      int exit_cell = inside && block_at(view_column, view_row) == block_level_exit;
       if (current_level == level_frog_1) {
         if (inside && !seen) put(2122, 602, 44, 44, -6, -6);
         if (!inside || !explored || exit_cell) put(2490, 458, 44, 44, -6, -6);

@@ -11,6 +11,7 @@
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/text_drawing.h"
+#include "world/block_names.h"
 #include "world/conversation.h"
 #include "world/level_npcs.h"
 #include "world/level_numbers.h"
@@ -88,7 +89,7 @@ void npc_sight_events(int slot) {
   LevelNpc &n = level_npcs[slot];
   switch (n.template_) {
     case kind_alex:
-      if (cell_block(47, 69) == 367) {
+      if (cell_block(47, 69) == block_alex_kitchen_floor) {
         int r = random(10);
         if (r <= 3) {
           npc_speak(slot, 0, alex_taunts[r]);
