@@ -17,6 +17,7 @@
 #include "ui/frame_state.h"
 #include "ui/masked_copy.h"
 #include "ui/media_access.h"
+#include "ui/media_entries.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
 #include "world/battle_entry.h"
@@ -465,7 +466,7 @@ void redraw_screen(int skip_panel) {
   if (!back_buffer) return;
   int remembered = context_mode;
   context_mode = context_compose_in_back_buffer;
-  BITMAP *frame = media_bitmap(is_one_character_game() ? 68 : 66);
+  BITMAP *frame = media_bitmap(is_one_character_game() ? media_frame_one_character : media_frame);
   if (frame) {
     // The view and the panel cover their areas whole: the frame is copied
     // only around them.

@@ -176,7 +176,8 @@ int creature_can_enter(int x, int y, int kind) {
   if (kind == kind_wild_dog && block_in(b, {block_thorns, block_thorn_thicket, block_dead_tree})) allowed = 0;
   if (is_lava(b) && !(L == level_hell_1 || (L >= level_finale_1 && L <= level_finale_9))) allowed = 0;
   if (kind != -1 && L != level_odd_4 && is_swimmer(kind)) {
-    if (block_in(b, {block_shallows, block_reedy_shallows, block_sea, block_open_sea, block_river, block_ford, block_lake}))
+    if (block_in(b,
+                 {block_shallows, block_reedy_shallows, block_sea, block_open_sea, block_river, block_ford, block_lake}))
       allowed = 1;
     else if (b != block_water)
       allowed = 0;

@@ -3,6 +3,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -251,6 +252,23 @@ TEST(Builder, BlockIdsAddNoByteToTheTileTable) {
   EXPECT_FALSE(built[0][0].empty());
   EXPECT_TRUE(built[0][0] == built[1][0]) << "blocks.dos";
   EXPECT_TRUE(built[0][1] == built[1][1]) << "blocks.pak";
+}
+
+// An entry's id is checked where the table is read, with the line.
+TEST(Builder, AMediaIdThatIsNoNameStopsTheBuild) {
+  test::headless();
+  test::TempDir dir;
+  const std::string content = fixture_with_palette(dir.path());
+  std::string table = test::read_file(std::string(TAMV_SOURCE_DIR) + "/content/media/media.txt");
+  const std::string good = " id=small_font";
+  const std::size_t at = table.find(good);
+  ASSERT_NE(at, std::string::npos);
+  const int line = 1 + static_cast<int>(std::count(table.begin(), table.begin() + static_cast<long>(at), '\n'));
+  table.replace(at, good.size(), " id=Small-font");
+  write_text(content + "/media/media.txt", table);
+  const auto r = run_builder(content, dir.path() + "/out", "media");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.output.find("media.txt:" + std::to_string(line) + ":"), std::string::npos) << r.output;
 }
 
 TEST(Builder, SameSourcesGiveTheSameBytes) {

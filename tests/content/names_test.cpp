@@ -85,6 +85,18 @@ TEST(Names, BlockIdsAreReadOutsideTextsAndComments) {
   EXPECT_FALSE(holds(text, "none"));
 }
 
+TEST(Names, TheMediaTablesIdsNameTheirEntries) {
+  test::TempDir dir;
+  const std::string header = dir.path() + "/out/ui/media_entries.h";
+  const auto r = run_name_generator("media_names.cmake", "MEDIA", std::string(TAMV_SOURCE_DIR) + "/content/media/media.txt",
+                                    header);
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::string text = test::read_file(header);
+  EXPECT_TRUE(holds(text, "constexpr int media_small_font = 32;  // the small font\n"));
+  EXPECT_TRUE(holds(text, "constexpr int media_fireball_cursor_dark = 105;"));
+  EXPECT_FALSE(holds(text, "media_entry"));  // the header's comment words are no id
+}
+
 TEST(Names, BadNamesStopTheGeneratorsWithFileAndLine) {
   const int palette_lines = line_count(real_palette());
   struct Bad {
@@ -105,17 +117,23 @@ TEST(Names, BadNamesStopTheGeneratorsWithFileAndLine) {
       {"Block id on a range", "blocks.txt", "1: name=\"x\"\n14-15: id=water\n", "blocks.txt:2:"},
       {"Block id on the defaults", "blocks.txt", "default: id=water\n", "blocks.txt:1:"},
       {"two ids on one row", "blocks.txt", "14: id=water id=wet\n", "blocks.txt:1:"},
+      {"media id given twice", "media.txt", "32 font small.font id=small_font\n34 font b.font id=small_font\n",
+       "media.txt:2:"},
+      {"media id not lower_snake_case", "media.txt", "# fonts\n32 font small.font id=Small\n", "media.txt:2:"},
+      {"media id on no entry", "media.txt", "id=small_font\n", "media.txt:1:"},
   };
   for (const Bad &c : cases) {
     test::TempDir dir;
     const std::string file = dir.path() + "/" + c.file;
     const bool palette = std::string(c.file) == "game.pal";
-    const bool tiles = std::string(c.file) == "blocks.txt";
+    const bool tiles = std::string(c.file) == "blocks.txt", media = std::string(c.file) == "media.txt";
     write_text(file, (palette ? real_palette() : std::string()) + c.text);
-    if (!palette && !tiles) write_text(dir.path() + "/levels/a.lvl", "level 1\nname odrewold\n");
-    const auto r = palette ? run_name_generator("palette_names.cmake", "PALETTE", file, dir.path() + "/h.h")
-                   : tiles ? run_name_generator("block_names.cmake", "BLOCKS", file, dir.path() + "/h.h")
-                           : run_name_generator("level_names.cmake", "LEVELS", dir.path() + "/levels", dir.path() + "/h.h");
+    if (!palette && !tiles && !media) write_text(dir.path() + "/levels/a.lvl", "level 1\nname odrewold\n");
+    const std::string header = dir.path() + "/h.h";
+    const auto r = palette ? run_name_generator("palette_names.cmake", "PALETTE", file, header)
+                   : tiles ? run_name_generator("block_names.cmake", "BLOCKS", file, header)
+                   : media ? run_name_generator("media_names.cmake", "MEDIA", file, header)
+                           : run_name_generator("level_names.cmake", "LEVELS", dir.path() + "/levels", header);
     EXPECT_NE(r.status, 0) << c.what;
     EXPECT_TRUE(holds(r.output, c.expected)) << c.what << ": " << r.output;
   }

@@ -158,10 +158,8 @@ bool apply_field(const std::string &word, BlockSource &b, const std::vector<Bloc
   if (key == "id") {
     // The code's name for the Block (tools/names/block_names.cmake): no byte
     // of the table.
-    bool snake = !v.empty() && v[0] >= 'a' && v[0] <= 'z';
-    for (char c : v) snake = snake && ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_');
-    if (!snake) why = "id=" + v + ": an id is a lower_snake_case name";
-    return snake;
+    if (!is_code_name(v)) why = "id=" + v + ": an id is a lower_snake_case name";
+    return is_code_name(v);
   }
   if (key == "colour") return number(0, 255) && (b.map_colour = n, true);
   if (key == "pic") return cell(b.picture_x, b.picture_y);
