@@ -15,12 +15,12 @@
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_view.h"
 #include "battle/melee_resolution.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/classes.h"
 #include "front/layer_links.h"
@@ -28,7 +28,7 @@
 #include "platform/device.h"
 #include "platform/device_script.h"
 #include "ui/frame_state.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 // The test suite's silent view (a table of members that do nothing), so the
 // figure is the rules' own.

@@ -15,7 +15,6 @@
 #include "base/battle_switches.h"
 #include "base/game.h"
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
@@ -24,13 +23,14 @@
 #include "battle/sight_light.h"
 #include "battle/target_cursor.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "front/layer_links.h"
 #include "items/item_operations.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
 #include "ui/frame_state.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

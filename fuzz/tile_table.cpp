@@ -4,7 +4,7 @@
 #include "support/fuzz_game.h"
 
 #include "base/game.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   fuzz::start_new_game();

@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
-rule_folders=(base spells items bestiary characters inventory world battle magic front)
+rule_folders=(base spells world_data items bestiary bodies characters inventory world battle magic actions front)
 
 failed=0
 for file in $(for folder in "${rule_folders[@]}"; do echo "$folder"/*.h "$folder"/*.cpp; done); do

@@ -24,20 +24,33 @@ build_targets=()
 for t in "${targets[@]}"; do build_targets+=(--target "fuzz_$t"); done
 cmake --build build-fuzz -j"$jobs" "${build_targets[@]}" >/dev/null
 mkdir -p build-fuzz/crashes
-failed=0
-total=0
-for t in "${targets[@]}"; do
-  corpus=$top/build-fuzz/corpus/$t
+# The targets run side by side, as many at a time as there are jobs, each
+# into its log; the results are told in the targets' order.
+fuzz_one() {
+  local t=$1 corpus=$top/build-fuzz/corpus/$1
   mkdir -p "$corpus"
-  log=build-fuzz/fuzz_$t.log
   # The changes of the *_fields targets are short; room for some dozens of them.
-  extra=()
+  local extra=()
   if [[ $t == *_fields ]]; then extra=(-max_len=512); fi
   # What the game keeps from one input to the next (its tables, the texts of
   # a tile table, the library's current files) would count as leaks of one
   # input, so leaks are not looked for here (the soak looks for them).
-  if ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz_"$t" "${extra[@]}" -max_total_time="$seconds" -timeout=20 \
-       -rss_limit_mb=4096 -artifact_prefix="$top/build-fuzz/crashes/$t-" "$corpus" "$top/fuzz/seeds/$t" >"$log" 2>&1; then
+  ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz_"$t" "${extra[@]}" -max_total_time="$seconds" -timeout=20 \
+    -rss_limit_mb=4096 -artifact_prefix="$top/build-fuzz/crashes/$t-" "$corpus" "$top/fuzz/seeds/$t" \
+    >"build-fuzz/fuzz_$t.log" 2>&1
+}
+pids=()
+for t in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  fuzz_one "$t" &
+  pids+=($!)
+done
+failed=0
+total=0
+for i in "${!targets[@]}"; do
+  t=${targets[$i]}
+  log=build-fuzz/fuzz_$t.log
+  if wait "${pids[$i]}"; then
     runs=$(grep -oE '^Done [0-9]+ runs' "$log" | grep -oE '[0-9]+' || echo 0)
     echo "fuzz $t: $runs executions in ${seconds}s, no fault"
     total=$((total + runs))

@@ -4,8 +4,8 @@
 #include "support/fuzz_game.h"
 #include "world/level_change.h"
 #include "world/level_files.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
+#include "world_data/level_numbers.h"
 
 #include <cstdio>
 

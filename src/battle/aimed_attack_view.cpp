@@ -3,8 +3,8 @@
 #include <allegro.h>
 
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_view.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "platform/device.h"
 #include "ui/frame_state.h"

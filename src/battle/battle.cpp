@@ -8,7 +8,7 @@
 #include "base/battle_switches.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
+#include "battle/battle_bodies.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_queries.h"
 #include "battle/battle_view.h"
@@ -23,6 +23,7 @@
 #include "battle/spawning.h"
 #include "battle/turn_upkeep.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"
 #include "characters/party_state.h"
@@ -36,8 +37,8 @@
 #include "world/game_clock.h"
 #include "world/map_view.h"
 #include "world/mercenaries.h"
-#include "world/story_state.h"
 #include "world/visibility.h"
+#include "world_data/story_state.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ void copy_party_member(int i, int enemy_side) {
   b.missile_target = b.ai_destination_x = b.ai_destination_y = b.scroll_spell = -1;
   b.ai_target = -1;
   for (int t = 0; t < 5; ++t) b.resistances[t] = resistance_value(i, t);
-  b.set_missile_shot_cost();
+  set_missile_shot_cost(b);
   if (b.shot_cost > movement_points(i)) b.shot_cost = static_cast<int16_t>(movement_points(i));
   copy_text(b.name, m.name);
   copy_text(b.indefinite_name, m.name);

@@ -3,12 +3,9 @@
 // not free, blocks movement and holds nobody.
 #include "battle/battle_grid.h"
 
-#include <cstring>
-
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "battle/battle_context_modes.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_pacing.h"
 #include "battle/battle_queries.h"
 #include "battle/battle_run_state.h"
@@ -18,17 +15,14 @@
 #include "battle/sight_light.h"
 #include "battle/target_cursor.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "ui/key_codes.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
-#include "world/tile_table.h"
-
-uint16_t battle_grid[battle_grid_stride * battle_grid_stride];
+#include "world_data/level_numbers.h"
+#include "world_data/tile_table.h"
 
 namespace {
-
-int stored_square(int x, int y) { return x >= 0 && x < battle_grid_stride && y >= 0 && y < battle_grid_stride; }
 
 const Block &block_of_tile(int tile) { return blocks[checked_block_id(tile)]; }
 
@@ -50,11 +44,6 @@ int square_takes(int creature, int x, int y) {
 }
 
 }  // namespace
-
-int battle_tile_at(int x, int y) {
-  if (!stored_square(x, y)) return tile_outside_level;
-  return battle_grid[battle_square_index(x, y)];
-}
 
 int tile_blocks_movement(int x, int y) {
   if (!on_battlefield(x, y)) return 1;
@@ -110,14 +99,6 @@ int is_square_occupied(int x, int y) {
     if (c.x == x && c.y == y) return 1;
     if (c.size == size_big && c.x + 1 == x && c.y == y) return 1;
   }
-  return 0;
-}
-
-int water_depth_at(int x, int y) {
-  if (!on_battlefield(x, y)) return 0;
-  int tile = battle_tile_at(x, y);
-  if (tile == tile_water) return 1;
-  if (tile == tile_burning_liquid) return 2;
   return 0;
 }
 
@@ -298,5 +279,3 @@ int direction_key_code(int direction) {
     default: return -1;
   }
 }
-
-void reset_battle_grid() { std::memset(battle_grid, 0, sizeof battle_grid); }

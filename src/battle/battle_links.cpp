@@ -3,21 +3,17 @@
 #include "battle/battle_links.h"
 
 #include "battle/battle.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_pacing.h"
 #include "battle/battle_queries.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
 #include "battle/battle_view.h"
-#include "battle/creature_death.h"
 #include "battle/missiles_throwing.h"
 #include "battle/monster_magic_links.h"
 #include "battle/spell_effect_links.h"
 #include "battle/target_cursor.h"
 #include "bestiary/creature_template.h"
-#include "characters/battle_body.h"
-#include "characters/battle_body_state.h"
-#include "characters/battle_creature_values.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "inventory/battle_inventory.h"
 #include "ui/battle_message_line.h"
@@ -34,41 +30,6 @@ BattleCreature *record(int creature) {
   return creature >= 0 && creature < battle_creature_capacity ? &battle_creatures[creature] : nullptr;
 }
 
-int slot_in_range(int slot) { return slot >= 0 && slot < status_count; }
-
-void install_battle_body() {
-  battle_body.battle_creature_hit_points = [](int i) { return record(i) ? record(i)->hit_points : 0; };
-  battle_body.battle_creature_max_hit_points = [](int i) { return record(i) ? record(i)->max_hit_points : 0; };
-  battle_body.set_battle_creature_hit_points = [](int i, int hit_points, int max_hit_points) {
-    if (!record(i)) return;
-    record(i)->hit_points = hit_points;
-    record(i)->max_hit_points = max_hit_points;
-  };
-  battle_body.battle_creature_dead = [](int i) { return record(i) ? record(i)->dead : 0; };
-  battle_body.battle_creature_bleeding = [](int i) { return record(i) ? record(i)->bleeding : 0; };
-
-  battle_body_state.battle_creature_effect = [](int i, int slot) {
-    return record(i) && slot_in_range(slot) ? record(i)->effects[slot] : 0;
-  };
-  battle_body_state.set_battle_creature_effect = [](int i, int slot, int value) {
-    if (record(i) && slot_in_range(slot)) record(i)->effects[slot] = value;
-  };
-  battle_body_state.battle_creature_is_confused = [](int i) { return record(i) ? record(i)->is_confused() : 0; };
-  battle_body_state.battle_creature_is_swimming = [](int i) { return record(i) ? record(i)->is_swimming() : 0; };
-
-  battle_creature_values.battle_creature_damage = [](int i) { return record(i) ? record(i)->damage : 0; };
-  battle_creature_values.battle_creature_attack_mode = [](int i) {
-    return record(i) ? static_cast<int>(record(i)->attack_mode) : 0;
-  };
-  battle_creature_values.battle_creature_body_weight = [](int i) {
-    return record(i) ? creature_template(record(i)->template_).Weight : 0;
-  };
-  battle_creature_values.battle_creature_resistance = [](int i, int kind) {
-    return record(i) && kind >= 0 && kind < 5 ? record(i)->resistances[kind] : 0;
-  };
-  battle_creature_values.test_creature_flag = test_creature_flag;
-}
-
 void install_battle_inventory() {
   battle_inventory.active_creature = [] { return static_cast<int>(active_creature); };
   battle_inventory.action_points = [](int i) { return record(i) ? static_cast<int>(record(i)->action_points) : 0; };
@@ -79,16 +40,8 @@ void install_battle_inventory() {
     *x = record(i) ? record(i)->x : -1;
     *y = record(i) ? record(i)->y : -1;
   };
-  battle_inventory.kill_creature = kill_creature;
   battle_inventory.throw_item = throw_item;
   battle_inventory.in_gladiator_arena = in_gladiator_arena;
-  battle_inventory.centre_battle_camera = centre_battle_camera;
-  battle_inventory.set_frenzy_rounds = [](int i, int rounds) {
-    if (record(i)) record(i)->frenzy_rounds = static_cast<int16_t>(rounds);
-  };
-  battle_inventory.stop_bleeding = [](int i) {
-    if (record(i)) record(i)->bleeding = 0;
-  };
 }
 
 }  // namespace
@@ -102,7 +55,6 @@ void install_battle_links() {
   battle_message_line.pause_message = pause_message;
   battle_message_line.draw_battle_screen = draw_battle_screen;
 
-  install_battle_body();
   install_battle_inventory();
   install_battle_view();
 }

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_pacing.h"
 #include "battle/battle_screen.h"
 #include "battle/sight_light.h"
 #include "battle/target_cursor.h"
+#include "bodies/battle_creatures.h"
 
 const char *message_name(int creature) {
   if (!is_creature_index(creature)) return "Something";

@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/movement_rules.h"
 #include "battle/sight_light.h"
 #include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "spells/spell_table.h"
 

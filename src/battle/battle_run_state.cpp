@@ -1,16 +1,17 @@
 // The state of the battle being fought, and the one reset of every battle
-// table.
+// table (the bodies' too, which the title menu and the tests rely on).
 #include "battle/battle_run_state.h"
 
 #include <cstring>
 
 #include "base/battle_switches.h"
-#include "battle/battle_grid.h"
+#include "battle/battle_bodies.h"
 #include "battle/battlefield_objects.h"
 #include "battle/missile_flight.h"
 #include "battle/sight_light.h"
 #include "battle/spell_damage.h"
 #include "battle/target_cursor.h"
+#include "bodies/bodies_state.h"
 
 EncounterList encounter_list;
 int32_t encounter_group = 0;
@@ -56,8 +57,8 @@ void reset_battle_run_state() {
 
 void reset_battle_state() {
   reset_battle_run_state();
-  reset_battle_creatures();
-  reset_battle_grid();
+  release_creature_pictures();
+  reset_bodies_state();
   reset_battlefield_objects();
   reset_sight_light();
   reset_target_cursor();

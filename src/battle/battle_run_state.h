@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "battle/battle_creatures.h"  // battle_creature_capacity
+#include "bodies/battle_creatures.h"  // battle_creature_capacity
 
 constexpr int encounter_capacity = 50;
 

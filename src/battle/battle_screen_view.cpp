@@ -13,7 +13,6 @@
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "battle/battle_context_modes.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_view.h"
@@ -22,6 +21,7 @@
 #include "battle/effect_random.h"
 #include "battle/sight_light.h"
 #include "battle/target_cursor.h"
+#include "bodies/battle_creatures.h"
 #include "characters/party_state.h"
 #include "items/ground_items.h"
 #include "platform/device.h"
@@ -33,7 +33,7 @@
 #include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 BITMAP *battle_view_bitmap = nullptr;
 BITMAP *status_panel_bitmap = nullptr;

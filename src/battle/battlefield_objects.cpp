@@ -7,14 +7,14 @@
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "battle/battle_context_modes.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_screen.h"
 #include "battle/battle_view.h"
 #include "battle/sight_light.h"
+#include "bodies/battle_creatures.h"
 #include "spells/spell_state.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
+#include "world_data/level_numbers.h"
 
 BattlefieldObject battlefield_objects[battlefield_object_capacity];
 int16_t battlefield_object_count = 0;

@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_pacing.h"
 #include "battle/battle_screen.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 
 Character *member_behind(int creature) {

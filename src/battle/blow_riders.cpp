@@ -10,8 +10,8 @@
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
+#include "battle/battle_bodies.h"
 #include "battle/battle_context_modes.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_pacing.h"
 #include "battle/battle_run_state.h"
@@ -28,8 +28,10 @@
 #include "battle/spell_effect_links.h"
 #include "battle/summons.h"
 #include "bestiary/creature_codes.h"
+#include "bodies/battle_creatures.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
+#include "characters/member_body.h"
 #include "characters/party_state.h"
 #include "characters/worn_effects.h"
 #include "items/item_combat.h"
@@ -184,7 +186,7 @@ void weapon_effects(const Item &w, int attacker, int defender) {
     mana_usage = 1;
     add_battlefield_object(def.x, def.y, object_web);
   }
-  if (alive() && std::strstr(w.shown_name, "of roots") && def.effects[SPELL_ROOTS] == 0 && !def.is_swimming()) {
+  if (alive() && std::strstr(w.shown_name, "of roots") && def.effects[SPELL_ROOTS] == 0 && !is_swimming(def)) {
     def.effects[SPELL_ROOTS] = 1;
     draw_show_pause("Roots rise from the ground!");
   }

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_queries.h"
 #include "battle/battle_screen.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"
 #include "characters/skills.h"

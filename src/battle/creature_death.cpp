@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_screen.h"
 #include "battle/battle_view.h"
 #include "battle/battlefield_objects.h"
@@ -15,18 +14,19 @@
 #include "battle/spell_missile.h"
 #include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "world/level_npcs.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/mercenaries.h"
 #include "world/party_panel_view.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
+#include "world_data/level_numbers.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 
 #include "base/battle_switches.h"
 #include "base/game.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_view_pictures.h"
@@ -17,7 +16,9 @@
 #include "battle/sight_light.h"
 #include "battle/target_cursor.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
+#include "characters/member_body.h"
 #include "characters/party_state.h"
 #include "spells/spell_table.h"
 #include "ui/frame_state.h"
@@ -280,7 +281,7 @@ void draw_creature(int creature, int wx, int wy, int hallucination) {
   else masked_sprite_mirrored(battle_view_bitmap, work, wx, top);
 
   if (size == size_normal || size == size_tall) {
-    if (c.is_swimming() && !test_creature_flag(creature, "SWI")) masked_copy(graphics_sheet, battle_view_bitmap, 96, 0, wx, wy, 32, 32);
+    if (is_swimming(c) && !test_creature_flag(creature, "SWI")) masked_copy(graphics_sheet, battle_view_bitmap, 96, 0, wx, wy, 32, 32);
     if (c.effects[SPELL_ROOTS] == 1) masked_copy(graphics_sheet, battle_view_bitmap, 1472, 352, wx, wy, 32, 32);
   }
   if (size == size_normal && graphics_sheet) {

@@ -6,13 +6,13 @@
 #include <cmath>
 
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_view.h"
 #include "battle/effect_random.h"
 #include "battle/effect_view.h"
 #include "battle/particle.h"
 #include "battle/target_cursor.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "items/item_properties.h"
 #include "platform/device.h"

@@ -4,12 +4,12 @@
 
 #include "base/game.h"
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_view.h"
 #include "battle/blow_common.h"
 #include "battle/target_cursor.h"
 #include "bestiary/creature_codes.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "spells/spell_table.h"
 #include "ui/sound_ids.h"

@@ -11,7 +11,6 @@
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "battle/battle_context_modes.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_pacing.h"
 #include "battle/battle_queries.h"
@@ -27,8 +26,10 @@
 #include "battle/spell_damage.h"
 #include "bestiary/creature_codes.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"
+#include "characters/member_body.h"
 #include "characters/skills.h"
 #include "items/item_combat.h"
 #include "items/item_operations.h"
@@ -375,8 +376,8 @@ int knock_back_squares(const Blow &b) {
     n -= 2;
   else if (w < -100)
     n -= 1;
-  if (d.is_flying()) n += 2;
-  if (d.is_swimming()) n /= 3;
+  if (is_flying(d)) n += 2;
+  if (is_swimming(d)) n /= 3;
   if (dmg < d.max_hit_points / 5 || n < 0) n = 0;
   const int held = d.effects[SPELL_ROOTS] == 1 || d.effects[SPELL_SLIME_BREATH] == 1 ||
                    d.effects[SPELL_IMPRISON] == 1 || d.effects[STATUS_PETRIFIED] == 1 ||

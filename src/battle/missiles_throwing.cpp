@@ -11,8 +11,8 @@
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
+#include "battle/battle_bodies.h"
 #include "battle/battle_context_modes.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_pacing.h"
 #include "battle/battle_queries.h"
@@ -25,6 +25,7 @@
 #include "battle/spell_effect_links.h"
 #include "battle/spell_missile.h"
 #include "battle/target_cursor.h"
+#include "bodies/battle_creatures.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
 #include "items/ground_items.h"
@@ -158,7 +159,7 @@ void fire_as_player(int shooter) {
     return;
   }
   --*quiver;
-  s.set_missile_shot_cost();
+  set_missile_shot_cost(s);
   if (aims_badly(s)) aim = wandering_aim(aim);
   shoot_at(shooter, aim);
 }
@@ -181,7 +182,7 @@ int take_party_missile(int shooter, Character &m) {
   --*quiver;
   if (*quiver < 1) refill_quiver(shooter);
   s.ammunition = *quiver;
-  s.set_missile_shot_cost();
+  set_missile_shot_cost(s);
   return 1;
 }
 

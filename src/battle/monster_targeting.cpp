@@ -6,7 +6,9 @@
 #include <cstdlib>
 
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
+#include "bodies/battle_creatures.h"
+#include "battle/battle_bodies.h"
+#include "characters/member_body.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_pacing.h"
 #include "battle/battle_queries.h"
@@ -119,7 +121,7 @@ int archer_prey(int c) {
     const BattleCreature &t = battle_creatures[k];
     if (!are_hostile(c, k) || !alive(k) || t.hit_points >= archer_prey_hit_points || t.effects[STATUS_INVISIBLE] != 0)
       continue;
-    if (creature_distance(c, k) < me.creature_missile_bonus() && has_line_of_fire(c, k)) prey = k;
+    if (creature_distance(c, k) < creature_missile_bonus(me) && has_line_of_fire(c, k)) prey = k;
   }
   return prey != -1 ? prey : nearest_visible_enemy(c, 0);
 }
@@ -213,7 +215,7 @@ void random_step(int c) {
     me.y = ny;
     keep_two_points_when_engaged(c);
     me.facing = direction;
-    if (me.stands_on_mud()) me.spend_action_points(mud_extra_cost);
+    if (stands_on_mud(me)) me.spend_action_points(mud_extra_cost);
     me.spend_action_points(1);
     if (battle_tile_at(me.x, me.y) == tile_ice) slide_on_ice(c, me.facing);
   }

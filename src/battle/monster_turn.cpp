@@ -10,8 +10,8 @@
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
+#include "battle/battle_bodies.h"
 #include "battle/battle_context_modes.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_pacing.h"
 #include "battle/battle_queries.h"
@@ -35,6 +35,7 @@
 #include "battle/target_cursor.h"
 #include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/party_state.h"
 #include "characters/worn_effects.h"
@@ -43,7 +44,7 @@
 #include "ui/sound_ids.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
-#include "world/story_state.h"
+#include "world_data/story_state.h"
 
 namespace {
 
@@ -207,7 +208,7 @@ void basilisk_gaze(const TurnStart &t) {
   draw_battle_screen();
   int resistance = resistance_value(victim, 2);
   int roll = random(100);
-  if (!v.can_be_petrified()) {
+  if (!can_be_petrified(v)) {
     show_battle_message("Nothing happens!");
   } else if (roll >= resistance) {
     petrify_creature(victim);
@@ -478,7 +479,7 @@ void act_at_range(int self, int target, int nearest, int beside, int hidden) {
     }
     resolve_melee_attack(self, target, blow_ordinary);
   } else if (self < party_body_count && quick_combat == 1 && quick_combat_tactic == tactic_defensive &&
-             !me.is_confused() && me.prefers_melee() && me.attack_mode == mode_melee) {
+             !me.is_confused() && prefers_melee(me) && me.attack_mode == mode_melee) {
     take_guard(self);
   } else if (me.template_ == kind_mangled && nearest != -1 && creature_distance(self, nearest) < spell_caster_reach) {
     me.ai_target = nearest;
@@ -508,7 +509,7 @@ void act_at_range(int self, int target, int nearest, int beside, int hidden) {
     }
     if (target == -1 || has_adjacent_enemy(self) ||
         static_cast<int>(distance(me.x, me.y, battle_creatures[target].x, battle_creatures[target].y)) >=
-            me.creature_missile_bonus() ||
+            creature_missile_bonus(me) ||
         animate_missile(me.x * 32, me.y * 32, battle_creatures[target].x * 32, battle_creatures[target].y * 32,
                         flight_line_test) == -1)
       monster_move_step(target);
@@ -535,7 +536,7 @@ void choose_action(int self, int nearest, int hidden) {
   }
   if (me.attack_mode == mode_fleeing) {
     if (me.x == 0 || me.y == 0 || me.x == battle_field_side - 1 || me.y == battle_field_side - 1) {
-      me.remove_fled_creature();
+      remove_fled_creature(me);
       show_after_draw("%s has fled!", me.name);
       pause_message();
       show_battle_message("");

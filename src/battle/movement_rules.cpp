@@ -8,7 +8,6 @@
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "battle/battle_context_modes.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_messages.h"
 #include "battle/battle_pacing.h"
@@ -20,8 +19,10 @@
 #include "battle/spell_damage.h"
 #include "battle/target_cursor.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"
+#include "characters/member_body.h"
 #include "characters/skills.h"
 #include "characters/worn_effects.h"
 #include "spells/spell_state.h"
@@ -95,7 +96,7 @@ void take_step(int mover, const Square &to, int direction) {
   c.x = to.x;
   c.y = to.y;
   c.spend_action_points(1);
-  if (c.stands_on_mud()) c.spend_action_points(4);
+  if (stands_on_mud(c)) c.spend_action_points(4);
   c.facing = direction;
   if (c.x == c.ai_destination_x && c.y == c.ai_destination_y) choose_ai_target(mover);
   if (battle_tile_at(c.x, c.y) == tile_ice) slide_on_ice(mover, direction);
@@ -219,7 +220,7 @@ void apply_square_effects(int creature) {
   if (!is_creature_index(creature)) return;
   BattleCreature &c = battle_creatures[creature];
   if (c.dead != 0) return;
-  if (c.is_swimming() && c.drowning_tested == 0) {
+  if (is_swimming(c) && c.drowning_tested == 0) {
     c.drowning_tested = 1;
     check_drowning();
   }
@@ -257,7 +258,7 @@ void check_drowning() {
 void slide_on_ice(int creature, int direction) {
   if (!is_creature_index(creature)) return;
   BattleCreature &c = battle_creatures[creature];
-  if (c.is_flying()) return;
+  if (is_flying(c)) return;
   draw_battle_screen();
   show_creature_message_here(creature, "%s slips on the ice!");
   // The field's edge stops every slide; the bound only makes that plain.

@@ -5,8 +5,8 @@
 #include "base/battle_switches.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
+#include "battle/battle_bodies.h"
 #include "battle/battle_context_modes.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_pacing.h"
 #include "battle/battle_queries.h"
@@ -19,7 +19,9 @@
 #include "battle/party_commands.h"
 #include "battle/sight_light.h"
 #include "battle/target_cursor.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
+#include "characters/member_body.h"
 #include "spells/spell_table.h"
 #include "ui/keys.h"
 
@@ -170,7 +172,7 @@ int step_active_creature(int x, int y, int direction) {
   keep_two_points_when_engaged(mover);
   c.spend_action_points(1);
   mark_visible_cells();
-  if (c.stands_on_mud()) c.spend_action_points(mud_extra_cost);
+  if (stands_on_mud(c)) c.spend_action_points(mud_extra_cost);
   camera_follows(c);
 
   trigger_guard_attacks(mover);

@@ -2,9 +2,9 @@
 // nothing in play); the belongings that fall are the rules'.
 #include "battle/remains.h"
 
-#include "battle/battle_creatures.h"
 #include "battle/battle_view.h"
 #include "battle/creature_death.h"
+#include "bodies/battle_creatures.h"
 
 void leave_remains(int creature) {
   if (!is_creature_index(creature)) return;

@@ -6,12 +6,12 @@
 // the view's own dice.
 #include <allegro.h>
 
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_view.h"
 #include "battle/battle_view_pictures.h"
 #include "battle/effect_random.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "ui/frame_state.h"
 #include "ui/palette_colours.h"

@@ -12,20 +12,20 @@
 #include <cmath>
 #include <cstring>
 
-#include "battle/battle_creatures.h"
 #include "battle/battle_queries.h"
 #include "battle/battle_run_state.h"
 #include "battle/battlefield_objects.h"
 #include "battle/missile_flight.h"
 #include "battle/target_cursor.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "spells/spell_table.h"
 #include "world/level_state.h"
-#include "world/tile_table.h"
 #include "world/visibility.h"
 #include "world/world_maps.h"
+#include "world_data/tile_table.h"
 
 uint32_t sight_grid[battle_grid_stride * battle_grid_stride];
 uint32_t battle_visible_cells[battle_blocks * battle_blocks];

@@ -7,13 +7,13 @@
 #include <cstring>
 
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_view.h"
 #include "battle/monster_targeting.h"
 #include "bestiary/creature_codes.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/skills.h"
 #include "items/ground_items.h"

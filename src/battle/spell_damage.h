@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "battle/battle_creatures.h"  // battle_creature_capacity
+#include "bodies/battle_creatures.h"  // battle_creature_capacity
 
 // Damage kinds besides the spell identifiers (the thrown kinds are in
 // spell_missile.h, the breaths in missile_flight.h).

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_view.h"
@@ -18,6 +17,7 @@
 #include "battle/spell_damage.h"
 #include "battle/target_cursor.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "spells/spell_table.h"
 #include "ui/frame_state.h"
 #include "ui/screen_copies.h"

@@ -6,7 +6,6 @@
 #include "base/battle_switches.h"
 #include "base/game.h"
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_pacing.h"
 #include "battle/battle_run_state.h"
@@ -18,6 +17,7 @@
 #include "battle/spell_damage.h"
 #include "battle/summons.h"
 #include "battle/target_cursor.h"
+#include "bodies/battle_creatures.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/party_state.h"
@@ -25,7 +25,7 @@
 #include "items/item_operations.h"
 #include "spells/spell_table.h"
 #include "ui/sound_ids.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 #include <vector>
 

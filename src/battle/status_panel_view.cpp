@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/battle_creatures.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_view_pictures.h"
 #include "battle/sight_light.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/skills.h"
 #include "items/item_names.h"

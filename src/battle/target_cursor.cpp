@@ -11,12 +11,12 @@
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "battle/battle_context_modes.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
 #include "battle/battle_view.h"
 #include "battle/party_commands.h"
 #include "battle/sight_light.h"
+#include "bodies/battle_creatures.h"
 #include "spells/spell_table.h"
 #include "ui/keys.h"
 

@@ -10,10 +10,10 @@
 #include "battle/battle_grid.h"
 #include "battle/battlefield_objects.h"
 #include "spells/spell_state.h"
-#include "world/block_names.h"
 #include "world/level_state.h"
-#include "world/level_numbers.h"
-#include "world/tile_table.h"
+#include "world_data/block_names.h"
+#include "world_data/level_numbers.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

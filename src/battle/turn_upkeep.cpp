@@ -10,7 +10,6 @@
 #include "base/battle_switches.h"
 #include "base/game.h"
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_messages.h"
 #include "battle/battle_pacing.h"
@@ -28,7 +27,9 @@
 #include "battle/summons.h"
 #include "battle/target_cursor.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
+#include "characters/member_body.h"
 #include "characters/party_state.h"
 #include "characters/skills.h"
 #include "spells/spell_state.h"
@@ -335,7 +336,7 @@ UpkeepResult run_turn_upkeep(int battle_kind) {
   }
 
   // A swimmer may drown, tested once a turn.
-  if (c.is_swimming() && c.drowning_tested == 0 && c.dead == 0) {
+  if (is_swimming(c) && c.drowning_tested == 0 && c.dead == 0) {
     c.drowning_tested = 1;
     check_drowning();
   }

@@ -9,11 +9,11 @@
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
+#include "bodies/body_values.h"
 #include "characters/backpack.h"
-#include "characters/battle_body_state.h"
-#include "characters/battle_creature_values.h"
 #include "characters/characters_links.h"
 #include "characters/game_over_page.h"
+#include "characters/member_body.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "characters/party_view.h"
@@ -131,7 +131,7 @@ int movement_points(int party_index) {
   if (c.is_overloaded()) m *= 0.5;
   if (c.status[SPELL_HASTE] == 1) m *= 2;
   if (c.status[STATUS_HALLUCINATION] == 1) m *= 2;
-  if (battle_flag && !golem && battle_body_state.battle_creature_is_swimming(party_index)) {
+  if (battle_flag && !golem && battle_creature_is_swimming(party_index)) {
     int s = c.get_skill(SKILL_SWIMMING);
     if (s < 100) m *= 0.25;
     else if (s < 150) m *= 0.5;
@@ -163,7 +163,7 @@ int body_weight(int index) {
     int g = c.race >= 0 && c.race < 9 ? race_weight_terms[c.race] : 0;
     return c.weight_base + 2 * g;
   }
-  return battle_creature_values.battle_creature_body_weight(index);
+  return battle_creature_body_weight(index);
 }
 
 Item *Character::hand_slot(int hand) {

@@ -10,8 +10,8 @@
 
 #include "base/mode_words.h"
 #include "base/utilities.h"
+#include "bodies/body_values.h"
 #include "characters/backpack.h"
-#include "characters/battle_body.h"
 #include "characters/character.h"
 #include "characters/classes.h"
 #include "characters/combat_values.h"
@@ -237,11 +237,11 @@ void draw_character_sheet() {
     if (c.hit_points != c.max_hit_points && c.dead == 0) line("Wounded", colour_text);
   } else {
     const int i = current_character;
-    if (battle_body.battle_creature_hit_points(i) != battle_body.battle_creature_max_hit_points(i) && battle_body.battle_creature_dead(i) == 0)
+    if (battle_creature_hit_points(i) != battle_creature_max_hit_points(i) && battle_creature_dead(i) == 0)
       line("Wounded", colour_text);
-    if (battle_body.battle_creature_bleeding(i) > 0) {
+    if (battle_creature_bleeding(i) > 0) {
       char text[32];
-      std::snprintf(text, sizeof text, "Bleeding (%d)", battle_body.battle_creature_bleeding(i));
+      std::snprintf(text, sizeof text, "Bleeding (%d)", battle_creature_bleeding(i));
       line(text, colour_text);
     }
   }

@@ -7,8 +7,7 @@
 
 #include "base/mode_words.h"
 #include "base/utilities.h"
-#include "characters/battle_body_state.h"
-#include "characters/battle_creature_values.h"
+#include "bodies/body_values.h"
 #include "characters/character.h"
 #include "characters/skills.h"
 #include "items/item_combat.h"
@@ -85,7 +84,7 @@ int max_magic_points_of(Character &c) {
 
 // The strength states: the record's status outside a battle, the body's effects in one.
 int strength_state(int index, const Character &c, int slot) {
-  return battle_flag ? battle_body_state.battle_creature_effect(index, slot) : c.status[slot];
+  return battle_flag ? battle_creature_effect(index, slot) : c.status[slot];
 }
 
 bool is_weapon(const Item &item) { return shown_name_slot_kind(item) == 4; }
@@ -135,7 +134,7 @@ double member_melee(int index, int h) {
     d = static_cast<double>(3 * a + ((2 * int64_t{dx} - 63 + st) * 2) / 3 +
                             (int64_t{c.active_weapon_skill()} - 100) / 8);
     if (a > d) d = a;
-    int precision = battle_flag ? battle_body_state.battle_creature_effect(index, SPELL_PRECISION) : c.status[SPELL_PRECISION];
+    int precision = battle_flag ? battle_creature_effect(index, SPELL_PRECISION) : c.status[SPELL_PRECISION];
     if (precision > 0) d *= 1.25;
     strength_states = false;
   } else {
@@ -197,17 +196,17 @@ int melee_damage_range(int index, int hand) {
   double d;
   bool missile = false;
   if (index >= 8) {
-    d = battle_creature_values.battle_creature_damage(index);
-    if (battle_creature_values.battle_creature_attack_mode(index) == 1) {
+    d = battle_creature_damage(index);
+    if (battle_creature_attack_mode(index) == 1) {
       missile = true;
-      if (battle_body_state.battle_creature_effect(index, SPELL_PRECISION) > 0) d *= 1.25;
+      if (battle_creature_effect(index, SPELL_PRECISION) > 0) d *= 1.25;
     } else {
-      if (battle_body_state.battle_creature_effect(index, STATUS_GIANT_STRENGTH) == 1) d += 6.0;
-      int rage = battle_body_state.battle_creature_effect(index, STATUS_RAGE);
+      if (battle_creature_effect(index, STATUS_GIANT_STRENGTH) == 1) d += 6.0;
+      int rage = battle_creature_effect(index, STATUS_RAGE);
       if (rage == 1) d *= 2;
       else if (rage == 2) d *= 0.5;
     }
-    if (battle_body_state.battle_creature_effect(index, STATUS_DISEASED) == 1) d *= 0.6;
+    if (battle_creature_effect(index, STATUS_DISEASED) == 1) d *= 0.6;
   } else {
     Character &c = characters[index];
     int w = c.wields_two_weapons() ? weapon_class(c.worn[WORN_RIGHT_HAND].shown_name)
@@ -216,10 +215,10 @@ int melee_damage_range(int index, int hand) {
     d = member_melee(index, hand);
   }
   if (battle_flag) {
-    int n = battle_body_state.battle_creature_effect(index, 390);
+    int n = battle_creature_effect(index, 390);
     if (n > 0) d *= std::pow(1.1, n);
-    if (battle_body_state.battle_creature_effect(index, SPELL_WEAKNESS) > 0 && !missile) d *= 0.7;
-    if (battle_body_state.battle_creature_is_confused(index)) d *= 0.35;
+    if (battle_creature_effect(index, SPELL_WEAKNESS) > 0 && !missile) d *= 0.7;
+    if (battle_creature_is_confused(index)) d *= 0.35;
   }
   if (d < 1.0) d = 1.0;
   return truncate_to_int(d);
@@ -240,8 +239,8 @@ int Character::ranged_damage_range(int hand) {
   for (int slot : jewellery_slots)
     if (true_contains(*this, slot, "of damage")) d += 2 * bonus_of(*this, slot) + 5;
   if (battle_flag) {
-    if (battle_body_state.battle_creature_effect(own_index, SPELL_WEAKNESS) > 0) d *= 0.7;
-    if (battle_body_state.battle_creature_is_confused(own_index)) d *= 0.35;
+    if (battle_creature_effect(own_index, SPELL_WEAKNESS) > 0) d *= 0.7;
+    if (battle_creature_is_confused(own_index)) d *= 0.35;
   }
   if (d < 1.0) d = 1.0;
   return truncate_to_int(d);
@@ -258,8 +257,8 @@ int armour_class_bonus(int party_index) {
     if (shown_name_slot_kind(c.worn[slot]) == 5) ac += armour_value(c.worn[slot], 1);
   for (int slot : jewellery_slots)
     if (true_contains(c, slot, "rotect")) ac += armour_value(c.worn[slot], 1);
-  int holy = battle_flag ? battle_body_state.battle_creature_effect(party_index, STATUS_HOLY_SHIELD) : c.status[STATUS_HOLY_SHIELD];
-  int magic = battle_flag ? battle_body_state.battle_creature_effect(party_index, STATUS_MAGIC_ARMOUR) : c.status[STATUS_MAGIC_ARMOUR];
+  int holy = battle_flag ? battle_creature_effect(party_index, STATUS_HOLY_SHIELD) : c.status[STATUS_HOLY_SHIELD];
+  int magic = battle_flag ? battle_creature_effect(party_index, STATUS_MAGIC_ARMOUR) : c.status[STATUS_MAGIC_ARMOUR];
   if (holy == 1) ac += 8;
   if (magic == 1) ac += 5;
   return clamp_to_int(ac);

@@ -5,7 +5,7 @@
 
 #include "base/mode_words.h"
 #include "base/utilities.h"
-#include "characters/battle_body.h"
+#include "bodies/body_values.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"
 #include "characters/party_view.h"
@@ -51,9 +51,9 @@ void Character::level_up_character() {
   upgrade_points = effective_learning() / 4 + 7;
   skill_upgrade_screen(700);
   if (battle_flag) {
-    hit_points = battle_body.battle_creature_hit_points(own_index);
+    hit_points = battle_creature_hit_points(own_index);
     rescale_hp_mp();
-    battle_body.set_battle_creature_hit_points(own_index, hit_points, max_hit_points);
+    set_battle_creature_hit_points(own_index, hit_points, max_hit_points);
   } else {
     rescale_hit_points_and_mana();
   }

@@ -6,7 +6,7 @@
 
 #include "base/mode_words.h"
 #include "base/utilities.h"
-#include "characters/battle_body_state.h"
+#include "bodies/body_values.h"
 #include "characters/character.h"
 #include "items/item_combat.h"
 #include "spells/spell_table.h"
@@ -236,7 +236,7 @@ int Character::get_skill(int32_t skill_id) {
       break;
   }
   if (battle_flag && (skill_id == SKILL_MAGIC || skill_id == SKILL_PRAYER) &&
-      battle_body_state.battle_creature_is_confused(own_index))
+      battle_creature_is_confused(own_index))
     v = 6 * (v / 10);
   for (int slot : jewellery_slots)
     if (true_contains(*this, slot, "enfeeblement")) v = 6 * (v / 10);

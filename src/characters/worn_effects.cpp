@@ -5,8 +5,8 @@
 
 #include "base/mode_words.h"
 #include "base/utilities.h"
-#include "characters/battle_body_state.h"
-#include "characters/battle_creature_values.h"
+#include "bodies/battle_creatures.h"
+#include "bodies/body_values.h"
 #include "characters/character.h"
 #include "characters/races.h"
 #include "items/type_scan.h"
@@ -30,7 +30,7 @@ void apply_worn_item_effects(Character &c) {
     if (states[s] != spell_state_from_item) continue;
     states[s] = 0;
     c.status[s] = 0;
-    if (battle_flag == 1) battle_body_state.set_battle_creature_effect(member, s, 0);
+    if (battle_flag == 1) set_battle_creature_effect(member, s, 0);
   }
   auto grant = [&](int s) {
     states[s] = spell_state_from_item;
@@ -40,12 +40,12 @@ void apply_worn_item_effects(Character &c) {
   if (c.wears_item_with("of regeneration")) grant(STATUS_REGENERATION);
   if (c.wears_item_with("of invisibility") || c.wears_item_with("PoPo's")) {
     grant(STATUS_INVISIBLE);
-    if (battle_flag == 1) battle_body_state.set_battle_creature_effect(member, STATUS_INVISIBLE, 1);
+    if (battle_flag == 1) set_battle_creature_effect(member, STATUS_INVISIBLE, 1);
   }
   if (c.wears_item_with("of giant strength")) grant(STATUS_GIANT_STRENGTH);
   if (c.wears_item_with("of repel undead")) {
     grant(SPELL_REPEL_UNDEAD);
-    if (battle_flag == 1) battle_body_state.set_battle_creature_effect(member, SPELL_REPEL_UNDEAD, 1);
+    if (battle_flag == 1) set_battle_creature_effect(member, SPELL_REPEL_UNDEAD, 1);
   }
   if (c.wears_item_with("of levitation")) grant(SPELL_LEVITATION);
   if (c.wears_item_with("The Ring of Satiation")) c.values[VALUE_SATIATED] = 1.0;
@@ -125,17 +125,17 @@ int item_resistances(const Item &item, int kind) {
 static int cut_at_100(int v) { return v > 100 ? 100 : v; }
 
 static int creature_resistance(int index, int kind) {
-  bool undead = battle_creature_values.test_creature_flag(index, "UND") != 0;
+  bool undead = test_creature_flag(index, "UND") != 0;
   switch (kind) {
     case HARM_FIRE:
-      return battle_creature_values.battle_creature_resistance(index, 0) + (battle_body_state.battle_creature_effect(index, STATUS_FIRE_SHIELD) > 0 ? 40 : 0);
+      return battle_creature_resistance(index, 0) + (battle_creature_effect(index, STATUS_FIRE_SHIELD) > 0 ? 40 : 0);
     case HARM_COLD:
-      return battle_creature_values.battle_creature_resistance(index, 1) + (battle_body_state.battle_creature_effect(index, STATUS_COLD_SHIELD) > 0 ? 40 : 0);
-    case HARM_MAGIC: return undead ? 100 : battle_creature_values.battle_creature_resistance(index, 2);
+      return battle_creature_resistance(index, 1) + (battle_creature_effect(index, STATUS_COLD_SHIELD) > 0 ? 40 : 0);
+    case HARM_MAGIC: return undead ? 100 : battle_creature_resistance(index, 2);
     case HARM_SHOCK:
-      return battle_creature_values.battle_creature_resistance(index, 3) + (battle_body_state.battle_creature_effect(index, STATUS_SHOCK_SHIELD) > 0 ? 40 : 0);
-    case HARM_POISON: return undead ? 100 : battle_creature_values.battle_creature_resistance(index, 4);
-    case HARM_FEAR: return undead ? 100 : battle_creature_values.battle_creature_resistance(index, 2);
+      return battle_creature_resistance(index, 3) + (battle_creature_effect(index, STATUS_SHOCK_SHIELD) > 0 ? 40 : 0);
+    case HARM_POISON: return undead ? 100 : battle_creature_resistance(index, 4);
+    case HARM_FEAR: return undead ? 100 : battle_creature_resistance(index, 2);
     default: return 0;
   }
 }

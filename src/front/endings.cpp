@@ -20,9 +20,9 @@
 #include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
 #include "world/game_clock.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
 #include "world/world_keys.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "front/layer_links.h"
 
+#include "actions/actions_links.h"
 #include "battle/battle_links.h"
 #include "characters/characters_links.h"
 #include "inventory/inventory_links.h"
@@ -10,17 +11,15 @@ void install_layer_links() {
   // ui
   install_party_frame();
   install_program_end();
-  // items
-  install_item_level();
   // characters
   install_inventory_entry();
   install_game_over_page();
   install_party_view();
   install_party_registry();
-  // inventory
-  install_item_world();
   // world, ui, characters and inventory: what the battle fills
   install_battle_links();
   // world, inventory and battle: what the magic fills
   install_magic_links();
+  // inventory and world: what the actions fill
+  install_item_use();
 }

@@ -38,14 +38,14 @@
 #include "world/level_change.h"
 #include "world/level_files.h"
 #include "world/level_npcs.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/mercenaries.h"
-#include "world/quest_variables.h"
 #include "world/save_game.h"
 #include "world/saved_games.h"
-#include "world/story_state.h"
 #include "world/world_keys.h"
+#include "world_data/level_numbers.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 
 // The menu's own selection, kept across games: not game state.
 int title_selection = 0;

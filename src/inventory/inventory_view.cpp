@@ -19,7 +19,6 @@
 #include "inventory/item_prices.h"
 #include "inventory/trade_list.h"
 #include "inventory/trade_state.h"
-#include "items/item_level.h"
 #include "items/item_names.h"
 #include "items/item_operations.h"
 #include "platform/device.h"
@@ -29,6 +28,7 @@
 #include "ui/media_entries.h"
 #include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
+#include "world_data/level_grid.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ const char *list_title() {
   if (current_character == pseudo_record) {
     if (trade_mode == 1) return "Items for sale:";
     if (trade_mode == 0) {
-      if (item_level.cell_holds_chest && item_level.cell_holds_chest(inventory_ground_x, inventory_ground_y))
+      if (cell_holds_chest(inventory_ground_x, inventory_ground_y))
         return "Items in the chest:";
       return "Items:";
     }

@@ -8,18 +8,17 @@
 
 #include "base/game.h"
 #include "base/utilities.h"
+#include "bodies/body_values.h"
 #include "characters/backpack.h"
-#include "characters/battle_body_state.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "characters/party_view.h"
 #include "characters/skills.h"
 #include "inventory/acting_creature.h"
-#include "inventory/eating_drinking.h"
 #include "inventory/identification.h"
 #include "inventory/inventory_screen.h"
 #include "inventory/inventory_view.h"
-#include "inventory/reading_using.h"
+#include "inventory/item_use_links.h"
 #include "inventory/trade_list.h"
 #include "inventory/trade_state.h"
 #include "items/ground_items.h"
@@ -91,7 +90,7 @@ int drink_selected() {
   if (!row) return inventory_unchanged;
   if (in_battle() && acting_points() < 1) return show_message(no_points);
   if (!is_drinkable(row->name)) return show_message("You can't drink this item.");
-  drink_potion(selected_slot());
+  item_use_links.drink_potion(selected_slot());
   return inventory_item_used;
 }
 
@@ -106,7 +105,7 @@ int eat_selected() {
   // Herbs and mushrooms are quick enough for a battle; a meal is not.
   if (in_battle() && food == 1) return show_message(no_points);
   if (!in_battle()) party_view.redraw_screen(0);
-  eat_item(*item, 1);
+  item_use_links.eat_item(*item, 1);
   return inventory_item_used;
 }
 
@@ -117,11 +116,11 @@ int read_selected() {
   if (in_battle()) {
     if (acting_points() < 1 || has_word(row->name, "Book")) return show_message(no_points);
     if (fighting_in_arena()) return show_message(not_in_arena);
-    if (battle_body_state.battle_creature_effect(acting_creature(), SPELL_BLINDNESS) != 0)
+    if (battle_creature_effect(acting_creature(), SPELL_BLINDNESS) != 0)
       return show_message("You're blind, you can't read!");
   }
   if (!is_readable(row->name)) return show_message("You can't read this item.");
-  read_book(*item, selected_slot());
+  item_use_links.read_book(*item, selected_slot());
   return inventory_visit_ended;
 }
 
@@ -130,7 +129,7 @@ int use_selected() {
   Item *item = backpack_item_of_row(list_cursor);
   if (shown().dead || !row || !item) return inventory_unchanged;
   if (!is_usable_tool(*row)) return show_message("You can't use this item.");
-  return use_item(*item, selected_slot()) == 1 ? inventory_item_used : inventory_stays;
+  return item_use_links.use_item(*item, selected_slot()) == 1 ? inventory_item_used : inventory_stays;
 }
 
 int zap_selected() {
@@ -140,7 +139,7 @@ int zap_selected() {
   const Item *row = selected_row();
   if (!row || rechargeable_kind(*row) == 0) return show_message("You can't zap this item.");
   if (!in_battle()) party_view.redraw_screen(0);
-  zap_wand(selected_slot());
+  item_use_links.zap_wand(selected_slot());
   return inventory_item_used;
 }
 
@@ -211,7 +210,7 @@ int drop_selected() {
   compact_backpack(999);
   rebuild_list_after(ListChange::dropped, trade_list_count);
   update_encumbrance(c);
-  if (!in_battle() && is_orb(dropped.name)) check_orbs_placed();
+  if (!in_battle() && is_orb(dropped.name)) item_use_links.check_orbs_placed();
   return inventory_stays;
 }
 

@@ -12,11 +12,12 @@
 #include "characters/character.h"
 #include "characters/party_state.h"
 #include "inventory/acting_creature.h"
-#include "inventory/curse_repair.h"
+#include "inventory/curse_removal.h"
 #include "inventory/identification.h"
 #include "inventory/inventory_screen.h"
 #include "inventory/inventory_view.h"
 #include "inventory/item_prices.h"
+#include "inventory/item_use_links.h"
 #include "inventory/spell_items.h"
 #include "inventory/trade_list.h"
 #include "inventory/trade_state.h"
@@ -108,7 +109,7 @@ int repair_by_member(Item &item) {
     inventory_message("Not enough movement points.");
     return 0;
   }
-  repair_item(item);
+  item_use_links.repair_item(item);
   return 1;
 }
 

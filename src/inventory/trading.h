@@ -1,5 +1,5 @@
 // Buying from and selling to the trader whose wares record 8 holds, and
-// picking up from the ground list (in a battle: battle_pick_up.h).
+// picking up from the ground list (in a battle: battle/battle_pick_up.h).
 #pragma once
 
 // Space on a ware while record 8 shows a trader's wares: buys it for

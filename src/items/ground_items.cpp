@@ -8,10 +8,10 @@
 
 #include "base/mode_words.h"
 #include "base/utilities.h"
-#include "items/item_level.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
-#include "world/level_numbers.h"
+#include "world_data/level_grid.h"
+#include "world_data/level_numbers.h"
 
 Item *current_ground_table() { return battle_flag == 1 ? battle_ground_items : ground_items; }
 GroundItemIcon *current_ground_icons() {
@@ -72,8 +72,7 @@ GroundItemIcon ground_item_icon_of(int slot, IconCell cell) {
       icon.offset_x = 0;
       icon.offset_y = 0;
     }
-    if (item.x >= 0 && item.x < 97 && item.y >= 0 && item.y < 97 &&
-        item_level.cell_hides_items(item.x, item.y))
+    if (item.x >= 0 && item.x < 97 && item.y >= 0 && item.y < 97 && cell_hides_items(item.x, item.y))
       icon.sheet_x = -1;
   }
   return icon;
@@ -174,7 +173,7 @@ IconCell item_icon(const char *name) {
   if (k == SLOT_NECK) set(128, 224);
   if (k == SLOT_BOOK) set(32, 224);
   if (has(name, "Potion") || has(name, "elixir")) {
-    if (item_level.current_level_number() == level_hidden_tomb) set(320, 1120);
+    if (current_level == level_hidden_tomb) set(320, 1120);
     else if (has(name, "elixir")) set(128, 256);
     else set(288, 256);
   }

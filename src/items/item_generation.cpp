@@ -1,7 +1,6 @@
 // The general random item generator: a kind, a base type and affixes,
 // drawn until the item's level lies in the tier range of the code.
 #include "items/item_generation.h"
-#include "items/item_level.h"
 
 #include <cctype>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include "items/item_properties.h"
 #include "items/item_types.h"
 #include "items/type_scan.h"
+#include "world_data/level_tiers.h"
 
 static long fallbacks = 0;
 long item_generation_fallbacks() { return fallbacks; }
@@ -271,7 +271,7 @@ Item equipment_item(int code, int mode, int k, int lowest, int highest) {
 int generation_highest_tier(int code) {
   for (const CodeRow &row : code_rows)
     if (row.code == code) return row.highest;
-  return item_level.get_level_tier(code);
+  return get_level_tier(code);
 }
 
 Item generate_random_item(int code, int kind) {
@@ -290,7 +290,7 @@ Item generate_random_item(int code, int kind) {
   }
   if (!known) {
     lowest = 0;
-    highest = item_level.get_level_tier(code);
+    highest = get_level_tier(code);
   }
   if (code == 670 && random(100) > 97) lowest = 4, highest = 8;
   if (code == 671 && random(100) > 97) lowest = 6, highest = 10;

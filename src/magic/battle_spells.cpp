@@ -9,7 +9,6 @@
 #include "base/battle_switches.h"
 #include "base/game.h"
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_messages.h"
 #include "battle/battle_pacing.h"
@@ -22,6 +21,8 @@
 #include "battle/spell_missile.h"
 #include "battle/summons.h"
 #include "battle/target_cursor.h"
+#include "bodies/battle_creatures.h"
+#include "characters/member_body.h"
 #include "magic/area_spells.h"
 #include "magic/battle_spell_moves.h"
 #include "magic/lasting_states.h"
@@ -391,7 +392,7 @@ void mass_party_spell(void (*cast)()) {
 }
 
 void roots(int creature) {
-  if (creature == -1 || battle_creatures[creature].is_swimming()) return;
+  if (creature == -1 || is_swimming(battle_creatures[creature])) return;
   battle_creatures[creature].effects[SPELL_ROOTS] = 1;
   draw_battle_screen();
   show_battle_message("Roots rise from the ground!");

@@ -7,14 +7,15 @@
 #include "base/battle_switches.h"
 #include "base/game.h"
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_screen.h"
 #include "battle/battle_view.h"
 #include "battle/spell_damage.h"
 #include "battle/target_cursor.h"
+#include "bodies/battle_creatures.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
+#include "characters/member_body.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
 #include "magic/spell_condition_steps.h"
@@ -318,7 +319,7 @@ int apply_special(int target, int spell, const SpellDuration &d) {
       if (is_party_body(target)) {
         set_member_state(target, STATUS_DISEASED, 0, 0);
         update_encumbrance(characters[target]);
-        t.sync_hit_points_with_character();
+        sync_hit_points_with_character(t);
       }
       say_about(target, "%s is cured.");
       return 1;

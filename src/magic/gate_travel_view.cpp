@@ -9,7 +9,7 @@
 #include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "world/level_state.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

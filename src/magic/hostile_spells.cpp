@@ -5,7 +5,6 @@
 
 #include "base/battle_switches.h"
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_messages.h"
 #include "battle/battle_pacing.h"
@@ -15,6 +14,7 @@
 #include "battle/sight_light.h"
 #include "battle/spawning.h"
 #include "battle/spell_damage.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/worn_effects.h"
 #include "magic/magic_state.h"

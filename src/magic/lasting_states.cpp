@@ -6,11 +6,11 @@
 
 #include "base/mode_words.h"
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_pacing.h"
 #include "battle/battle_screen.h"
 #include "battle/end_of_battle.h"
 #include "battle/spawning.h"
+#include "bodies/battle_creatures.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/worn_effects.h"

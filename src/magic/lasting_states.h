@@ -2,7 +2,8 @@
 // bringing a member back, and Dispel in and out of battle.
 #pragma once
 
-#include "inventory/item_magic.h"  // rage_potion_state, the rage a potion gives
+// The rage a potion of rage gives (status 6), passed as the spell.
+constexpr int rage_potion_state = 1001;
 
 // cure_poison kinds besides the identifiers of Weaken and Neutralise Poison.
 constexpr int heal_minor = 0, heal_serious = 1, heal_critical = 2;

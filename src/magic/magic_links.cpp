@@ -1,18 +1,15 @@
-// What the magic fills in of the interfaces the world, the inventory and
-// the battle declare.
+// What the magic fills in of the interfaces the world and the battle
+// declare.
 #include "magic/magic_links.h"
 
 #include "battle/monster_magic_links.h"
 #include "battle/spell_effect_links.h"
-#include "inventory/item_magic.h"
 #include "magic/area_spells.h"
-#include "magic/bardic_music.h"
 #include "magic/casting.h"
 #include "magic/lasting_states.h"
 #include "magic/monster_spell_casting.h"
 #include "magic/monster_spell_choice.h"
 #include "magic/nallemorph.h"
-#include "magic/perform_spell.h"
 #include "magic/spell_conditions.h"
 #include "magic/spell_crafting.h"
 #include "magic/spell_menu.h"
@@ -25,11 +22,6 @@ void install_magic_links() {
   magic_entry.create_potion = create_potion;
   magic_entry.restore_morphed_party_member = restore_morphed_party_member;
   magic_entry.resurrect_character = resurrect_character;
-
-  item_magic.perform_spell = perform_spell;
-  item_magic.apply_spell_status = apply_spell_status;
-  item_magic.learn_from_spellbook = learn_from_spellbook;
-  item_magic.play_music = play_music;
 
   monster_magic_links.choose_monster_spell = choose_monster_spell;
   monster_magic_links.cast_monster_spell = cast_monster_spell;

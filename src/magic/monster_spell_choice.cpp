@@ -4,7 +4,6 @@
 #include "magic/monster_spell_choice.h"
 
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_queries.h"
 #include "battle/battle_run_state.h"
@@ -19,6 +18,7 @@
 #include "bestiary/creature_codes.h"
 #include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/skills.h"
 #include "magic/monster_spell_casting.h"

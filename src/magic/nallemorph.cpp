@@ -4,8 +4,8 @@
 #include "magic/nallemorph.h"
 
 #include "base/mode_words.h"
-#include "battle/battle_creatures.h"
 #include "battle/spawning.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"
 #include "characters/skills.h"

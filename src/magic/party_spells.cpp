@@ -11,7 +11,6 @@
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_pacing.h"
 #include "battle/battle_run_state.h"
@@ -19,6 +18,7 @@
 #include "battle/battle_view.h"
 #include "battle/sight_light.h"
 #include "battle/target_cursor.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "characters/worn_effects.h"
@@ -33,12 +33,12 @@
 #include "ui/sound_ids.h"
 #include "world/level_change.h"
 #include "world/level_npcs.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
 #include "world/party_panel_view.h"
 #include "world/party_step.h"
 #include "world/world_maps.h"
+#include "world_data/level_numbers.h"
 
 namespace {
 

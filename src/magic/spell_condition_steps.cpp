@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_messages.h"
 #include "battle/battle_pacing.h"
 #include "battle/battle_screen.h"
 #include "battle/target_cursor.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "spells/spell_state.h"
 

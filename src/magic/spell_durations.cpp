@@ -8,8 +8,8 @@
 #include "battle/battle_run_state.h"
 #include "characters/character.h"
 #include "characters/skills.h"
-#include "inventory/item_magic.h"
 #include "magic/casting_skill.h"
+#include "magic/lasting_states.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 

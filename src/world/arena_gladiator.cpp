@@ -8,8 +8,8 @@
 #include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
 #include "world/fresh_level.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 
 void create_gladiator() {
   CreatureTemplate &g = creature_templates[kind_arena_special];

@@ -6,8 +6,8 @@
 #include "base/utilities.h"
 #include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
+#include "bodies/body_values.h"
 #include "characters/backpack.h"
-#include "characters/battle_body.h"
 #include "characters/character.h"
 #include "characters/party_state.h"
 #include "inventory/inventory_screen.h"
@@ -23,11 +23,11 @@
 #include "world/level_state.h"
 #include "world/map_view.h"
 #include "world/party_panel_view.h"
-#include "world/quest_variables.h"
 #include "world/rest_hunt_eat.h"
 #include "world/small_commands.h"
-#include "world/story_state.h"
 #include "world/talking.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ int fight_in_arena(int slot, int fighter, int battle_kind) {
   battle_flag = 0;
   for (int m = 0; m < 8; ++m)
     if (m != fighter) characters[m].dead = kept_dead[m];
-  characters[fighter].dead = battle_body.battle_creature_dead(fighter) ? 1 : 0;
+  characters[fighter].dead = battle_creature_dead(fighter) ? 1 : 0;
   if (party_all_dead()) {
     game_over_flag = 1;
     return arena_game_over;

@@ -14,9 +14,9 @@
 #include "world/map_view.h"
 #include "world/party_panel_view.h"
 #include "world/prompt_view.h"
-#include "world/quest_variables.h"
 #include "world/service_people.h"
-#include "world/story_state.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 
 namespace {
 

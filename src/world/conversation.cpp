@@ -19,8 +19,8 @@
 #include "ui/screen_copies.h"
 #include "world/conversation_view.h"
 #include "world/map_view.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 
 namespace {
 

@@ -29,17 +29,17 @@
 #include "ui/sound_ids.h"
 #include "ui/text_drawing.h"
 #include "world/battle_entry.h"
-#include "world/block_names.h"
 #include "world/exploration_turn.h"
 #include "world/level_npcs.h"
 #include "world/level_people_turn.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
 #include "world/party_panel_view.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
 #include "world/world_maps.h"
+#include "world_data/block_names.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

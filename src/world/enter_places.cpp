@@ -11,17 +11,17 @@
 #include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
 #include "world/battle_kinds.h"
-#include "world/block_names.h"
 #include "world/exploration_turn.h"
 #include "world/game_clock.h"
 #include "world/level_change.h"
 #include "world/level_npcs.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
+#include "world_data/block_names.h"
+#include "world_data/level_numbers.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

@@ -48,15 +48,15 @@
 #include "world/party_step.h"
 #include "world/prompt_view.h"
 #include "world/quest_log.h"
-#include "world/quest_variables.h"
 #include "world/rest_hunt_eat.h"
 #include "world/save_game.h"
 #include "world/small_commands.h"
-#include "world/story_state.h"
 #include "world/talking.h"
 #include "world/visibility.h"
 #include "world/world_keys.h"
 #include "world/world_maps.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 
 namespace {
 

@@ -14,18 +14,18 @@
 #include "spells/spell_state.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
-#include "world/block_names.h"
 #include "world/clock_view.h"
 #include "world/game_clock.h"
 #include "world/level_npcs.h"
 #include "world/level_people_turn.h"
 #include "world/level_state.h"
 #include "world/party_panel_view.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
 #include "world/visibility.h"
 #include "world/world_maps.h"
+#include "world_data/block_names.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

@@ -7,5 +7,3 @@
 // Puts a random name into text_line_buffer: kind 1 from the eight women's
 // names, any other kind from the ninety-five of the general list.
 void random_person_name(int kind);
-// Highest tier of random items found on the level (the lowest is 0).
-int get_level_tier(int level);

@@ -19,16 +19,16 @@
 #include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
 #include "world/battle_kinds.h"
-#include "world/block_names.h"
 #include "world/level_npcs.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/magic_entry.h"
 #include "world/mercenaries.h"
 #include "world/party_panel_view.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
 #include "world/world_maps.h"
+#include "world_data/block_names.h"
+#include "world_data/level_numbers.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 
 namespace {
 

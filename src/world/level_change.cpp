@@ -20,16 +20,16 @@
 #include "world/level_files.h"
 #include "world/level_filling.h"
 #include "world/level_npcs.h"
-#include "world/level_numbers.h"
 #include "world/level_people_turn.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
 #include "world/map_view.h"
 #include "world/progress_bar_view.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
 #include "world/visibility.h"
+#include "world_data/level_numbers.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

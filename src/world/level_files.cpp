@@ -16,7 +16,7 @@
 #include "world/level_state.h"
 #include "world/level_table.h"
 #include "world/persistent_tables.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 static_assert(sizeof(level_map) == 37636);
 static_assert(sizeof(explored_cells) == 18818);

@@ -13,14 +13,14 @@
 #include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
 #include "world/battle_entry.h"
-#include "world/level_numbers.h"
 #include "world/level_people_turn.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
 #include "world/visibility.h"
+#include "world_data/level_numbers.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

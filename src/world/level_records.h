@@ -1,18 +1,18 @@
 // The records of a level as they lie in the level files and the saved game:
-// people, their goods, cell notes, goals and night homes. Every size and
-// offset here is part of the file formats.
+// people, their goods, goals and night homes, beside the cell notes
+// (world_data/cell_notes.h). Every size and offset here is part of the file
+// formats.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "items/item.h"
+#include "world_data/cell_notes.h"
 
 constexpr int level_npc_capacity = 100;
 constexpr int npc_group_capacity = 50;
 constexpr int item_list_capacity = 30;
-constexpr int cell_note_capacity = 200;
-constexpr int cell_note_text_size = 120;
 
 #pragma pack(push, 1)
 // One person, or one group of creatures, living on the current level.
@@ -35,12 +35,6 @@ struct LevelNpc {
 struct ItemList {
   Item items[item_list_capacity];  // x 1 = in use, -1 = free
   int32_t count;
-};
-
-struct CellNote {
-  int32_t x;  // -1 = free entry
-  int32_t y;
-  char text[cell_note_text_size];
 };
 
 struct NpcGoal {
@@ -69,7 +63,5 @@ static_assert(offsetof(LevelNpc, template_) == 236);
 static_assert(offsetof(LevelNpc, name) == 240);
 static_assert(sizeof(ItemList) == 4084);
 static_assert(offsetof(ItemList, count) == 4080);
-static_assert(sizeof(CellNote) == 128);
-static_assert(offsetof(CellNote, text) == 8);
 static_assert(sizeof(NpcGoal) == 6);
 static_assert(sizeof(NpcHome) == 8);

@@ -1,41 +1,17 @@
-// The rules of the level in memory (its tables are defined with the world's
-// state, world_state.cpp).
+// The rules of the people and things of the level in memory (its tables are
+// defined with the world's state, world_state.cpp).
 #include "world/level_state.h"
 
 #include <cstring>
 
 #include "bestiary/creature_kinds.h"
-#include "items/item_level.h"
 #include "world/battle_groups.h"
-#include "world/fresh_level.h"
-#include "world/tile_table.h"
-#include "world/world_links.h"
+#include "world_data/tile_table.h"
 
 LevelNpc *battle_group_record(int group) {
   if (group >= 0 && group < level_npc_capacity) return &level_npcs[group];
   if (group == group_scratch) return &battle_scratch_group;
   return nullptr;
-}
-
-static int hides_items(uint32_t block_id) {
-  static const uint32_t hiding[] = {30, 42, 45, 63, 70, 71, 75, 80, 81, 84, 85, 136, 137, 138, 156, 157};
-  for (uint32_t id : hiding)
-    if (id == block_id) return 1;
-  return block_id < (uint32_t)block_count && blocks[block_id].container == 1;
-}
-
-int cell_hides_items(int x, int y) { return hides_items(level_map[x * 97 + y]); }
-
-void install_item_level() {
-  item_level.current_level_number = [] { return static_cast<int>(current_level); };
-  item_level.cell_hides_items = cell_hides_items;
-  item_level.get_level_tier = get_level_tier;
-  item_level.cell_holds_chest = [](int x, int y) { return blocks[cell_block(x, y)].kind == BLOCK_CHEST_OPEN ? 1 : 0; };
-}
-
-int cell_block(int x, int y) {
-  if (x < 0 || x >= level_grid_side || y < 0 || y >= level_grid_side) return 0;
-  return checked_block_id(static_cast<long>(level_map[cell_index(x, y)]));
 }
 
 namespace {
@@ -70,23 +46,4 @@ void collect_door_cells() {
       if (door_cell_count >= door_cell_capacity) return;
       door_cells[door_cell_count++] = {x, y};
     }
-}
-
-void recount_cell_notes() {
-  last_cell_note = -1;
-  for (int i = cell_note_capacity - 1; i >= 0; --i)
-    if (cell_notes[i].x != -1) {
-      last_cell_note = i;
-      return;
-    }
-}
-
-void remove_cell_note(int index) {
-  if (index < 0 || index > last_cell_note || last_cell_note >= cell_note_capacity) return;
-  for (int i = index; i < last_cell_note; ++i) cell_notes[i] = cell_notes[i + 1];
-  CellNote &last = cell_notes[last_cell_note];
-  last.x = -1;
-  last.y = -1;
-  last.text[0] = 0;
-  --last_cell_note;
 }

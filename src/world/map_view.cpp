@@ -21,15 +21,15 @@
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
 #include "world/battle_entry.h"
-#include "world/block_names.h"
 #include "world/exploration_view_state.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/map_pictures_view.h"
 #include "world/party_panel_view.h"
-#include "world/tile_table.h"
 #include "world/visibility.h"
 #include "world/world_maps.h"
+#include "world_data/block_names.h"
+#include "world_data/level_numbers.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

@@ -11,17 +11,17 @@
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/text_drawing.h"
-#include "world/block_names.h"
 #include "world/conversation.h"
 #include "world/level_npcs.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
 #include "world/map_view.h"
 #include "world/npc_turn.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
+#include "world_data/block_names.h"
+#include "world_data/level_numbers.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

@@ -13,16 +13,16 @@
 #include "characters/party_state.h"
 #include "ui/message_window.h"
 #include "world/battle_entry.h"
-#include "world/block_names.h"
 #include "world/exploration_turn.h"
 #include "world/game_clock.h"
 #include "world/level_npcs.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/npc_events.h"
-#include "world/tile_table.h"
 #include "world/visibility.h"
 #include "world/world_maps.h"
+#include "world_data/block_names.h"
+#include "world_data/level_numbers.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "world/level_state.h"
 #include "world/mercenaries.h"
 #include "world/save_game.h"
-#include "world/story_state.h"
+#include "world_data/story_state.h"
 
 static_assert(std::endian::native == std::endian::little, "the files are little-endian images of the tables");
 

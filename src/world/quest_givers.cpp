@@ -11,16 +11,16 @@
 #include "characters/party_state.h"
 #include "items/item_generation.h"
 #include "items/item_operations.h"
-#include "world/block_names.h"
 #include "world/conversation.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
 #include "world/quest_giver_steps.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
 #include "world/talking.h"
 #include "world/town_services.h"
+#include "world_data/block_names.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 
 namespace {
 

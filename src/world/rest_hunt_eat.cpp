@@ -17,14 +17,13 @@
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "characters/skills.h"
-#include "inventory/eating_drinking.h"
+#include "inventory/item_use_links.h"
 #include "items/item_properties.h"
 #include "spells/spell_table.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
-#include "world/block_names.h"
 #include "world/exploration_turn.h"
 #include "world/game_clock.h"
 #include "world/level_npcs.h"
@@ -33,6 +32,7 @@
 #include "world/party_panel_view.h"
 #include "world/world_keys.h"
 #include "world/world_maps.h"
+#include "world_data/block_names.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ void eat(int member, Item &food) {
   std::snprintf(format_buffer, sizeof format_buffer, pattern, characters[member].name, name.c_str());
   add_message(format_buffer);
   context_mode = context_eat_command;
-  eat_item(food, 0);
+  item_use_links.eat_item(food, 0);
   context_mode = context_none;
 }
 

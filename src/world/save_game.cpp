@@ -38,8 +38,8 @@
 #include "world/save_game_view.h"
 #include "world/save_packing.h"
 #include "world/saved_games.h"
-#include "world/story_state.h"
 #include "world/visibility.h"
+#include "world_data/story_state.h"
 
 void (*save_step_hook)() = nullptr;
 

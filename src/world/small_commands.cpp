@@ -24,7 +24,7 @@
 #include "world/party_panel_view.h"
 #include "world/prompt_view.h"
 #include "world/small_commands_view.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "ui/screen_copies.h"
 #include "world/level_state.h"
 #include "world/small_commands.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

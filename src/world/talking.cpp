@@ -20,10 +20,10 @@
 #include "world/exploration_turn.h"
 #include "world/level_change.h"
 #include "world/level_npcs.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
 #include "world/small_commands.h"
+#include "world_data/level_numbers.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "ui/message_window.h"
 #include "world/game_clock.h"
 #include "world/level_change.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
+#include "world_data/level_numbers.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 
 const Port ports[port_count] = {
     {level_dukhada, "Target: Dukhada at Ralos Isle", {87, 109, 158, 124}, level_ralos_map,

@@ -13,14 +13,14 @@
 #include "characters/party_position.h"
 #include "spells/spell_table.h"
 #include "ui/message_window.h"
-#include "world/block_names.h"
 #include "world/game_clock.h"
 #include "world/level_files.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
-#include "world/tile_table.h"
 #include "world/world_maps.h"
+#include "world_data/block_names.h"
+#include "world_data/level_numbers.h"
+#include "world_data/tile_table.h"
 
 static_assert(sizeof(level_light_map) == light_map_file_size);
 

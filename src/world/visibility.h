@@ -4,10 +4,9 @@
 
 #include <cstdint>
 
-// 1 = in the party's sight now; not saved.
-extern uint16_t visible_cells[97 * 97];
-// 1072 marks a cell lit by daylight; filled on every level entry and load.
-extern int32_t level_light_map[97 * 97];
+#include "world_data/level_grid.h"
+
+// The value of level_light_map for a cell lit by daylight.
 constexpr int32_t daylight_cell = 1072;
 
 void update_visibility();

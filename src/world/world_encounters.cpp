@@ -24,15 +24,15 @@
 #include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
 #include "world/battle_entry.h"
-#include "world/block_names.h"
 #include "world/conversation.h"
 #include "world/fresh_level.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
 #include "world/world_maps.h"
+#include "world_data/block_names.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

@@ -6,7 +6,3 @@
 void install_party_view();
 // characters/party_registry.h (saved_games.cpp).
 void install_party_registry();
-// items/item_level.h (level_state.cpp).
-void install_item_level();
-// inventory/item_world.h (item_world_links.cpp).
-void install_item_world();

@@ -1,16 +1,15 @@
-// The world's part of the game's state: the level in memory and the
-// per-level tables, the clock, the story, the people who follow the party,
+// The world's part of the game's state: the people and things of the level in
+// memory and the per-level tables, the people who follow the party,
 // the mercenaries, the saved-game slot and the load menu's view of the
 // registry, the conversation and the exploration screen's small values.
-// The tile table is rules, built at start-up; the reset leaves it, and the
-// links the higher layers fill.
+// The reset leaves the links the higher layers fill. The level's grids, its
+// cell notes, the clock and the story are the level data's (world_data/).
 #include "world/world_state.h"
 
 #include "base/base_state.h"
 #include "world/battle_groups.h"
 #include "world/conversation.h"
 #include "world/exploration_view_state.h"
-#include "world/game_clock.h"
 #include "world/level_files.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
@@ -19,24 +18,15 @@
 #include "world/panel_marks_view.h"
 #include "world/saved_games.h"
 #include "world/small_commands.h"
-#include "world/story_state.h"
-#include "world/visibility.h"
 #include "world/world_encounters.h"
 
 namespace {
 
-constexpr int32_t no_cell_note = -1;
 constexpr int32_t first_conversation_node = 1;
 constexpr int32_t facing_west = 1;
 constexpr int32_t no_member = -1;
 
 }  // namespace
-
-int32_t current_level = 0;
-uint32_t level_map[level_grid_cells];
-uint16_t explored_cells[level_grid_cells];
-uint16_t visible_cells[level_grid_cells];
-int32_t level_light_map[level_grid_cells];
 
 LevelNpc level_npcs[level_npc_capacity];
 LevelNpc battle_scratch_group;
@@ -44,9 +34,6 @@ NpcGoal npc_goals[level_npc_capacity];
 NpcHome npc_homes[level_npc_capacity];
 ItemList item_lists[level_npc_capacity];
 ItemList work_item_list;
-
-CellNote cell_notes[cell_note_capacity];
-int32_t last_cell_note = no_cell_note;
 
 DoorCell door_cells[door_cell_capacity];
 int32_t door_cell_count = 0;
@@ -59,12 +46,6 @@ LevelNpc followers[follower_capacity];
 int32_t follower_count = 0;
 int32_t current_npc = 0;
 int32_t world_encounter_slot = 0;
-
-GameClock game_clock = {};
-int32_t resting_flag = 0;
-int32_t daily_roll_a = 0;
-int32_t daily_roll_b = 0;
-int32_t quest_vars[1000];
 
 CreatureTemplate mercenary_templates[hired_mercenary_capacity];
 CreatureTemplate hired_mercenaries[hired_mercenary_capacity];
@@ -94,19 +75,12 @@ void reset_world_state() {
   forget_last_view();
   forget_last_panel();
   forget_panel_fonts();
-  current_level = 0;
-  zero_fill(level_map);
-  zero_fill(explored_cells);
-  zero_fill(visible_cells);
-  zero_fill(level_light_map);
   zero_fill(level_npcs);
   zero_fill(battle_scratch_group);
   zero_fill(npc_goals);
   zero_fill(npc_homes);
   zero_fill(item_lists);
   zero_fill(work_item_list);
-  zero_fill(cell_notes);
-  last_cell_note = no_cell_note;
   zero_fill(door_cells);
   door_cell_count = 0;
   zero_fill(level_visited);
@@ -117,12 +91,6 @@ void reset_world_state() {
   follower_count = 0;
   current_npc = 0;
   world_encounter_slot = 0;
-
-  game_clock = {};
-  resting_flag = 0;
-  daily_roll_a = 0;
-  daily_roll_b = 0;
-  zero_fill(quest_vars);
 
   zero_fill(mercenary_templates);
   zero_fill(hired_mercenaries);

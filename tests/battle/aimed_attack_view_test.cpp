@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_view.h"
 #include "battle/command_test.h"
 #include "battle/support/arena_battle.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "platform/device.h"
 #include "ui/frame_state.h"

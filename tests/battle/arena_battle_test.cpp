@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "base/mode_words.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_view.h"
 #include "battle/support/battle_fixture.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "world/battle_entry.h"
 

@@ -1,15 +1,20 @@
 // The battle creature record's operations and the table's slots.
-#include "battle/battle_creatures.h"
+#include "bodies/battle_creatures.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+#include "battle/battle_bodies.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
+#include "battle/battle_view.h"
 #include "battle/support/battle_fixture.h"
 #include "bestiary/creature_template.h"
+#include "bodies/body_values.h"
 #include "characters/character.h"
+#include "characters/member_body.h"
+#include "front/game_state.h"
 #include "items/item_operations.h"
 #include "spells/spell_table.h"
 
@@ -46,31 +51,31 @@ TEST_F(Creatures, SidesAreHostileByTheirCurrentSideOnly) {
 
 TEST_F(Creatures, FlyingMudAndSwimmingFollowCodesRaceAndLevitation) {
   int bird = battle_test::put_creature(5, 5, side_enemy, 20, 10, "NLI,fly");
-  EXPECT_EQ(battle_creatures[bird].is_flying(), 1);  // the flying test ignores case
+  EXPECT_EQ(is_flying(battle_creatures[bird]), 1);  // the flying test ignores case
   EXPECT_EQ(test_creature_flag(bird, "FLY"), 0);     // the code tests do not
   int walker = battle_test::put_creature(6, 5, side_enemy, 20, 10, "NLI");
-  EXPECT_EQ(battle_creatures[walker].is_flying(), 0);
+  EXPECT_EQ(is_flying(battle_creatures[walker]), 0);
   battle_creatures[walker].effects[SPELL_LEVITATION] = 3;
-  EXPECT_EQ(battle_creatures[walker].is_flying(), 1);
+  EXPECT_EQ(is_flying(battle_creatures[walker]), 1);
 
   // A Fairy flies though its codes say nothing; its body's codes are not read.
   characters[0].race = RACE_FAIRY;
   battle_test::put_party_body(0, 7, 5);
-  EXPECT_EQ(battle_creatures[0].is_flying(), 1);
+  EXPECT_EQ(is_flying(battle_creatures[0]), 1);
 
   set_battle_tile(7, 5, tile_mud);
   set_battle_tile(8, 5, tile_mud);
   set_battle_tile(9, 5, tile_water);
-  EXPECT_EQ(battle_creatures[0].stands_on_mud(), 0);  // a Fairy on mud
+  EXPECT_EQ(stands_on_mud(battle_creatures[0]), 0);  // a Fairy on mud
   int mired = battle_test::put_creature(8, 5, side_enemy, 20, 10, "NLI");
-  EXPECT_EQ(battle_creatures[mired].stands_on_mud(), 1);
+  EXPECT_EQ(stands_on_mud(battle_creatures[mired]), 1);
   battle_creatures[mired].effects[SPELL_LEVITATION] = 1;
-  EXPECT_EQ(battle_creatures[mired].stands_on_mud(), 0);
+  EXPECT_EQ(stands_on_mud(battle_creatures[mired]), 0);
   int swimmer = battle_test::put_creature(9, 5, side_enemy, 20, 10, "NLI");
-  EXPECT_EQ(battle_creatures[swimmer].is_swimming(), 1);
+  EXPECT_EQ(is_swimming(battle_creatures[swimmer]), 1);
   battle_creatures[swimmer].flag_codes[0] = '\0';
   std::strcpy(battle_creatures[swimmer].flag_codes, "FLY");
-  EXPECT_EQ(battle_creatures[swimmer].is_swimming(), 0);
+  EXPECT_EQ(is_swimming(battle_creatures[swimmer]), 0);
 }
 
 TEST_F(Creatures, ActingConfusionPointsAndBlood) {
@@ -119,22 +124,22 @@ TEST_F(Creatures, ShotCostMissileBonusAndMeleeFollowTheWeaponHand) {
   for (const Case &k : cases) {
     m.worn[WORN_RIGHT_HAND] = make_item(k.weapon, k.weapon, 0);
     body.shot_cost = 7;
-    body.set_missile_shot_cost();
+    set_missile_shot_cost(body);
     EXPECT_EQ(body.shot_cost, k.shot_cost) << k.weapon;
-    EXPECT_EQ(body.prefers_melee(), k.prefers_melee) << k.weapon;
+    EXPECT_EQ(prefers_melee(body), k.prefers_melee) << k.weapon;
   }
   int archer = battle_test::put_creature(8, 8, side_enemy, 15);
-  EXPECT_EQ(battle_creatures[archer].prefers_melee(), 0);
-  EXPECT_EQ(battle_creatures[archer].creature_missile_bonus(), creature_template(15).MissileRange);
+  EXPECT_EQ(prefers_melee(battle_creatures[archer]), 0);
+  EXPECT_EQ(creature_missile_bonus(battle_creatures[archer]), creature_template(15).MissileRange);
 }
 
 TEST_F(Creatures, GolemsAndMagicalBeingsCannotBePetrified) {
   battle_test::put_party_body(0, 5, 5);
-  EXPECT_EQ(battle_creatures[0].can_be_petrified(), 1);
+  EXPECT_EQ(can_be_petrified(battle_creatures[0]), 1);
   characters[0].race = RACE_GOLEM;
-  EXPECT_EQ(battle_creatures[0].can_be_petrified(), 0);
+  EXPECT_EQ(can_be_petrified(battle_creatures[0]), 0);
   int spirit = battle_test::put_creature(8, 8, side_enemy, 20, 10, "NLI,UMA");
-  EXPECT_EQ(battle_creatures[spirit].can_be_petrified(), 0);
+  EXPECT_EQ(can_be_petrified(battle_creatures[spirit]), 0);
 }
 
 TEST_F(Creatures, ASlotIsTheLowestDeadRecordOrANewOneWithItsTurn) {
@@ -178,6 +183,67 @@ TEST_F(Creatures, TheNextPartyBodyIsChosenCyclicallyAndTheActiveOneLast) {
   EXPECT_EQ(select_next_party_creature(), 1);
   battle_creatures[1].dead = 1;
   EXPECT_EQ(select_next_party_creature(), -1);
+}
+
+TEST_F(Creatures, ABodysValuesByNumberFollowItsRecordAndStopAtTheTable) {
+  int m = battle_test::put_creature(10, 10, side_enemy);
+  BattleCreature &c = battle_creatures[m];
+  c.damage = 9;
+  c.attack_mode = 1;
+  c.bleeding = 3;
+  c.resistances[4] = 55;
+  set_battle_creature_hit_points(m, 7, 20);
+  set_battle_creature_effect(m, STATUS_CONFUSED, 2);
+  EXPECT_EQ(battle_creature_hit_points(m), 7);
+  EXPECT_EQ(battle_creature_max_hit_points(m), 20);
+  EXPECT_EQ(battle_creature_bleeding(m), 3);
+  EXPECT_EQ(battle_creature_effect(m, STATUS_CONFUSED), 2);
+  EXPECT_EQ(battle_creature_is_confused(m), 1);
+  EXPECT_EQ(battle_creature_damage(m), 9);
+  EXPECT_EQ(battle_creature_attack_mode(m), 1);
+  EXPECT_EQ(battle_creature_resistance(m, 4), 55);
+  EXPECT_EQ(battle_creature_body_weight(m), creature_template(c.template_).Weight);
+  // A slot or a harm kind outside the record reads 0 and takes no write.
+  set_battle_creature_effect(m, status_count, 5);
+  EXPECT_EQ(battle_creature_effect(m, status_count), 0);
+  EXPECT_EQ(battle_creature_effect(m, -1), 0);
+  EXPECT_EQ(battle_creature_resistance(m, 5), 0);
+
+  // A number outside the table is a body that holds nobody.
+  for (int outside : {-1, battle_creature_capacity}) {
+    set_battle_creature_hit_points(outside, 5, 5);
+    set_battle_creature_effect(outside, STATUS_CONFUSED, 1);
+    EXPECT_EQ(battle_creature_hit_points(outside), 0) << outside;
+    EXPECT_EQ(battle_creature_max_hit_points(outside), 0);
+    EXPECT_EQ(battle_creature_dead(outside), 0);
+    EXPECT_EQ(battle_creature_effect(outside, STATUS_CONFUSED), 0);
+    EXPECT_EQ(battle_creature_is_confused(outside), 0);
+    EXPECT_EQ(battle_creature_is_swimming(outside), 0);
+    EXPECT_EQ(battle_creature_body_weight(outside), 0);
+  }
+}
+
+// The pictures are the view's: a reset of the game asks it to let go of
+// those a record still holds, though the bodies' reset runs first.
+TEST_F(Creatures, TheResetsLetTheViewReleaseARecordsPictures) {
+  static int released_record;
+  static int releases;
+  released_record = -1;
+  releases = 0;
+  battle_view.release_creature_sprites = [](int creature) {
+    released_record = creature;
+    ++releases;
+    for (BITMAP *&sprite : battle_creatures[creature].sprites) sprite = nullptr;
+  };
+  int m = battle_test::put_creature(10, 10, side_enemy);
+  static char picture;
+  battle_creatures[m].sprites[sprite_standing] = reinterpret_cast<BITMAP *>(&picture);
+  reset_game_state();
+  EXPECT_EQ(releases, 1);
+  EXPECT_EQ(released_record, m);
+  EXPECT_EQ(battle_creatures[m].sprites[sprite_standing], nullptr);
+  EXPECT_EQ(battle_creatures[m].dead, 1);
+  EXPECT_EQ(battle_creature_count, 0);
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "world/level_state.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "base/mode_words.h"
 #include "base/utilities.h"
+#include "battle/battle_bodies.h"
 #include "battle/battle_context_modes.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_run_state.h"
 #include "battle/battlefield_objects.h"
 #include "battle/movement_rules.h"
@@ -18,6 +18,7 @@
 #include "battle/support/battle_fixture.h"
 #include "battle/support/battle_views.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "items/item_operations.h"
 #include "spells/spell_table.h"
@@ -269,7 +270,7 @@ TEST_F(Grid, AFreeSquareNearAPointFallsBackToAScanThenToNone) {
   EXPECT_EQ(s.x, -1);
   // Placing a creature near there leaves it where it was.
   int c = battle_test::put_creature(3, 4, side_enemy);
-  battle_creatures[c].place_creature_near(10, 10);
+  place_creature_near(battle_creatures[c], 10, 10);
   EXPECT_EQ(battle_creatures[c].x, 3);
   EXPECT_EQ(battle_creatures[c].y, 4);
   // A walk may end on tile 36, which only the search refuses.

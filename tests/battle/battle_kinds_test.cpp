@@ -9,10 +9,10 @@
 #include "base/battle_switches.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_run_state.h"
 #include "battle/support/battle_fixture.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
@@ -22,7 +22,7 @@
 #include "world/battle_entry.h"
 #include "world/battle_groups.h"
 #include "world/level_state.h"
-#include "world/story_state.h"
+#include "world_data/story_state.h"
 
 namespace {
 

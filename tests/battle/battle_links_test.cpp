@@ -7,9 +7,6 @@
 #include <cstring>
 
 #include "battle/battle_view.h"
-#include "characters/battle_body.h"
-#include "characters/battle_body_state.h"
-#include "characters/battle_creature_values.h"
 #include "inventory/battle_inventory.h"
 #include "support/headless.h"
 #include "support/links.h"
@@ -23,9 +20,6 @@ TEST(BattleLinks, TheInstallerFillsEveryMemberOfEveryInterface) {
   install_battle_links();
   EXPECT_EQ(test::empty_link_members(battle_entry), 0);
   EXPECT_EQ(test::empty_link_members(battle_message_line), 0);
-  EXPECT_EQ(test::empty_link_members(battle_body), 0);
-  EXPECT_EQ(test::empty_link_members(battle_body_state), 0);
-  EXPECT_EQ(test::empty_link_members(battle_creature_values), 0);
   EXPECT_EQ(test::empty_link_members(battle_inventory), 0);
   EXPECT_EQ(test::empty_link_members(battle_view), 0);
 }

@@ -6,10 +6,10 @@
 #include <cstdio>
 
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/support/battle_fixture.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "spells/spell_table.h"
 

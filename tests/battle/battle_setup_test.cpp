@@ -9,7 +9,7 @@
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "battle/battle.h"
-#include "battle/battle_creatures.h"
+#include "battle/battle_bodies.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
 #include "battle/battlefield_objects.h"
@@ -18,6 +18,7 @@
 #include "battle/support/battle_fixture.h"
 #include "battle/support/battle_views.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"
 #include "characters/party_position.h"
@@ -32,7 +33,7 @@
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/mercenaries.h"
-#include "world/story_state.h"
+#include "world_data/story_state.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "battle/battle_grid.h"
 #include "battle/support/battle_fixture.h"
 #include "world/level_state.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 namespace battle_test {
 

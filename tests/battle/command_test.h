@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_run_state.h"
 #include "battle/party_commands.h"
 #include "battle/support/battle_fixture.h"
 #include "battle/support/battle_views.h"
+#include "bodies/battle_creatures.h"
 #include "platform/device_script.h"
 #include "world/battle_entry.h"
 

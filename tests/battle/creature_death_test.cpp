@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_creatures.h"
 #include "battle/battle_run_state.h"
 #include "battle/battlefield_objects.h"
 #include "battle/support/battle_fixture.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/mercenaries.h"
-#include "world/story_state.h"
+#include "world_data/story_state.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_view.h"
@@ -24,6 +23,7 @@
 #include "battle/support/battle_fixture.h"
 #include "battle/target_cursor.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "platform/device.h"
 #include "platform/device_script.h"

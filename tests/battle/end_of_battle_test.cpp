@@ -9,13 +9,13 @@
 #include "base/battle_switches.h"
 #include "base/utilities.h"
 #include "battle/battle.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
 #include "battle/spawning.h"
 #include "battle/support/battle_fixture.h"
 #include "battle/support/battle_views.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
@@ -28,8 +28,8 @@
 #include "world/battle_groups.h"
 #include "world/game_clock.h"
 #include "world/level_state.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/target_cursor.h"
 #include "bestiary/creature_template.h"
 #include "blow_test_support.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "spells/spell_table.h"
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
@@ -21,6 +20,7 @@
 #include "battle/support/battle_fixture.h"
 #include "battle/target_cursor.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"

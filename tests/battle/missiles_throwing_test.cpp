@@ -11,7 +11,8 @@
 
 #include "base/mode_words.h"
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
+#include "bodies/battle_creatures.h"
+#include "battle/battle_bodies.h"
 #include "battle/battle_run_state.h"
 #include "battle/missile_flight.h"
 #include "battle/missiles_throwing.h"
@@ -45,7 +46,7 @@ class Missiles : public battle_test::CommandTest {
   }
   static void wield(const char *name) {
     characters[0].worn[WORN_RIGHT_HAND] = make_item(name, name, 0);
-    battle_creatures[0].set_missile_shot_cost();
+    set_missile_shot_cost(battle_creatures[0]);
   }
 
   int body = 0;

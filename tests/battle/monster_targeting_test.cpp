@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
+#include "bodies/battle_creatures.h"
+#include "battle/battle_bodies.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
 #include "battle/battlefield_objects.h"
@@ -60,7 +61,7 @@ TEST_F(MonsterTargeting, ABerserkerTakesTheNearestOfAnySideItCanSee) {
 TEST_F(MonsterTargeting, AnArcherPrefersTheWeakestPreyInRangeAndSightTheLastOfThem) {
   int archer = put_creature(10, 10, side_enemy, 15);  // goblin archer
   battle_creatures[archer].attack_mode = mode_missile;
-  const int range = battle_creatures[archer].creature_missile_bonus();
+  const int range = creature_missile_bonus(battle_creatures[archer]);
   ASSERT_GT(range, 4);
   int strong = put_party_body(0, 12, 10);
   int weak_near = put_party_body(1, 13, 11);

@@ -9,7 +9,7 @@
 
 #include "base/mode_words.h"
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
+#include "bodies/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
 #include "battle/battlefield_objects.h"
@@ -31,7 +31,7 @@
 #include "spells/spell_table.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
-#include "world/story_state.h"
+#include "world_data/story_state.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
+#include "bodies/battle_creatures.h"
 #include "battle/battle_keys.h"
 #include "battle/battle_run_state.h"
 #include "battle/battlefield_objects.h"

@@ -10,11 +10,11 @@
 #include "base/battle_switches.h"
 #include "base/utilities.h"
 #include "battle/battle.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_run_state.h"
 #include "battle/support/battle_fixture.h"
 #include "battle/support/battle_views.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
@@ -26,7 +26,7 @@
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/mercenaries.h"
-#include "world/story_state.h"
+#include "world_data/story_state.h"
 
 namespace {
 

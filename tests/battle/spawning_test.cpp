@@ -8,11 +8,12 @@
 #include <string>
 
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
+#include "battle/battle_bodies.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
 #include "battle/support/battle_fixture.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/skills.h"
 #include "items/ground_items.h"

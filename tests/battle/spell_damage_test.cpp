@@ -11,10 +11,10 @@
 
 #include "base/mode_words.h"
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_run_state.h"
 #include "battle/spell_missile.h"
 #include "blow_test_support.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "items/item_operations.h"
 #include "spells/spell_state.h"

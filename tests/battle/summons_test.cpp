@@ -7,13 +7,13 @@
 #include <string>
 
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
 #include "battle/battlefield_objects.h"
 #include "battle/spawning.h"
 #include "battle/support/battle_fixture.h"
 #include "battle/support/battle_views.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "platform/device_script.h"
 #include "spells/spell_state.h"

@@ -21,7 +21,7 @@
 #include "ui/frame_state.h"
 #include "ui/keys.h"
 #include "world/level_files.h"
-#include "world/story_state.h"
+#include "world_data/story_state.h"
 
 namespace {
 

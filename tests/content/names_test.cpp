@@ -41,7 +41,7 @@ TEST(Names, TheLevelsNamedRightAfterTheirHeadGetTheirNumbers) {
   write_text(levels + "/isles/ralos.lvl", "level 33\nname ralos_map\n");
   write_text(levels + "/late.lvl", "level 7\nfill 0\nname too_late\n");  // the builder refuses it
   write_text(levels + "/fixtures/dark.lvl", "fixture dark\nname fixture_name\n");
-  const std::string header = dir.path() + "/out/world/level_numbers.h";
+  const std::string header = dir.path() + "/out/world_data/level_numbers.h";
   const auto r = run_name_generator("level_names.cmake", "LEVELS", levels, header);
   ASSERT_EQ(r.status, 0) << r.output;
   const std::string text = test::read_file(header);
@@ -55,7 +55,7 @@ TEST(Names, TheLevelsNamedRightAfterTheirHeadGetTheirNumbers) {
 // the generator accepts the file and the rules' Blocks get their numbers.
 TEST(Names, TheTileTablesIdsNameTheirBlocks) {
   test::TempDir dir;
-  const std::string header = dir.path() + "/out/world/block_names.h";
+  const std::string header = dir.path() + "/out/world_data/block_names.h";
   const auto r = run_name_generator("block_names.cmake", "BLOCKS", std::string(TAMV_SOURCE_DIR) + "/content/tiles/blocks.txt",
                                     header);
   ASSERT_EQ(r.status, 0) << r.output;

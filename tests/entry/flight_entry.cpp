@@ -10,7 +10,7 @@
 
 #include "base/battle_switches.h"
 #include "base/game.h"
-#include "battle/battle_creatures.h"
+#include "battle/battle_bodies.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
@@ -20,6 +20,7 @@
 #include "battle/spawning.h"
 #include "battle/spell_missile.h"
 #include "battle/target_cursor.h"
+#include "bodies/battle_creatures.h"
 #include "front/layer_links.h"
 #include "front/startup.h"
 #include "platform/device.h"

@@ -1,8 +1,8 @@
 // The inventory screen during a battle: the acting member and the ground of
 // his square only, and what each action costs of his action points.
-#include "battle/battle_creatures.h"
 #include "battle/battle_run_state.h"
 #include "battle_turn.h"
+#include "bodies/battle_creatures.h"
 #include "inventory/inventory_view.h"
 #include "inventory_fixture.h"
 #include "spells/spell_table.h"

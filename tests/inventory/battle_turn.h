@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "base/mode_words.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_run_state.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "inventory/trade_state.h"
 #include "items/ground_items.h"

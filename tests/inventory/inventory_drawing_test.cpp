@@ -10,7 +10,7 @@
 #include "spells/spell_table.h"
 #include "ui/palette_colours.h"
 #include "world/level_state.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include "item_use_fixture.h"
 #include "items/item_names.h"
 #include "spells/spell_table.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 
 namespace {
 
@@ -72,10 +74,9 @@ TEST_F(Services, RepairingForGold) {
 TEST_F(Services, AMembersRepairEndsTheVisit) {
   fresh(0);
   add_item(0, broken("Long sword"));
-  world().repairer = 0;
+  quest_vars[quest_repairer] = 0;
   EXPECT_EQ(run(1072, {key_code_space}), inventory_visit_ended);
-  EXPECT_EQ(world().seconds, 3600);
-  EXPECT_EQ(world().turns, 3);
+  EXPECT_EQ(turns_in(seconds_passed() - 3600), 3) << "an hour and three turns";
   fresh(0);
   give(0, "Long sword");
   EXPECT_EQ(run(1072, {key_code_space, 'q'}, 1), still_open);

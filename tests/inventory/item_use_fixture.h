@@ -1,117 +1,87 @@
-// The tests of item use: the inventory tests' world, with the world's and the
-// magic's links put in the hands of the test for their length. The world here
-// is a small recorded one (turns, seconds, travel, a few map cells, notes and
-// quest variables) and every spell an item casts is written down.
+// The tests of item use: the inventory tests' world, on the level in memory
+// and the clock of a fresh game. The turns an item use takes are read off the
+// clock; a travel loads a fixture level put under the target's name in a
+// scratch directory.
 #pragma once
 
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "base/context_modes.h"
 #include "base/mode_words.h"
 #include "battle_turn.h"
-#include "inventory/item_magic.h"
-#include "inventory/item_world.h"
 #include "inventory_fixture.h"
 #include "spells/spell_state.h"
+#include "support/headless.h"
+#include "world/game_clock.h"
+#include "world/level_state.h"
+#include "world_data/tile_table.h"
 
 namespace test {
-
-struct CastSpell {
-  int caster, spell, context, usage, auto_target;
-};
-
-struct RecordedWorld {
-  int turns = 0, seconds = 0, map_draws = 0, wishes = 0;
-  int travel_level = -1, travel_x = -1, travel_y = -1;
-  std::map<std::pair<int, int>, int> blocks;  // cells not named hold Block 0
-  std::map<int, int> locked;                  // Blocks that are locked doors or chests (1)
-  std::vector<std::pair<std::pair<int, int>, std::string>> notes;
-  int holes[3] = {};  // the keys of the sun, the moon and the stars in their holes
-  int repairer = 0;
-  std::vector<CastSpell> spells;
-  std::vector<int> statuses;
-  std::vector<std::pair<std::string, int>> books;
-  std::vector<std::string> tunes;
-};
-
-inline RecordedWorld &recorded() {
-  static RecordedWorld world;
-  return world;
-}
 
 class ItemUseTest : public InventoryTest {
  protected:
   void SetUp() override {
     InventoryTest::SetUp();
-    kept_world = item_world;
-    kept_magic = item_magic;
     kept_auto_target = spell_auto_target;
     kept_usage = mana_usage;
     kept_context = context_mode;
-    recorded() = RecordedWorld{};
-    item_world.exploration_turn = [] { recorded().turns++; };
-    item_world.advance_time = [](int s) { recorded().seconds += s; };
-    item_world.travel_to_level = [](int level, int x, int y) {
-      recorded().travel_level = level;
-      recorded().travel_x = x;
-      recorded().travel_y = y;
-    };
-    item_world.draw_map_view = [] { recorded().map_draws++; };
-    item_world.wish = [](int) { recorded().wishes++; };
-    item_world.block_at = [](int x, int y) {
-      if (x < 0 || y < 0 || x > 96 || y > 96) return -1;
-      auto at = recorded().blocks.find({x, y});
-      return at == recorded().blocks.end() ? 0 : at->second;
-    };
-    item_world.set_block_at = [](int x, int y, int block) { recorded().blocks[{x, y}] = block; };
-    item_world.lock_at = [](int x, int y) {
-      auto at = recorded().locked.find(item_world.block_at(x, y));
-      return at == recorded().locked.end() ? 0 : at->second;
-    };
-    item_world.last_cell_note = [] { return static_cast<int>(recorded().notes.size()) - 1; };
-    item_world.cell_note = [](int n, int *x, int *y) -> const char * {
-      if (n < 0 || n >= static_cast<int>(recorded().notes.size())) return nullptr;
-      *x = recorded().notes[n].first.first;
-      *y = recorded().notes[n].first.second;
-      return recorded().notes[n].second.c_str();
-    };
-    item_world.key_in_hole = [](int hole) { return recorded().holes[hole]; };
-    item_world.put_key_in_hole = [](int hole) { recorded().holes[hole] = 1; };
-    item_world.repairing_character = [] { return recorded().repairer; };
-    item_magic.perform_spell = [](int caster, int spell) {
-      recorded().spells.push_back({caster, spell, context_mode, mana_usage, spell_auto_target});
-    };
-    item_magic.apply_spell_status = [](int, int status) { recorded().statuses.push_back(status); };
-    item_magic.learn_from_spellbook = [](const char *name, int slot) { recorded().books.push_back({name, slot}); };
-    item_magic.play_music = [](int, const Item &instrument) { recorded().tunes.push_back(instrument.name); };
+    context_mode = context_none;
+    start_clock();
   }
   void TearDown() override {
-    item_world = kept_world;
-    item_magic = kept_magic;
+    // The tile table is no game state: the Blocks a test made locks are put back.
+    for (const auto &[id, block] : kept_blocks) blocks[id] = block;
+    kept_blocks.clear();
     spell_auto_target = kept_auto_target;
     mana_usage = kept_usage;
     context_mode = kept_context;
+    scratch.reset();
     InventoryTest::TearDown();
   }
-  static RecordedWorld &world() { return recorded(); }
-  // The spell identifiers cast, in order.
-  static std::vector<int> spell_ids() {
-    std::vector<int> ids;
-    for (const CastSpell &s : recorded().spells) ids.push_back(s.spell);
-    return ids;
-  }
   static std::string messages() { return message_buffer; }
-  // The Block of a cell of the recorded level; -1 for a cell never set.
-  static int block(int x, int y) {
-    auto at = recorded().blocks.find({x, y});
-    return at == recorded().blocks.end() ? -1 : at->second;
+
+  // The clock at noon of the first day; seconds_passed counts from there.
+  static void start_clock() { game_clock = {12, 0, 0, 1, 0, 753}; }
+  static int seconds_passed() {
+    return ((game_clock.total_days * 24 + game_clock.hour - 12) * 60 + game_clock.minute) * 60 + game_clock.second;
+  }
+  // The exploration turns in that many seconds (a turn is 9 to 11 seconds).
+  static int turns_in(int seconds) { return (seconds + 5) / 10; }
+  static int turns() { return turns_in(seconds_passed()); }
+
+  // The Block of a cell of the level in memory, and setting it.
+  static int block(int x, int y) { return static_cast<int>(level_map[cell_index(x, y)]); }
+  static void set_block(int x, int y, int id) { level_map[cell_index(x, y)] = static_cast<uint32_t>(id); }
+  // Makes Block id a locked door for the test's length.
+  void lock(int id) {
+    if (!kept_blocks.count(id)) kept_blocks[id] = blocks[id];
+    blocks[id].kind = BLOCK_DOOR_LOCKED;
+  }
+  // Puts the cell notes, in order, on the level.
+  static void notes(std::initializer_list<std::pair<std::pair<int, int>, const char *>> list) {
+    int n = 0;
+    for (const auto &[cell, text] : list) {
+      cell_notes[n].x = cell.first;
+      cell_notes[n].y = cell.second;
+      std::snprintf(cell_notes[n].text, sizeof cell_notes[n].text, "%s", text);
+      n++;
+    }
+    last_cell_note = n - 1;
+  }
+  // A scratch directory in which the level of that map file name is a
+  // fixture level: a travel to it loads.
+  void travel_ready(const char *map_file) {
+    scratch = std::make_unique<TempDir>();
+    std::filesystem::create_directories("Levels");
+    std::filesystem::copy_file(game_dir() + "/fixtures/town.al2", std::string("Levels/") + map_file);
   }
 
  private:
-  ItemWorld kept_world{};
-  ItemMagicLinks kept_magic{};
+  std::map<int, Block> kept_blocks;
+  std::unique_ptr<TempDir> scratch;
   int kept_auto_target = -1, kept_usage = 1, kept_context = 0;
 };
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "base/utilities.h"
-#include "inventory/battle_pick_up.h"
+#include "battle/battle_pick_up.h"
 #include "inventory/shops.h"
 #include "item_use_fixture.h"
 

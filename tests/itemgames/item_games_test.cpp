@@ -32,7 +32,7 @@
 #include "world/game_clock.h"
 #include "world/level_change.h"
 #include "world/level_state.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

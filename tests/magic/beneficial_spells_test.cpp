@@ -6,15 +6,16 @@
 #include <vector>
 
 #include "base/mode_words.h"
+#include "base/utilities.h"
 #include "battle/battle_context_modes.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_view.h"
 #include "battle/target_cursor.h"
 #include "characters/character.h"
+#include "characters/member_body.h"
 #include "items/item_operations.h"
 #include "magic/spell_conditions.h"
 #include "magic/support/magic_fixture.h"
-#include "base/utilities.h"
 #include "platform/device_script.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
@@ -223,7 +224,7 @@ TEST_F(Beneficial, CuresTellWhatTheyDid) {
   sick.effects[STATUS_DISEASED] = 1;
   characters[1].status[STATUS_DISEASED] = 1;
   party_spell_states[1][STATUS_DISEASED] = 500;
-  sick.sync_hit_points_with_character();
+  sync_hit_points_with_character(sick);
   const int sick_maximum = sick.max_hit_points;
   apply_beneficial_spell(11, 10, SPELL_CURE_DISEASE);
   EXPECT_EQ(sick.effects[STATUS_DISEASED], 0);

@@ -5,7 +5,6 @@
 
 #include "battle/monster_magic_links.h"
 #include "battle/spell_effect_links.h"
-#include "inventory/item_magic.h"
 #include "support/headless.h"
 #include "support/links.h"
 #include "world/magic_entry.h"
@@ -16,7 +15,6 @@ TEST(MagicLinks, TheInstallerFillsEveryMemberOfEveryInterface) {
   test::headless();
   install_magic_links();
   EXPECT_EQ(test::empty_link_members(magic_entry), 0);
-  EXPECT_EQ(test::empty_link_members(item_magic), 0);
   EXPECT_EQ(test::empty_link_members(monster_magic_links), 0);
   EXPECT_EQ(test::empty_link_members(spell_effect_links), 0);
 }

@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "battle/battle_creatures.h"
 #include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"
 #include "characters/skills.h"

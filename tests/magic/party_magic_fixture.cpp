@@ -17,8 +17,8 @@
 #include "world/game_clock.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
-#include "world/story_state.h"
 #include "world/visibility.h"
+#include "world_data/story_state.h"
 
 namespace party_magic_test {
 

@@ -17,8 +17,8 @@
 #include "magic/support/spell_battle.h"
 #include "spells/spell_table.h"
 #include "ui/message_window.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
+#include "world_data/level_numbers.h"
 
 namespace {
 

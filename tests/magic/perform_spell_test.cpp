@@ -11,7 +11,7 @@
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "battle/battle_context_modes.h"
-#include "battle/battle_creatures.h"
+#include "bodies/battle_creatures.h"
 #include "battle/battle_run_state.h"
 #include "battle/support/arena_battle.h"
 #include "battle/support/battle_views.h"

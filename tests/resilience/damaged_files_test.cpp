@@ -34,14 +34,14 @@
 #include "world/game_clock.h"
 #include "world/level_change.h"
 #include "world/level_files.h"
-#include "world/level_numbers.h"
 #include "world/level_records.h"
 #include "world/level_state.h"
 #include "world/save_game.h"
 #include "world/saved_games.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
 #include "world/visibility.h"
+#include "world_data/level_numbers.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace fs = std::filesystem;
 

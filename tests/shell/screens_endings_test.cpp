@@ -11,9 +11,9 @@
 #include "toolkit_fixture.h"
 #include "ui/palette_colours.h"
 #include "world/game_clock.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
 #include "world/world_keys.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 
 using platform::script_key;
 using toolkit_test::ToolkitScreen;

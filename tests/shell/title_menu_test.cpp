@@ -24,9 +24,9 @@
 #include "world/level_files.h"
 #include "world/level_npcs.h"
 #include "world/mercenaries.h"
-#include "world/quest_variables.h"
 #include "world/saved_games.h"
 #include "world/world_encounters.h"
+#include "world_data/quest_variables.h"
 
 using namespace world_test;
 using platform::script_key;

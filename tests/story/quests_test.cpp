@@ -6,18 +6,18 @@
 
 #include <cstring>
 
+#include "actions/reading_using.h"
 #include "base/game.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
-#include "inventory/reading_using.h"
 #include "items/ground_items.h"
 #include "story/story_play.h"
 #include "world/game_clock.h"
 #include "world/level_npcs.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

@@ -3,11 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "actions/reading_using.h"
 #include "base/context_modes.h"
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "battle/battle.h"
-#include "battle/battle_creatures.h"
+#include "bodies/battle_creatures.h"
 #include "battle/battle_run_state.h"
 #include "battle/creature_death.h"
 #include "battle/end_of_battle.h"
@@ -16,7 +17,6 @@
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "front/title_menu.h"
-#include "inventory/reading_using.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
 #include "platform/device.h"
@@ -32,10 +32,10 @@
 #include "world/level_npcs.h"
 #include "world/quest_log.h"
 #include "ui/palette_colours.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 #include "base/utilities.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 #include "world/visibility.h"
 
 namespace story_test {

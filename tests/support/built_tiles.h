@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "base/scramble.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 namespace test {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "world/level_state.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 namespace test {
 

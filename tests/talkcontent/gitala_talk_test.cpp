@@ -20,11 +20,11 @@
 #include "world/game_clock.h"
 #include "world/level_change.h"
 #include "world/level_npcs.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
 #include "world/talking.h"
+#include "world_data/level_numbers.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 
 namespace {
 

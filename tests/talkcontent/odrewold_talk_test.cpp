@@ -19,9 +19,9 @@
 #include "world/game_clock.h"
 #include "world/level_change.h"
 #include "world/level_state.h"
-#include "world/story_state.h"
 #include "world/talking.h"
-#include "world/tile_table.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "window/window_support.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 #include <gtest/gtest.h>
 

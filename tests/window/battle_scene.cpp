@@ -5,7 +5,7 @@
 
 #include "base/battle_switches.h"
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
+#include "battle/battle_bodies.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
@@ -14,6 +14,7 @@
 #include "battle/sight_light.h"
 #include "battle/target_cursor.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "base/game.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_view.h"
 #include "battle/battlefield_objects.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "front/startup.h"

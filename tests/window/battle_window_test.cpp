@@ -16,9 +16,9 @@
 
 #include "base/battle_switches.h"
 #include "base/game.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_view.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "front/startup.h"

@@ -12,11 +12,11 @@
 #include "ui/message_window.h"
 #include "window/window_support.h"
 #include "world/level_change.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/magic_entry.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
+#include "world_data/level_numbers.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 
 #include <gtest/gtest.h>
 

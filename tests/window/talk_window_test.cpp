@@ -12,7 +12,7 @@
 #include "world/save_game.h"
 #include "world/saved_games.h"
 #include "world/talking.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "world/level_state.h"
 #include "world/save_game.h"
 #include "world/saved_games.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 #include <gtest/gtest.h>
 

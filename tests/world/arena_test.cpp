@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/mode_words.h"
-#include "battle/battle_creatures.h"
+#include "bodies/battle_creatures.h"
 #include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
 #include "characters/backpack.h"

@@ -16,8 +16,8 @@
 #include "support/headless.h"
 #include "ui/frame_state.h"
 #include "world/conversation.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 
 using platform::script_key;
 

@@ -17,9 +17,9 @@
 #include "items/item_operations.h"
 #include "world/doors_containers.h"
 #include "world/game_clock.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
 #include "world/wider_world_fixture.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "items/item_properties.h"
 #include "world/fresh_level.h"
 #include "world/level_state.h"
+#include "world_data/level_tiers.h"
 
 namespace {
 

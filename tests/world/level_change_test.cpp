@@ -13,7 +13,7 @@
 #include "world/level_table.h"
 #include "world/map_view.h"
 #include "world/persistent_tables.h"
-#include "world/quest_variables.h"
+#include "world_data/quest_variables.h"
 #include "stairs_levels.h"
 #include "world_fixture.h"
 

@@ -6,8 +6,8 @@
 #include "items/ground_items.h"
 #include "world/npc_events.h"
 #include "world/npc_turn.h"
-#include "world/quest_variables.h"
 #include "world/talk_fixture.h"
+#include "world_data/quest_variables.h"
 
 namespace {
 

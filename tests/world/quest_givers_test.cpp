@@ -17,9 +17,9 @@
 #include "world/battle_groups.h"
 #include "world/conversation.h"
 #include "world/level_npcs.h"
-#include "world/quest_variables.h"
 #include "world/talk_fixture.h"
 #include "world/talking.h"
+#include "world_data/quest_variables.h"
 
 namespace {
 

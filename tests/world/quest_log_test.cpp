@@ -6,7 +6,7 @@
 #include "ui/palette_colours.h"
 #include "world/level_npcs.h"
 #include "world/quest_log.h"
-#include "world/quest_variables.h"
+#include "world_data/quest_variables.h"
 #include "world_fixture.h"
 
 using namespace world_test;

@@ -20,7 +20,7 @@
 #include "world/mercenaries.h"
 #include "characters/party_state.h"
 #include "world/magic_entry.h"
-#include "world/quest_variables.h"
+#include "world_data/quest_variables.h"
 #include "world/small_commands.h"
 #include "world/talk_fixture.h"
 #include "world/talking.h"

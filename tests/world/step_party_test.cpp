@@ -17,7 +17,7 @@
 #include "world/level_change.h"
 #include "world/level_npcs.h"
 #include "world/party_step.h"
-#include "world/quest_variables.h"
+#include "world_data/quest_variables.h"
 #include "world_fixture.h"
 
 using namespace world_test;

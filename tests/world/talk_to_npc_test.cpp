@@ -8,9 +8,9 @@
 #include "characters/backpack.h"
 #include "ui/palette_colours.h"
 #include "world/conversation.h"
-#include "world/quest_variables.h"
 #include "world/talk_fixture.h"
 #include "world/talking.h"
+#include "world_data/quest_variables.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "support/headless.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "items/item_operations.h"
 #include "world/conversation.h"
 #include "world/party_step.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
 #include "world/wider_world_fixture.h"
 #include "world/world_encounters.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

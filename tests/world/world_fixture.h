@@ -22,9 +22,9 @@
 #include "ui/frame_state.h"
 #include "world/game_clock.h"
 #include "world/level_state.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
 #include "world/visibility.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace world_test {
 

@@ -28,13 +28,13 @@
 #include "world/exploration_view_state.h"
 #include "world/game_clock.h"
 #include "world/level_change.h"
-#include "world/level_numbers.h"
 #include "world/level_state.h"
 #include "world/map_pictures_view.h"
 #include "world/map_view.h"
 #include "world/panel_marks_view.h"
 #include "world/party_panel_view.h"
 #include "world/visibility.h"
+#include "world_data/level_numbers.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "world/level_files.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 #include "world/visibility.h"
 #include "world/world_maps.h"
 

@@ -25,10 +25,11 @@
 #include "world/fresh_level.h"
 #include "support/headless.h"
 #include "world/level_files.h"
-#include "world/level_numbers.h"
+#include "world_data/level_numbers.h"
 #include "world/level_records.h"
 #include "world/level_table.h"
-#include "world/tile_table.h"
+#include "world_data/level_tiers.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "autoplay/road.h"
-#include "world/quest_variables.h"
+#include "world_data/quest_variables.h"
 
 namespace autoplay {
 

@@ -14,7 +14,7 @@
 #include "inventory/trade_list.h"
 #include "items/ground_items.h"
 #include "world/level_state.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 namespace autoplay {
 

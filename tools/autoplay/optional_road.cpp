@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "autoplay/road.h"
-#include "world/quest_variables.h"
+#include "world_data/quest_variables.h"
 
 namespace autoplay {
 

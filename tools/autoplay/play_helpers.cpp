@@ -11,12 +11,12 @@
 #include "inventory/trade_list.h"
 #include "platform/device.h"
 #include "ui/palette_colours.h"
-#include "world/block_names.h"
 #include "world/conversation.h"
 #include "world/exploration_turn.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
-#include "world/tile_table.h"
+#include "world_data/block_names.h"
+#include "world_data/tile_table.h"
 
 namespace autoplay {
 

@@ -23,9 +23,9 @@
 #include "world/level_npcs.h"
 #include "world/level_records.h"
 #include "world/level_state.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace autoplay {
 

@@ -1,6 +1,6 @@
 #include "autoplay/road.h"
 
-#include "world/quest_variables.h"
+#include "world_data/quest_variables.h"
 
 namespace autoplay {
 

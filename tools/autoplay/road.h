@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "world/level_numbers.h"
+#include "world_data/level_numbers.h"
 
 namespace autoplay {
 

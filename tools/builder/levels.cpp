@@ -24,6 +24,7 @@
 #include "world/level_files.h"
 #include "world/level_records.h"
 #include "world/level_table.h"
+#include "world_data/level_tiers.h"
 
 namespace {
 

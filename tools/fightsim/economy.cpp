@@ -12,7 +12,7 @@
 #include "fightsim/party_profiles.h"
 #include "items/ground_items.h"
 #include "world/level_change.h"
-#include "world/level_numbers.h"
+#include "world_data/level_numbers.h"
 
 namespace fightsim {
 

@@ -17,7 +17,7 @@
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
-#include "battle/battle_creatures.h"
+#include "bodies/battle_creatures.h"
 #include "bestiary/creature_kinds.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_view.h"
@@ -37,11 +37,11 @@
 #include "world/game_clock.h"
 #include "world/level_change.h"
 #include "world/level_npcs.h"
-#include "world/level_numbers.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
+#include "world_data/level_numbers.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 #include "world/level_state.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 namespace fightsim {
 

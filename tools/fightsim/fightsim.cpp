@@ -35,7 +35,7 @@
 #include "front/startup.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
-#include "world/level_numbers.h"
+#include "world_data/level_numbers.h"
 
 namespace fs = std::filesystem;
 using namespace fightsim;

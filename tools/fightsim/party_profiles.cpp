@@ -27,10 +27,10 @@
 #include "items/item_properties.h"
 #include "magic/magic_state.h"
 #include "platform/device_script.h"
-#include "world/level_numbers.h"
+#include "world_data/level_numbers.h"
 #include "world/level_state.h"
-#include "world/quest_variables.h"
-#include "world/story_state.h"
+#include "world_data/quest_variables.h"
+#include "world_data/story_state.h"
 
 namespace fightsim {
 

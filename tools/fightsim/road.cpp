@@ -27,9 +27,9 @@
 #include "items/item_operations.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
-#include "world/story_state.h"
-#include "world/level_numbers.h"
-#include "world/tile_table.h"
+#include "world_data/story_state.h"
+#include "world_data/level_numbers.h"
+#include "world_data/tile_table.h"
 
 namespace fightsim {
 

@@ -13,7 +13,7 @@
 #include "platform/device_script.h"
 #include "world/level_files.h"
 #include "world/save_game.h"
-#include "world/story_state.h"
+#include "world_data/story_state.h"
 
 namespace fs = std::filesystem;
 

@@ -56,7 +56,7 @@
 #include "support/scratch_game.h"
 #include "base/game.h"
 #include "base/mode_words.h"
-#include "battle/battle_creatures.h"
+#include "bodies/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
@@ -70,11 +70,13 @@
 #include "front/startup.h"
 #include "front/title_menu.h"
 #include "inventory/inventory_screen.h"
-#include "inventory/item_magic.h"
 #include "inventory/item_prices.h"
+#include "inventory/item_use_links.h"
 #include "inventory/shops.h"
+#include "inventory/spell_items.h"
 #include "inventory/trade_list.h"
 #include "inventory/trade_state.h"
+#include "items/type_scan.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
 #include "ui/media_access.h"
@@ -90,7 +92,7 @@
 #include "world/saved_games.h"
 #include "world/party_step.h"
 #include "world/rest_hunt_eat.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 #include "world/world_maps.h"
 #include "soak/soak_checks.h"
 
@@ -948,11 +950,12 @@ void counted_defeat() {
   show_party_defeated();
 }
 
-// Every spell book read goes through the magic's link: counted on the way.
-void (*learn_from_spellbook)(const char *, int) = nullptr;
-void counted_book(const char *book_name, int slot) {
-  ++books_read;
-  learn_from_spellbook(book_name, slot);
+// Every item read from the inventory screen goes through the item use's
+// link: a book that names a spell is counted on the way.
+void (*read_item)(Item &, int) = nullptr;
+void counted_read(Item &item, int slot) {
+  if (has_word(item.name, "Book of") && next_spell_in_name(item.name) >= 0) ++books_read;
+  read_item(item, slot);
 }
 
 // Every battle the world starts goes through its link: counted on the way.
@@ -1369,8 +1372,8 @@ int main(int argc, char **argv) {
   battle_entry.run_battle = counted_battle;
   show_party_defeated = game_over_page.show_party_defeated;
   game_over_page.show_party_defeated = counted_defeat;
-  learn_from_spellbook = item_magic.learn_from_spellbook;
-  item_magic.learn_from_spellbook = counted_book;
+  read_item = item_use_links.read_book;
+  item_use_links.read_book = counted_read;
   platform::use_scripted_device();
   if (platform::init_library() != 0) return 2;
   platform::reset_script();

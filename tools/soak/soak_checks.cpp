@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "battle/battle_creatures.h"
+#include "bodies/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "characters/character.h"
 #include "characters/classes.h"
@@ -17,7 +17,7 @@
 #include "world/level_records.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
-#include "world/tile_table.h"
+#include "world_data/tile_table.h"
 
 namespace {
 

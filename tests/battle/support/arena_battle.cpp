@@ -8,13 +8,13 @@
 #include "base/battle_switches.h"
 #include "base/utilities.h"
 #include "battle/battle.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_view.h"
 #include "battle/battlefield_objects.h"
 #include "battle/support/battle_fixture.h"
 #include "battle/support/battle_views.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "items/ground_items.h"
 #include "platform/device.h"
@@ -23,7 +23,7 @@
 #include "ui/media_entries.h"
 #include "world/battle_entry.h"
 #include "world/battle_groups.h"
-#include "world/story_state.h"
+#include "world_data/story_state.h"
 
 namespace battle_test {
 

@@ -10,6 +10,7 @@
 #include "base/game.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
+#include "battle/battle_bodies.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_view.h"
@@ -32,9 +33,9 @@
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/mercenaries.h"
-#include "world/story_state.h"
-#include "world/tile_table.h"
 #include "world/visibility.h"
+#include "world_data/story_state.h"
+#include "world_data/tile_table.h"
 
 namespace battle_test {
 

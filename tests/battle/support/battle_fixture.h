@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "battle/battle_creatures.h"
+#include "bodies/battle_creatures.h"
 #include "characters/game_over_page.h"
 #include "support/fresh_game.h"
 

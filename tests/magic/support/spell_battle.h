@@ -11,10 +11,10 @@
 
 #include "base/game.h"
 #include "base/mode_words.h"
-#include "battle/battle_creatures.h"
 #include "battle/battle_run_state.h"
 #include "battle/support/battle_fixture.h"
 #include "battle/support/battle_views.h"
+#include "bodies/battle_creatures.h"
 #include "platform/device_script.h"
 #include "spells/spell_state.h"
 

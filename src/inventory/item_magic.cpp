@@ -1,3 +1,0 @@
-#include "inventory/item_magic.h"
-
-ItemMagicLinks item_magic;

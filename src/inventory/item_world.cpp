@@ -1,3 +1,0 @@
-#include "inventory/item_world.h"
-
-ItemWorld item_world;

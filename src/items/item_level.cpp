@@ -1,3 +1,0 @@
-#include "items/item_level.h"
-
-ItemLevel item_level;
