@@ -35,6 +35,7 @@
 #include "world/game_clock.h"
 #include "world/level_state.h"
 #include "world/map_view.h"
+#include "world_data/block_names.h"
 #include "world_data/level_grid.h"
 #include "world_data/level_numbers.h"
 #include "world_data/quest_variables.h"
@@ -48,8 +49,6 @@ constexpr int bandage_points = 2;
 constexpr int slots_of_a_backpack = 1000;  // a bandage from a slot below this is used up
 constexpr int lock_opened_step = 2;        // an opened lock is the Block two ids further on
 constexpr int portal_level_cell = 47;
-constexpr int portal_block = 983;
-constexpr int orb_reward_block = 969;
 
 const char *const genthar_letter =
     "Dear Genthar.||These brave heroes have killed the orc chief. Our splendid village is free of the orcs now.|"
@@ -89,9 +88,9 @@ struct KeyHole {
   int block;
 };
 const KeyHole key_holes[] = {
-    {"Key of the sun", 941},
-    {"Key of the moon", 942},
-    {"Key of the stars", 943},
+    {"Key of the sun", block_keyhole_sun},
+    {"Key of the moon", block_keyhole_moon},
+    {"Key of the stars", block_keyhole_stars},
 };
 constexpr int hole_count = 3;
 
@@ -342,7 +341,7 @@ void announce_magic_portal() {
   add_message(
       "A magic portal appears! Suddenly you hear a strange voice in your mind: 'I'm waiting for you here, "
       "losers! The door is open, come on!'");
-  set_block_at(portal_level_cell, portal_level_cell, portal_block);
+  set_block_at(portal_level_cell, portal_level_cell, block_portal);
   draw_map_view(0);
 }
 
@@ -355,5 +354,5 @@ void check_orbs_placed() {
         count++;
         break;
       }
-  if (count == 4) set_block_at(47, 34, orb_reward_block);
+  if (count == 4) set_block_at(47, 34, block_orb_glow_floor);
 }

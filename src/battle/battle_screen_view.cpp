@@ -29,6 +29,7 @@
 #include "ui/frame_state.h"
 #include "ui/masked_copy.h"
 #include "ui/media_access.h"
+#include "ui/media_entries.h"
 #include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"

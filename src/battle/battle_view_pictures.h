@@ -16,17 +16,6 @@ extern BITMAP *sprite_work_bitmaps[4]; // one per size code
 // Makes the pictures above the first time they are needed.
 void make_battle_pictures();
 
-// Media entries of the battle.
-constexpr int media_first_arrow = 0;  // 0..7: the arrows for facings 1, 2, 3, 4, 6, 7, 8, 9
-constexpr int media_placement_panel = 12;
-constexpr int media_square_cursor = 25;
-constexpr int media_fireball_cursor = 26;
-constexpr int media_fire_storm_cursor = 90;
-constexpr int media_fire_storm_cursor_dark = 91;
-constexpr int media_square_cursor_dark = 104;
-constexpr int media_fireball_cursor_dark = 105;
-constexpr int media_empty_panel = 67;
-
 // The picture size of a size code.
 int picture_width(int size);
 int picture_height(int size);

@@ -16,6 +16,7 @@
 #include "world/level_state.h"
 #include "world/visibility.h"
 #include "world/world_maps.h"
+#include "world_data/block_names.h"
 #include "world_data/tile_table.h"
 
 namespace {
@@ -47,7 +48,7 @@ int in_list(int value, std::initializer_list<int> list) {
 // The first rule that applies, for a cell inside the playable map.
 int terrain_code_of_cell(int cx, int cy) {
   if (cx < 0 || cx >= level_playable_side || cy < 0 || cy >= level_playable_side) return tile_outside_level;
-  if (current_level == level_sewers && cell_terrain(cx, cy) == 33) {
+  if (current_level == level_sewers && cell_terrain(cx, cy) == block_hills) {
     if (cell_terrain(cx, cy - 1) == tile_water && cell_terrain(cx, cy + 1) == tile_water) return tile_water;
     if (cell_terrain(cx - 1, cy) == tile_water && cell_terrain(cx + 1, cy) == tile_water) return tile_water;
   }
@@ -346,9 +347,9 @@ int battle_terrain_of_tile(int cell_x, int cell_y) {
   if (blocks[t].kind == BLOCK_DOOR_OPEN) return edge_none;
   if ((t >= 611 && t <= 616) || (t >= 625 && t <= 629) || in_list(t, {109, 42, 190, 264, 899})) return 33;
   if (in_list(t, {33, 1425, 101, 44, 209, 345, 0, 263, 332, 808, 813, 525, 844, 847})) return t;
-  if (t == 162 || t == 1426) return 0;
+  if (t == block_town_lawn || t == block_bare_ground_variant) return block_bare_ground;
   if (t == tile_water && (current_level == level_fishmen || current_level == level_fishmen_2)) return tile_water;
-  return blocks[t].battle_tile == 33 ? 33 : edge_none;
+  return blocks[t].battle_tile == block_hills ? block_hills : edge_none;
 }
 
 void scatter_tile_feature(int new_tile, int old_tile, int rolls) {

@@ -24,6 +24,7 @@
 #include "ui/frame_state.h"
 #include "ui/masked_copy.h"
 #include "ui/media_access.h"
+#include "ui/media_entries.h"
 #include "ui/palette_colours.h"
 
 namespace {

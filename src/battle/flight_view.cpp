@@ -19,6 +19,7 @@
 #include "spells/spell_table.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
+#include "ui/media_entries.h"
 #include "ui/screen_copies.h"
 
 Particle::Particle() : speed(0), angle(0), colour(0), y(0), x(0) {}
@@ -120,7 +121,6 @@ constexpr int breath_first_colour = 224, breath_colours = 7;
 constexpr int ice_x = 1844, ice_y = 212, ice_w = 10, ice_h = 8;
 constexpr int spore_x = 1641, spore_y = 42, spore_side = 13;
 constexpr int flame_x = 832, flame_y = 192;
-constexpr int media_boulder = 19, media_head = 80;
 
 constexpr int shrapnel_particles = 200;
 constexpr int shrapnel_frame_ms = 15;

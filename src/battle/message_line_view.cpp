@@ -8,6 +8,7 @@
 #include "battle/battle_view_pictures.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
+#include "ui/media_entries.h"
 #include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 

@@ -11,6 +11,7 @@
 #include "battle/battlefield_objects.h"
 #include "spells/spell_state.h"
 #include "world/level_state.h"
+#include "world_data/block_names.h"
 #include "world_data/level_numbers.h"
 #include "world_data/tile_table.h"
 
@@ -379,19 +380,19 @@ void add_terrain_detail(int bx, int by) {
   if (current_level == level_tamvorisk_map) return;
   for (int dy = 0; dy < side; ++dy)
     for (int dx = 0; dx < side; ++dx) {
-      if (!(tile_at(dx, dy) == 61 || tile_at(dx, dy) == 98)) continue;
+      if (!(tile_at(dx, dy) == block_swamp || tile_at(dx, dy) == block_bog)) continue;
       switch (random(9)) {
         case 0:
           put(dx, dy, tile_water);
           break;
         case 1:
-          put(dx, dy, 0);
+          put(dx, dy, block_bare_ground);
           break;
         case 2:
-          put(dx, dy, 61);
+          put(dx, dy, block_swamp);
           break;
         case 3:
-          put(dx, dy, 98);
+          put(dx, dy, block_bog);
           break;
         default:
           break;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "world_data/block_names.h"
+
 constexpr int battle_grid_stride = 58;  // squares per column as stored
 constexpr int battle_field_side = 54;   // squares 0..53 are played
 constexpr int battle_built_side = 56;   // the builders write squares 0..55
@@ -13,14 +15,15 @@ constexpr int battle_square_pixels = 32;  // a square is 32 x 32 pixels on the b
 constexpr int battle_blocks = 9;        // 9 x 9 cells around the party
 constexpr int rippled_away_square = -100;  // Reality Ripple keeps a creature on (-100, -100), off the field
 
-// Terrain tiles (Block ids) with a rule of their own in battle.
-constexpr int tile_water = 14;
-constexpr int tile_outside_level = 17;
-constexpr int tile_giving_light = 35;
-constexpr int tile_never_chosen = 36;
-constexpr int tile_ice = 191;
-constexpr int tile_burning_liquid = 221;
-constexpr int tile_mud = 431;
+// Terrain tiles (Block ids) with a rule of their own in battle, named for that
+// rule.
+constexpr int tile_water = block_water;
+constexpr int tile_outside_level = block_level_exit;
+constexpr int tile_giving_light = block_lit_table;
+constexpr int tile_never_chosen = block_bed;
+constexpr int tile_ice = block_slippery_ice;
+constexpr int tile_burning_liquid = block_burning_liquid;
+constexpr int tile_mud = block_mud;
 
 // Square (x, y) is entry x * 58 + y. Not saved.
 extern uint16_t battle_grid[battle_grid_stride * battle_grid_stride];

@@ -8,6 +8,7 @@
 #include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
+#include "ui/media_entries.h"
 #include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 
@@ -57,7 +58,7 @@ const Row rows[8] = {
 void show_party_generation_title() {
   draw_backdrop(3);
   textout_ex(back_buffer, font, "Party Generation", 8, 8, colour_heading, -1);
-  if (BITMAP *picture = media_bitmap(61)) draw_sprite(back_buffer, picture, 195, 40);
+  if (BITMAP *picture = media_bitmap(media_party_generation_banner)) draw_sprite(back_buffer, picture, 195, 40);
   show_back_buffer();
 }
 
@@ -70,7 +71,7 @@ void show_creation_heading(const char *title) {
 void show_attribute_rolls(const int values[8]) {
   FONT *small = small_font ? small_font : font;
   draw_header();
-  BITMAP *icons = media_bitmap(10);
+  BITMAP *icons = media_bitmap(media_attribute_icons);
   for (const Row &row : rows) {
     if (icons) masked_blit(icons, back_buffer, row.icon_x, 0, 2, row.y, 32, 32);
     textout_ex(back_buffer, small, row.label, 40, row.y + 8, colour_text, -1);

@@ -15,6 +15,7 @@
 #include "front/front_screens_view.h"
 #include "front/layer_links.h"
 #include "ui/keys.h"
+#include "ui/media_entries.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
@@ -99,7 +100,7 @@ void show_credits() {
 void show_party_defeated() {
   game_over_flag = 1;
   clear_shown_screen();
-  use_media_palette(58);
+  use_media_palette(media_defeat_palette);
   wait_for_retrace();
   draw_defeat_picture();
 
@@ -137,14 +138,14 @@ void show_party_defeated() {
   show_whole_back_buffer();
   wait_new_key_press();
   clear_shown_screen();
-  use_media_palette(33);
+  use_media_palette(media_menu_palette);
   wait_for_retrace();
 }
 
 void show_victory_ending() {
   draw_victory_background();
   clear_shown_screen();
-  use_media_palette(54);
+  use_media_palette(media_victory_palette);
   show_whole_back_buffer();
   world_rest(1500);
 
@@ -155,7 +156,7 @@ void show_victory_ending() {
   }
   end_victory_pages();
   clear_shown_screen();
-  use_media_palette(33);
+  use_media_palette(media_menu_palette);
 
   quest_vars[quest_game_won] = 1;
   quest_vars[quest_final_boss] = 3;

@@ -9,6 +9,7 @@
 #include "front/front_screens_view.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
+#include "ui/media_entries.h"
 #include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
@@ -40,11 +41,11 @@ FONT *font_before_pages = nullptr;
 }  // namespace
 
 void draw_credits() {
-  use_media_palette(33);
+  use_media_palette(media_menu_palette);
   clear_shown_screen();
   wait_for_retrace();
   draw_backdrop(0);
-  FONT *f = media_font(32);
+  FONT *f = media_font(media_small_font);
   textout_ex(back_buffer, f, "Credits", 2, 2, colour_heading, -1);
   std::snprintf(format_buffer, sizeof format_buffer, "  Version %s", version_text);
   textout_ex(back_buffer, f, format_buffer, 2, 20, colour_text, -1);
@@ -58,14 +59,14 @@ void draw_credits() {
 }
 
 void draw_defeat_picture() {
-  if (BITMAP *picture = media_bitmap(57))
+  if (BITMAP *picture = media_bitmap(media_defeat_picture))
     stretch_blit(picture, back_buffer, 0, 0, picture->w, picture->h, 0, 0, 640, 480);
   else
     clear_bitmap(back_buffer);
 }
 
 void draw_victory_background() {
-  if (BITMAP *background = media_bitmap(55))
+  if (BITMAP *background = media_bitmap(media_victory_background))
     blit(background, back_buffer, 0, 0, 0, 0, 640, 480);
   else
     clear_bitmap(back_buffer);
@@ -73,7 +74,7 @@ void draw_victory_background() {
 
 void begin_victory_pages() {
   font_before_pages = font;
-  font = media_font(92);
+  font = media_font(media_victory_font);
 }
 
 void end_victory_pages() { font = font_before_pages; }

@@ -18,6 +18,7 @@
 #include "spells/spell_state.h"
 #include "ui/frame_state.h"
 #include "ui/media_check.h"
+#include "ui/media_entries.h"
 #include "ui/message_window.h"
 #include "ui/program_end.h"
 #include "ui/startup_errors.h"
@@ -58,13 +59,13 @@ void release_previous_start() {
 }
 
 BITMAP *load_sheet(const char *file) {
-  return load_checked_pcx(file, static_cast<RGB *>(media[sheet_palette_entry].dat));
+  return load_checked_pcx(file, static_cast<RGB *>(media[media_sheet_palette].dat));
 }
 
 // The stone and ice sheets: without them the game ends with a box naming
 // the file. Checked whole now, decoded when a battle first needs them.
 void keep_sheet_or_end(const char *file, std::vector<unsigned char> &kept) {
-  if (keep_checked_pcx(file, static_cast<RGB *>(media[sheet_palette_entry].dat), kept) != 0) fatal_file_error(file);
+  if (keep_checked_pcx(file, static_cast<RGB *>(media[media_sheet_palette].dat), kept) != 0) fatal_file_error(file);
 }
 
 // Turns one scrambled file back into its plain temporary form, byte by byte.
@@ -142,7 +143,7 @@ void run_startup() {
     show_file_error_box("media.pak");
     game.shutdown_game();
   }
-  font = static_cast<FONT *>(media[83].dat);
+  font = static_cast<FONT *>(media[media_library_font].dat);
 
   progress("Creating memory bitmaps...\n");
   create_working_bitmaps();
@@ -180,12 +181,12 @@ void run_startup() {
 
   BITMAP *screen_bmp = platform::screen_bitmap();
   clear_bitmap(screen_bmp);
-  platform::set_palette_now(static_cast<RGB *>(media[71].dat));
+  platform::set_palette_now(static_cast<RGB *>(media[media_splash_palette].dat));
   platform::wait_retrace();
-  blit(static_cast<BITMAP *>(media[70].dat), screen_bmp, 0, 0, 0, 0, 640, 480);
+  blit(static_cast<BITMAP *>(media[media_splash].dat), screen_bmp, 0, 0, 0, 0, 640, 480);
   while (!platform::key_waiting()) platform::rest_ms(10);
   platform::clear_key_queue();
-  platform::set_palette_now(static_cast<RGB *>(media[27].dat));
+  platform::set_palette_now(static_cast<RGB *>(media[media_title_palette].dat));
 }
 
 void Game::run_game() {
@@ -246,7 +247,7 @@ void Game::init_game() {
   init_item_tables();
 
   game_clock.year = 753;
-  small_font = static_cast<FONT *>(media[32].dat);
+  small_font = static_cast<FONT *>(media[media_small_font].dat);
   platform::install_timer_module();
 }
 

@@ -29,6 +29,7 @@
 #include "spells/spell_state.h"
 #include "ui/help_entry.h"
 #include "ui/keys.h"
+#include "ui/media_entries.h"
 #include "ui/message_window.h"
 #include "ui/options_screen.h"
 #include "ui/sound_ids.h"
@@ -56,7 +57,7 @@ constexpr int entry_count = 6;
 // Every screen that comes back to the menu leaves it in the menu's palette.
 void back_to_menu_screen() {
   clear_shown_screen();
-  use_media_palette(27);
+  use_media_palette(media_title_palette);
   wait_for_retrace();
 }
 
@@ -122,7 +123,7 @@ void new_game_road() {
   reset_magic_state();
   game.play_sound(sound_hit);
   clear_shown_screen();
-  use_media_palette(33);
+  use_media_palette(media_menu_palette);
   wait_for_retrace();
   show_menu_backdrop();
   party_x = 36;
@@ -171,7 +172,7 @@ void load_game_road() {
   reset_battle_state();
   reset_magic_state();
   clear_shown_screen();
-  use_media_palette(33);
+  use_media_palette(media_menu_palette);
   wait_for_retrace();
   game.choose_saved_game();
   if (saved_game_slot != -1) {
@@ -229,7 +230,7 @@ void run_title_menu() {
       case 4:
         game.play_sound(sound_hit);
         clear_shown_screen();
-        use_media_palette(33);
+        use_media_palette(media_menu_palette);
         show_help(0);
         back_to_menu_screen();
         break;

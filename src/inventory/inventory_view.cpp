@@ -25,16 +25,13 @@
 #include "spells/spell_table.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
+#include "ui/media_entries.h"
 #include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
 #include "world_data/level_grid.h"
 
 namespace {
 
-constexpr int background_entry = 63;
-constexpr int small_font_entry = 32;
-constexpr int large_font_entry = 83;
-constexpr int dead_mark_entry = 84;
 
 // The scroll bar's track and thumb on graphics_sheet.
 constexpr int track_sheet_x = 2548, track_sheet_y = 914, track_w = 12, track_h = 264;
@@ -63,7 +60,7 @@ bool is_sky_key(const char *name) {
 
 void restore_background(int x, int y, int w, int h) {
   if (!back_buffer) return;
-  if (BITMAP *background = media_bitmap(background_entry))
+  if (BITMAP *background = media_bitmap(media_inventory_background))
     blit(background, back_buffer, x, y, x, y, w, h);
   else
     rectfill(back_buffer, x, y, x + w - 1, y + h - 1, colour_black);
@@ -155,7 +152,7 @@ std::string row_text(int r) {
 void draw_transfer_strip() {
   text(strip_x, 114, colour_label, "Transfer to:");
   const int members = is_one_character_game() ? 1 : 8;
-  BITMAP *dead_mark = media_bitmap(dead_mark_entry);
+  BITMAP *dead_mark = media_bitmap(media_dead_mark);
   for (int i = 0; i < members; i++) {
     const Character &c = characters[i];
     const int x = strip_x + 32 * i;
@@ -172,7 +169,7 @@ void draw_header() {
   if (party_member_shown()) {
     Character &c = characters[current_character];
     portrait(graphics_sheet, c.portrait_x, c.portrait_y, 0, 0);
-    FontScope large(large_font_entry);
+    FontScope large(media_library_font);
     char t[80];
     std::snprintf(t, sizeof t, "%.16s (%d/%d pounds)", c.name, carried_weight(current_character),
                   c.carrying_capacity());
@@ -181,7 +178,7 @@ void draw_header() {
     text(2, 8, colour_text, "Choose items to pick up:");
   } else {
     portrait(graphics_sheet, trader_portrait[0], trader_portrait[1], 0, 0);
-    FontScope large(large_font_entry);
+    FontScope large(media_library_font);
     char name[sizeof trader_name];
     std::memcpy(name, trader_name, sizeof name);
     name[sizeof name - 1] = 0;
@@ -194,7 +191,7 @@ void draw_header() {
 void draw_inventory_screen() {
   if (!back_buffer) return;
   restore_background(0, 0, 640, 480);
-  FontScope small(small_font_entry);
+  FontScope small(media_small_font);
   draw_header();
   draw_item_list_panel(0);
   draw_equipment_panel(0);
@@ -213,7 +210,7 @@ void draw_inventory_screen() {
 
 void draw_equipment_panel(int to_screen) {
   if (!back_buffer) return;
-  FontScope small(small_font_entry);
+  FontScope small(media_small_font);
   restore_background(equipment_x, equipment_y, equipment_w, equipment_h);
   if (trade_list_of_member == 1 && party_member_shown()) {
     Character &c = characters[current_character];
@@ -261,7 +258,7 @@ void draw_equipment_panel(int to_screen) {
 
 void draw_item_list_panel(int to_screen) {
   if (!back_buffer) return;
-  FontScope small(small_font_entry);
+  FontScope small(media_small_font);
   restore_background(0, list_panel_y, list_panel_w, 480 - list_panel_y);
   text(2, list_panel_y, colour_text, list_title());
   const bool scroll_bar = trade_list_count > list_rows_shown;

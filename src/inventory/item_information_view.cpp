@@ -5,17 +5,16 @@
 #include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
+#include "ui/media_entries.h"
 #include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
 
 namespace {
-constexpr int inventory_background_entry = 63;
-constexpr int small_font_entry = 32;
 }  // namespace
 
 void describe_item(const Item &item, int redraw, int list_row) {
   if (!back_buffer) return;
-  BITMAP *background = media_bitmap(inventory_background_entry);
+  BITMAP *background = media_bitmap(media_inventory_background);
   if (redraw == 1) {
     if (background)
       blit(background, back_buffer, info_panel_x, info_panel_y, info_panel_x, info_panel_y, info_panel_width,
@@ -25,7 +24,7 @@ void describe_item(const Item &item, int redraw, int list_row) {
                info_panel_y + info_panel_height - 1, colour_black);
   }
   FONT *kept = font;
-  font = media_font(small_font_entry);
+  font = media_font(media_small_font);
   for (const InfoLine &line : item_information(item, list_row)) {
     if (line.wrapped)
       draw_text_wrapped(line.text.c_str(), line.colour, 1, info_text_x, line.y, text_mode_item_info);

@@ -5,6 +5,7 @@
 #include "magic/magic_view.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
+#include "ui/media_entries.h"
 #include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "world/level_state.h"
@@ -16,7 +17,6 @@ constexpr int cell_pixels = 4;
 constexpr int map_left = 120, map_top = 6;
 constexpr int cursor_colour = colour_party_mark;
 constexpr int hint_colour = colour_heading;
-constexpr int hint_font = 32;
 constexpr int cursor_bottom = 388;
 
 }  // namespace
@@ -35,7 +35,7 @@ void draw_gate_travel_map(int world, int cx, int cy) {
   hline(back_buffer, 0, 4 * cy + 10, back_buffer->w - 1, cursor_colour);
   vline(back_buffer, 4 * cx + 119, 0, cursor_bottom, cursor_colour);
   vline(back_buffer, 4 * cx + 124, 0, cursor_bottom, cursor_colour);
-  FONT *f = media_font(hint_font);
+  FONT *f = media_font(media_small_font);
   if (world == 0) textout_ex(back_buffer, f, "Press space for larger/smaller view", 2, 444, hint_colour, -1);
   textout_ex(back_buffer, f, "Press arrow keys to move cursor, ENTER to teleport, ESC to cancel", 2, 462, hint_colour,
              -1);

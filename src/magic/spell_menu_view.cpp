@@ -15,15 +15,13 @@
 #include "spells/spell_table.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
+#include "ui/media_entries.h"
 #include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 
 namespace {
 
-constexpr int background_entry = 65;
-constexpr int fkey_marker_entry = 14;
-constexpr int text_font_entry = 32;
 
 // Pictures on graphics_sheet.
 constexpr int frame_sheet_x = 1934, frame_sheet_y = 366;
@@ -38,7 +36,7 @@ constexpr int info_x = 273, info_y = 369, info_w = 367, info_h = 111;
 
 struct TextFont {
   FONT *kept = font;
-  TextFont() { font = media_font(text_font_entry); }
+  TextFont() { font = media_font(media_small_font); }
   ~TextFont() { font = kept; }
 };
 
@@ -61,7 +59,7 @@ void draw_cell(int index, int x, int y, bool selected) {
   const int position = position_of(index);
   draw_frame(x, y);
   draw_icon(spell_table[position], x + 2, y + 2);
-  if (BITMAP *markers = media_bitmap(fkey_marker_entry))
+  if (BITMAP *markers = media_bitmap(media_fkey_markers))
     for (int k = 0; k < spell_shortcut_count; ++k)
       if (shortcut_holds(k, position)) masked_blit(markers, back_buffer, 0, 6 * k, x + 2, y + 2, 10, 5);
   if (selected) rect(back_buffer, x, y, x + 35, y + 35, colour_selection_frame);
@@ -194,7 +192,7 @@ void show() { blit_buffer_rect(0, 0, 640, 480); }
 void draw_spell_view() {
   if (!can_draw()) return;
   if (spell_menu_mode == spell_menu_casting) {
-    if (BITMAP *background = media_bitmap(background_entry)) blit(background, back_buffer, 0, 0, 0, 0, 640, 480);
+    if (BITMAP *background = media_bitmap(media_spell_background)) blit(background, back_buffer, 0, 0, 0, 0, 640, 480);
     else clear_bitmap(back_buffer);
   } else {
     draw_backdrop(3);
@@ -215,7 +213,7 @@ void draw_spell_cursor() {
   int x, y;
   if (spell_cell_position(spell_menu_selection, x, y)) draw_cell(spell_menu_selection, x, y, false);
   // Cells of a long band reach into the area; they are drawn again over it.
-  if (BITMAP *background = media_bitmap(background_entry))
+  if (BITMAP *background = media_bitmap(media_spell_background))
     blit(background, back_buffer, info_x, info_y, info_x, info_y, info_w, info_h);
   draw_cells(true);
 }

@@ -40,5 +40,3 @@ extern std::vector<unsigned char> stone_sheet_file, ice_sheet_file;
 
 // The number of entries media.pak holds; every index below it is present.
 constexpr int media_entry_count = 106;
-// The palette entry of media that receives each sheet's palette.
-constexpr int sheet_palette_entry = 60;

@@ -13,6 +13,7 @@
 #include "ui/keys.h"
 #include "ui/media_access.h"
 #include "ui/media_check.h"
+#include "ui/media_entries.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
@@ -117,7 +118,7 @@ void draw_help_paragraphs() {
 void draw_help_page() {
   if (!back_buffer) return;
   draw_backdrop(2);
-  FONT *f = media_font(32);
+  FONT *f = media_font(media_small_font);
   for (int n = 0; n < help_topics.topic_count; ++n)
     textout_ex(back_buffer, f, help_topics.topic_titles[n], 8, 4 + 16 * n, colour_text, -1);
   int c = help_topics.current_topic;

@@ -11,6 +11,7 @@
 #include "ui/frame_state.h"
 #include "ui/list_chooser_panels.h"
 #include "ui/media_access.h"
+#include "ui/media_entries.h"
 #include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
 
@@ -50,7 +51,7 @@ void draw_race_panel(int race, FONT *f) {
   }
   int last = draw_text_wrapped(r.limitations, colour_text, 1, 280, 230, text_mode_chooser_panel);
   draw_text_wrapped(r.description, colour_text, 1, 280, last + 36, text_mode_chooser_panel);
-  if (BITMAP *pictures = media_bitmap(79))
+  if (BITMAP *pictures = media_bitmap(media_race_pictures))
     masked_blit(pictures, back_buffer, r.picture_x, 0, 494, 84, 64, 64);
 }
 
@@ -58,7 +59,7 @@ void draw_class_panel(const char *entry, FONT *f) {
   for (const ClassPanel &c : class_panels) {
     if (std::strcmp(c.name, entry) != 0) continue;
     textout_ex(back_buffer, f, c.name, 280, 50, colour_text, -1);
-    if (BITMAP *pictures = media_bitmap(11))
+    if (BITMAP *pictures = media_bitmap(media_class_pictures))
       masked_blit(pictures, back_buffer, c.picture_x, 0, 280, 86, 64, 64);
     draw_text_wrapped(c.description, colour_text, 1, 280, 158, text_mode_chooser_panel);
     return;
@@ -83,7 +84,7 @@ int choose_from_list(const char *list_text, int x, int y, int kind) {
   if (!back_buffer || !clean_view_bitmap) return -1;
   blit(back_buffer, clean_view_bitmap, 0, 0, 0, 0, 640, 480);
 
-  FONT *f = media_font(32);
+  FONT *f = media_font(media_small_font);
   static ChooserList list;
   split_entries(list_text, list, f);
   if (list.count == 0) return -1;

@@ -10,6 +10,7 @@
 #include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
+#include "ui/media_entries.h"
 #include "ui/palette_colours.h"
 #include "ui/program_end.h"
 #include "ui/screen_copies.h"
@@ -115,7 +116,7 @@ void draw_options_screen() {
 
 void options_screen() {
   options_row = 0;
-  if (RGB *palette = media_palette(33)) platform::set_palette_now(palette);
+  if (RGB *palette = media_palette(media_menu_palette)) platform::set_palette_now(palette);
   if (BITMAP *shown = platform::screen_bitmap()) clear_bitmap(shown);
   platform::wait_retrace();
   draw_options_screen();

@@ -6,6 +6,7 @@
 #include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
+#include "ui/media_entries.h"
 #include "ui/party_frame.h"
 
 void draw_backdrop(int style) {
@@ -15,9 +16,9 @@ void draw_backdrop(int style) {
       for (int x = 0; x <= 576; x += 96) blit(graphics_sheet, back_buffer, 2192, 432, x, y, 96, 96);
   }
   if (style == 2) {
-    if (BITMAP *over = media_bitmap(62)) draw_sprite(back_buffer, over, 0, 0);
+    if (BITMAP *over = media_bitmap(media_help_overlay)) draw_sprite(back_buffer, over, 0, 0);
   } else if (style == 3) {
-    if (BITMAP *strip = media_bitmap(65)) blit(strip, back_buffer, 0, 30, 0, 30, 640, 30);
+    if (BITMAP *strip = media_bitmap(media_spell_background)) blit(strip, back_buffer, 0, 30, 0, 30, 640, 30);
   }
 }
 
@@ -39,7 +40,7 @@ void grab_screen() {
 
 void draw_frame_to_screen() {
   BITMAP *shown = platform::screen_bitmap();
-  BITMAP *frame = media_bitmap(party_frame.is_one_character_game() ? 68 : 66);
+  BITMAP *frame = media_bitmap(party_frame.is_one_character_game() ? media_frame_one_character : media_frame);
   if (!shown || !frame) return;
   blit(frame, shown, 0, 0, 0, 0, 640, 480);
 }

@@ -10,13 +10,12 @@
 #include "ui/frame_state.h"
 #include "ui/help_viewer.h"
 #include "ui/media_access.h"
+#include "ui/media_entries.h"
 #include "ui/palette_colours.h"
 #include "ui/party_frame.h"
 
 namespace {
 
-constexpr int toolkit_font_entry = 32;
-constexpr int conversation_font_entry = 34;
 
 enum class Target { none, message_window, back_buffer, help_page, screen, clean_view };
 
@@ -30,18 +29,18 @@ struct TextMode {
 
 TextMode mode_of(int mode) {
   switch (mode) {
-    case 0: return {toolkit_font_entry, 618, 16, Target::message_window, -1};
-    case 1: return {toolkit_font_entry, 618, 16, Target::back_buffer, -1};
-    case 2: return {toolkit_font_entry, 390, 16, Target::help_page, -1};
-    case 3: return {toolkit_font_entry, 256, 16, Target::back_buffer, -1};
-    case 4: return {toolkit_font_entry, 618, 16, Target::back_buffer, -1};
-    case 6: return {toolkit_font_entry, 228, 18, Target::screen, 323};
-    case 7: return {toolkit_font_entry, 228, 18, Target::none, 323};
-    case 8: return {toolkit_font_entry, 618, 30, Target::clean_view, 320};
-    case 25: return {toolkit_font_entry, 356, 16, Target::back_buffer, -1};
-    case 26: return {toolkit_font_entry, 360, 16, Target::back_buffer, -1};
-    case 27: return {conversation_font_entry, 620, 18, Target::back_buffer, 323};
-    default: return {toolkit_font_entry, 618, 16, Target::none, -1};
+    case 0: return {media_small_font, 618, 16, Target::message_window, -1};
+    case 1: return {media_small_font, 618, 16, Target::back_buffer, -1};
+    case 2: return {media_small_font, 390, 16, Target::help_page, -1};
+    case 3: return {media_small_font, 256, 16, Target::back_buffer, -1};
+    case 4: return {media_small_font, 618, 16, Target::back_buffer, -1};
+    case 6: return {media_small_font, 228, 18, Target::screen, 323};
+    case 7: return {media_small_font, 228, 18, Target::none, 323};
+    case 8: return {media_small_font, 618, 30, Target::clean_view, 320};
+    case 25: return {media_small_font, 356, 16, Target::back_buffer, -1};
+    case 26: return {media_small_font, 360, 16, Target::back_buffer, -1};
+    case 27: return {media_conversation_font, 620, 18, Target::back_buffer, 323};
+    default: return {media_small_font, 618, 16, Target::none, -1};
   }
 }
 
@@ -123,7 +122,7 @@ int draw_text_wrapped(const char *text, int colour, int keep_background, int x, 
 
   BITMAP *target = target_bitmap(m.target);
   if (m.target == Target::message_window && target && !keep_background) {
-    BITMAP *frame = media_bitmap(party_frame.is_one_character_game() ? 68 : 66);
+    BITMAP *frame = media_bitmap(party_frame.is_one_character_game() ? media_frame_one_character : media_frame);
     if (frame)
       blit(frame, target, 10, 362, 10, 362, 624, 108);
     else

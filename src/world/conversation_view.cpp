@@ -5,6 +5,7 @@
 #include "base/utilities.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
+#include "ui/media_entries.h"
 #include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr int conversation_font_entry = 34;
-constexpr int answer_font_entry = 32;
 constexpr int answer_top = 372;
 constexpr int answer_row_height = 16;
 
@@ -38,7 +37,7 @@ void draw_answer(int row, int highlighted, int from_kept) {
   int y = answer_top + answer_row_height * row;
   if (from_kept && kept_backdrop) blit(kept_backdrop, back_buffer, 0, y, 0, y, 640, answer_row_height);
   if (highlighted) rectfill(back_buffer, 0, y, 640, y + 15, colour_highlight_bar);
-  textout_ex(back_buffer, media_font(answer_font_entry), conversation_answers[row], 2, y,
+  textout_ex(back_buffer, media_font(media_small_font), conversation_answers[row], 2, y,
              highlighted ? colour_highlighted_text : colour_text, -1);
 }
 
@@ -54,7 +53,7 @@ void draw_portrait_and_name(int portrait_x, int portrait_y, const char *speaker)
 
 void use_conversation_font() {
   font_before_text = font;
-  font = media_font(conversation_font_entry);
+  font = media_font(media_conversation_font);
 }
 
 void restore_font_after_conversation_text() { font = font_before_text; }

@@ -36,6 +36,7 @@
 #include "world/map_view.h"
 #include "world/party_panel_view.h"
 #include "world/world_maps.h"
+#include "world_data/block_names.h"
 #include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
 #include "world_data/tile_table.h"
@@ -196,16 +197,16 @@ struct FoundPlace {
   const char *message;
 };
 const FoundPlace found_places[] = {
-    {4, 2, -1, 2, 51, "%s finds: An ancient dwarven temple"},
-    {48, 53, level_anhsirk_map, 5, 39, "%s finds: a cave."},
-    {24, 12, level_tamvorisk_map, 5, 39, "%s finds: a cave."},
-    {90, 81, level_tamvorisk_map, 5, 39, "%s finds: a cave."},
+    {4, 2, -1, block_forest, block_hidden_entrance, "%s finds: An ancient dwarven temple"},
+    {48, 53, level_anhsirk_map, block_mountains, block_cave, "%s finds: a cave."},
+    {24, 12, level_tamvorisk_map, block_mountains, block_cave, "%s finds: a cave."},
+    {90, 81, level_tamvorisk_map, block_mountains, block_cave, "%s finds: a cave."},
 };
 
-bool coffin_door(int b) { return b >= 461 && b <= 464; }
+bool coffin_door(int b) { return b >= block_coffin_door && b <= block_coffin_door_dark_open; }
 
 // Moves the cell to its next state with the sound and the member's words;
-// the coffins built as doors (461 to 464) have words of their own.
+// the coffins built as doors have words of their own.
 void move_on(int x, int y, int sound_id, const char *pattern, const char *coffin_pattern = nullptr) {
   sound(sound_id);
   const bool coffin = coffin_door(block_of(x, y));
@@ -302,10 +303,11 @@ void kick_at(int x, int y) {
       break;
     case BLOCK_CHEST_LOCKED: kick_chest(x, y); return;
     default:
-      if (b >= 526 && b <= 528 && cell_in_bounds(x, y)) {
-        // A giant egg: 526 breaks into 553, 527 into 552, 528 into 551.
+      if (b >= block_giant_egg_a && b <= block_giant_egg_c && cell_in_bounds(x, y)) {
+        // A giant egg breaks into the broken egg of its letter, which lie in
+        // the opposite order.
         sound(sound_splatch);
-        put_block(x, y, 1079 - b);
+        put_block(x, y, block_giant_egg_a + block_broken_egg_a - b);
         say_named("%s kicks. Splatch!");
       } else {
         sound(sound_miss);
@@ -345,14 +347,14 @@ void search_at(int x, int y) {
     if (p.x != x || p.y != y || (p.level != -1 && p.level != current_level) || b != p.needs) continue;
     say_named(p.message);
     put_block(x, y, p.becomes);
-    if (p.becomes == 51) quest_vars[quest_dwarven_temple_found] = 1;
+    if (p.becomes == block_hidden_entrance) quest_vars[quest_dwarven_temple_found] = 1;
     draw_map_view(0);
     exploration_turn();
     return;
   }
-  if (b == 77 || b == 681 || b == 683 || b == 685 || b == 746) {
+  if (is_hidden_trap(b) || b == block_hidden_random_trap) {
     say_named("%s finds: a trap.");
-    if (b == 746) put_block(x, y, random(100) < 50 ? 988 : 987);
+    if (b == block_hidden_random_trap) put_block(x, y, random(100) < 50 ? block_poison_trap : block_trap);
     else put_block(x, y, b + 1);
   } else if (blocks[b].container == 1) {
     if (closed_container(blocks[b].kind)) add_message("You should open it first.");

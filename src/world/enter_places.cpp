@@ -17,17 +17,13 @@
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/level_table.h"
+#include "world_data/block_names.h"
 #include "world_data/level_numbers.h"
 #include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
 #include "world_data/tile_table.h"
 
 namespace {
-
-constexpr int linked_block_a = 234;
-constexpr int linked_block_b = 235;
-constexpr int found_down_stairs = 55;
-constexpr int found_up_stairs = 56;
 
 enum Condition { ALWAYS, HOLDS_BLOCK, QUEST_SET, BY_DAY };
 
@@ -59,7 +55,7 @@ struct Entry {
 };
 
 const Entry entries[] = {
-    {0, 70, 7, HOLDS_BLOCK, 51, 110, 25, 0, ROAD_PLAIN},
+    {0, 70, 7, HOLDS_BLOCK, block_hidden_entrance, 110, 25, 0, ROAD_PLAIN},
     {0, 24, 12, ALWAYS, 0, 127, 24, 0, ROAD_PLAIN},
     {0, 24, 65, ALWAYS, 0, 76, 0, 95, ROAD_PLAIN},
     {0, 90, 81, ALWAYS, 0, 119, 50, 0, ROAD_PLAIN},
@@ -98,7 +94,7 @@ const Entry entries[] = {
     {32, 45, 13, ALWAYS, 0, 90, 34, 95, ROAD_PLAIN},
     {32, 24, 27, ALWAYS, 0, 121, 0, 45, ROAD_PLAIN},
     {32, 42, 57, ALWAYS, 0, 81, 0, 22, ROAD_PLAIN},
-    {32, 6, 33, HOLDS_BLOCK, 1073, 114, 46, 8, ROAD_ASK_ODD},
+    {32, 6, 33, HOLDS_BLOCK, block_midnight_portal, 114, 46, 8, ROAD_ASK_ODD},
     {32, 56, 75, ALWAYS, 0, 94, 47, 95, ROAD_PLAIN},
     {32, 23, 59, ALWAYS, 0, 112, 48, 0, ROAD_PLAIN},
     {32, 41, 15, ALWAYS, 0, 87, 34, 95, ROAD_PLAIN},
@@ -114,7 +110,7 @@ const Entry entries[] = {
     {42, 21, 35, ALWAYS, 0, 0, 12, 41, ROAD_BLINK},
     {88, 63, 55, ALWAYS, 0, 93, 63, 55, ROAD_SAME_CELL},
     {93, 63, 55, ALWAYS, 0, 88, 63, 55, ROAD_SAME_CELL},
-    {94, 47, 47, HOLDS_BLOCK, 983, 98, 47, 47, ROAD_ASK_HELL},
+    {94, 47, 47, HOLDS_BLOCK, block_portal, 98, 47, 47, ROAD_ASK_HELL},
     {116, 42, 57, ALWAYS, 0, 32, 6, 33, ROAD_WORD},
 };
 static_assert(sizeof entries / sizeof entries[0] == 57);
@@ -340,8 +336,8 @@ void take_stairs(const Stairs *table, int count, int step, Placement fallback) {
   int old_x = party_x, old_y = party_y;
   collect_followers();
   int block = cell_block(party_x, party_y);
-  int on_234 = block == linked_block_a;
-  int on_235 = block == linked_block_b;
+  int on_linked_down = block == block_linked_stairs_down;
+  int on_linked_up = block == block_linked_stairs_up;
   if (placement == CELL_BEFORE) game.set_party_position(row->x, row->y);
   if (change_level(target) != 0) return undo_move(old_x, old_y);
   switch (placement) {
@@ -349,10 +345,10 @@ void take_stairs(const Stairs *table, int count, int step, Placement fallback) {
     case CELL_BEFORE:
       break;
     case LINKED:
-      on_234 ? place_party_on_linked_block_b() : place_party_on_up_stairs();
+      on_linked_down ? place_party_on_linked_block_b() : place_party_on_up_stairs();
       break;
     case LINKED_UP:
-      on_235 ? place_party_on_linked_block_a() : place_party_on_down_stairs();
+      on_linked_up ? place_party_on_linked_block_a() : place_party_on_down_stairs();
       break;
     case ON_UP_STAIRS:
       place_party_on_up_stairs();
@@ -364,7 +360,7 @@ void take_stairs(const Stairs *table, int count, int step, Placement fallback) {
       game.set_party_position(row->x, row->y);
       break;
     case DESCENT:
-      on_234 ? place_party_on_linked_block_a() : place_party_on_down_stairs();
+      on_linked_down ? place_party_on_linked_block_a() : place_party_on_down_stairs();
       break;
   }
   if (step < 0 && from == level_buglurji) arrive_on_buglurup();
@@ -386,24 +382,24 @@ void cell_note_step() {
 
 void place_party_on_down_stairs() {
   place_on_last([](int id) {
-    return (id == found_down_stairs || blocks[id].kind == BLOCK_STAIRS_DOWN) && id != linked_block_a &&
-           id != linked_block_b;
+    return (id == block_stairs_down || blocks[id].kind == BLOCK_STAIRS_DOWN) && id != block_linked_stairs_down &&
+           id != block_linked_stairs_up;
   });
 }
 
 void place_party_on_up_stairs() {
   place_on_last([](int id) {
-    return (id == found_up_stairs || blocks[id].kind == BLOCK_STAIRS_UP) && id != linked_block_a &&
-           id != linked_block_b;
+    return (id == block_stairs_up || blocks[id].kind == BLOCK_STAIRS_UP) && id != block_linked_stairs_down &&
+           id != block_linked_stairs_up;
   });
 }
 
 void place_party_on_linked_block_a() {
-  place_on_last([](int id) { return id == linked_block_a; });
+  place_on_last([](int id) { return id == block_linked_stairs_down; });
 }
 
 void place_party_on_linked_block_b() {
-  place_on_last([](int id) { return id == linked_block_b; });
+  place_on_last([](int id) { return id == block_linked_stairs_up; });
 }
 
 void go_down_stairs() { take_stairs(stairs_down, sizeof stairs_down / sizeof stairs_down[0], +1, DESCENT); }

@@ -22,6 +22,7 @@
 #include "world/party_panel_view.h"
 #include "world/visibility.h"
 #include "world/world_maps.h"
+#include "world_data/block_names.h"
 #include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
 #include "world_data/tile_table.h"
@@ -78,17 +79,17 @@ void detect_traps() {
       if (x <= 0 || x >= 95 || y <= 0 || y >= 95) continue;
       if (visible_cells[cell_index(x, y)] == 0) continue;
       uint32_t &cell = level_map[cell_index(x, y)];
-      if (cell == 77 || cell == 681 || cell == 683 || cell == 685) {
+      if (is_hidden_trap(static_cast<int>(cell))) {
         int m = trap_finder();
         if (m >= 0) {
           cell += 1;
           say_about("%s detected a trap!", characters[m].name);
         }
       }
-      if (cell == 746) {
+      if (cell == block_hidden_random_trap) {
         int m = trap_finder();
         if (m >= 0) {
-          cell = random(100) < 50 ? 988 : 987;
+          cell = random(100) < 50 ? block_poison_trap : block_trap;
           say_about("%s detected a trap!", characters[m].name);
         }
       }
@@ -124,19 +125,31 @@ void close_town_doors() {
 
 }  // namespace
 
+bool is_hidden_trap(int block_id) {
+  return block_id == block_hidden_trap || block_id == block_hidden_trap_cave || block_id == block_hidden_poison_trap ||
+         block_id == block_hidden_poison_trap_cave;
+}
+
+bool is_lava(int block_id) {
+  static const int lava[] = {block_lava, block_lava_pool, block_lava_flow, block_lava_rocks, block_lava_field};
+  for (int b : lava)
+    if (b == block_id) return true;
+  return false;
+}
+
 void exploration_turn() {
   story_countdown();
   detect_traps();
   int under = cell_block(party_x, party_y);
-  if (under == 221) burn_party(6, 1);
-  if (under == 378 || under == 379 || under == 399 || under == 904 || under == 905) burn_party(25, 0);
+  if (under == block_burning_liquid) burn_party(6, 1);
+  if (is_lava(under)) burn_party(25, 0);
   if (game_over_flag == 1) return;
-  if (under == 152 || under == 1044) {
+  if (under == block_poisonous_ground || under == block_poisonous_mire) {
     for (int m = 0; m < 8; ++m)
       if (characters[m].dead == 0) poison_member(characters[m], m);
     draw_party_panel(0);
   }
-  if (under == 251) level_map[cell_index(party_x, party_y)] = 399;
+  if (under == block_lava_awakening) level_map[cell_index(party_x, party_y)] = block_lava_flow;
   close_town_doors();
   if (resting_flag != 1) {
     advance_time(9 + random(3));
@@ -149,8 +162,8 @@ void exploration_turn() {
 // A trap death has no cause code of its own: the game-over page words it
 // as a death by "a trap".
 void spring_trap(int b) {
-  int damage_trap = b == 77 || b == 681 || b == 987;
-  int poison_trap = b == 683 || b == 685 || b == 988;
+  int damage_trap = b == block_hidden_trap || b == block_hidden_trap_cave || b == block_trap;
+  int poison_trap = b == block_hidden_poison_trap || b == block_hidden_poison_trap_cave || b == block_poison_trap;
   for (int m = 0; m < 8 && game_over_flag != 1; ++m) {
     Character &ch = characters[m];
     if (ch.dead != 0) continue;

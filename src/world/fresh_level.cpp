@@ -12,6 +12,7 @@
 #include "items/item_generation.h"
 #include "items/item_types.h"
 #include "world/level_state.h"
+#include "world_data/block_names.h"
 #include "world_data/level_numbers.h"
 
 namespace {
@@ -37,7 +38,10 @@ struct FloorVariant {
   uint32_t from;
   uint32_t to;
 };
-const FloorVariant floor_variants[] = {{32, 1424}, {33, 1425}, {0, 1426}, {3, 1427}};
+const FloorVariant floor_variants[] = {{block_bush, block_bush_variant},
+                                       {block_hills, block_hills_variant},
+                                       {block_bare_ground, block_bare_ground_variant},
+                                       {block_dungeon_floor, block_dungeon_floor_variant}};
 
 const int townsfolk_kinds[] = {1,   2,   3,   4,   5,   6,   21,  43,  44,  45,  46,  47,  55,  62,  63,  64,
                                69,  70,  71,  72,  73,  74,  75,  78,  79,  100, 108, 227, 299, 300, 301, 302,

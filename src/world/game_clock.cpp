@@ -25,6 +25,7 @@
 #include "world/mercenaries.h"
 #include "world/party_panel_view.h"
 #include "world/world_maps.h"
+#include "world_data/block_names.h"
 #include "world_data/level_numbers.h"
 #include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
@@ -261,7 +262,8 @@ void advance_time(int seconds) {
     changed = 1;
   }
   for (int y = 0; y < new_years; ++y) run_new_year();
-  if (current_level == level_anhsirk_map) level_map[cell_index(6, 33)] = game_clock.hour == 0 ? 1073 : 997;
+  if (current_level == level_anhsirk_map)
+    level_map[cell_index(6, 33)] = game_clock.hour == 0 ? block_midnight_portal : block_desert_plain;
   if (changed == 1) draw_party_panel(0);
 }
 

@@ -17,6 +17,7 @@
 #include "ui/frame_state.h"
 #include "ui/masked_copy.h"
 #include "ui/media_access.h"
+#include "ui/media_entries.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
 #include "world/battle_entry.h"
@@ -26,6 +27,7 @@
 #include "world/party_panel_view.h"
 #include "world/visibility.h"
 #include "world/world_maps.h"
+#include "world_data/block_names.h"
 #include "world_data/level_numbers.h"
 #include "world_data/tile_table.h"
 
@@ -169,7 +171,7 @@ const PersonPicture fixed_person_pictures[] = {
 
 // The object picture of an explored cell; the first row naming the Block decides.
 void draw_object(int b, int x, int y) {
-  if (b == 17) {
+  if (b == block_level_exit) {
     static const int cells[5][4] = {{29, 19, 0, 64}, {29, 20, 0, 96}, {30, 18, 32, 32}, {30, 19, 32, 64},
                                     {30, 20, 32, 96}};
     for (const auto &c : cells)
@@ -281,7 +283,7 @@ void draw_party() {
   int b = cell_block(party_x, party_y);
   int actor = (current_character >= 0 && current_character <= 8) ? current_character : 0;
   Character &c = characters[actor];
-  if ((b == 14 || b == 200) && c.race != RACE_FAIRY && !c.wears_item_with("levitation") &&
+  if ((b == block_water || b == block_deep_water) && c.race != RACE_FAIRY && !c.wears_item_with("levitation") &&
       c.status[SPELL_LEVITATION] == 0)
     place(picture_masked, 96, 0, 32, 32, 160, 160, 5, 5);
 }
@@ -430,7 +432,7 @@ void draw_map_view(int) {
       int inside = cell_in_bounds(x, y);
       int explored = inside && explored_cells[cell_index(x, y)] != 0;
       int seen = inside && visible_cells[cell_index(x, y)] != 0;
-      int exit_cell = inside && block_at(view_column, view_row) == 17;
+      int exit_cell = inside && block_at(view_column, view_row) == block_level_exit;
       if (current_level == level_frog_1) {
         if (inside && !seen) put(2122, 602, 44, 44, -6, -6);
         if (!inside || !explored || exit_cell) put(2490, 458, 44, 44, -6, -6);
@@ -464,7 +466,7 @@ void redraw_screen(int skip_panel) {
   if (!back_buffer) return;
   int remembered = context_mode;
   context_mode = context_compose_in_back_buffer;
-  BITMAP *frame = media_bitmap(is_one_character_game() ? 68 : 66);
+  BITMAP *frame = media_bitmap(is_one_character_game() ? media_frame_one_character : media_frame);
   if (frame) {
     // The view and the panel cover their areas whole: the frame is copied
     // only around them.

@@ -17,6 +17,7 @@
 #include "world/level_table.h"
 #include "world/map_view.h"
 #include "world/npc_turn.h"
+#include "world_data/block_names.h"
 #include "world_data/level_numbers.h"
 #include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
@@ -88,7 +89,7 @@ void npc_sight_events(int slot) {
   LevelNpc &n = level_npcs[slot];
   switch (n.template_) {
     case kind_alex:
-      if (cell_block(47, 69) == 367) {
+      if (cell_block(47, 69) == block_alex_kitchen_floor) {
         int r = random(10);
         if (r <= 3) {
           npc_speak(slot, 0, alex_taunts[r]);

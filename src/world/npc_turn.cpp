@@ -13,12 +13,14 @@
 #include "characters/party_state.h"
 #include "ui/message_window.h"
 #include "world/battle_entry.h"
+#include "world/exploration_turn.h"
 #include "world/game_clock.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/npc_events.h"
 #include "world/visibility.h"
 #include "world/world_maps.h"
+#include "world_data/block_names.h"
 #include "world_data/level_numbers.h"
 #include "world_data/tile_table.h"
 
@@ -107,7 +109,7 @@ void wander(int slot) {
   if (barred_for_wanderer(nx, ny, n.template_)) return;
   if (n.template_ == kind_calma && ny > 14) return;
   int b = cell_block(nx, ny);
-  if (b == 2 || b == 37) return;
+  if (b == block_forest || b == block_oak) return;
   n.x = nx;
   n.y = ny;
 }
@@ -157,26 +159,27 @@ int creature_can_enter(int x, int y, int kind) {
     if (live(n) && n.x == x && n.y == y) return 0;
 
   int allowed;
-  if (walker && state == NPC_PEACEFUL && block_in(b, {0, 162, 1426})) {
+  if (walker && state == NPC_PEACEFUL && block_in(b, {block_bare_ground, block_town_lawn, block_bare_ground_variant})) {
     allowed = !level_in(L, {1, 4, 30, 31, 34, 57, 64, 67, 107}) || goal;
-  } else if (walker && state == NPC_PEACEFUL && b == 609) {
+  } else if (walker && state == NPC_PEACEFUL && b == block_snowfield) {
     allowed = L != level_dukhada || goal;
-  } else if (walker && state == NPC_PEACEFUL && block_in(b, {33, 1425})) {
+  } else if (walker && state == NPC_PEACEFUL && block_in(b, {block_hills, block_hills_variant})) {
     allowed = L != level_mine_3 || goal;
-  } else if (walker && state == NPC_PEACEFUL && block_in(b, {175, 176, 239})) {
+  } else if (walker && state == NPC_PEACEFUL && block_in(b, {block_standing_stone, block_stones, block_dead_tree})) {
     allowed = 0;
   } else {
     allowed = blocks[b].impassable != 1;
   }
-  if (level_in(L, {0, 1, 4, 30, 31, 32, 33, 34, 57, 64, 67}) && (b == 14 || b == 18)) allowed = 0;
+  if (level_in(L, {0, 1, 4, 30, 31, 32, 33, 34, 57, 64, 67}) && (b == block_water || b == block_signpost)) allowed = 0;
   if ((L == level_buglurup || L == level_odreup) && blocks[b].kind == BLOCK_DOOR_OPEN) allowed = 0;
   if (kind == kind_bandit && x == 7 && y >= 8 && y <= 10) allowed = 0;
-  if (kind == kind_wild_dog && block_in(b, {230, 231, 239})) allowed = 0;
-  if (block_in(b, {378, 379, 399, 904, 905}) && !(L == level_hell_1 || (L >= level_finale_1 && L <= level_finale_9))) allowed = 0;
+  if (kind == kind_wild_dog && block_in(b, {block_thorns, block_thorn_thicket, block_dead_tree})) allowed = 0;
+  if (is_lava(b) && !(L == level_hell_1 || (L >= level_finale_1 && L <= level_finale_9))) allowed = 0;
   if (kind != -1 && L != level_odd_4 && is_swimmer(kind)) {
-    if (block_in(b, {914, 915, 918, 919, 922, 925, 926}))
+    if (block_in(b,
+                 {block_shallows, block_reedy_shallows, block_sea, block_open_sea, block_river, block_ford, block_lake}))
       allowed = 1;
-    else if (b != 14)
+    else if (b != block_water)
       allowed = 0;
   }
   if (walker && variant == 45) allowed = 1;

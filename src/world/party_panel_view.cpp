@@ -18,6 +18,7 @@
 #include "ui/frame_state.h"
 #include "ui/masked_copy.h"
 #include "ui/media_access.h"
+#include "ui/media_entries.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
 #include "world/exploration_view_state.h"
@@ -246,7 +247,7 @@ void draw_member_bars(int m, int) {
 void draw_party_portraits() {
   if (!portraits_bitmap || !graphics_sheet) return;
   forget_last_panel();
-  BITMAP *frame = media_bitmap(is_one_character_game() ? 68 : 66);
+  BITMAP *frame = media_bitmap(is_one_character_game() ? media_frame_one_character : media_frame);
   if (frame) blit(frame, portraits_bitmap, 366, 10, 0, 0, 268, 346);
   for (int m = 0; m < 8; ++m) {
     const Character &c = characters[m];
@@ -273,7 +274,7 @@ void draw_party_panel(int to_back_buffer) {
   marks.clear();
   int s = choosing_member == 1 ? chosen_member : current_character;
   FONT *remembered = font;
-  font = media_font(32);
+  font = media_font(media_small_font);
   for (int m = 0; m < 8; ++m) list_member_bars(m);
   auto frame = [](int m, int colour) {
     if (m < 0 || m > 7) return;

@@ -25,6 +25,7 @@
 #include "world/map_view.h"
 #include "world/world_encounters.h"
 #include "world/world_maps.h"
+#include "world_data/block_names.h"
 #include "world_data/level_numbers.h"
 #include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr int exit_block = 17;
 
 const char *const leave_area = "Do you wish to leave this area? (y/N)";
 const char *const leave_cave = "Do you wish to leave this cave? (y/N)";
@@ -238,24 +238,24 @@ const LevelExit *find_level_exit(int level, int tx, int ty) {
 
 const char *terrain_text(int b, int x, int y) {
   const int level = current_level;
-  if (b == 31 && x == 7 && y == 52) return "A magic forest is located here.";
-  if (b == 1 || b == 107 || b == 279) {
+  if (b == block_magic_forest && x == 7 && y == 52) return "A magic forest is located here.";
+  if (b == block_town || b == block_castle || b == block_keep) {
     for (const PlaceText &p : place_texts)
       if (p.x == x && p.y == y) return p.text;
     return "Odrewold, a town is located here.";
   }
-  if (b == 2) return level == level_tamvorisk_map ? "Forest." : "A beatiful spruce.";
-  if (b == 688) return level == level_ralos_map ? "Forest." : "A beatiful spruce.";
-  if (b == 130 && level == level_anhsirk_map) return "Jungle.";
-  if (b == 116) return level == level_tamvorisk_map ? "Meadow." : "Beautiful flowers.";
-  if (b == 37) return level == level_tamvorisk_map ? "Forest." : "A beatiful oak.";
-  if (b == 14 || b == 200) return "Water.";
-  if (b == 51) {
+  if (b == block_forest) return level == level_tamvorisk_map ? "Forest." : "A beatiful spruce.";
+  if (b == block_snowy_forest) return level == level_ralos_map ? "Forest." : "A beatiful spruce.";
+  if (b == block_jungle && level == level_anhsirk_map) return "Jungle.";
+  if (b == block_meadow) return level == level_tamvorisk_map ? "Meadow." : "Beautiful flowers.";
+  if (b == block_oak) return level == level_tamvorisk_map ? "Forest." : "A beatiful oak.";
+  if (b == block_water || b == block_deep_water) return "Water.";
+  if (b == block_hidden_entrance) {
     if (quest_vars[quest_dwarven_temple_found] == 0) return "Forest.";
     if (quest_vars[quest_dwarven_temple_found] == 1 && x == 4 && y == 2) return "An ancient dwarven temple.";
     return "";
   }
-  if (b == 100) return "";
+  if (b == block_darkness) return "";
   const char *name = blocks[b].name;
   return name ? name : "";
 }
@@ -263,12 +263,13 @@ const char *terrain_text(int b, int x, int y) {
 int travel_seconds(int level, int b) {
   if (level == level_tamvorisk_map) {
     if (blocks[b].kind == BLOCK_WORLD_TERRAIN) return 1080 + random(10);
-    if (b == 2 || b == 37 || b == 414) return 1800 + random(10);
-    if (b == 61) return 2160 + random(10);
-    if (b == 62) return 2520 + random(10);
+    if (b == block_forest || b == block_oak || b == block_spruce) return 1800 + random(10);
+    if (b == block_swamp) return 2160 + random(10);
+    if (b == block_rocky_hills) return 2520 + random(10);
     return 1080 + random(10);
   }
-  if (level == level_anhsirk_map) return (b == 2 || b == 37 || b == 414) ? 1200 + random(10) : 600 + random(10);
+  if (level == level_anhsirk_map)
+    return (b == block_forest || b == block_oak || b == block_spruce) ? 1200 + random(10) : 600 + random(10);
   if (level == level_ralos_map) return 600 + random(10);
   return 0;
 }
@@ -276,7 +277,7 @@ int travel_seconds(int level, int b) {
 void move_party(int x, int y) {
   if (x < party_x) party_facing_west = 1;
   if (x > party_x) party_facing_west = 0;
-  if (x < 0 || y < 0 || x > 95 || y > 95 || block_at(x, y) == exit_block) {
+  if (x < 0 || y < 0 || x > 95 || y > 95 || block_at(x, y) == block_level_exit) {
     leave_level(x, y);
     return;
   }
@@ -285,13 +286,13 @@ void move_party(int x, int y) {
   party_x = x;
   party_y = y;
   const int b = cell_block(x, y);
-  if (b == 77 || b == 681 || b == 683 || b == 685) {
+  if (is_hidden_trap(b)) {
     add_message("You walk into a trap!");
     spring_trap(b);
     level_map[cell_index(x, y)] = b + 1;
-  } else if (b == 746) {
+  } else if (b == block_hidden_random_trap) {
     add_message("You walk into a trap!");
-    int kind = random(100) < 50 ? 987 : 988;
+    int kind = random(100) < 50 ? block_trap : block_poison_trap;
     level_map[cell_index(x, y)] = kind;
     spring_trap(kind);
   } else {
@@ -349,9 +350,10 @@ int bump_cell(int x, int y, int probe) {
     if (level_npcs[i].x == x && level_npcs[i].y == y && level_npcs[i].template_ == kind_mimic) mimic = i;
   if (x < 0 || y < 0 || x > 96 || y > 96) return 1;
   const int b = block_at(x, y);
-  if (current_level == level_tamvorisk_map && (b == 2 || b == 83 || b == 37)) return 0;
-  if (current_level == level_ralos_map && (b == 688 || b == 610)) return 0;
-  if (b == 14) {
+  if (current_level == level_tamvorisk_map && (b == block_forest || b == block_passable_forest || b == block_oak))
+    return 0;
+  if (current_level == level_ralos_map && (b == block_snowy_forest || b == block_snowy_woods)) return 0;
+  if (b == block_water) {
     static const int water_levels[] = {0, 1, 4, 30, 31, 32, 33, 34, 57, 64, 67};
     for (int l : water_levels)
       if (current_level == l) return 1;
@@ -361,7 +363,8 @@ int bump_cell(int x, int y, int probe) {
     return 1;
   }
   switch (b) {
-    case 18: case 86: case 99: case 105: case 489: case 695: case 742: case 743: {
+    case block_signpost: case block_sign: case block_roadside_signpost: case block_indoor_sign:
+    case block_cave_sign: case block_snow_sign: case block_desert_sign: case block_jungle_sign: {
       if (probe == 1) return 1;
       const char *text = first_note_text(x, y);
       if (!text || !text[0]) return 1;
@@ -373,7 +376,7 @@ int bump_cell(int x, int y, int probe) {
       add_message(line);
       return 1;
     }
-    case 373: {
+    case block_inscription: {
       if (probe == 1) return 1;
       const char *text = first_note_text(x, y);
       if (!text) text = "ERROR!";
@@ -389,7 +392,7 @@ int bump_cell(int x, int y, int probe) {
   }
   if (blocks[b].kind == BLOCK_DOOR_CLOSED || blocks[b].kind == BLOCK_DOOR_LOCKED) {
     if (probe == 1) return 1;
-    if (b == 461 || b == 463) return result;
+    if (b == block_coffin_door || b == block_coffin_door_dark) return result;
     draw_text_wrapped("Do you want to open the door? (Y/n)", colour_text, 0, 14, 373, text_mode_message_window);
     if (wait_key(0) == 'n') {
       clear_window();

@@ -29,6 +29,7 @@
 #include "world/map_view.h"
 #include "world/quest_giver_steps.h"
 #include "world/quest_log.h"
+#include "world_data/block_names.h"
 #include "world_data/quest_variables.h"
 #include "world/rest_hunt_eat.h"
 #include "world_data/story_state.h"
@@ -251,7 +252,7 @@ void talk_to_venla(int slot) {
   } else if (orb == 0) {
     result = giver_talk(slot, "Venla", quest_vars[quest_scotia_the_witch] == 5 ? 20 : 1);
     if (result == 668) {
-      reveal_place_on_map(0, 40, 43, 51, 67);
+      reveal_place_on_map(0, 40, 43, block_hidden_entrance, 67);
       orb = 1;
       result = giver_talk(slot, "Venla", 60);
     }
@@ -340,7 +341,7 @@ void talk_to_calma(int slot) {
     case 666: open_item_service(inventory_identify_for_gold); break;
     case 667: idol = 1; break;
     case 668:
-      reveal_place_on_map(32, 56, 75, 1, 31);
+      reveal_place_on_map(32, 56, 75, block_town, 31);
       giver_talk(slot, "Calma", 130);
       give_gift("Wand of create food", "Wand of create food", 100);
       give_gift("Book of create food", "Book of create food", 0);

@@ -18,6 +18,7 @@
 #include "world/quest_giver_steps.h"
 #include "world/talking.h"
 #include "world/town_services.h"
+#include "world_data/block_names.h"
 #include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
 
@@ -140,7 +141,7 @@ const Row rows[] = {
 
     // Ratchyr the farm owner: the bandit camp.
     {317, quest_bandit_camp, ONE(0), ALWAYS, "Ratchyr", 1, {},
-     {{666, {set_var(quest_bandit_camp, 1), reveal(0, 88, 29, 31, 64), talk_from(50)}}}},
+     {{666, {set_var(quest_bandit_camp, 1), reveal(0, 88, 29, block_magic_forest, 64), talk_from(50)}}}},
     {317, quest_bandit_camp, ONE(1), ALWAYS, "Ratchyr", 60},
     {317, quest_bandit_camp, ONE(2), ALWAYS, "Ratchyr", 70, {gold(12000), set_var(quest_bandit_camp, 3)}},
     {317, quest_bandit_camp, ONE(3), ALWAYS, "Ratchyr", 80},
@@ -162,7 +163,7 @@ const Row rows[] = {
 
     // Old Yannick: the ancient tomb; he keeps a shop.
     {51, quest_ancient_tomb, ONE(0), ALWAYS, "Yannick", 1, {},
-     {{666, {shop(6)}}, {667, {reveal(0, 70, 7, 51, 57), set_var(quest_ancient_tomb, 1), talk_from(30)}}}},
+     {{666, {shop(6)}}, {667, {reveal(0, 70, 7, block_hidden_entrance, 57), set_var(quest_ancient_tomb, 1), talk_from(30)}}}},
     {51, quest_ancient_tomb, ONE(1), ALWAYS, "Yannick", 40, {}, {{666, {shop(6)}}}},
     {51, quest_ancient_tomb, ONE(3), ALWAYS, "Yannick", 40, {}, {{666, {shop(6)}}}},
     {51, quest_ancient_tomb, ONE(2), ALWAYS, "Yannick", 50,
@@ -180,7 +181,7 @@ const Row rows[] = {
      {{any_answer, {gold(3000)}}}},
     {326, quest_guanno_reward, ONE(2), ALWAYS, "Guanno", 70},
     {326, quest_dwarves_gold, ONE(0), ALWAYS, "Guanno", 1, {},
-     {{666, {reveal(0, 57, 50, 39, 67), set_var(quest_dwarves_gold, 1), talk_from(40)}}}},
+     {{666, {reveal(0, 57, 50, block_cave, 67), set_var(quest_dwarves_gold, 1), talk_from(40)}}}},
     {326, quest_dwarves_gold, ONE(1), ALWAYS, "Guanno", 50},
 
     // Remu the mayor: the gift to Dukhada.

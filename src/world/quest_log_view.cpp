@@ -5,6 +5,7 @@
 #include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
+#include "ui/media_entries.h"
 #include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
@@ -21,7 +22,7 @@ void begin_quest_log_page() {
   draw_backdrop(3);
   textout_ex(back_buffer, font, "Current Quests", 8, 8, colour_heading, -1);
   remembered_font = font;
-  font = media_font(32);
+  font = media_font(media_small_font);
 }
 
 int draw_quest_entry(QuestLayout layout, const char *title, const char *text, int y) {

@@ -32,6 +32,7 @@
 #include "world/party_panel_view.h"
 #include "world/world_keys.h"
 #include "world/world_maps.h"
+#include "world_data/block_names.h"
 
 namespace {
 
@@ -241,9 +242,9 @@ void hunt() {
   int64_t roll = roll_open_d100();
   if (current_level == level_ralos_map) roll -= 1000;
   const int b = cell_block(party_x, party_y);
-  if (b == 2 || b == 37 || b == 130) roll += 100;
-  if (b == 83) roll += 50;
-  if (b == 993 || b == 994 || b == 997) roll -= 1000;
+  if (b == block_forest || b == block_oak || b == block_jungle) roll += 100;
+  if (b == block_passable_forest) roll += 50;
+  if (b == block_desert || b == block_dunes || b == block_desert_plain) roll -= 1000;
   roll += int64_t{c.get_skill(SKILL_HUNTING)} - 20;
   if (game_clock.day < 70 || game_clock.day > 310) roll -= 30;  // winter
 

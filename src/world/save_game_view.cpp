@@ -5,12 +5,12 @@
 #include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
+#include "ui/media_entries.h"
 #include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
 
 namespace {
 
-constexpr int thumbnail_palette_entry = 33;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ ThumbnailWritten write_thumbnail_picture(const char *path, int blank) {
     stretch_blit(back_buffer, thumb, 122, 122, 128, 128, 0, 0, 64, 64);
   }
   if (blank) clear_to_color(thumb, colour_black);
-  RGB *palette = media ? media_palette(thumbnail_palette_entry) : nullptr;
+  RGB *palette = media ? media_palette(media_menu_palette) : nullptr;
   PALETTE shown;
   if (!palette) {
     platform::current_palette(shown);

@@ -1,20 +1,19 @@
 // The destination screen of a ship's master: the travel map with the ports
 // framed, the chosen port's name and fare, and the keys that choose one.
 #include "ui/keys.h"
+#include "ui/media_entries.h"
 #include "world/level_state.h"
 #include "world/travel.h"
 #include "world/travel_screen_view.h"
 
 namespace {
 
-constexpr int travel_palette_entry = 72;
-constexpr int menu_palette_entry = 33;
 
 }  // namespace
 
 int choose_travel_destination() {
   if (!travel_screen_can_show()) return -1;
-  enter_travel_palette(travel_palette_entry);
+  enter_travel_palette(media_travel_palette);
   show_travel_map();
   // Opened elsewhere than in a port (no master does so), the first port.
   int selection = 0;
@@ -37,6 +36,6 @@ int choose_travel_destination() {
       break;
     }
   }
-  enter_travel_palette(menu_palette_entry);
+  enter_travel_palette(media_menu_palette);
   return chosen;
 }

@@ -7,13 +7,13 @@
 #include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
+#include "ui/media_entries.h"
 #include "ui/palette_colours.h"
 #include "world/level_state.h"
 #include "world/travel.h"
 
 namespace {
 
-constexpr int travel_map_entry = 8;
 constexpr int text_x = 195;
 
 void show_back_buffer() {
@@ -21,7 +21,7 @@ void show_back_buffer() {
 }
 
 void draw_map_picture() {
-  if (BITMAP *map = media_bitmap(travel_map_entry))
+  if (BITMAP *map = media_bitmap(media_travel_map))
     blit(map, back_buffer, 0, 0, 0, 0, map->w, map->h);
   else
     clear_bitmap(back_buffer);
@@ -46,7 +46,7 @@ void draw_destination_screen(int selection) {
   draw_map_picture();
   const Port &port = ports[selection];
   rect(back_buffer, port.frame[0], port.frame[1], port.frame[2], port.frame[3], colour_destination_frame);
-  FONT *f = media_font(32);
+  FONT *f = media_font(media_small_font);
   textout_ex(back_buffer, f, port.target_text, text_x, 399, colour_heading, -1);
   char line[48];
   if (port.level == current_level)

@@ -18,6 +18,7 @@
 #include "world/level_state.h"
 #include "world/level_table.h"
 #include "world/world_maps.h"
+#include "world_data/block_names.h"
 #include "world_data/level_numbers.h"
 #include "world_data/tile_table.h"
 
@@ -556,7 +557,7 @@ int get_light_level(int level) {
     return 1;
   if (level == level_tamvorisk_map || level == level_anhsirk_map) {
     int b = cell_block(party_x, party_y);
-    if (b == 61 || b == 96) return 2;
+    if (b == block_swamp || b == block_marsh) return 2;
   }
   static constexpr int outdoor_list[] = {0,  1,  4,  14, 19, 21, 28, 29, 30, 31, 32,
                                          33, 34, 40, 57, 64, 66, 67, 80, 107, 110, 118};

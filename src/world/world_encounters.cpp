@@ -29,6 +29,7 @@
 #include "world/level_state.h"
 #include "world/map_view.h"
 #include "world/world_maps.h"
+#include "world_data/block_names.h"
 #include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
 #include "world_data/tile_table.h"
@@ -37,8 +38,6 @@ namespace {
 
 constexpr int bandits_who_talk = 1;  // talk_variant of a bandit group with a word to say
 constexpr int undefined_attack_skill = 150;
-
-constexpr int narrow_pass_block = 15;
 
 constexpr int result_trade = 666;
 constexpr int result_attack = 667;
@@ -213,7 +212,7 @@ void fill_group(int kind, int size) {
 void fight(const Meeting &m) {
   static const int sides[] = {4, 6, 8, 2};
   int side = sides[random(4)];
-  if (cell_block(party_x, party_y) == narrow_pass_block) side = random(2) == 0 ? 4 : 6;
+  if (cell_block(party_x, party_y) == block_narrow_pass) side = random(2) == 0 ? 4 : 6;
   LevelNpc &g = level_npcs[group_world_encounter];
   switch (m.who) {
     case MERCHANT: {
@@ -324,11 +323,12 @@ void say_evaded(const std::string &who) {
 int encounter_chance(int b) {
   if (blocks[b].kind == BLOCK_WORLD_TERRAIN) return 2;  // whatever its id
   switch (b) {
-    case 0: case 61: case 62: case 96: case 98: case 995: return 3;
-    case 2: case 130: return 5;
-    case 609: return 4;
-    case 688: return 6;
-    case 993: case 994: case 997: return 2;
+    case block_bare_ground: case block_swamp: case block_rocky_hills: case block_marsh: case block_bog:
+    case block_jungle_ground: return 3;
+    case block_forest: case block_jungle: return 5;
+    case block_snowfield: return 4;
+    case block_snowy_forest: return 6;
+    case block_desert: case block_dunes: case block_desert_plain: return 2;
     default: return 1;
   }
 }

@@ -4,6 +4,7 @@
 #include "bestiary/creature_template.h"
 #include "items/ground_items.h"
 #include "ui/media_access.h"
+#include "ui/media_entries.h"
 
 namespace battle_test {
 

@@ -3,6 +3,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -62,6 +63,7 @@ TEST(Builder, RejectsBadSourcesWithFileAndLine) {
       {"Block number out of range", "tiles/blocks.txt", "1500: name=\"x\"\n", "blocks", "blocks.txt:1:"},
       {"unknown field", "tiles/blocks.txt", "1: colur=3\n", "blocks", "blocks.txt:1:"},
       {"unclosed text", "tiles/blocks.txt", "1: name=\"Water.\n", "blocks", "blocks.txt:1:"},
+      {"id not lower_snake_case", "tiles/blocks.txt", "1: name=\"a\" id=Deep-water\n", "blocks", "blocks.txt:1:"},
       {"a tier for an item that is no placeholder", "levels/a.lvl",
        "level 13\nfill 0\nitem 1 1 \"Long sword\" charges=tier\n", "levels", "a.lvl:3:"},
       {"level name after other lines", "levels/a.lvl", "level 1\nfill 0\nname odrewold\n", "levels", "a.lvl:3:"},
@@ -226,6 +228,47 @@ TEST(Builder, CountsTheWordsOfTheWriting) {
   EXPECT_EQ(help, 7);
   EXPECT_GT(introduction, 50);
   EXPECT_EQ(all, talk + help + introduction);
+}
+
+// A Block's id is the code's name for it and no part of the table: the same
+// rows with and without ids, on ranges and like= rows too, give the same bytes.
+TEST(Builder, BlockIdsAddNoByteToTheTileTable) {
+  test::headless();
+  test::TempDir dir;
+  const std::string rows[2] = {
+      "3: name=\"Stone floor.\" colour=133 pic=128,0\n4: like=3 desc=\"id=x\" # id=y\n9: battle=0\n",
+      "3: name=\"Stone floor.\" colour=133 pic=128,0 id=stone_floor\n4: like=3 id=worn desc=\"id=x\" # id=y\n"
+      "9: battle=0 id=blank\n"};
+  std::string built[2][2];
+  for (int k = 0; k < 2; ++k) {
+    const std::string root = dir.path() + "/" + std::to_string(k);
+    const std::string content = fixture_with_palette(root);
+    write_text(content + "/tiles/blocks.txt", rows[k]);
+    const auto r = run_builder(content, root + "/out", "blocks");
+    ASSERT_EQ(r.status, 0) << r.output;
+    built[k][0] = test::read_file(root + "/out/blocks.dos");
+    built[k][1] = test::read_file(root + "/out/blocks.pak");
+  }
+  EXPECT_FALSE(built[0][0].empty());
+  EXPECT_TRUE(built[0][0] == built[1][0]) << "blocks.dos";
+  EXPECT_TRUE(built[0][1] == built[1][1]) << "blocks.pak";
+}
+
+// An entry's id is checked where the table is read, with the line.
+TEST(Builder, AMediaIdThatIsNoNameStopsTheBuild) {
+  test::headless();
+  test::TempDir dir;
+  const std::string content = fixture_with_palette(dir.path());
+  std::string table = test::read_file(std::string(TAMV_SOURCE_DIR) + "/content/media/media.txt");
+  const std::string good = " id=small_font";
+  const std::size_t at = table.find(good);
+  ASSERT_NE(at, std::string::npos);
+  const int line = 1 + static_cast<int>(std::count(table.begin(), table.begin() + static_cast<long>(at), '\n'));
+  table.replace(at, good.size(), " id=Small-font");
+  write_text(content + "/media/media.txt", table);
+  const auto r = run_builder(content, dir.path() + "/out", "media");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.output.find("media.txt:" + std::to_string(line) + ":"), std::string::npos) << r.output;
 }
 
 TEST(Builder, SameSourcesGiveTheSameBytes) {

@@ -27,6 +27,7 @@
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "ui/media_access.h"
+#include "ui/media_entries.h"
 #include "ui/sound_ids.h"
 
 namespace {
@@ -69,7 +70,7 @@ int main(int argc, char **argv) {
   missile_step_delay = step_ms;
   effect_frame_delay = step_ms;
   mana_usage = 1;
-  if (RGB *palette = media_palette(sheet_palette_entry)) platform::set_palette_now(palette);
+  if (RGB *palette = media_palette(media_sheet_palette)) platform::set_palette_now(palette);
   active_creature = archer;
   battle_panel_mode = panel_empty;
   draw_battle_screen();

@@ -7,6 +7,7 @@
 #include "support/headless.h"
 #include "ui/frame_state.h"
 #include "ui/media_check.h"
+#include "ui/media_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -277,7 +278,7 @@ TEST_F(Startup, DitheredSheet) {
 TEST_F(Startup, StoneAndIceSheetsShowTheirFilesPictures) {
   test::TempDir dir;
   ASSERT_EQ(start_without(dir, {}), -1);
-  const RGB *entry = static_cast<const RGB *>(media[sheet_palette_entry].dat);
+  const RGB *entry = static_cast<const RGB *>(media[media_sheet_palette].dat);
   struct Sheet {
     const char *file;
     BITMAP *(*pictures)();

@@ -1,6 +1,7 @@
 // Flights in the real window: an arrow and a Fireball seen on their way
 // across a small battlefield, caught between their steps by screenshots.
 #include "support/headless.h"
+#include "ui/media_entries.h"
 #include "window/window_support.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int sheet_palette_entry = 60;
 
 struct Colour {
   int r, g, b;
@@ -25,7 +25,7 @@ std::vector<Colour> screen_colours(const std::vector<int> &indexes) {
   std::vector<Colour> out;
   DATAFILE *media = load_datafile((test::game_dir() + "/media.pak").c_str());
   if (!media) return out;
-  const RGB *palette = static_cast<const RGB *>(media[sheet_palette_entry].dat);
+  const RGB *palette = static_cast<const RGB *>(media[media_sheet_palette].dat);
   for (int i : indexes) out.push_back({palette[i].r * 255 / 63, palette[i].g * 255 / 63, palette[i].b * 255 / 63});
   unload_datafile(media);
   return out;

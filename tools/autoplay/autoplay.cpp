@@ -61,6 +61,7 @@
 #include "world/game_clock.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
+#include "world_data/block_names.h"
 #include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
 #include "base/mode_words.h"
@@ -110,7 +111,6 @@ bool save_pending = false;  // a save waits till the hurt have rested
 size_t steps_wanted = static_cast<size_t>(-1);  // the run ends after these many steps
 bool reload_wanted = false, choosing_save = false;
 constexpr int title_load_entry = 1;
-constexpr int exit_block = 17;  // the Block of a level's way out
 int step_keys = 0;
 long battles = 0, battles_won = 0, defeats = 0;
 long battles_won_saved = 0;
@@ -715,7 +715,7 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
         for (int dx = -1; dx <= 1; ++dx)
           for (int dy = -1; dy <= 1; ++dy) {
             const int nx = party_x + dx, ny = party_y + dy;
-            if ((dx || dy) && (!cell_in_bounds(nx, ny) || cell_block(nx, ny) == exit_block)) {
+            if ((dx || dy) && (!cell_in_bounds(nx, ny) || cell_block(nx, ny) == block_level_exit)) {
               send(b, step_scancode(dx, dy), 0);
               send(b, KEY_Y, 'y');
               return true;
@@ -1085,7 +1085,7 @@ void map_keys(std::vector<int> &b) {
       // left on another level.)
       const int dx = static_cast<int>(next_walk_random() % 3) - 1, dy = static_cast<int>(next_walk_random() % 3) - 1;
       const int nx = party_x + dx, ny = party_y + dy;
-      if ((dx || dy) && cell_in_bounds(nx, ny) && cell_block(nx, ny) != exit_block) send(b, autoplay::step_scancode(dx, dy), 0);
+      if ((dx || dy) && cell_in_bounds(nx, ny) && cell_block(nx, ny) != block_level_exit) send(b, autoplay::step_scancode(dx, dy), 0);
       else send(b, KEY_SPACE, ' ');
     }
     return;

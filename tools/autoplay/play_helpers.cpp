@@ -12,8 +12,10 @@
 #include "platform/device.h"
 #include "ui/palette_colours.h"
 #include "world/conversation.h"
+#include "world/exploration_turn.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
+#include "world_data/block_names.h"
 #include "world_data/tile_table.h"
 
 namespace autoplay {
@@ -21,12 +23,11 @@ namespace autoplay {
 namespace {
 
 constexpr int side = 96;
-constexpr int exit_block = 17;  // the Block of a level's way out
 
 // Water, on the levels whose water no one wades.
 bool deep_water(int b) {
   static const int water_levels[] = {0, 1, 4, 30, 31, 32, 33, 34, 57, 64, 67};
-  if (b != 14) return false;
+  if (b != block_water) return false;
   for (int l : water_levels)
     if (current_level == l) return true;
   return false;
@@ -35,7 +36,8 @@ bool deep_water(int b) {
 // The signs and notes a step reads instead of entering.
 bool sign(int b) {
   switch (b) {
-    case 18: case 86: case 99: case 105: case 489: case 695: case 742: case 743: return true;
+    case block_signpost: case block_sign: case block_roadside_signpost: case block_indoor_sign:
+    case block_cave_sign: case block_snow_sign: case block_desert_sign: case block_jungle_sign: return true;
     default: return false;
   }
 }
@@ -43,10 +45,7 @@ bool sign(int b) {
 // The grounds that burn or poison whoever steps on them (lava, burning
 // coals, poisonous swamp): a way round them is taken when there is one.
 bool harmful(int b) {
-  switch (b) {
-    case 152: case 221: case 378: case 379: case 399: case 904: case 905: case 1044: return true;
-    default: return false;
-  }
+  return is_lava(b) || b == block_burning_liquid || b == block_poisonous_ground || b == block_poisonous_mire;
 }
 bool avoiding_harm = false;
 
@@ -60,10 +59,8 @@ bool harmful_ground(int x, int y) { return cell_in_bounds(x, y) && harmful(cell_
 
 bool hidden_trap(int x, int y) {
   if (!cell_in_bounds(x, y)) return false;
-  switch (cell_block(x, y)) {
-    case 77: case 681: case 683: case 685: case 746: return true;
-    default: return false;
-  }
+  const int b = cell_block(x, y);
+  return is_hidden_trap(b) || b == block_hidden_random_trap;
 }
 
 void step_keys(std::vector<int> &keys, int dx, int dy) {
@@ -74,7 +71,7 @@ void step_keys(std::vector<int> &keys, int dx, int dy) {
 bool enterable(int x, int y) {
   const int b = cell_block(x, y);
   const bool door = blocks[b].kind == BLOCK_DOOR_CLOSED;
-  if (b == exit_block || deep_water(b) || sign(b) || (blocks[b].impassable == 1 && !door)) return false;
+  if (b == block_level_exit || deep_water(b) || sign(b) || (blocks[b].impassable == 1 && !door)) return false;
   if (avoiding_harm && harmful(b)) return false;
   if (occupied_cells) return !(*occupied_cells)[x * side + y];
   return creature_at(x, y) == 0;
@@ -245,7 +242,7 @@ bool way_out_step(int &dx, int &dy, bool &leaves) {
       }
       for (int ddx = -1; ddx <= 1 && !out; ++ddx)
         for (int ddy = -1; ddy <= 1 && !out; ++ddy)
-          if ((ddx || ddy) && cell_in_bounds(x + ddx, y + ddy) && cell_block(x + ddx, y + ddy) == exit_block) {
+          if ((ddx || ddy) && cell_in_bounds(x + ddx, y + ddy) && cell_block(x + ddx, y + ddy) == block_level_exit) {
             sx = ddx;
             sy = ddy;
             out = true;

@@ -155,6 +155,12 @@ bool apply_field(const std::string &word, BlockSource &b, const std::vector<Bloc
     (key == "name" ? b.name : b.description) = t;
     return true;
   }
+  if (key == "id") {
+    // The code's name for the Block (tools/names/block_names.cmake): no byte
+    // of the table.
+    if (!is_code_name(v)) why = "id=" + v + ": an id is a lower_snake_case name";
+    return is_code_name(v);
+  }
   if (key == "colour") return number(0, 255) && (b.map_colour = n, true);
   if (key == "pic") return cell(b.picture_x, b.picture_y);
   if (key == "overlay") return cell(b.overlay_x, b.overlay_y);

@@ -129,7 +129,16 @@ bool build_media(const BuildContext &ctx) {
       return build_error(path, line, "unknown kind '%s' (picture, palette, font, sample)", kind.c_str());
     sources[index].line = line;
     sources[index].kind = kind;
-    sources[index].words.assign(w.begin() + 2, w.end());
+    // id=NAME is the code's name for the entry (tools/names/media_names.cmake),
+    // no part of it.
+    for (std::size_t k = 2; k < w.size(); ++k) {
+      if (w[k].rfind("id=", 0) != 0) {
+        sources[index].words.push_back(w[k]);
+        continue;
+      }
+      const std::string name = w[k].substr(3);
+      if (!is_code_name(name)) return build_error(path, line, "id=%s: an id is a lower_snake_case name", name.c_str());
+    }
   }
   for (int i = 0; i < media_entries; ++i)
     if (!sources[i].line) return build_error(path, static_cast<int>(lines.size()), "entry %d is missing", i);

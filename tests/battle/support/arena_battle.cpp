@@ -20,6 +20,7 @@
 #include "platform/device.h"
 #include "support/headless.h"
 #include "ui/frame_state.h"
+#include "ui/media_entries.h"
 #include "world/battle_entry.h"
 #include "world/battle_groups.h"
 #include "world_data/story_state.h"
@@ -124,7 +125,7 @@ Loaded &loaded_pictures() {
   std::string dir = test::game_dir() + "/";
   pictures.media = load_datafile((dir + "media.pak").c_str());
   if (!pictures.media) return pictures;
-  RGB *palette = static_cast<RGB *>(pictures.media[sheet_palette_entry].dat);
+  RGB *palette = static_cast<RGB *>(pictures.media[media_sheet_palette].dat);
   pictures.graphics = load_pcx((dir + "tamgraph.dat").c_str(), palette);
   pictures.stone = load_pcx((dir + "tamstone.dat").c_str(), palette);
   pictures.ice = load_pcx((dir + "tamice.dat").c_str(), palette);

@@ -1,0 +1,61 @@
+# Writes the names of the media entries the code uses from the media table:
+# an entry line
+#   INDEX kind ... id=NAME ...    # why
+# of content/media/media.txt gives
+#   constexpr int media_NAME = INDEX;  // why
+# An id given twice, two ids on one line and a name that is not
+# lower_snake_case stop the build.
+#   cmake -DMEDIA=content/media/media.txt -DHEADER=out.h -P media_names.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/write_header.cmake)
+
+read_source_lines("${MEDIA}" lines)
+set(constants "")
+set(seen "")
+set(number 0)
+foreach(raw IN LISTS lines)
+  math(EXPR number "${number} + 1")
+  set(line "${raw}")
+  set(comment "")
+  if(raw MATCHES "^(([^#]*)[ \t])?#(.*)$")
+    set(line "${CMAKE_MATCH_2}")
+    string(STRIP "${CMAKE_MATCH_3}" comment)
+  endif()
+  if(NOT line MATCHES "(^|[ \t])id=")
+    continue()
+  endif()
+  string(STRIP "${line}" line)
+  string(REGEX REPLACE "[ \t]+" ";" words "${line}")
+  list(GET words 0 index)
+  if(NOT index MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "${MEDIA}:${number}: an id belongs on an entry line, after its index")
+  endif()
+  set(name "")
+  foreach(word IN LISTS words)
+    if(word MATCHES "^id=(.*)$")
+      if(NOT name STREQUAL "")
+        message(FATAL_ERROR "${MEDIA}:${number}: entry ${index} has two ids")
+      endif()
+      set(name "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  check_name("${MEDIA}" ${number} "${name}")
+  foreach(entry IN LISTS seen)
+    if(entry MATCHES "^${name} ([0-9]+)$")
+      message(FATAL_ERROR "${MEDIA}:${number}: the id ${name} is given to entry ${CMAKE_MATCH_1} too")
+    endif()
+  endforeach()
+  list(APPEND seen "${name} ${index}")
+  if(comment STREQUAL "")
+    string(APPEND constants "constexpr int media_${name} = ${index};\n")
+  else()
+    string(APPEND constants "constexpr int media_${name} = ${index};  // ${comment}\n")
+  endif()
+endforeach()
+
+write_header_if_changed("${HEADER}"
+"// The media entries the code uses, written by the build from the `id=`
+// words of content/media/media.txt (tools/names/media_names.cmake): change
+// them there.
+#pragma once
+
+${constants}")
