@@ -14,6 +14,7 @@
 #include "bestiary/creature_template.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
+#include "characters/party_panel_view.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "characters/skills.h"
@@ -29,7 +30,6 @@
 #include "world/level_npcs.h"
 #include "world/level_people_turn.h"
 #include "world/level_state.h"
-#include "world/party_panel_view.h"
 #include "world/world_keys.h"
 #include "world/world_maps.h"
 
