@@ -16,6 +16,7 @@
 #include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"
+#include "characters/party_panel_view.h"
 #include "characters/party_view.h"
 #include "characters/skills.h"
 #include "characters/worn_effects.h"
@@ -212,13 +213,13 @@ void eat_herb(const Herb &row, int with_messages) {
       show_message(message);
     } else {
       add_message(message);
-      party_view.draw_party_panel(0);
+      draw_party_panel(0);
     }
   } else if (with_messages == 1) {
     say_message(message);
   }
   if (row.effect == HALLUCINATE) rescale_with_battle_body();
-  if (!in_battle()) party_view.draw_party_panel(0);
+  if (!in_battle()) draw_party_panel(0);
 }
 
 void eat_up(Item &item) {
@@ -226,7 +227,7 @@ void eat_up(Item &item) {
   if (context_mode == context_eat_command) return;
   compact_backpack(current_character);
   update_encumbrance(eater());
-  if (!in_battle()) party_view.draw_party_panel(0);
+  if (!in_battle()) draw_party_panel(0);
 }
 
 // ---- drinking ---------------------------------------------------------------
@@ -303,13 +304,13 @@ void rage(Item &item) {
     } else {
       add_message("Nothing happens!");
       battle_message_line.pause_message();
-      party_view.draw_party_panel(0);
+      draw_party_panel(0);
       exploration_turn();
     }
   } else if (!in_battle()) {
     add_message(with_name("%s shrieks in anger!", c.name));
     apply_spell_status(current_character, rage_potion_state);
-    party_view.draw_party_panel(0);
+    draw_party_panel(0);
     exploration_turn();
   } else {
     show_message(with_name("%s shrieks in anger!", c.name));
@@ -344,7 +345,7 @@ void drink_elixir(Item &item) {
   rescale_hit_points_and_mana();
   if (!in_battle()) {
     if (format_buffer[0]) add_message(format_buffer);
-    party_view.draw_party_panel(0);
+    draw_party_panel(0);
   } else {
     spend_item_use_points();
     char text[240];
@@ -410,7 +411,7 @@ bool drink_with_shown_effect(const char *name, Character &c) {
   } else if (has_word(name, "Elixir of adomize")) {
     c.portrait_x = 256;
     c.portrait_y = 560;
-    party_view.draw_party_portraits();
+    draw_party_portraits();
     message = "%s looks a little bit different now!";
   } else if (has_word(name, "Elixir of enfeeblement")) {
     c.status[STATUS_WEAKENED] = 1;

@@ -9,10 +9,11 @@
 #include "actions/item_use.h"
 #include "base/game.h"
 #include "base/utilities.h"
-#include "bodies/battle_creatures.h"
 #include "battle/target_cursor.h"
+#include "bodies/battle_creatures.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
+#include "characters/party_panel_view.h"
 #include "characters/party_position.h"
 #include "characters/party_view.h"
 #include "inventory/acting_creature.h"
@@ -243,7 +244,7 @@ void read_book(Item &item, int slot) {
     redraw();
     say("You can't read that.");
   }
-  if (!in_battle()) party_view.draw_party_panel(0);
+  if (!in_battle()) draw_party_panel(0);
 }
 
 void lightning_item_effect(Item &scroll, int) {

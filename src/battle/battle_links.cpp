@@ -24,24 +24,8 @@ SpellEffectLinks spell_effect_links;
 
 namespace {
 
-// The lower layers ask about any record of the table, in use or not; a
-// number outside it reads as a record that holds nobody.
-BattleCreature *record(int creature) {
-  return creature >= 0 && creature < battle_creature_capacity ? &battle_creatures[creature] : nullptr;
-}
-
 void install_battle_inventory() {
-  battle_inventory.active_creature = [] { return static_cast<int>(active_creature); };
-  battle_inventory.action_points = [](int i) { return record(i) ? static_cast<int>(record(i)->action_points) : 0; };
-  battle_inventory.spend_action_points = [](int i, int n) {
-    if (record(i)) record(i)->spend_action_points(n);
-  };
-  battle_inventory.creature_square = [](int i, int *x, int *y) {
-    *x = record(i) ? record(i)->x : -1;
-    *y = record(i) ? record(i)->y : -1;
-  };
   battle_inventory.throw_item = throw_item;
-  battle_inventory.in_gladiator_arena = in_gladiator_arena;
 }
 
 }  // namespace

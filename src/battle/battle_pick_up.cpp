@@ -7,8 +7,8 @@
 #include "base/utilities.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
+#include "characters/party_panel_view.h"
 #include "characters/party_state.h"
-#include "characters/party_view.h"
 #include "inventory/acting_creature.h"
 #include "inventory/inventory_screen.h"
 #include "inventory/trade_state.h"
@@ -56,7 +56,7 @@ void battle_pick_up() {
   battle_message_line.show_battle_message(text);
   if (coins) {
     party_gold = clamp_to_int(static_cast<int64_t>(party_gold) + parse_stack_count(lying.name));
-    party_view.draw_party_panel(0);
+    draw_party_panel(0);
   }
   remove_ground_item(last);
   compact_backpack(999);

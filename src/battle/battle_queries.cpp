@@ -199,11 +199,3 @@ int creature_distance(int a, int b) {
   return static_cast<int>(std::sqrt(dx * dx + dy * dy));
 }
 
-int in_gladiator_arena() {
-  static const int arena_kinds[] = {kind_yosh,  kind_theodore, kind_marco,
-                                    kind_konda, kind_mikha,    kind_arena_special, kind_maldux};
-  if (battle_creature_count <= first_monster_record) return 0;
-  for (int kind : arena_kinds)
-    if (battle_creatures[first_monster_record].template_ == kind) return 1;
-  return 0;
-}

@@ -2,6 +2,8 @@
 // battlefield. They only read; the random choices draw from random.
 #pragma once
 
+#include "bodies/battle_creatures.h"  // in_gladiator_arena
+
 // A creature is present when it is alive and not out of the world (Reality Ripple).
 int is_present(int creature);
 
@@ -21,6 +23,3 @@ int pick_adjacent_creature(int creature, int any);
 int nearest_visible_enemy(int creature, int see_invisible);
 // Whole squares between the two, -1 when either is -1.
 int creature_distance(int a, int b);
-
-// 1 when the fight is in the gladiator arena (record 8 is a gladiator kind).
-int in_gladiator_arena();

@@ -18,7 +18,6 @@ int32_t encounter_group = 0;
 InitiativeEntry initiative_list[battle_creature_capacity];
 int32_t turn_index = -1;
 int32_t round_counter = 0;
-int32_t active_creature = 0;
 int32_t viewpoint_creature = 0;
 int32_t victory_flag = 0;
 int32_t battle_fled = 0;
@@ -40,7 +39,6 @@ void reset_battle_run_state() {
   for (InitiativeEntry &entry : initiative_list) entry = {0, -1};
   turn_index = -1;
   round_counter = 0;
-  active_creature = 0;
   viewpoint_creature = 0;
   victory_flag = 0;
   battle_fled = 0;

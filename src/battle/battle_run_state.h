@@ -41,7 +41,6 @@ extern InitiativeEntry initiative_list[battle_creature_capacity];
 extern int32_t turn_index;
 // Rounds completed in this battle.
 extern int32_t round_counter;
-extern int32_t active_creature;
 // The creature really acting while active_creature is no_active_creature.
 extern int32_t viewpoint_creature;
 extern int32_t victory_flag;

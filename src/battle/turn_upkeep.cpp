@@ -30,11 +30,11 @@
 #include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/member_body.h"
+#include "characters/party_panel_view.h"
 #include "characters/party_state.h"
 #include "characters/skills.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
-#include "world/party_panel_view.h"
 
 namespace {
 

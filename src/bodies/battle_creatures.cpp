@@ -4,11 +4,13 @@
 #include <cstring>
 
 #include "bestiary/creature_codes.h"
+#include "bestiary/creature_kinds.h"
 #include "items/item_operations.h"
 #include "spells/spell_table.h"
 
 BattleCreature battle_creatures[battle_creature_capacity];
 int32_t battle_creature_count = 0;
+int32_t active_creature = 0;
 
 int BattleCreature::can_act() const {
   return effects[STATUS_STUNNED] < 1 && effects[STATUS_PARALYSED] < 1 && effects[STATUS_STUN_MONSTER] < 1 ? 1 : 0;
@@ -74,4 +76,14 @@ void reset_battle_creatures() {
     std::memcpy(battle_creatures[i].sprites, pictures, sizeof pictures);
   }
   battle_creature_count = 0;
+  active_creature = 0;
+}
+
+int in_gladiator_arena() {
+  static const int arena_kinds[] = {kind_yosh,  kind_theodore, kind_marco,
+                                    kind_konda, kind_mikha,    kind_arena_special, kind_maldux};
+  if (battle_creature_count <= first_monster_record) return 0;
+  for (int kind : arena_kinds)
+    if (battle_creatures[first_monster_record].template_ == kind) return 1;
+  return 0;
 }

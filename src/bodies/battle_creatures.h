@@ -127,6 +127,9 @@ struct BattleCreature {
 extern BattleCreature battle_creatures[battle_creature_capacity];
 // Records in use: 8 for the party, then the enemies, then every creature that joined.
 extern int32_t battle_creature_count;
+// The record whose turn it is (no_active_creature while a cursor or a flash
+// is shown). The battle sets it; the inventory screen's rules read it.
+extern int32_t active_creature;
 
 // 1 when the creature's codes hold the code, case-sensitive; 0 for an index
 // outside the records in use.
@@ -135,11 +138,13 @@ int test_creature_flag(int creature, const char *code);
 int are_hostile(int a, int b);
 // 1 for an index of a record in use.
 int is_creature_index(int creature);
+// 1 when the fight is in the gladiator arena (record 8 is a gladiator kind).
+int in_gladiator_arena();
 
 // A record that holds no creature: its fields cleared, its pointers to
 // pictures too, so the view lets go of them first.
 void clear_battle_creature(int index);
-// Empties the table and sets the count to 0. The pictures are the view's
+// Empties the table and sets the count and active_creature to 0. The pictures are the view's
 // and no game state: the records keep them for the battle's reset, which
 // lets the view release them.
 void reset_battle_creatures();

@@ -14,9 +14,9 @@
 #include "characters/characters_links.h"
 #include "characters/game_over_page.h"
 #include "characters/member_body.h"
+#include "characters/party_panel_view.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
-#include "characters/party_view.h"
 #include "characters/skills.h"
 #include "items/ground_items.h"
 #include "items/item_combat.h"
@@ -41,8 +41,8 @@ void Character::kill_character() {
   check_party_dead();
   values[VALUE_ENCUMBRANCE] = 0.0;
   if (game_over_flag) return;
-  party_view.draw_party_portraits();
-  if (!battle_flag) party_view.draw_party_panel(0);
+  draw_party_portraits();
+  if (!battle_flag) draw_party_panel(0);
 }
 
 void Character::drop_character_belongings() {

@@ -10,11 +10,14 @@
 #include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/experience.h"
+#include "characters/exploration_view_state.h"
 #include "characters/party_creation.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 
 constexpr int32_t full_party_size = 8;
+constexpr int32_t facing_west = 1;
+constexpr int32_t no_member = -1;
 
 Character characters[9];
 Character character_backups[8];
@@ -38,6 +41,12 @@ int upgrade_counts[60];
 int32_t inventory_shown_armour_class = 0;
 int32_t inventory_shown_defence_bonus = 0;
 
+int32_t party_facing_west = facing_west;
+int32_t choosing_member = 0;
+int32_t swapping_member = no_member;
+int32_t chosen_member = 0;
+int32_t panel_view = 0;
+
 void reset_character_state() {
   zero_fill(characters);
   zero_fill(character_backups);
@@ -57,4 +66,9 @@ void reset_character_state() {
   zero_fill(upgrade_counts);
   inventory_shown_armour_class = 0;
   inventory_shown_defence_bonus = 0;
+  party_facing_west = facing_west;
+  choosing_member = 0;
+  swapping_member = no_member;
+  chosen_member = 0;
+  panel_view = 0;
 }

@@ -8,6 +8,7 @@
 #include "bodies/body_values.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"
+#include "characters/party_panel_view.h"
 #include "characters/party_view.h"
 #include "characters/skills.h"
 #include "ui/battle_message_line.h"
@@ -57,7 +58,7 @@ void Character::level_up_character() {
   } else {
     rescale_hit_points_and_mana();
   }
-  party_view.draw_party_portraits();
+  draw_party_portraits();
   current_character = kept;
   upgrade_mode = UPGRADE_BROWSE;
   upgrade_points = 0;

@@ -1,20 +1,40 @@
 #include "inventory/acting_creature.h"
 
 #include "base/mode_words.h"
+#include "bodies/battle_creatures.h"
 #include "inventory/battle_inventory.h"
+
+namespace {
+
+// Any record of the table may be asked about, in use or not; a number
+// outside it reads as a record that holds nobody.
+BattleCreature *record(int creature) {
+  return creature >= 0 && creature < battle_creature_capacity ? &battle_creatures[creature] : nullptr;
+}
+
+}  // namespace
 
 int in_battle() { return battle_flag == 1 ? 1 : 0; }
 
-int acting_creature() { return battle_inventory.active_creature(); }
+int acting_creature() { return static_cast<int>(active_creature); }
 
-int acting_points() { return battle_inventory.action_points(acting_creature()); }
+int acting_points() {
+  BattleCreature *c = record(acting_creature());
+  return c ? static_cast<int>(c->action_points) : 0;
+}
 
-void spend_acting_points(int n) { battle_inventory.spend_action_points(acting_creature(), n); }
+void spend_acting_points(int n) {
+  if (BattleCreature *c = record(acting_creature())) c->spend_action_points(n);
+}
 
 void spend_all_acting_points() { spend_acting_points(acting_points()); }
 
-void acting_square(int *x, int *y) { battle_inventory.creature_square(acting_creature(), x, y); }
+void acting_square(int *x, int *y) {
+  BattleCreature *c = record(acting_creature());
+  *x = c ? c->x : -1;
+  *y = c ? c->y : -1;
+}
 
-int fighting_in_arena() { return battle_inventory.in_gladiator_arena(); }
+int fighting_in_arena() { return in_gladiator_arena(); }
 
 void throw_backpack_item(int slot) { battle_inventory.throw_item(slot); }

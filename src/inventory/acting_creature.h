@@ -1,6 +1,6 @@
 // The battle's acting creature as the inventory screen and the item keys see
-// it while a battle runs: its action points, its square, the arena and a
-// throw (through the battle's links, battle_inventory.h).
+// it while a battle runs: its action points, its square and the arena (the
+// bodies' data), and a throw (through the battle's links, battle_inventory.h).
 #pragma once
 
 // 1 while a battle runs.

@@ -13,6 +13,7 @@
 #include "bodies/battle_creatures.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
+#include "characters/party_panel_view.h"
 #include "characters/worn_effects.h"
 #include "magic/nallemorph.h"
 #include "magic/party_targets.h"
@@ -20,7 +21,6 @@
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "ui/message_window.h"
-#include "world/party_panel_view.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "battle/battle_pacing.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
+#include "characters/party_panel_view.h"
 #include "inventory/inventory_screen.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
@@ -28,7 +29,6 @@
 #include "ui/sound_ids.h"
 #include "world/exploration_turn.h"
 #include "world/map_view.h"
-#include "world/party_panel_view.h"
 
 namespace {
 

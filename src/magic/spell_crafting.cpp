@@ -11,6 +11,7 @@
 #include "base/utilities.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
+#include "characters/party_panel_view.h"
 #include "characters/skills.h"
 #include "magic/casting.h"
 #include "magic/casting_skill.h"
@@ -21,7 +22,6 @@
 #include "world/exploration_turn.h"
 #include "world/magic_entry.h"
 #include "world/map_view.h"
-#include "world/party_panel_view.h"
 
 namespace {
 

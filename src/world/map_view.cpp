@@ -10,7 +10,10 @@
 #include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
+#include "characters/exploration_view_state.h"
+#include "characters/party_panel_view.h"
 #include "characters/party_position.h"
+#include "characters/party_view.h"
 #include "items/ground_items.h"
 #include "platform/device.h"
 #include "spells/spell_table.h"
@@ -21,11 +24,10 @@
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
 #include "world/battle_entry.h"
-#include "world/exploration_view_state.h"
 #include "world/level_state.h"
 #include "world/map_pictures_view.h"
-#include "world/party_panel_view.h"
 #include "world/visibility.h"
+#include "world/world_links.h"
 #include "world/world_maps.h"
 #include "world_data/block_names.h"
 #include "world_data/level_numbers.h"
@@ -487,3 +489,5 @@ void redraw_screen(int skip_panel) {
   }
   context_mode = remembered;
 }
+
+void install_party_view() { party_view.redraw_screen = redraw_screen; }

@@ -7,6 +7,7 @@
 
 #include "base/utilities.h"
 #include "bestiary/creature_kinds.h"
+#include "characters/exploration_view_state.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "items/ground_items.h"
@@ -17,7 +18,6 @@
 #include "ui/text_drawing.h"
 #include "world/doors_containers.h"
 #include "world/exploration_turn.h"
-#include "world/exploration_view_state.h"
 #include "world/game_clock.h"
 #include "world/level_change.h"
 #include "world/level_npcs.h"

@@ -2,6 +2,7 @@
 // the elder who identifies items.
 #include "bestiary/creature_kinds.h"
 #include "characters/character.h"
+#include "characters/party_panel_view.h"
 #include "characters/party_state.h"
 #include "inventory/inventory_screen.h"
 #include "ui/message_window.h"
@@ -9,7 +10,6 @@
 #include "ui/text_drawing.h"
 #include "world/magic_entry.h"
 #include "world/map_view.h"
-#include "world/party_panel_view.h"
 #include "world/rest_hunt_eat.h"
 #include "world/service_people.h"
 #include "world/small_commands.h"

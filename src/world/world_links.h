@@ -2,7 +2,7 @@
 // install_layer_links calls each once.
 #pragma once
 
-// characters/party_view.h (party_panel_view.cpp).
+// characters/party_view.h (map_view.cpp).
 void install_party_view();
 // characters/party_registry.h (saved_games.cpp).
 void install_party_registry();

@@ -1,21 +1,20 @@
 // The world's part of the game's state: the people and things of the level in
 // memory and the per-level tables, the people who follow the party,
 // the mercenaries, the saved-game slot and the load menu's view of the
-// registry, the conversation and the exploration screen's small values.
+// registry, the conversation and the member last chosen.
 // The reset leaves the links the higher layers fill. The level's grids, its
 // cell notes, the clock and the story are the level data's (world_data/).
 #include "world/world_state.h"
 
 #include "base/base_state.h"
+#include "characters/panel_marks_view.h"
 #include "world/battle_groups.h"
 #include "world/conversation.h"
-#include "world/exploration_view_state.h"
 #include "world/level_files.h"
 #include "world/level_npcs.h"
 #include "world/level_state.h"
 #include "world/map_pictures_view.h"
 #include "world/mercenaries.h"
-#include "world/panel_marks_view.h"
 #include "world/saved_games.h"
 #include "world/small_commands.h"
 #include "world/world_encounters.h"
@@ -23,8 +22,6 @@
 namespace {
 
 constexpr int32_t first_conversation_node = 1;
-constexpr int32_t facing_west = 1;
-constexpr int32_t no_member = -1;
 
 }  // namespace
 
@@ -64,12 +61,7 @@ int32_t conversation_number = 0;
 int32_t random_talk_count = 0;
 int32_t random_talk_variant = 0;
 
-int32_t party_facing_west = facing_west;
-int32_t choosing_member = 0;
-int32_t swapping_member = no_member;
-int32_t chosen_member = 0;
 int16_t last_chosen_member = 0;
-int32_t panel_view = 0;
 
 void reset_world_state() {
   forget_last_view();
@@ -109,10 +101,5 @@ void reset_world_state() {
   random_talk_count = 0;
   random_talk_variant = 0;
 
-  party_facing_west = facing_west;
-  choosing_member = 0;
-  swapping_member = no_member;
-  chosen_member = 0;
   last_chosen_member = 0;
-  panel_view = 0;
 }

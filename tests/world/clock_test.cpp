@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include "characters/party_panel_view.h"
 #include "characters/party_state.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "world/exploration_turn.h"
 #include "world/game_clock.h"
 #include "world/mercenaries.h"
-#include "world/party_panel_view.h"
 #include "world_fixture.h"
 
 using namespace world_test;

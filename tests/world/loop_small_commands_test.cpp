@@ -7,13 +7,13 @@
 #include <string>
 
 #include "base/utilities.h"
+#include "characters/exploration_view_state.h"
 #include "characters/skills.h"
 #include "items/item_operations.h"
 #include "platform/device.h"
 #include "spells/spell_state.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
-#include "world/exploration_view_state.h"
 #include "world/small_commands.h"
 #include "world_fixture.h"
 

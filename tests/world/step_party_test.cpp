@@ -10,10 +10,10 @@
 #include <string>
 
 #include "base/utilities.h"
+#include "characters/exploration_view_state.h"
 #include "items/item_operations.h"
 #include "platform/device.h"
 #include "ui/message_window.h"
-#include "world/exploration_view_state.h"
 #include "world/level_change.h"
 #include "world/level_npcs.h"
 #include "world/party_step.h"

@@ -8,12 +8,12 @@
 #include "base/game.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
+#include "characters/exploration_view_state.h"
 #include "characters/party_state.h"
 #include "inventory/inventory_screen.h"
 #include "inventory/trade_state.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
-#include "world/exploration_view_state.h"
 
 namespace autoplay {
 

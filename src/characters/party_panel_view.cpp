@@ -1,4 +1,4 @@
-#include "world/party_panel_view.h"
+#include "characters/party_panel_view.h"
 
 #include <allegro.h>
 
@@ -10,8 +10,9 @@
 #include "base/utilities.h"
 #include "characters/character.h"
 #include "characters/classes.h"
+#include "characters/exploration_view_state.h"
+#include "characters/panel_marks_view.h"
 #include "characters/party_state.h"
-#include "characters/party_view.h"
 #include "characters/races.h"
 #include "platform/device.h"
 #include "spells/spell_table.h"
@@ -21,11 +22,7 @@
 #include "ui/media_entries.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
-#include "world/exploration_view_state.h"
-#include "world/game_clock.h"
-#include "world/map_view.h"
-#include "world/panel_marks_view.h"
-#include "world/world_links.h"
+#include "world_data/clock_state.h"
 
 namespace {
 
@@ -307,10 +304,4 @@ void draw_party_panel(int to_back_buffer) {
   BITMAP *target = (context_mode == context_compose_in_back_buffer || to_back_buffer == 1) ? back_buffer : platform::screen_bitmap();
   if (target) opaque_copy(party_panel_bitmap, target, 0, 0, panel_left, panel_top, panel_width, panel_height);
   font = remembered;
-}
-
-void install_party_view() {
-  party_view.draw_party_panel = draw_party_panel;
-  party_view.draw_party_portraits = draw_party_portraits;
-  party_view.redraw_screen = redraw_screen;
 }

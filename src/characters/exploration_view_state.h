@@ -1,6 +1,7 @@
 // Small values of the exploration screen that the map view and the party
 // panel read: which way the party faces, which member is being chosen, and
-// which view the panel shows.
+// which view the panel shows. They are the characters' state, beside the
+// panel that draws them.
 #pragma once
 
 #include <cstdint>

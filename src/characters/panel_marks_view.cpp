@@ -1,4 +1,4 @@
-#include "world/panel_marks_view.h"
+#include "characters/panel_marks_view.h"
 
 #include <allegro.h>
 
