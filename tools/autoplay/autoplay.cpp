@@ -781,7 +781,12 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
       return walk_keys(b, tx, ty);
     }
     default:
-      return autoplay::quest_step_keys(b, s, road_keys);
+      if (autoplay::quest_step_keys(b, s, road_keys)) return true;
+      // No way to the place of a quest's step in a dungeon (a key, a lock, a
+      // secret door): a group given up may stand in it, and is fought again.
+      if ((s.how == how_take || s.how == how_use_key || s.how == how_search) && !is_world_map_level(current_level))
+        return attack_keys(b, nearest_enemy());
+      return false;
   }
   return false;
 }
