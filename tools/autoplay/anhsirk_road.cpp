@@ -101,9 +101,6 @@ void dungeon_in(std::vector<Step> &r, const Dungeon &d, const std::vector<std::v
       for (const Step &s : on_floor[i])
         if (opens_way(s)) r.push_back(s);
     r.push_back({named(where + " cleared"), how_clear_most, floors[i]});
-    // The floor's coins, lying and in its chests, pay Tyfko's raisings and
-    // the cures on the way: the mayor's gold is spent by the pyramids.
-    r.push_back({named("the coins of " + where), how_collect_coins, floors[i]});
     if (i < on_floor.size())
       for (const Step &s : on_floor[i])
         if (!opens_way(s)) r.push_back(s);

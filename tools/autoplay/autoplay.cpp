@@ -632,6 +632,10 @@ int best_trader() {
   return best;
 }
 
+// The keys since a quest's step in a dungeon last found a way to its place.
+constexpr int blocked_wait_bound = 100;
+int blocked_keys = 0;
+
 // The keys of the road's step on the map; false when the step can't go on.
 bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
   using namespace autoplay;
@@ -781,10 +785,16 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
       return walk_keys(b, tx, ty);
     }
     default:
-      if (autoplay::quest_step_keys(b, s, road_keys)) return true;
+      if (autoplay::quest_step_keys(b, s, road_keys)) {
+        blocked_keys = 0;
+        return true;
+      }
       // No way to the place of a quest's step in a dungeon (a key, a lock, a
-      // secret door): a group given up may stand in it, and is fought again.
-      if ((s.how == how_take || s.how == how_use_key || s.how == how_search) && !is_world_map_level(current_level))
+      // secret door): the party waits a while for a group in the way to walk
+      // on, then fights the nearest (one given up may stand in a corridor
+      // there; waiting for it, poisoned, the party would die of the poison).
+      if ((s.how == how_take || s.how == how_use_key || s.how == how_search) && !is_world_map_level(current_level) &&
+          ++blocked_keys > blocked_wait_bound)
         return attack_keys(b, nearest_enemy());
       return false;
   }
