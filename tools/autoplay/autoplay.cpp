@@ -632,9 +632,11 @@ int best_trader() {
   return best;
 }
 
-// The keys since a quest's step in a dungeon last found a way to its place.
+// The keys since a quest's step in a dungeon last found a way to its place
+// (counted from the step's start).
 constexpr int blocked_wait_bound = 100;
 int blocked_keys = 0;
+const autoplay::Step *blocked_step = nullptr;
 
 // The keys of the road's step on the map; false when the step can't go on.
 bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
@@ -785,6 +787,10 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
       return walk_keys(b, tx, ty);
     }
     default:
+      if (&s != blocked_step) {
+        blocked_step = &s;
+        blocked_keys = 0;
+      }
       if (autoplay::quest_step_keys(b, s, road_keys)) {
         blocked_keys = 0;
         return true;
