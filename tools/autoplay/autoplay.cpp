@@ -1162,6 +1162,7 @@ void map_keys(std::vector<int> &b) {
   if (dead < dead_seen) autoplay::request_dressing();
   dead_seen = dead;
   if (autoplay::fallen_belongings_keys(b) || autoplay::dressing_keys(b)) return;
+  if (autoplay::fallen_road_item_keys(b, road, step_index, road_keys)) return;
   if (!level_left && on_level && road_keys(b, s)) return;
   // A trip to the temple that finds no way on: the party can't go on from
   // here, and the last save is loaded.
