@@ -133,7 +133,12 @@ void town_visit(std::vector<Step> &r, const std::string &after, bool out = true)
   if (out) r.push_back(to_level("out of Anhsirk Town after " + after, how_leave_level, anhsirk_town, anhsirk_map));
 }
 
-Step take(const char *name, int level, int x, int y) { return {name, how_take, level, 0, x, y}; }
+// The item named is one the road's later steps want.
+Step take(const char *name, int level, int x, int y, const char *item = nullptr) {
+  Step s{name, how_take, level, 0, x, y};
+  s.item = item;
+  return s;
+}
 
 Step use_key(const char *name, int level, const char *key, int x, int y, int quest_var, int value) {
   Step s{name, how_use_key, level, 0, x, y, quest_var, value};
@@ -172,7 +177,7 @@ const std::vector<Step> &anhsirk_road() {
     std::vector<std::vector<Step>> western_floors(3);
     western_floors[2] = {{"the scarab's secret door", how_search, scarab_floor, 0, scarab_secret_door_x,
                    scarab_secret_door_y},
-                  take("the Scarab Key", scarab_floor, scarab_x, scarab_y)};
+                  take("the Scarab Key", scarab_floor, scarab_x, scarab_y, "The Scarab Key")};
     dungeon_in(r, western, western_floors);
     dungeon_out(r, western);
 
@@ -181,26 +186,28 @@ const std::vector<Step> &anhsirk_road() {
     std::vector<std::vector<Step>> eastern_floors(3);
     eastern_floors[0] = {use_key("the bronze door opened", eastern.floors[0], "The Scarab Key", bronze_door_x,
                           bronze_door_y, -1, 0)};
-    eastern_floors[2] = {take("the Key of the moon", eastern.floors[2], moon_x, moon_y),
-                         take("the Idol of Ra", eastern.floors[2], idol_x, idol_y)};
+    eastern_floors[2] = {take("the Key of the moon", eastern.floors[2], moon_x, moon_y, "Key of the moon"),
+                         take("the Idol of Ra", eastern.floors[2], idol_x, idol_y, "Idol of Ra")};
     dungeon_in(r, eastern, eastern_floors);
     dungeon_out(r, eastern);
 
     // The idol to Calma: his amulet, the castle shown on the map, his wand.
     r.push_back({"into Anhsirk Town with the idol", how_enter_at, anhsirk_map, 0, town_x, town_y, -1, 0,
                  anhsirk_town});
-    r.push_back({"the idol brought to Calma", how_talk, anhsirk_town, calma, 0, 0, quest_idol_of_ra, idol_brought, -1,
-                 {0, 0}});
+    Step idol{"the idol brought to Calma", how_talk, anhsirk_town, calma, 0, 0, quest_idol_of_ra, idol_brought, -1,
+              {0, 0}};
+    idol.item = "Idol of Ra";
+    r.push_back(idol);
     town_visit(r, "the pyramids", false);
     r.push_back(to_level("out of Anhsirk Town to the tombs", how_leave_level, anhsirk_town, anhsirk_map));
 
     // The Key of the sun with the dead in the tombs of the north-east.
-    dungeon_in(r, tombs, {{}, {}, {}, {take("the Key of the sun", tombs.floors[3], sun_x, sun_y)}});
+    dungeon_in(r, tombs, {{}, {}, {}, {take("the Key of the sun", tombs.floors[3], sun_x, sun_y, "Key of the sun")}});
     dungeon_out(r, tombs);
     town_visit(r, "the tombs");
 
     // The Key of the stars in the spiders' queen's nest.
-    dungeon_in(r, spider_caves, {{}, {}, {}, {}, {take("the Key of the stars", spider_caves.floors[4], stars_x, stars_y)}});
+    dungeon_in(r, spider_caves, {{}, {}, {}, {}, {take("the Key of the stars", spider_caves.floors[4], stars_x, stars_y, "Key of the stars")}});
     dungeon_out(r, spider_caves);
     town_visit(r, "the spider caves");
 

@@ -637,6 +637,12 @@ int best_trader() {
   return best;
 }
 
+// The keys since a quest's step in a dungeon last found a way to its place
+// (counted from the step's start).
+constexpr int blocked_wait_bound = 100;
+int blocked_keys = 0;
+const autoplay::Step *blocked_step = nullptr;
+
 // The keys of the road's step on the map; false when the step can't go on.
 bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
   using namespace autoplay;
@@ -786,7 +792,22 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
       return walk_keys(b, tx, ty);
     }
     default:
-      return autoplay::quest_step_keys(b, s, road_keys);
+      if (&s != blocked_step) {
+        blocked_step = &s;
+        blocked_keys = 0;
+      }
+      if (autoplay::quest_step_keys(b, s, road_keys)) {
+        blocked_keys = 0;
+        return true;
+      }
+      // No way to the place of a quest's step in a dungeon (a key, a lock, a
+      // secret door): the party waits a while for a group in the way to walk
+      // on, then fights the nearest (one given up may stand in a corridor
+      // there; waiting for it, poisoned, the party would die of the poison).
+      if ((s.how == how_take || s.how == how_use_key || s.how == how_search) && !is_world_map_level(current_level) &&
+          ++blocked_keys > blocked_wait_bound)
+        return attack_keys(b, nearest_enemy());
+      return false;
   }
   return false;
 }
@@ -1149,6 +1170,7 @@ void map_keys(std::vector<int> &b) {
   if (dead < dead_seen) autoplay::request_dressing();
   dead_seen = dead;
   if (autoplay::fallen_belongings_keys(b) || autoplay::dressing_keys(b)) return;
+  if (autoplay::fallen_road_item_keys(b, road, step_index, road_keys)) return;
   if (!level_left && on_level && road_keys(b, s)) return;
   // A trip to the temple that finds no way on: the party can't go on from
   // here, and the last save is loaded.

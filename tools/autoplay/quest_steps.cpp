@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
@@ -164,6 +165,17 @@ bool carrier_of(const char *name, int &member, int &slot, bool dead_too = false)
   }
   return false;
 }
+
+// The row of the list of what lies on a cell that shows the item, or -1.
+int list_row_named(const char *name) {
+  for (int r = 0; r < trade_list_count && r < trade_list_capacity; ++r)
+    if (std::strcmp(trade_list[r].name, name) == 0) return r;
+  return -1;
+}
+
+// A key or the idol the road wants later, picked up again where a member
+// who fell let it fall: its name, for the list of what lies there.
+const char *picked_up_item = nullptr;
 
 // The inventory opened to use an item toward a cell: its backpack slot and
 // the direction's key, or slot -1.
@@ -374,6 +386,34 @@ bool quest_step_keys(std::vector<int> &keys, const Step &s, PlainKeys plain_keys
   }
 }
 
+bool fallen_road_item_keys(std::vector<int> &keys, const std::vector<Step> &road, size_t from, PlainKeys plain_keys) {
+  const char *picking = picked_up_item;
+  picked_up_item = nullptr;
+  for (size_t i = from; i < road.size(); ++i) {
+    const Step &s = road[i];
+    int member = -1, slot = -1, x = 0, y = 0;
+    if ((s.how != how_use_key && s.how != how_talk) || !s.item || carrier_of(s.item, member, slot, true) ||
+        !lying_at(s.item, x, y))
+      continue;
+    // Taken by an earlier step: one not yet taken waits for its own step.
+    bool taken = false;
+    for (size_t j = 0; j < from && j < road.size() && !taken; ++j)
+      taken = road[j].how == how_take && road[j].item && std::strcmp(road[j].item, s.item) == 0;
+    if (!taken) continue;
+    // (No one with room for it: the party goes on, and its use waits.)
+    if (taker() < 0) return false;
+    Step pick = s;
+    pick.how = how_take;
+    pick.x = x;
+    pick.y = y;
+    if (!quest_step_keys(keys, pick, plain_keys)) return false;
+    if (picking != s.item) std::printf("autoplay:   %s, let fall, taken up again\n", s.item);
+    picked_up_item = s.item;
+    return true;
+  }
+  return false;
+}
+
 bool quest_screen_keys(std::vector<int> &keys, const Step *s) {
   // The victory ending's pages, each till a key: the lord of Hell's battle
   // was won with him come.
@@ -416,10 +456,10 @@ bool quest_screen_keys(std::vector<int> &keys, const Step *s) {
   // What lies on the cell of a take, or in its chest, is all taken, row by
   // row; the list closes itself once the last row is gone.
   // Of what lies where a key fell, the key is taken.
-  if (s && s->how == how_use_key && s->item && ground_list_shown()) {
-    int row = -1;
-    for (int r = 0; r < trade_list_count && r < trade_list_capacity && row < 0; ++r)
-      if (std::strcmp(trade_list[r].name, s->item) == 0) row = r;
+  const char *wanted = s && s->how == how_use_key && s->item ? s->item : nullptr;
+  if (!wanted && picked_up_item && list_row_named(picked_up_item) >= 0) wanted = picked_up_item;
+  if (wanted && ground_list_shown()) {
+    const int row = list_row_named(wanted);
     if (row < 0) send(keys, KEY_ESC, 27);
     else if (cursor_on_row(keys, row)) send(keys, KEY_SPACE, ' ');
     return true;

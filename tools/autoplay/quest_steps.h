@@ -23,6 +23,12 @@ bool quest_step_done(const Step &s);
 using PlainKeys = bool (*)(std::vector<int> &keys, const Step &s);
 bool quest_step_keys(std::vector<int> &keys, const Step &s, PlainKeys plain_keys);
 
+// An item the road's later steps hand over or use (the idol, a key) that
+// lies on this level with no member carrying it, living or dead (a member
+// who fell let it fall where the fallen's belongings were not all taken
+// up): the keys that take it up again; false when there is none, or no way.
+bool fallen_road_item_keys(std::vector<int> &keys, const std::vector<Step> &road, size_t from, PlainKeys plain_keys);
+
 // The keys of a screen a quest step opened (the inventory a key is used
 // from, the list of what lies where something is taken) or the story's end
 // shows (the victory ending's pages); false when none is up.

@@ -105,7 +105,9 @@ struct Step {
   // its battles by the cheat key (which kills no one) passes the step once
   // the fight is won (how_fight), or at once.
   bool kill_counts = false;
-  const char *item = nullptr;  // the item of how_use_key
+  // The item of how_use_key, or that a talk hands over, or (how_take) that
+  // the road's later steps want.
+  const char *item = nullptr;
   // A round of training keeps the gold of the boats' fares ahead.
   bool keeps_fare = false;
 };
