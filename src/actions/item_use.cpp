@@ -63,8 +63,4 @@ void travel_to_level(int level, int x, int y) {
   change_level(level);
 }
 
-BattleCreature *battle_record(int creature) {
-  return creature >= 0 && creature < battle_creature_capacity ? &battle_creatures[creature] : nullptr;
-}
-
 Character &user() { return characters[current_character >= 0 && current_character <= 8 ? current_character : 0]; }

@@ -23,6 +23,3 @@ void travel_to_level(int level, int x, int y);
 // current_character's record.
 struct Character;
 Character &user();
-// A battle creature's record; null for a number outside the table.
-struct BattleCreature;
-BattleCreature *battle_record(int creature);

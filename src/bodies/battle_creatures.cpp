@@ -41,6 +41,10 @@ int BattleCreature::creature_has_flag(const char *code) const { return has_code(
 
 int is_creature_index(int creature) { return creature >= 0 && creature < battle_creature_count ? 1 : 0; }
 
+BattleCreature *battle_record(int creature) {
+  return creature >= 0 && creature < battle_creature_capacity ? &battle_creatures[creature] : nullptr;
+}
+
 int test_creature_flag(int creature, const char *code) {
   if (!is_creature_index(creature)) return 0;
   return has_code(battle_creatures[creature].flag_codes, code);

@@ -138,6 +138,9 @@ int test_creature_flag(int creature, const char *code);
 int are_hostile(int a, int b);
 // 1 for an index of a record in use.
 int is_creature_index(int creature);
+// Any record of the table, in use or not (a body that holds nobody reads as
+// cleared); null for a number outside the table.
+BattleCreature *battle_record(int creature);
 // 1 when the fight is in the gladiator arena (record 8 is a gladiator kind).
 int in_gladiator_arena();
 

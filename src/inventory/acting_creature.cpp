@@ -4,33 +4,23 @@
 #include "bodies/battle_creatures.h"
 #include "inventory/battle_inventory.h"
 
-namespace {
-
-// Any record of the table may be asked about, in use or not; a number
-// outside it reads as a record that holds nobody.
-BattleCreature *record(int creature) {
-  return creature >= 0 && creature < battle_creature_capacity ? &battle_creatures[creature] : nullptr;
-}
-
-}  // namespace
-
 int in_battle() { return battle_flag == 1 ? 1 : 0; }
 
 int acting_creature() { return static_cast<int>(active_creature); }
 
 int acting_points() {
-  BattleCreature *c = record(acting_creature());
+  BattleCreature *c = battle_record(acting_creature());
   return c ? static_cast<int>(c->action_points) : 0;
 }
 
 void spend_acting_points(int n) {
-  if (BattleCreature *c = record(acting_creature())) c->spend_action_points(n);
+  if (BattleCreature *c = battle_record(acting_creature())) c->spend_action_points(n);
 }
 
 void spend_all_acting_points() { spend_acting_points(acting_points()); }
 
 void acting_square(int *x, int *y) {
-  BattleCreature *c = record(acting_creature());
+  BattleCreature *c = battle_record(acting_creature());
   *x = c ? c->x : -1;
   *y = c ? c->y : -1;
 }
