@@ -43,8 +43,8 @@ void zero_fill(T &table) {
 }
 
 // A record back to its default member initialisers, built in place: a record
-// of hundreds of kilobytes assigned from a temporary would put the temporary
-// on the stack in an unoptimised build.
+// of hundreds of kilobytes assigned from a temporary puts the temporary on
+// the stack under the sanitizers.
 template <class Record>
 void renew_record(Record &record) {
   static_assert(std::is_trivially_destructible_v<Record>);
