@@ -8,7 +8,7 @@
 
 // What the panel under the battle view shows, and whether the active
 // creature is marked.
-extern int32_t battle_panel_mode;
+// battle_panel_mode (base/base_state.h).
 constexpr int32_t panel_creature_status = 0;  // the active creature's status
 constexpr int32_t panel_keep = 1;             // left as it is
 constexpr int32_t panel_empty = 99;           // the empty panel; no arrow, low bars
@@ -17,4 +17,4 @@ constexpr int32_t panel_nothing = 101;        // nothing below the view; no arro
 constexpr int32_t panel_empty_marked = 102;   // the empty panel; the arrow shown
 // Milliseconds after an action's sound or flash: 300, 50 in quick combat,
 // 0 until the first battle; read by item use and by the spells too.
-extern int32_t action_pause_delay;
+// action_pause_delay (base/base_state.h).

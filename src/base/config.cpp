@@ -8,8 +8,6 @@
 #include "base/file_replace.h"
 #include "base/files.h"
 
-int valuable_item_price = 100;
-
 void use_options_file() { library_use_config_file(options_file_name); }
 
 namespace {
@@ -17,7 +15,7 @@ namespace {
 constexpr int config_path_size = 64;
 // Set when the copy of the file could not be made: the change then goes
 // nowhere, and finishing it reports the failure.
-bool config_change_failed = false;
+constexpr auto &config_change_failed = base_process.config_change_failed;
 
 void config_temp_name(const char *file_name, char *target, int size) {
   std::snprintf(target, size, "%s.tmp", file_name);

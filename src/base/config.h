@@ -3,6 +3,8 @@
 // its file current first.
 #pragma once
 
+#include "base/base_process.h"
+
 constexpr const char *options_file_name = "tamv.cfg";
 
 // Makes tamv.cfg the current configuration file.
@@ -21,7 +23,7 @@ int finish_config_change(const char *file_name);
 void remove_config_leftover(const char *file_name);
 
 // Items whose base price exceeds this are drawn in a colour of their own.
-extern int valuable_item_price;
+// valuable_item_price (base/base_process.h).
 
 // What a file in the configuration format holds for the library's reader.
 enum class ConfigText { sound, missing, damaged };

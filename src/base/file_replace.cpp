@@ -5,6 +5,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr size_t copy_chunk_size = 65536;
+
+}  // namespace
 
 int sync_file_to_disk(const char *path) {
   int fd = open(path, O_RDONLY);
@@ -37,11 +44,11 @@ int copy_file_synced(const char *from, const char *target) {
     std::fclose(in);
     return -1;
   }
-  static unsigned char chunk[65536];
+  std::vector<unsigned char> chunk(copy_chunk_size);
   int failed = 0;
   size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0)
-    if (std::fwrite(chunk, 1, n, out) != n) failed = 1;
+  while ((n = std::fread(chunk.data(), 1, chunk.size(), in)) > 0)
+    if (std::fwrite(chunk.data(), 1, n, out) != n) failed = 1;
   if (std::ferror(in)) failed = 1;
   std::fclose(in);
   if (std::fflush(out) != 0 || fsync(fileno(out)) != 0) failed = 1;

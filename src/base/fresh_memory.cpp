@@ -12,7 +12,7 @@ constexpr size_t least_pages = 16;
 
 void prepare_pages_for_writing(void *start, size_t size) {
 #ifdef MADV_POPULATE_WRITE
-  static const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
   const uintptr_t at = reinterpret_cast<uintptr_t>(start);
   const uintptr_t first = (at + page - 1) & ~(page - 1), end = (at + size) & ~(page - 1);
   if (end <= first || end - first < least_pages * page) return;

@@ -1,4 +1,4 @@
 // The one Game object; each layer defines the operations it owns.
 #include "base/game.h"
 
-Game game;
+// The object itself is base_process.game (base/base_process.h).

@@ -12,18 +12,18 @@ class Game {
  public:
   virtual ~Game() {}
 
-  int32_t AlwaysShowEnemyFacing;
-  int32_t GraphicsMode;
-  int32_t SpellView;
-  int32_t TransparentItems;
-  int32_t Volume;
-  int32_t artefact_count;
-  ArtefactTemplate *artefact_templates;
-  int32_t spell_count;
-  int32_t item_type_count;
-  int32_t EnemyTurnSpeed;
-  int32_t MessageSpeed;
-  uint8_t SoundsOn;
+  int32_t AlwaysShowEnemyFacing{};
+  int32_t GraphicsMode{};
+  int32_t SpellView{};
+  int32_t TransparentItems{};
+  int32_t Volume{};
+  int32_t artefact_count{};
+  ArtefactTemplate *artefact_templates{};
+  int32_t spell_count{};
+  int32_t item_type_count{};
+  int32_t EnemyTurnSpeed{};
+  int32_t MessageSpeed{};
+  uint8_t SoundsOn{};
 
   // Start-up and shutdown (front/startup_device.cpp) and reading the options
   // (front/options_reading.cpp).
@@ -54,4 +54,5 @@ class Game {
   void draw_saved_game_list(int selected);
 };
 
-extern Game game;
+// game, the object itself (base/base_process.h).
+#include "base/base_process.h"

@@ -3,9 +3,6 @@
 // battle switch by which shared routines pick their battle forms.
 #pragma once
 
-extern char version_text[16];
-extern int new_game_setup;
-extern int context_mode;
-extern int cheat_mode;
-// Non-zero while a battle runs; shared routines switch to their battle forms by it.
-extern int battle_flag;
+// new_game_setup, context_mode, battle_flag; version_text, cheat_mode.
+#include "base/base_process.h"
+#include "base/base_state.h"

@@ -4,28 +4,21 @@
 #include <cstdint>
 #include <cstring>
 
-char text_line_buffer[400];
-char format_buffer[240];
-
 namespace {
 
-// xorshift32: small, fast and the same on every platform.
-uint32_t generator_state = 0x2545f491u;
-const int *fed_draws = nullptr;
-int fed_left = 0;
-long draws_made = 0;
+constexpr auto &generator = base_process.random_generator;
 
 int next_draw() {
-  ++draws_made;
-  if (fed_left > 0) {
-    --fed_left;
-    return *fed_draws++ & 0x7fff;
+  ++generator.draws_made;
+  if (generator.fed_left > 0) {
+    --generator.fed_left;
+    return *generator.fed_draws++ & 0x7fff;
   }
-  uint32_t x = generator_state;
+  uint32_t x = generator.state;
   x ^= x << 13;
   x ^= x >> 17;
   x ^= x << 5;
-  generator_state = x;
+  generator.state = x;
   return static_cast<int>((x >> 9) & 0x7fff);
 }
 
@@ -34,18 +27,18 @@ char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 }  // namespace
 
 void seed_random(uint32_t seed) {
-  generator_state = seed ? seed : 0x2545f491u;
+  generator.state = seed ? seed : 0x2545f491u;
   // Stir so that close seeds do not start alike.
   for (int i = 0; i < 8; ++i) next_draw();
-  draws_made = 0;
+  generator.draws_made = 0;
 }
 
 void feed_random(const int *draws, int count) {
-  fed_draws = draws;
-  fed_left = draws ? count : 0;
+  generator.fed_draws = draws;
+  generator.fed_left = draws ? count : 0;
 }
 
-long random_draw_count() { return draws_made; }
+long random_draw_count() { return generator.draws_made; }
 
 int random(int n) {
   if (n == 0) return 0;

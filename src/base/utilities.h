@@ -4,9 +4,10 @@
 
 #include <cstdint>
 
+#include "base/base_process.h"
+
 // The shared buffers. A text placed in them lives until the next writer.
-extern char text_line_buffer[400];
-extern char format_buffer[240];
+// text_line_buffer, format_buffer (base/base_process.h).
 // The empty text "" is Allegro's own empty_string (allegro/unicode.h).
 
 // 0..n-1 (0..-n-1 for a negative n); 0 without a draw when n is 0.

@@ -8,7 +8,6 @@
 
 #include "base/utilities.h"
 
-CreatureTemplate creature_templates[creature_template_count];
 
 int32_t CreatureTemplate::mercenary_wage() const {
   int32_t h = HitPoints / 5;

@@ -17,8 +17,6 @@
 #include "bestiary/creature_template.h"
 #include "items/item_operations.h"
 
-int32_t creature_template_cursor = 0;
-
 void set_creature_defaults() {
   creature_template_cursor = 0;
   for (int i = 0; i < creature_template_count; i++) {

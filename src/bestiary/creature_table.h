@@ -4,9 +4,10 @@
 
 #include <cstdint>
 
-// The kind being defined; after the definitions it holds the highest
-// defined kind, which the listing counts up to.
-extern int32_t creature_template_cursor;
+// creature_template_cursor (bestiary/bestiary_process.h): the kind being
+// defined; after the definitions it holds the highest defined kind, which
+// the listing counts up to.
+#include "bestiary/bestiary_process.h"
 
 // The stages of Game::init_creature_templates, in order.
 void set_creature_defaults();

@@ -113,7 +113,8 @@ static_assert(offsetof(CreatureTemplate, AttackFrame) == 812);
 static_assert(offsetof(CreatureTemplate, AttackSound) == 816);
 static_assert(offsetof(CreatureTemplate, reserved_818) == 818);
 
-extern CreatureTemplate creature_templates[creature_template_count];
+// creature_templates, the table itself, is the process record's
+// (bestiary/bestiary_process.h).
 
 // A kind number read from a level, a save or a conversation: outside
 // 0..549 it stands for kind 0, the empty person.
@@ -137,3 +138,5 @@ void terminate_creature_texts(CreatureTemplate &record);
 // creatures.pak: the whole table (451000 bytes), written in binary mode.
 // 1 on success, 0 when the file could not be written whole.
 int write_creature_file(const char *path);
+
+#include "bestiary/bestiary_process.h"

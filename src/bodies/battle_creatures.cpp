@@ -8,10 +8,6 @@
 #include "items/item_operations.h"
 #include "spells/spell_table.h"
 
-BattleCreature battle_creatures[battle_creature_capacity];
-int32_t battle_creature_count = 0;
-int32_t active_creature = 0;
-
 int BattleCreature::can_act() const {
   return effects[STATUS_STUNNED] < 1 && effects[STATUS_PARALYSED] < 1 && effects[STATUS_STUN_MONSTER] < 1 ? 1 : 0;
 }
@@ -70,17 +66,6 @@ void clear_battle_creature(int index) {
   c.ai_destination_x = -1;
   c.ai_destination_y = -1;
   c.own_index = index;
-}
-
-void reset_battle_creatures() {
-  for (int i = 0; i < battle_creature_capacity; ++i) {
-    BITMAP *pictures[4];
-    std::memcpy(pictures, battle_creatures[i].sprites, sizeof pictures);
-    clear_battle_creature(i);
-    std::memcpy(battle_creatures[i].sprites, pictures, sizeof pictures);
-  }
-  battle_creature_count = 0;
-  active_creature = 0;
 }
 
 int in_gladiator_arena() {

@@ -124,12 +124,8 @@ struct BattleCreature {
   int creature_has_flag(const char *code) const;
 };
 
-extern BattleCreature battle_creatures[battle_creature_capacity];
-// Records in use: 8 for the party, then the enemies, then every creature that joined.
-extern int32_t battle_creature_count;
-// The record whose turn it is (no_active_creature while a cursor or a flash
-// is shown). The battle sets it; the inventory screen's rules read it.
-extern int32_t active_creature;
+// battle_creatures, battle_creature_count and active_creature are in the
+// state record (bodies/bodies_state.h).
 
 // 1 when the creature's codes hold the code, case-sensitive; 0 for an index
 // outside the records in use.
@@ -147,7 +143,5 @@ int in_gladiator_arena();
 // A record that holds no creature: its fields cleared, its pointers to
 // pictures too, so the view lets go of them first.
 void clear_battle_creature(int index);
-// Empties the table and sets the count and active_creature to 0. The pictures are the view's
-// and no game state: the records keep them for the battle's reset, which
-// lets the view release them.
-void reset_battle_creatures();
+
+#include "bodies/bodies_state.h"

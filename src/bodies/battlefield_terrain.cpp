@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-uint16_t battle_grid[battle_grid_stride * battle_grid_stride];
 
 namespace {
 
@@ -24,4 +23,3 @@ int water_depth_at(int x, int y) {
   return 0;
 }
 
-void reset_battle_grid() { std::memset(battle_grid, 0, sizeof battle_grid); }

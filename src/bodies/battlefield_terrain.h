@@ -25,8 +25,8 @@ constexpr int tile_ice = block_slippery_ice;
 constexpr int tile_burning_liquid = block_burning_liquid;
 constexpr int tile_mud = block_mud;
 
-// Square (x, y) is entry x * 58 + y. Not saved.
-extern uint16_t battle_grid[battle_grid_stride * battle_grid_stride];
+// battle_grid, square (x, y) at entry x * 58 + y, is in the state record
+// (bodies/bodies_state.h). Not saved.
 
 inline int battle_square_index(int x, int y) { return x * battle_grid_stride + y; }
 inline int on_battlefield(int x, int y) { return x >= 0 && x < battle_field_side && y >= 0 && y < battle_field_side; }
@@ -36,4 +36,4 @@ int battle_tile_at(int x, int y);
 // 1 water, 2 burning liquid, 0 other ground.
 int water_depth_at(int x, int y);
 
-void reset_battle_grid();
+#include "bodies/bodies_state.h"

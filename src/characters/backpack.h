@@ -40,6 +40,8 @@ void update_encumbrance(Character &character);
 // After an item was put on or taken off by current_character; sets the two
 // figures below.
 void after_equipment_change();
-// The "AC:" and "DB:" figures the inventory screen shows for the member.
-extern int32_t inventory_shown_armour_class;
-extern int32_t inventory_shown_defence_bonus;
+// The "AC:" and "DB:" figures the inventory screen shows for the member:
+// inventory_shown_armour_class and inventory_shown_defence_bonus
+// (characters/character_state.h).
+
+#include "characters/character_state.h"

@@ -228,15 +228,8 @@ static_assert(offsetof(Character, height_base) == 44068);
 static_assert(offsetof(Character, status) == 44272);
 static_assert(offsetof(Character, killer_name) == 45072);
 
-// 0..7 the party, 8 the trader's wares or the items of one map cell.
-extern Character characters[9];
-// Whole-record copies kept while a member is transformed by magic.
-extern Character character_backups[8];
-// 1 for each party slot whose member knows at least one spell.
-extern uint32_t spellcaster_flags[8];
-
-// The member commands and screens act for (0..7, 8 the pseudo-character).
-extern int current_character;
+// characters, character_backups, spellcaster_flags and current_character are
+// in the state record (characters/character_state.h).
 
 // Rules of a party member given by its index.
 int rest_heal_spell(int party_index);
@@ -250,3 +243,5 @@ int is_empty_party_slot(int party_index);
 int is_one_character_game();
 // When every party member is dead: game_over_flag := 1 and the game-over page.
 void check_party_dead();
+
+#include "characters/character_state.h"

@@ -4,8 +4,6 @@
 
 #include "base/utilities.h"
 
-char class_names[9][12];
-
 void fill_class_names() {
   static const char *const names[9] = {"Fighter", "Mage",      "Priest", "Thief",   "Bard",
                                        "Ranger",  "Barbarian", "Monk",   "Merchant"};

@@ -24,12 +24,9 @@ enum UpgradeMode {
   UPGRADE_TOUGHNESS_TRAINER = 4,
 };
 
-extern SkillListEntry skill_list[30];
-extern int skill_list_count;
-extern int upgrade_mode;
-extern int upgrade_points;
-extern int upgrade_selection;
-extern int upgrade_counts[60];
+// skill_list, skill_list_count, upgrade_mode, upgrade_points,
+// upgrade_selection and upgrade_counts are in the state record
+// (characters/character_state.h).
 
 // Fills skill_list for current_character by upgrade_mode.
 void build_skill_list();
@@ -43,3 +40,5 @@ int skill_column_of(int category);
 // The screen: 700 spends points or gold, 9 draws once for party creation,
 // 0 browses the party's skills.
 void skill_upgrade_screen(int argument);
+
+#include "characters/character_state.h"

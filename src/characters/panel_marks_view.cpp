@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "characters/characters_process.h"
 #include "ui/masked_copy.h"
 
 namespace {
@@ -12,17 +13,10 @@ namespace {
 // Beyond this many places to draw again, drawing the panel whole is as quick.
 constexpr int most_boxes = 16;
 
-// Where a font's glyphs put their pixels, measured once by drawing each
-// character: a text's pixels lie from left to its length plus overhang
-// across and from top to bottom down, from the place it is drawn at.
-struct FontExtent {
-  FONT *font = nullptr;
-  bool valid = false;
-  bool measured = false;  // false: a glyph too big to measure, no boxes
-  int left = 0, top = 0, bottom = 0, overhang = 0;
-  int advance[256] = {};
-};
-FontExtent extent;
+using FontExtent = PanelFontExtent;
+using Box = PanelBox;
+constexpr auto &memory = characters_process.panel_drawing;
+constexpr auto &extent = memory.extent;
 
 void measure(FONT *f) {
   extent = FontExtent{};
@@ -76,13 +70,6 @@ const FontExtent &extent_of(FONT *f) {
   return extent;
 }
 
-// A rectangle of the panel, right and bottom edges left out.
-struct Box {
-  int x0, y0, x1, y1;
-  bool meets(const Box &o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-  bool inside(const Box &o) const { return x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1; }
-};
-
 Box box_of(const PanelMarks &marks, const PanelMark &m, const FontExtent &e) {
   if (m.kind == mark_text) {
     int64_t length = 0;
@@ -111,11 +98,13 @@ void draw_mark(BITMAP *bitmap, FONT *f, const PanelMarks &marks, const PanelMark
   }
 }
 
-PanelMarks last;
-bool last_valid = false;
-BITMAP *last_panel = nullptr, *last_background = nullptr;
-FONT *last_font = nullptr;
-int last_width = 0, last_height = 0;
+constexpr auto &last = memory.last;
+constexpr auto &last_valid = memory.last_valid;
+constexpr auto &last_panel = memory.last_panel;
+constexpr auto &last_background = memory.last_background;
+constexpr auto &last_font = memory.last_font;
+constexpr auto &last_width = memory.last_width;
+constexpr auto &last_height = memory.last_height;
 
 bool full_clip(BITMAP *b) { return b->clip && b->cl == 0 && b->ct == 0 && b->cr == b->w && b->cb == b->h; }
 
@@ -156,7 +145,7 @@ bool find_changes(const PanelMarks &now, const FontExtent &e, int width, int hei
   return true;
 }
 
-std::vector<Box> boxes;
+constexpr auto &boxes = memory.boxes;
 
 }  // namespace
 

@@ -36,6 +36,36 @@ struct PanelMarks {
   void add_outline(int x0, int y0, int x1, int y1, int colour);
 };
 
+// Where a font's glyphs put their pixels, measured once by drawing each
+// character: a text's pixels lie from left to its length plus overhang
+// across and from top to bottom down, from the place it is drawn at.
+struct PanelFontExtent {
+  FONT *font = nullptr;
+  bool valid = false;
+  bool measured = false;  // false: a glyph too big to measure, no boxes
+  int left = 0, top = 0, bottom = 0, overhang = 0;
+  int advance[256] = {};
+};
+
+// A rectangle of the panel, right and bottom edges left out.
+struct PanelBox {
+  int x0, y0, x1, y1;
+  bool meets(const PanelBox &o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  bool inside(const PanelBox &o) const { return x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1; }
+};
+
+// What the drawing keeps of the last panel drawn, to draw the next one only
+// where it differs.
+struct PanelDrawingMemory {
+  PanelFontExtent extent;
+  PanelMarks last;
+  bool last_valid = false;
+  BITMAP *last_panel = nullptr, *last_background = nullptr;
+  FONT *last_font = nullptr;
+  int last_width = 0, last_height = 0;
+  std::vector<PanelBox> boxes;  // the places drawn again, kept for their room
+};
+
 // Draws the marks onto panel as copying (0,0) width x height of background
 // onto it and drawing every mark in order in font f would. Keeps them as
 // the last panel's.

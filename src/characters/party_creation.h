@@ -3,8 +3,7 @@
 #pragma once
 #include <cstdint>
 
-// 8, or 1 in a one-character game.
-extern int32_t party_size;
+// party_size: 8, or 1 in a one-character game (characters/character_state.h).
 // 1 when every member is complete, 0 when the player interrupted.
 int create_party();
 // 1 when the prepared copy of tamv.dat holds every race and class value party
@@ -28,3 +27,5 @@ int portrait_tiles(int race, int portrait_y, PortraitTile *tiles, int capacity);
 // transparent pixel, where every other picture of the sheet is masked. All
 // of them when the sheet holds none (a sheet without such portraits).
 int offered_portrait_tiles(int race, int portrait_y, PortraitTile *tiles, int capacity);
+
+#include "characters/character_state.h"

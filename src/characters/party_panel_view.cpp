@@ -11,6 +11,7 @@
 #include "characters/character.h"
 #include "characters/classes.h"
 #include "characters/exploration_view_state.h"
+#include "characters/characters_process.h"
 #include "characters/panel_marks_view.h"
 #include "characters/party_state.h"
 #include "characters/races.h"
@@ -136,7 +137,7 @@ int hunger_state(const Character &c) {
 }
 
 // The panel being listed.
-PanelMarks marks;
+constexpr auto &marks = characters_process.party_panel_marks;
 
 void text_at(const char *text, int x, int y, int colour) { marks.add_text(text, x, y, colour); }
 

@@ -2,5 +2,6 @@
 // sets both, in party_position.cpp).
 #pragma once
 
-extern int party_x;
-extern int party_y;
+// party_x and party_y (characters/character_state.h).
+
+#include "characters/character_state.h"

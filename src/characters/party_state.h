@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-extern int32_t party_gold;
-// The party's name: at most 16 characters.
-extern char party_name[18];
-// 0 while the game runs, 1 once it is over.
-extern int32_t game_over_flag;
+// party_gold, party_name and game_over_flag (characters/character_state.h).
+
+#include "characters/character_state.h"

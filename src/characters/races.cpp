@@ -7,8 +7,6 @@
 #include "base/game.h"
 #include "base/utilities.h"
 
-RaceRecord race_table[9];
-
 namespace {
 
 struct RaceName {

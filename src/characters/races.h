@@ -13,7 +13,7 @@ struct RaceRecord {
   int32_t resistances[5];                // fire, cold, magic, shock, poison
 };
 
-extern RaceRecord race_table[9];
+// race_table, the nine rows (characters/characters_process.h).
 
 // The race's modifier of a skill; 0 for an id that is not a skill.
 int race_skill_modifier(int race, int32_t skill_id);
@@ -21,3 +21,5 @@ int race_skill_modifier(int race, int32_t skill_id);
 int race_resistance(int race, int harm_kind);
 // The race's adjective, "" for an index outside the table.
 const char *race_adjective(int race);
+
+#include "characters/characters_process.h"

@@ -36,13 +36,9 @@ constexpr int pseudo_record = 8;
 constexpr int list_rows_shown = 15;
 constexpr int equipment_lines = 10;
 
-// The screen's state; it keeps its values between visits.
-extern int32_t inventory_mode;
-extern int32_t list_top;
-extern int32_t list_cursor;
-extern int32_t equipment_focus;   // 0 the list has the cursor, 1 the equipment panel
-extern int32_t equipment_cursor;  // line 0..9
-extern int32_t ground_items_here; // 1 when items lie on the ground cell
+// The screen's state, which keeps its values between visits:
+// inventory_mode, list_top, list_cursor, equipment_focus, equipment_cursor,
+// ground_items_here (inventory/inventory_state.h).
 
 // The worn slot each line of the equipment panel shows, and its label.
 extern const int equipment_line_slots[equipment_lines];
@@ -86,3 +82,5 @@ void rebuild_list_after(ListChange change, int rows_before);
 void rebuild_list();
 // "AC:" and "DB:" of the shown record.
 void refresh_shown_armour();
+
+#include "inventory/inventory_state.h"

@@ -8,7 +8,6 @@
 #include "items/item_operations.h"
 #include "items/item_properties.h"
 
-int32_t shop_item_charges = 0;
 
 namespace {
 

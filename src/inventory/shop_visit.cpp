@@ -11,7 +11,6 @@
 
 namespace {
 constexpr int traded_slots = shop_slots - 1;  // slot 14 is never traded
-constexpr int no_shop = -1;
 }  // namespace
 
 void enter_shop(int row, const char *keeper_name, int portrait_x, int portrait_y) {

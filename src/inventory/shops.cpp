@@ -3,8 +3,6 @@
 // (inventory_state.cpp).
 #include "inventory/shops.h"
 
-Shop shops[shop_count];
-
 void init_shops() {
   static const Shop rows[shop_count] = {
       {0, 14, 1.0},  {1, 14, 1.0},  {3, 14, 1.0},  {12, 14, 1.0}, {5, 14, 1.0},  {6, 14, 1.0},

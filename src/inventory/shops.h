@@ -13,10 +13,11 @@ struct Shop {
   double price_factor;  // buying multiplies by it, selling divides by it
 };
 
-extern Shop shops[shop_count];
-// Row r owns records 15r..15r+14; records 510.. are never addressed. Saved raw.
-extern Item shop_stock[shop_stock_capacity];
-static_assert(sizeof(shop_stock) == 306000);
+// shops, the table (inventory/inventory_process.h), and shop_stock, the
+// stock of every shop (inventory/inventory_state.h).
 
 // Fills the 34 rows of shops.
 void init_shops();
+
+#include "inventory/inventory_state.h"
+#include "inventory/inventory_process.h"

@@ -15,12 +15,10 @@ struct TradeListInfo {
   int32_t looks_unidentified;
 };
 
-// Rows of the inventory list: x holds the source slot, y the stack count.
-extern Item trade_list[trade_list_capacity];
-extern TradeListInfo trade_list_info[trade_list_capacity];
-extern int32_t trade_list_count;
-// 1 when the list was built for a party member, 0 for record 8.
-extern int32_t trade_list_of_member;
+// trade_list, trade_list_info, trade_list_count and trade_list_of_member
+// (inventory/inventory_state.h).
 
 // Rebuilds trade_list for current_character (or the inventory cell's ground).
 void list_backpack_lines();
+
+#include "inventory/inventory_state.h"

@@ -8,8 +8,6 @@
 #include "items/item_operations.h"
 #include "items/item_types.h"
 
-ArtefactTemplate artefact_templates[artefact_total];
-
 ArtefactTemplate::ArtefactTemplate()
     : weight(-1), slot_kind(-1), price(-1), description(""), min_level(0), shown_name{}, name{} {}
 
@@ -148,7 +146,7 @@ const ArtefactRow artefact_rows[artefact_total] = {
 }  // namespace
 
 void init_artefact_templates() {
-  static bool built = false;
+  bool &built = items_process.artefact_templates_built;
   game.artefact_count = artefact_total;
   game.artefact_templates = artefact_templates;
   if (built) return;  // made once: the descriptions live to the end

@@ -21,11 +21,9 @@ struct IconCell {
   int32_t y;
 };
 
-// A free slot has x -1. The level's table is saved; the battle's is not.
-extern Item ground_items[ground_item_capacity];
-extern Item battle_ground_items[battle_ground_item_capacity];
-extern GroundItemIcon ground_item_icons[ground_item_capacity];
-extern GroundItemIcon battle_ground_item_icons[battle_ground_item_capacity];
+// ground_items, battle_ground_items and their icons are in the state record
+// (items/item_state.h). A free slot has x -1. The level's table is saved;
+// the battle's is not.
 
 // The table in use (the battle's while battle_flag is 1) and its capacity.
 Item *current_ground_table();
@@ -43,3 +41,5 @@ void refresh_ground_item_icons();
 
 // The picture of an item name on graphics_sheet.
 IconCell item_icon(const char *name);
+
+#include "items/item_state.h"

@@ -15,9 +15,8 @@
 #include "items/type_scan.h"
 #include "world_data/level_tiers.h"
 
-static long fallbacks = 0;
-long item_generation_fallbacks() { return fallbacks; }
-void count_generation_fallback() { fallbacks++; }
+long item_generation_fallbacks() { return items_process.generation_fallbacks; }
+void count_generation_fallback() { items_process.generation_fallbacks++; }
 
 namespace {
 constexpr int kind_draw_bound = 1000;

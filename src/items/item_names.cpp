@@ -56,10 +56,10 @@ static std::string lower_first(const char *text) {
 }
 
 std::string item_display_name(const Item &item) {
-  static const char *first_words[8] = {"", "", "Broken ", "Flaming ", "Icy ", "Shocking ", "Poisonous ",
-                                       "Enchanted "};
-  static const char *later_words[8] = {"", "", "broken ", "flaming ", "icy ", "shocking ", "poisonous ",
-                                       "enchanted "};
+  static const char *const first_words[8] = {"", "", "Broken ", "Flaming ", "Icy ", "Shocking ", "Poisonous ",
+                                             "Enchanted "};
+  static const char *const later_words[8] = {"", "", "broken ", "flaming ", "icy ", "shocking ", "poisonous ",
+                                             "enchanted "};
   std::string prefix;
   for (int code = 2; code <= 7; code++)
     if (item_has_flag(item, code)) prefix += prefix.empty() ? first_words[code] : later_words[code];

@@ -10,9 +10,8 @@
 constexpr int identified_name_capacity = 2000;
 constexpr int identified_name_size = 50;
 
-// The identified kinds by true name; "" = free. Saved raw (100000 bytes).
-extern char identified_item_names[identified_name_capacity][identified_name_size];
-static_assert(sizeof(identified_item_names) == 100000);
+// identified_item_names, the identified kinds by true name, is in the state
+// record (items/item_state.h).
 
 void clear_identified_item_names();
 // Adds the kind to the table: 1 when added, 0 when it is there already or
@@ -34,3 +33,5 @@ void raise_enchantment(Item &item);
 // 0..20: the highest "+N" the name contains.
 int enchantment_level(const char *name);
 int can_be_enchanted(const Item &item);
+
+#include "items/item_state.h"

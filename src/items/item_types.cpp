@@ -4,9 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
-
-ItemType item_types[item_type_capacity];
-int32_t item_type_count = 0;
+#include <vector>
 
 int validate_item_types(const ItemType *types, int count, char *message, int message_size) {
   if (count < 1 || count > item_type_capacity) {
@@ -28,28 +26,28 @@ int validate_item_types(const ItemType *types, int count, char *message, int mes
 }
 
 int load_item_types(const char *path, char *message, int message_size) {
-  static unsigned char image[items_dos_size];
+  std::vector<unsigned char> image(items_dos_size);
   FILE *file = std::fopen(path, "rb");
   if (!file) {
     std::snprintf(message, message_size, "the file is missing");
     return -1;
   }
-  size_t got = std::fread(image, 1, sizeof image, file);
+  size_t got = std::fread(image.data(), 1, image.size(), file);
   int extra = std::fgetc(file);
   std::fclose(file);
-  if (got != sizeof image || extra != EOF) {
+  if (got != image.size() || extra != EOF) {
     std::snprintf(message, message_size, "the file is %s than %d bytes",
-                  got != sizeof image ? "shorter" : "longer", items_dos_size);
+                  got != image.size() ? "shorter" : "longer", items_dos_size);
     return -1;
   }
   int32_t count;
-  std::memcpy(&count, image, 4);
-  static ItemType loaded[item_type_capacity];
-  std::memcpy(loaded, image + 4, sizeof loaded);
-  if (validate_item_types(loaded, count, message, message_size) != 0) return -1;
+  std::memcpy(&count, image.data(), 4);
+  std::vector<ItemType> loaded(item_type_capacity);
+  std::memcpy(loaded.data(), image.data() + 4, loaded.size() * sizeof(ItemType));
+  if (validate_item_types(loaded.data(), count, message, message_size) != 0) return -1;
   // The fields the start-up clears before reading are all present in a
   // whole file, so the records are taken as they lie.
-  std::memcpy(item_types, loaded, sizeof item_types);
+  std::memcpy(item_types, loaded.data(), sizeof item_types);
   item_type_count = count;
   return 0;
 }

@@ -44,9 +44,9 @@ static_assert(offsetof(ItemType, not_random) == 64);
 static_assert(offsetof(ItemType, throwable) == 96);
 static_assert(offsetof(ItemType, throw_range) == 98);
 
-extern ItemType item_types[item_type_capacity];
-// Records in use, counted from the first (mirrored in game.item_type_count).
-extern int32_t item_type_count;
+// item_types and item_type_count, the records in use counted from the first
+// (mirrored in game.item_type_count), are the process record's
+// (items/items_process.h).
 
 class ArtefactTemplate {
  public:
@@ -65,10 +65,9 @@ class ArtefactTemplate {
   virtual ~ArtefactTemplate();
 };
 
-// The 76 templates in list order (game.artefact_templates points here).
-extern ArtefactTemplate artefact_templates[artefact_total];
-// 1 for each template handed out in this game; saved with the party block.
-extern uint16_t artefact_found[artefact_total];
+// artefact_templates, the 76 templates in list order (game.artefact_templates
+// points there), is the process record's; artefact_found, which of them
+// were handed out in this game, is in the state record (items/item_state.h).
 
 // Reads an items.dos image into the table; 0 on success, -1 (with a reason
 // in the message) when it is missing, short or out of range. Table unchanged on failure.
@@ -82,3 +81,6 @@ void init_artefact_templates();
 Item random_artefact(int level);
 // A new game starts with no artefact found.
 void clear_artefact_found();
+
+#include "items/item_state.h"
+#include "items/items_process.h"

@@ -1,15 +1,15 @@
 #include "platform/device.h"
 
 #include "platform/device_ops.h"
+#include "platform/platform_process.h"
 
 #include <cstring>
 
 namespace platform {
 
-PALETTE last_palette;
-
 namespace {
-const DeviceOps *ops = &allegro_device;
+constexpr auto &last_palette = platform_process.last_palette;
+constexpr auto &ops = platform_process.ops;
 }
 
 void select_device_ops(const DeviceOps *chosen) { ops = chosen; }

@@ -1,5 +1,6 @@
 // The real device: Allegro 4 with the system driver it autodetects (X11 here).
 #include "platform/device_ops.h"
+#include "platform/platform_process.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,9 +10,9 @@
 namespace platform {
 namespace {
 
-bool library_up = false;
-bool keyboard_up = false;
-bool sound_up = false;
+constexpr auto &library_up = platform_process.allegro_library_up;
+constexpr auto &keyboard_up = platform_process.allegro_keyboard_up;
+constexpr auto &sound_up = platform_process.allegro_sound_up;
 
 int real_init_library() {
   if (library_up) return 0;

@@ -35,7 +35,5 @@ struct DeviceOps {
 
 extern const DeviceOps allegro_device;
 extern const DeviceOps scripted_device;
-// The palette last set through the seam, kept by device.cpp for both back ends.
-extern PALETTE last_palette;
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/device_script.h"
 
 #include "platform/device_ops.h"
+#include "platform/platform_process.h"
 
 #include <cerrno>
 #include <chrono>
@@ -17,8 +18,8 @@ bool scripted_ops_selected();
 
 namespace {
 
-ScriptedDevice state;
-bool library_up = false;
+constexpr auto &state = platform_process.scripted;
+constexpr auto &library_up = platform_process.scripted_library_up;
 // A game loop that polls an empty queue this often is waiting for a key
 // that will never come: the script has run out.
 constexpr int max_idle_polls = 100000;

@@ -11,7 +11,6 @@
 #include "base/game.h"
 #include "base/utilities.h"
 
-SpellRecord spell_table[spell_table_size];
 
 namespace {
 

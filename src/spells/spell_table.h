@@ -178,8 +178,8 @@ static_assert(offsetof(SpellRecord, item_suffix) == 48);
 static_assert(offsetof(SpellRecord, description) == 102);
 static_assert(offsetof(SpellRecord, party_castable) == 304);
 
-// Sorted by level once game.init_spell_table() has run; game.spell_count rows.
-extern SpellRecord spell_table[spell_table_size];
+// spell_table (spells/spells_process.h): sorted by level once
+// game.init_spell_table() has run; game.spell_count rows.
 
 // -1, 0 or 1 as a's level is lower, equal or higher than b's.
 int compare_spells_by_level(const SpellRecord *a, const SpellRecord *b);
@@ -189,3 +189,5 @@ int find_spell_index(int spell_id);
 
 // 1 for the status slots a Dispel removes.
 int is_dispellable_status(int slot);
+
+#include "spells/spells_process.h"

@@ -6,25 +6,6 @@
 #include <cstdint>
 #include <cstring>
 
-DATAFILE *media = nullptr;
-FONT *small_font = nullptr;
-
-BITMAP *battle_background = nullptr;
-BITMAP *battle_decal_layer = nullptr;
-BITMAP *map_view_bitmap = nullptr;
-BITMAP *party_panel_bitmap = nullptr;
-BITMAP *portraits_bitmap = nullptr;
-BITMAP *party_sprite_bitmap = nullptr;
-BITMAP *back_buffer = nullptr;
-BITMAP *message_panel_bitmap = nullptr;
-BITMAP *clean_view_bitmap = nullptr;
-
-BITMAP *graphics_sheet = nullptr;
-BITMAP *dithered_graphics_sheet = nullptr;
-BITMAP *stone_sheet = nullptr;
-BITMAP *ice_sheet = nullptr;
-std::vector<unsigned char> stone_sheet_file, ice_sheet_file;
-
 namespace {
 
 BITMAP *decoded(BITMAP *&sheet, std::vector<unsigned char> &file) {

@@ -19,9 +19,6 @@
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 
-HelpTopics help_topics;
-BITMAP *help_page_bitmap = nullptr;
-
 namespace {
 
 constexpr const char *help_file_name = "help.tam";
@@ -30,7 +27,7 @@ constexpr const char *default_help_picture = "helppic.pcx";
 
 // The rows of the current page that hold its paragraphs, and the rows of it
 // the screen shows at once (from y 4 to the bottom edge).
-int help_page_rows = 0;
+constexpr auto &help_page_rows = ui_process.help_page_rows;
 constexpr int help_window_rows = 480 - 4;
 
 // The scroll that shows the page's last row at the bottom of the screen.

@@ -6,23 +6,10 @@
 #include <cstdint>
 
 #include "ui/help_entry.h"
+#include "ui/help_topics.h"
+#include "ui/ui_process.h"
 
-constexpr int help_topic_capacity = 20;
-constexpr int help_text_capacity = 300;
-constexpr int help_page_width = 400;
-constexpr int help_page_height = 4192;
-
-struct HelpTopics {
-  int32_t topic_count;
-  char topic_titles[help_topic_capacity][help_text_capacity];
-  char topic_sections[help_topic_capacity][help_text_capacity];
-  int32_t current_topic;
-  int32_t help_scroll;
-  int32_t para_count;
-};
-extern HelpTopics help_topics;
-// The current topic's page; exists only while the viewer is open.
-extern BITMAP *help_page_bitmap;
+// help_topics and help_page_bitmap (ui/ui_process.h).
 
 // Composes the current topic's page into help_page_bitmap.
 void draw_help_paragraphs();

@@ -85,7 +85,7 @@ int choose_from_list(const char *list_text, int x, int y, int kind) {
   blit(back_buffer, clean_view_bitmap, 0, 0, 0, 0, 640, 480);
 
   FONT *f = media_font(media_small_font);
-  static ChooserList list;
+  ChooserList list;
   split_entries(list_text, list, f);
   if (list.count == 0) return -1;
 

@@ -29,8 +29,6 @@ int add_message(const char *text) {
   return 0;
 }
 
-void (*shown_text_hook)(const char *text) = nullptr;
-
 void show_messages() {
   if (shown_text_hook && message_buffer[0]) shown_text_hook(message_buffer);
   draw_text_wrapped(message_buffer, colour_text, 0, 14, 373, text_mode_message_window);

@@ -3,10 +3,9 @@
 // questions.
 #pragma once
 
-// Messages collected since the window was last emptied, each followed by
-// one blank; at most 439 characters (a message that does not fit is cut).
-constexpr int message_buffer_size = 440;
-extern char message_buffer[message_buffer_size];
+// message_buffer and its size; shown_text_hook.
+#include "ui/ui_process.h"
+#include "ui/ui_state.h"
 
 // Appends the text and one blank to message_buffer. Returns 0.
 int add_message(const char *text);
@@ -19,9 +18,8 @@ void say(const char *text);
 // callers pass is ignored.
 int message_box(const char *text, int ignored = 0);
 
-// Tests only: called with every text the message window or a message box
-// shows, so a test can tell what the player was told. Null in the game.
-extern void (*shown_text_hook)(const char *text);
+// shown_text_hook (ui/ui_process.h): tests only, called with every text the
+// message window or a message box shows. Null in the game.
 
 // "Tamvorisk encountered trouble while reading %s. Perhaps the file is
 // missing or corrupted. Please reinstall Tamvorisk." with the file's name.

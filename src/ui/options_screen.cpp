@@ -15,8 +15,6 @@
 #include "ui/program_end.h"
 #include "ui/screen_copies.h"
 
-int options_row = 0;
-
 namespace {
 
 constexpr int row_count = 6;

@@ -2,7 +2,8 @@
 // and written to tamv.cfg when the screen is left.
 #pragma once
 
-extern int options_row;
+// options_row (ui/ui_process.h), the row the bar is on.
+#include "ui/ui_process.h"
 
 // Runs the screen until ENTER, SPACE or ESC; the caller redraws its own.
 void options_screen();

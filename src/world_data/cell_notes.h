@@ -19,10 +19,12 @@ struct CellNote {
 static_assert(sizeof(CellNote) == 128);
 static_assert(offsetof(CellNote, text) == 8);
 
-extern CellNote cell_notes[cell_note_capacity];
-extern int32_t last_cell_note;  // highest entry in use, -1 when none
+// cell_notes and last_cell_note (highest entry in use, -1 when none) are in
+// the state record (world_data/world_data_state.h).
 
 // Sets last_cell_note from the table.
 void recount_cell_notes();
 // Removes note i, closing the gap.
 void remove_cell_note(int index);
+
+#include "world_data/world_data_state.h"

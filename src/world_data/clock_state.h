@@ -14,11 +14,9 @@ struct GameClock {
 };
 static_assert(sizeof(GameClock) == 24);
 
-extern GameClock game_clock;
 constexpr int32_t last_year = 30000;
 
-// 1 while a rest runs: exploration turns then add no seconds of their own.
-extern int32_t resting_flag;
-// Drawn every day and kept in the saved game; no rule reads them.
-extern int32_t daily_roll_a;
-extern int32_t daily_roll_b;
+// game_clock, resting_flag and the daily rolls are in the state record
+// (world_data/world_data_state.h).
+
+#include "world_data/world_data_state.h"

@@ -12,15 +12,8 @@ constexpr int level_playable_side = 96;
 constexpr int cell_index(int x, int y) { return x * level_grid_side + y; }
 inline int cell_in_bounds(int x, int y) { return x >= 0 && x < 96 && y >= 0 && y < 96; }
 
-// The number of the level in memory.
-extern int32_t current_level;
-// Block id of every cell of the current level, cell (x, y) at x * 97 + y.
-extern uint32_t level_map[level_grid_cells];
-extern uint16_t explored_cells[level_grid_cells];
-// 1 = in the party's sight now; not saved.
-extern uint16_t visible_cells[level_grid_cells];
-// 1072 marks a cell lit by daylight; filled on every level entry and load.
-extern int32_t level_light_map[level_grid_cells];
+// current_level, level_map, explored_cells, visible_cells and level_light_map
+// are in the state record (world_data/world_data_state.h).
 
 // The Block of a cell as a checked index into the tile table.
 int cell_block(int x, int y);
@@ -30,3 +23,5 @@ int cell_hides_items(int x, int y);
 // 1 when the cell (any x, y) holds an open chest, whose items are listed as
 // its contents.
 int cell_holds_chest(int x, int y);
+
+#include "world_data/world_data_state.h"

@@ -3,5 +3,5 @@
 
 #include <cstdint>
 
-// Quest variable N is entry N; a new game clears 0..99.
-extern int32_t quest_vars[1000];
+// quest_vars: quest variable N is entry N; a new game clears 0..99.
+#include "world_data/world_data_state.h"

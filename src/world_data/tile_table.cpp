@@ -6,19 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "base/game.h"
 #include "base/library_files.h"
 #include "ui/startup_errors.h"
-
-Block blocks[block_count];
-
-// A Block never written has sight_passes 0, and so stops sight.
-constinit std::array<uint8_t, block_count> block_stops_sight = [] {
-  std::array<uint8_t, block_count> all{};
-  all.fill(1);
-  return all;
-}();
 
 void set_block_sight(int n, int32_t sight_passes) {
   blocks[n].sight_passes = sight_passes;
@@ -84,9 +76,9 @@ void apply_block_record(int n, const BlockFileRecord &r) {
 }
 
 int read_tile_table(const char *records_path, const char *texts_path) {
-  static BlockFileRecord records[block_count];
+  std::vector<BlockFileRecord> records(block_count);
   if (file_size_of(records_path) != block_file_size) return -1;
-  if (read_file_start(records_path, records, block_file_size) != block_file_size) return -1;
+  if (read_file_start(records_path, records.data(), block_file_size) != block_file_size) return -1;
   for (const BlockFileRecord &r : records)
     if (!pictures_in_range(r)) return -1;
 

@@ -43,13 +43,9 @@ struct Block {
   int16_t draw_on_top;
 };
 
-extern Block blocks[block_count];
-
-// Beside each Block, whether it stops sight (sight_passes 0), one byte each,
-// so that the field of view finds it without a Block's stride. Written only
-// by set_block_sight, as sight_passes is: every writer of sight_passes goes
-// through it.
-extern std::array<uint8_t, block_count> block_stops_sight;
+// blocks, and beside them block_stops_sight, are the process record's
+// (world_data/world_data_process.h). Written only by set_block_sight, as
+// sight_passes is: every writer of sight_passes goes through it.
 void set_block_sight(int n, int32_t sight_passes);
 
 // One record of blocks.dos as it lies in the file (little-endian, no padding).
@@ -98,3 +94,5 @@ void apply_block_record(int n, const BlockFileRecord &record);
 // its 32 bits (blocks is then left as it was), or -2 when the texts are
 // missing or end before their 3000 lines.
 int read_tile_table(const char *records_path, const char *texts_path);
+
+#include "world_data/world_data_process.h"

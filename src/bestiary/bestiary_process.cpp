@@ -1,0 +1,3 @@
+#include "bestiary/bestiary_process.h"
+
+constinit bestiary_process_record bestiary_process;

@@ -1,0 +1,3 @@
+#include "platform/platform_process.h"
+
+platform_process_record platform_process;

@@ -1,0 +1,3 @@
+#include "world_data/world_data_process.h"
+
+constinit world_data_process_record world_data_process;
