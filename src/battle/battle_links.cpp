@@ -16,8 +16,8 @@
 #include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "inventory/battle_inventory.h"
+#include "levels/battle_entry.h"
 #include "ui/battle_message_line.h"
-#include "world/battle_entry.h"
 
 MonsterMagicLinks monster_magic_links;
 SpellEffectLinks spell_effect_links;

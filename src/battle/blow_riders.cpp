@@ -36,10 +36,10 @@
 #include "characters/worn_effects.h"
 #include "items/item_combat.h"
 #include "items/item_operations.h"
+#include "map_turn/rest_hunt_eat.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "ui/sound_ids.h"
-#include "world/rest_hunt_eat.h"
 
 namespace {
 

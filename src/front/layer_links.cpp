@@ -4,8 +4,8 @@
 #include "battle/battle_links.h"
 #include "characters/characters_links.h"
 #include "inventory/inventory_links.h"
+#include "levels/world_links.h"
 #include "magic/magic_links.h"
-#include "world/world_links.h"
 
 void install_layer_links() {
   // ui

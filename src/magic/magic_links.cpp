@@ -4,6 +4,7 @@
 
 #include "battle/monster_magic_links.h"
 #include "battle/spell_effect_links.h"
+#include "levels/magic_entry.h"
 #include "magic/area_spells.h"
 #include "magic/casting.h"
 #include "magic/lasting_states.h"
@@ -13,7 +14,6 @@
 #include "magic/spell_conditions.h"
 #include "magic/spell_crafting.h"
 #include "magic/spell_menu.h"
-#include "world/magic_entry.h"
 
 void install_magic_links() {
   magic_entry.spell_menu = spell_menu;

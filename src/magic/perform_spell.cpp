@@ -16,19 +16,19 @@
 #include "inventory/inventory_screen.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
+#include "levels/map_view.h"
 #include "magic/battle_spells.h"
 #include "magic/casting.h"
 #include "magic/lasting_states.h"
 #include "magic/magic_state.h"
 #include "magic/party_spells.h"
 #include "magic/party_targets.h"
+#include "map_turn/exploration_turn.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/sound_ids.h"
-#include "world/exploration_turn.h"
-#include "world/map_view.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include "battle/battle_view.h"
 #include "inventory/battle_inventory.h"
+#include "levels/battle_entry.h"
 #include "support/headless.h"
 #include "support/links.h"
 #include "ui/battle_message_line.h"
-#include "world/battle_entry.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/skills.h"
+#include "exploration/exploration_loop.h"
 #include "inventory/inventory_screen.h"
 #include "inventory/trade_state.h"
 #include "items/item_operations.h"
@@ -25,7 +26,6 @@
 #include "spells/spell_table.h"
 #include "support/dice.h"
 #include "ui/message_window.h"
-#include "world/exploration_loop.h"
 
 namespace {
 

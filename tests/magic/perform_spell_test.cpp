@@ -11,10 +11,10 @@
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "battle/battle_context_modes.h"
-#include "bodies/battle_creatures.h"
 #include "battle/battle_run_state.h"
 #include "battle/support/arena_battle.h"
 #include "battle/support/battle_views.h"
+#include "bodies/battle_creatures.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/skills.h"
@@ -22,12 +22,12 @@
 #include "items/item_operations.h"
 #include "magic/magic_state.h"
 #include "magic/perform_spell.h"
-#include "platform/device_script.h"
+#include "map_turn/game_clock.h"
 #include "party_magic_fixture.h"
+#include "platform/device_script.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "ui/message_window.h"
-#include "world/game_clock.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "characters/party_state.h"
 #include "characters/skills.h"
 #include "items/item_operations.h"
+#include "map_turn/game_clock.h"
+#include "map_turn/level_npcs.h"
+#include "map_turn/rest_hunt_eat.h"
 #include "spells/spell_table.h"
-#include "world/game_clock.h"
-#include "world/level_npcs.h"
-#include "world/rest_hunt_eat.h"
 #include "world/wider_world_fixture.h"
 
 namespace {

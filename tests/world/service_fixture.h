@@ -13,17 +13,17 @@
 #include <vector>
 
 #include "base/scramble.h"
+#include "characters/party_state.h"
 #include "inventory/inventory_screen.h"
 #include "inventory/shops.h"
 #include "inventory/trade_state.h"
-#include "world/game_clock.h"
-#include "world/mercenaries.h"
-#include "characters/party_state.h"
-#include "world/magic_entry.h"
-#include "world_data/quest_variables.h"
-#include "world/small_commands.h"
+#include "levels/magic_entry.h"
+#include "map_turn/game_clock.h"
+#include "map_turn/mercenaries.h"
+#include "map_turn/small_commands.h"
+#include "quests/talking.h"
 #include "world/talk_fixture.h"
-#include "world/talking.h"
+#include "world_data/quest_variables.h"
 
 namespace service_test {
 

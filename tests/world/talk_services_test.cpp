@@ -9,8 +9,8 @@
 #include "inventory/shops.h"
 #include "inventory/trade_state.h"
 #include "items/item_operations.h"
+#include "quests/talking.h"
 #include "world/talk_fixture.h"
-#include "world/talking.h"
 
 namespace {
 
