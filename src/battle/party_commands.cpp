@@ -32,9 +32,9 @@
 #include "characters/character_sheet.h"
 #include "characters/combat_values.h"
 #include "characters/experience.h"
+#include "characters/inventory_entry.h"
 #include "characters/party_state.h"
 #include "characters/skills.h"
-#include "inventory/inventory_screen.h"
 #include "inventory/trade_state.h"
 #include "items/item_properties.h"
 #include "levels/magic_entry.h"
@@ -158,7 +158,7 @@ void hand_inventory_the_body() {
 
 int inventory_command() {
   hand_inventory_the_body();
-  inventory_screen(0, 1);
+  inventory_entry.inventory_screen(0, 1);
   compose_creature_flags(active_creature);
   return 1;
 }

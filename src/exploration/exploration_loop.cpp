@@ -20,8 +20,9 @@
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "characters/worn_effects.h"
-#include "inventory/inventory_screen.h"
+#include "exploration/rest_hunt_eat.h"
 #include "inventory/trade_state.h"
+#include "inventory_screen/inventory_screen.h"
 #include "items/item_properties.h"
 #include "levels/battle_entry.h"
 #include "levels/battle_kinds.h"
@@ -32,6 +33,7 @@
 #include "levels/visibility.h"
 #include "levels/world_keys.h"
 #include "levels/world_maps.h"
+#include "magic/spell_crafting.h"
 #include "map_turn/doors_containers.h"
 #include "map_turn/exploration_turn.h"
 #include "map_turn/game_clock.h"
@@ -40,7 +42,6 @@
 #include "map_turn/mercenaries.h"
 #include "map_turn/party_step.h"
 #include "map_turn/prompt_view.h"
-#include "map_turn/rest_hunt_eat.h"
 #include "map_turn/small_commands.h"
 #include "quests/quest_log.h"
 #include "quests/talking.h"
@@ -254,8 +255,8 @@ int run_exploration_command(int code) {
     case 'a':
       if (ask_cell("Which direction? (Attack)", x, y)) attack_at(x, y);
       return 0;
-    case 'S': mana_usage = 1; magic_entry.create_scroll(); return 0;
-    case 'A': mana_usage = 1; magic_entry.create_potion(); return 0;
+    case 'S': mana_usage = 1; create_scroll(); return 0;
+    case 'A': mana_usage = 1; create_potion(); return 0;
     case 's':
       if (current_dead()) add_message("This character can't search now!");
       else if (ask_cell("Which direction? (Search)", x, y)) search_at(x, y);

@@ -1,13 +1,14 @@
 // Rest, hunt, eat and steal: resting until healed with the healers' spells,
 // an hour's hunt on the world maps, the party's meal, picking a pocket and
 // the town's answer to a thief.
-#include "map_turn/rest_hunt_eat.h"
+#include "exploration/rest_hunt_eat.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "actions/eating_drinking.h"
 #include "base/context_modes.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
@@ -18,7 +19,6 @@
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "characters/skills.h"
-#include "inventory/item_use_links.h"
 #include "items/item_properties.h"
 #include "levels/level_state.h"
 #include "levels/world_keys.h"
@@ -119,7 +119,7 @@ void eat(int member, Item &food) {
   std::snprintf(format_buffer, sizeof format_buffer, pattern, characters[member].name, name.c_str());
   add_message(format_buffer);
   context_mode = context_eat_command;
-  item_use_links.eat_item(food, 0);
+  eat_item(food, 0);
   context_mode = context_none;
 }
 
@@ -344,26 +344,3 @@ void steal_gold(int x, int y) {
 }
 
 int is_town_level() { return town(current_level); }
-
-int party_all_dead() {
-  for (int m = 0; m < 8; ++m)
-    if (characters[m].dead == 0) return 0;
-  return 1;
-}
-
-int least_experienced_member() {
-  if (is_one_character_game()) return -1;
-  // Dead members count; an empty slot is nobody's.
-  int least = -1;
-  for (int m = 0; m < 8; ++m) {
-    if (is_empty_party_slot(m)) continue;
-    if (least < 0 || characters[m].experience < characters[least].experience) least = m;
-  }
-  return least;
-}
-
-void heal_party_fully() {
-  for (int m = 0; m < 8; ++m)
-    if (characters[m].dead != 1) characters[m].hit_points = characters[m].max_hit_points;
-  draw_party_panel(0);
-}

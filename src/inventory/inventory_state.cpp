@@ -4,10 +4,10 @@
 #include "inventory/inventory_state.h"
 
 #include "base/base_state.h"
-#include "inventory/inventory_screen.h"
 #include "inventory/shops.h"
 #include "inventory/trade_list.h"
 #include "inventory/trade_state.h"
+#include "inventory_screen/inventory_screen.h"
 
 constexpr int32_t no_shop = -1;
 

@@ -1,7 +1,7 @@
 // Putting on and taking off. A cursed item goes on freely and then stays;
 // an item pushed out of a hand or out of its slot always finds room in the
 // backpack, or the exchange is refused before anything moves.
-#include "inventory/equipping.h"
+#include "inventory_screen/equipping.h"
 
 #include <cstdio>
 
@@ -9,9 +9,9 @@
 #include "characters/backpack.h"
 #include "characters/character.h"
 #include "inventory/acting_creature.h"
-#include "inventory/inventory_screen.h"
-#include "inventory/inventory_view.h"
 #include "inventory/trade_list.h"
+#include "inventory_screen/inventory_screen.h"
+#include "inventory_screen/inventory_view.h"
 #include "items/item_names.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"

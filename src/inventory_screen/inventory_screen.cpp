@@ -1,6 +1,6 @@
 // The inventory screen's entry, key loop, navigation, the choice of the shown
 // record and leaving; the key actions live in the units named for them.
-#include "inventory/inventory_screen.h"
+#include "inventory_screen/inventory_screen.h"
 
 #include <cstdio>
 #include <cstring>
@@ -15,15 +15,15 @@
 #include "characters/inventory_entry.h"
 #include "characters/party_view.h"
 #include "inventory/acting_creature.h"
-#include "inventory/equipping.h"
-#include "inventory/inventory_links.h"
-#include "inventory/inventory_view.h"
-#include "inventory/item_keys.h"
 #include "inventory/item_prices.h"
-#include "inventory/item_services.h"
 #include "inventory/trade_list.h"
 #include "inventory/trade_state.h"
-#include "inventory/trading.h"
+#include "inventory_screen/equipping.h"
+#include "inventory_screen/inventory_links.h"
+#include "inventory_screen/inventory_view.h"
+#include "inventory_screen/item_keys.h"
+#include "inventory_screen/item_services.h"
+#include "inventory_screen/trading.h"
 #include "items/ground_items.h"
 #include "spells/spell_table.h"
 #include "ui/help_entry.h"

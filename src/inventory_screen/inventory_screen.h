@@ -6,18 +6,8 @@
 
 #include <cstdint>
 
+#include "characters/inventory_entry.h"
 #include "items/item.h"
-
-// Modes (besides these, the spell ids of Uncurse, Enchant Weapon, Duplicate
-// Item, Enchant Item and Recharge Wand open the spell's item choice).
-constexpr int inventory_plain = 0;  // trading when trade_mode is 1
-constexpr int inventory_ground_list = 6;
-constexpr int inventory_identify_for_gold = 1020;
-constexpr int inventory_recharge_for_gold = 1050;
-constexpr int inventory_identify_spell = 1060;
-constexpr int inventory_enchant_for_gold = 1070;
-constexpr int inventory_repair_for_gold = 1071;
-constexpr int inventory_repair_by_member = 1072;
 
 // What inventory_screen returns: left with ESC; an item was drunk, eaten,
 // zapped or used; or a visit ended by reading, throwing, a repair, the sheet

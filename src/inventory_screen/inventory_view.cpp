@@ -1,6 +1,6 @@
 // The inventory screen's panels, drawn from the screen state, the shown
 // record and the list; every name is built anew at each drawing.
-#include "inventory/inventory_view.h"
+#include "inventory_screen/inventory_view.h"
 
 #include <allegro.h>
 
@@ -14,11 +14,11 @@
 #include "characters/character.h"
 #include "characters/party_state.h"
 #include "inventory/acting_creature.h"
-#include "inventory/inventory_screen.h"
 #include "inventory/item_information.h"
 #include "inventory/item_prices.h"
 #include "inventory/trade_list.h"
 #include "inventory/trade_state.h"
+#include "inventory_screen/inventory_screen.h"
 #include "items/item_names.h"
 #include "items/item_operations.h"
 #include "platform/device.h"

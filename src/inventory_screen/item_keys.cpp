@@ -1,13 +1,16 @@
 // The item keys. Tests by name use the selected row itself; the change acts
 // on the backpack slot the row was made from. A refusal changes no item,
 // gold, magic point or action point.
-#include "inventory/item_keys.h"
+#include "inventory_screen/item_keys.h"
 
 #include <cstdio>
 #include <cstring>
 
+#include "actions/eating_drinking.h"
+#include "actions/reading_using.h"
 #include "base/game.h"
 #include "base/utilities.h"
+#include "battle/missiles_throwing.h"
 #include "bodies/body_values.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
@@ -16,11 +19,10 @@
 #include "characters/skills.h"
 #include "inventory/acting_creature.h"
 #include "inventory/identification.h"
-#include "inventory/inventory_screen.h"
-#include "inventory/inventory_view.h"
-#include "inventory/item_use_links.h"
 #include "inventory/trade_list.h"
 #include "inventory/trade_state.h"
+#include "inventory_screen/inventory_screen.h"
+#include "inventory_screen/inventory_view.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
@@ -90,7 +92,7 @@ int drink_selected() {
   if (!row) return inventory_unchanged;
   if (in_battle() && acting_points() < 1) return show_message(no_points);
   if (!is_drinkable(row->name)) return show_message("You can't drink this item.");
-  item_use_links.drink_potion(selected_slot());
+  drink_potion(selected_slot());
   return inventory_item_used;
 }
 
@@ -105,7 +107,7 @@ int eat_selected() {
   // Herbs and mushrooms are quick enough for a battle; a meal is not.
   if (in_battle() && food == 1) return show_message(no_points);
   if (!in_battle()) party_view.redraw_screen(0);
-  item_use_links.eat_item(*item, 1);
+  eat_item(*item, 1);
   return inventory_item_used;
 }
 
@@ -120,7 +122,7 @@ int read_selected() {
       return show_message("You're blind, you can't read!");
   }
   if (!is_readable(row->name)) return show_message("You can't read this item.");
-  item_use_links.read_book(*item, selected_slot());
+  read_book(*item, selected_slot());
   return inventory_visit_ended;
 }
 
@@ -129,7 +131,7 @@ int use_selected() {
   Item *item = backpack_item_of_row(list_cursor);
   if (shown().dead || !row || !item) return inventory_unchanged;
   if (!is_usable_tool(*row)) return show_message("You can't use this item.");
-  return item_use_links.use_item(*item, selected_slot()) == 1 ? inventory_item_used : inventory_stays;
+  return use_item(*item, selected_slot()) == 1 ? inventory_item_used : inventory_stays;
 }
 
 int zap_selected() {
@@ -139,7 +141,7 @@ int zap_selected() {
   const Item *row = selected_row();
   if (!row || rechargeable_kind(*row) == 0) return show_message("You can't zap this item.");
   if (!in_battle()) party_view.redraw_screen(0);
-  item_use_links.zap_wand(selected_slot());
+  zap_wand(selected_slot());
   return inventory_item_used;
 }
 
@@ -148,7 +150,7 @@ int throw_selected() {
   if (acting_points() < 2)
     return show_message("Not enough movement points. You need 2 movement points in order to throw an item.");
   party_view.redraw_screen(0);
-  throw_backpack_item(selected_slot());
+  throw_item(selected_slot());
   return inventory_visit_ended;
 }
 
@@ -210,7 +212,7 @@ int drop_selected() {
   compact_backpack(999);
   rebuild_list_after(ListChange::dropped, trade_list_count);
   update_encumbrance(c);
-  if (!in_battle() && is_orb(dropped.name)) item_use_links.check_orbs_placed();
+  if (!in_battle() && is_orb(dropped.name)) check_orbs_placed();
   return inventory_stays;
 }
 

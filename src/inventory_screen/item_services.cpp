@@ -2,11 +2,12 @@
 // inventory screen. A refusal changes no gold and no item; gold is taken
 // only after a 'y'. A spell's mode ends after its first success (the spell
 // was paid when it was cast); the paid modes stay until the screen is left.
-#include "inventory/item_services.h"
+#include "inventory_screen/item_services.h"
 
 #include <cstdio>
 #include <cstring>
 
+#include "actions/repairing.h"
 #include "base/utilities.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
@@ -14,13 +15,12 @@
 #include "inventory/acting_creature.h"
 #include "inventory/curse_removal.h"
 #include "inventory/identification.h"
-#include "inventory/inventory_screen.h"
-#include "inventory/inventory_view.h"
 #include "inventory/item_prices.h"
-#include "inventory/item_use_links.h"
 #include "inventory/spell_items.h"
 #include "inventory/trade_list.h"
 #include "inventory/trade_state.h"
+#include "inventory_screen/inventory_screen.h"
+#include "inventory_screen/inventory_view.h"
 #include "items/ground_items.h"
 #include "items/item_names.h"
 #include "items/item_operations.h"
@@ -109,7 +109,7 @@ int repair_by_member(Item &item) {
     inventory_message("Not enough movement points.");
     return 0;
   }
-  item_use_links.repair_item(item);
+  repair_item(item);
   return 1;
 }
 

@@ -1,13 +1,13 @@
 // A shop visit. The wares live in record 8's backpack while the screen is
 // open; the stock records keep their old contents until the visit ends.
-#include "inventory/shop_visit.h"
+#include "inventory_screen/shop_visit.h"
 
 #include "base/utilities.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
-#include "inventory/inventory_screen.h"
 #include "inventory/shops.h"
 #include "inventory/trade_state.h"
+#include "inventory_screen/inventory_screen.h"
 
 namespace {
 constexpr int traded_slots = shop_slots - 1;  // slot 14 is never traded

@@ -1,6 +1,6 @@
 // Buying from the trader whose wares record 8 holds, selling to him, and
 // picking up from the ground list. Gold moves only after a 'y'.
-#include "inventory/trading.h"
+#include "inventory_screen/trading.h"
 
 #include <cstdio>
 #include <initializer_list>
@@ -10,12 +10,12 @@
 #include "characters/character.h"
 #include "characters/party_state.h"
 #include "inventory/acting_creature.h"
-#include "inventory/inventory_screen.h"
 #include "inventory/item_prices.h"
 #include "inventory/shops.h"
 #include "inventory/trade_list.h"
 #include "inventory/trade_state.h"
 #include "inventory/trader_wares.h"
+#include "inventory_screen/inventory_screen.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
 #include "items/type_scan.h"

@@ -1,6 +1,8 @@
-// How the world starts a battle and draws one while it runs; the battle,
-// which sits above the world, installs these at start-up
-// (install_battle_links).
+// How the world starts a battle and draws one while it runs. The people's
+// turn, the meetings and the doors that start battles, and the map view,
+// sit below the battle, since the magic and the actions run a turn and step
+// the party; the places above start theirs here too, so every battle has
+// one way in. The battle installs these at start-up (install_battle_links).
 #pragma once
 
 #include "levels/battle_kinds.h"

@@ -18,10 +18,7 @@
 void install_magic_links() {
   magic_entry.spell_menu = spell_menu;
   magic_entry.cast_spell = cast_spell;
-  magic_entry.create_scroll = create_scroll;
-  magic_entry.create_potion = create_potion;
   magic_entry.restore_morphed_party_member = restore_morphed_party_member;
-  magic_entry.resurrect_character = resurrect_character;
 
   monster_magic_links.choose_monster_spell = choose_monster_spell;
   monster_magic_links.cast_monster_spell = cast_monster_spell;

@@ -12,8 +12,8 @@
 #include "battle/battle_pacing.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
+#include "characters/inventory_entry.h"
 #include "characters/party_panel_view.h"
-#include "inventory/inventory_screen.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
 #include "levels/map_view.h"
@@ -176,7 +176,7 @@ void resurrect(const OutsideSpell &) {
   if (member >= 0) resurrect_character(member);
 }
 
-void item_choice(const OutsideSpell &row) { inventory_screen(row.value, 1); }
+void item_choice(const OutsideSpell &row) { inventory_entry.inventory_screen(row.value, 1); }
 
 void mass_heal(const OutsideSpell &) { cast_mass_heal(); }
 void mass_dispel(const OutsideSpell &) { cast_mass_dispel(); }

@@ -13,11 +13,11 @@
 #include "bestiary/creature_template.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
+#include "characters/inventory_entry.h"
 #include "characters/party_panel_view.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "characters/skills.h"
-#include "inventory/inventory_screen.h"
 #include "inventory/trade_state.h"
 #include "items/ground_items.h"
 #include "items/item_combat.h"
@@ -416,7 +416,7 @@ void pick_up_at(int x, int y) {
 void open_container_screen() {
   transfer_target = current_character;
   return_character = current_character;
-  inventory_screen(inventory_ground_list, 1);
+  inventory_entry.inventory_screen(inventory_ground_list, 1);
 }
 
 void pick_lock_at() {

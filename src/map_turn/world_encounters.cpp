@@ -12,10 +12,10 @@
 #include "bestiary/creature_template.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
+#include "characters/inventory_entry.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "characters/skills.h"
-#include "inventory/inventory_screen.h"
 #include "inventory/trade_state.h"
 #include "items/item_generation.h"
 #include "items/item_operations.h"
@@ -245,7 +245,7 @@ void open_trade(const char *trader, int portrait_x, int portrait_y) {
   const int member = current_character;
   return_character = member;
   current_character = 8;
-  inventory_screen(inventory_plain, 1);  // trading, as trade_mode is 1
+  inventory_entry.inventory_screen(inventory_plain, 1);  // trading, as trade_mode is 1
   if (current_character == 8) current_character = member;
   current_shop = -1;
   trade_mode = 0;

@@ -7,9 +7,9 @@
 
 #include "bestiary/creature_kinds.h"
 #include "inventory/artificer.h"
-#include "inventory/inventory_screen.h"
-#include "inventory/shop_visit.h"
 #include "inventory/trade_state.h"
+#include "inventory_screen/inventory_screen.h"
+#include "inventory_screen/shop_visit.h"
 #include "levels/map_view.h"
 #include "map_turn/mercenaries.h"
 #include "quests/talking.h"

@@ -3,11 +3,11 @@
 #include "bestiary/creature_kinds.h"
 #include "characters/character.h"
 #include "characters/party_panel_view.h"
+#include "characters/party_queries.h"
 #include "characters/party_state.h"
-#include "inventory/inventory_screen.h"
-#include "levels/magic_entry.h"
+#include "inventory_screen/inventory_screen.h"
 #include "levels/map_view.h"
-#include "map_turn/rest_hunt_eat.h"
+#include "magic/lasting_states.h"
 #include "map_turn/small_commands.h"
 #include "towns/service_people.h"
 #include "towns/town_services.h"
@@ -32,7 +32,7 @@ int raise_chosen_member() {
   say_now("Resurrect whom?");
   const int m = choose_party_member(choose_dead);
   if (m < 0 || is_empty_party_slot(m)) return 0;
-  magic_entry.resurrect_character(m);
+  resurrect_character(m);
   return characters[m].dead == 0 ? 1 : 0;
 }
 

@@ -2,8 +2,8 @@
 // of goods sold through the trade screen without a shop of the shop table.
 #include "base/utilities.h"
 #include "characters/character.h"
-#include "inventory/inventory_screen.h"
 #include "inventory/trade_state.h"
+#include "inventory_screen/inventory_screen.h"
 #include "items/item_operations.h"
 #include "levels/map_view.h"
 #include "towns/service_people.h"

@@ -18,7 +18,7 @@
 #include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/skills.h"
-#include "inventory/inventory_screen.h"
+#include "inventory_screen/inventory_screen.h"
 #include "items/item_operations.h"
 #include "magic/magic_state.h"
 #include "magic/perform_spell.h"

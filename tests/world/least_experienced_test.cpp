@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "characters/character.h"
-#include "map_turn/rest_hunt_eat.h"
+#include "characters/party_queries.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "characters/party_position.h"
-#include "inventory/inventory_screen.h"
 #include "inventory/trade_list.h"
+#include "inventory_screen/inventory_screen.h"
 #include "levels/level_state.h"
 #include "map_turn/exploration_turn.h"
 #include "map_turn/level_npcs.h"
