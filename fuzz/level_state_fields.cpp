@@ -3,7 +3,7 @@
 #include "support/fuzz_game.h"
 #include "support/fuzz_levels.h"
 
-#include "world/level_files.h"
+#include "levels/level_files.h"
 
 #include <string>
 

@@ -2,10 +2,10 @@
 // of view and the map view then work from it.
 #include "support/fuzz_game.h"
 
+#include "levels/level_state.h"
+#include "levels/visibility.h"
+#include "map_turn/level_change.h"
 #include "platform/device.h"
-#include "world/level_change.h"
-#include "world/level_state.h"
-#include "world/visibility.h"
 
 // The goblins' first cave, whose light map this is.
 constexpr int goblin_cave = 2;

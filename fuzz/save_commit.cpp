@@ -2,7 +2,7 @@
 // finishing it renames files only of its own slot, and never outside Saved/.
 #include "support/fuzz_game.h"
 
-#include "world/save_game.h"
+#include "saves/save_game.h"
 
 #include <cstdio>
 #include <cstdlib>

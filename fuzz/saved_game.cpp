@@ -2,8 +2,8 @@
 // load menu loads it, then played for a few keys when it was taken.
 #include "support/fuzz_game.h"
 
-#include "world/save_game.h"
-#include "world/level_files.h"
+#include "levels/level_files.h"
+#include "saves/save_game.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   fuzz::start_new_game();

@@ -3,8 +3,8 @@
 // and played for a few keys when it was taken.
 #include "support/fuzz_game.h"
 
-#include "world/level_files.h"
-#include "world/save_game.h"
+#include "levels/level_files.h"
+#include "saves/save_game.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 
 #include "base/game.h"
 #include "platform/device.h"
-#include "world/saved_games.h"
+#include "saves/saved_games.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   fuzz::start_game();

@@ -4,11 +4,11 @@
 #include "support/fuzz_game.h"
 
 #include "base/mode_words.h"
-#include "ui/frame_state.h"
 #include "base/scramble.h"
 #include "base/utilities.h"
 #include "platform/device.h"
-#include "world/conversation.h"
+#include "talk/conversation.h"
+#include "ui/frame_state.h"
 
 #include <string>
 

@@ -9,7 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
-rule_folders=(base spells world_data items bestiary bodies characters inventory world battle magic actions front)
+rule_folders=(base spells world_data items bestiary bodies characters inventory levels talk map_turn battle magic actions
+              inventory_screen arena travel towns quests saves exploration front)
 
 failed=0
 for file in $(for folder in "${rule_folders[@]}"; do echo "$folder"/*.h "$folder"/*.cpp; done); do

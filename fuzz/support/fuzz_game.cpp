@@ -7,9 +7,9 @@
 #include "front/layer_links.h"
 #include "front/startup.h"
 #include "front/title_menu.h"
+#include "levels/map_view.h"
+#include "levels/visibility.h"
 #include "platform/device.h"
-#include "world/map_view.h"
-#include "world/visibility.h"
 
 #include <allegro.h>
 #include <unistd.h>

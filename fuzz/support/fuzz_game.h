@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "world/persistent_tables.h"
+#include "levels/persistent_tables.h"
 
 namespace fuzz {
 

@@ -1,10 +1,10 @@
 #include "support/fuzz_levels.h"
 
 #include "base/utilities.h"
+#include "levels/level_files.h"
+#include "levels/level_state.h"
+#include "map_turn/level_change.h"
 #include "support/fuzz_game.h"
-#include "world/level_change.h"
-#include "world/level_files.h"
-#include "world/level_state.h"
 #include "world_data/level_numbers.h"
 
 #include <cstdio>

@@ -28,12 +28,12 @@
 #include "items/item_properties.h"
 #include "items/type_scan.h"
 #include "magic/lasting_states.h"
+#include "map_turn/exploration_turn.h"
+#include "map_turn/small_commands.h"
 #include "spells/spell_state.h"
 #include "ui/battle_message_line.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
-#include "world/exploration_turn.h"
-#include "world/small_commands.h"
 
 namespace {
 

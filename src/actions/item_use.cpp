@@ -11,12 +11,12 @@
 #include "characters/party_view.h"
 #include "inventory/acting_creature.h"
 #include "magic/perform_spell.h"
+#include "map_turn/level_change.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "ui/battle_message_line.h"
 #include "ui/message_window.h"
 #include "ui/sound_ids.h"
-#include "world/level_change.h"
 
 namespace {
 constexpr int use_points = 4;

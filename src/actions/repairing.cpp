@@ -8,9 +8,9 @@
 #include "characters/party_view.h"
 #include "characters/skills.h"
 #include "items/item_operations.h"
+#include "map_turn/exploration_turn.h"
+#include "map_turn/game_clock.h"
 #include "ui/message_window.h"
-#include "world/exploration_turn.h"
-#include "world/game_clock.h"
 #include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
 

@@ -45,10 +45,10 @@ class Game {
   void init_creature_templates();  // bestiary/creature_table.cpp
   void init_spell_table();         // spells/spell_table.cpp
   void init_item_tables();         // inventory/item_tables.cpp (items and shops)
-  void load_tile_table();          // world/tile_table.cpp
+  void load_tile_table();          // world_data/tile_table.cpp
 
-  // The exploration loop and the load menu (world/exploration_loop.cpp,
-  // world/saved_games.cpp).
+  // The exploration loop and the load menu (exploration/exploration_loop.cpp,
+  // saves/saved_games.cpp).
   void exploration_loop();
   int choose_saved_game();
   void draw_saved_game_list(int selected);

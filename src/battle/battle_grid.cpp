@@ -17,8 +17,8 @@
 #include "bestiary/creature_template.h"
 #include "bodies/battle_creatures.h"
 #include "characters/character.h"
+#include "levels/level_state.h"
 #include "ui/key_codes.h"
-#include "world/level_state.h"
 #include "world_data/level_numbers.h"
 #include "world_data/tile_table.h"
 

@@ -8,27 +8,17 @@
 #include "battle/battle_run_state.h"
 #include "battle/battle_screen.h"
 #include "battle/battle_view.h"
-#include "battle/missiles_throwing.h"
 #include "battle/monster_magic_links.h"
 #include "battle/spell_effect_links.h"
 #include "battle/target_cursor.h"
 #include "bestiary/creature_template.h"
 #include "bodies/battle_creatures.h"
 #include "characters/character.h"
-#include "inventory/battle_inventory.h"
+#include "levels/battle_entry.h"
 #include "ui/battle_message_line.h"
-#include "world/battle_entry.h"
 
 MonsterMagicLinks monster_magic_links;
 SpellEffectLinks spell_effect_links;
-
-namespace {
-
-void install_battle_inventory() {
-  battle_inventory.throw_item = throw_item;
-}
-
-}  // namespace
 
 void install_battle_links() {
   battle_entry.run_battle = run_battle;
@@ -39,6 +29,5 @@ void install_battle_links() {
   battle_message_line.pause_message = pause_message;
   battle_message_line.draw_battle_screen = draw_battle_screen;
 
-  install_battle_inventory();
   install_battle_view();
 }

@@ -7,10 +7,10 @@
 #include "base/utilities.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
+#include "characters/inventory_entry.h"
 #include "characters/party_panel_view.h"
 #include "characters/party_state.h"
 #include "inventory/acting_creature.h"
-#include "inventory/inventory_screen.h"
 #include "inventory/trade_state.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
@@ -37,7 +37,7 @@ void battle_pick_up() {
     inventory_ground_y = y;
     transfer_target = acting_creature();
     return_character = current_character;
-    inventory_screen(inventory_ground_list, 1);
+    inventory_entry.inventory_screen(inventory_ground_list, 1);
     return;
   }
   const int member = acting_creature();

@@ -13,9 +13,9 @@
 #include "battle/sight_light.h"
 #include "battle/terrain_painting.h"
 #include "characters/party_position.h"
-#include "world/level_state.h"
-#include "world/visibility.h"
-#include "world/world_maps.h"
+#include "levels/level_state.h"
+#include "levels/visibility.h"
+#include "levels/world_maps.h"
 #include "world_data/block_names.h"
 #include "world_data/tile_table.h"
 

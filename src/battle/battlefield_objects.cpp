@@ -12,8 +12,8 @@
 #include "battle/battle_view.h"
 #include "battle/sight_light.h"
 #include "bodies/battle_creatures.h"
+#include "levels/level_state.h"
 #include "spells/spell_state.h"
-#include "world/level_state.h"
 #include "world_data/level_numbers.h"
 
 BattlefieldObject battlefield_objects[battlefield_object_capacity];

@@ -32,6 +32,7 @@
 #include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/member_body.h"
+#include "characters/party_queries.h"
 #include "characters/party_state.h"
 #include "characters/worn_effects.h"
 #include "items/item_combat.h"
@@ -39,7 +40,6 @@
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "ui/sound_ids.h"
-#include "world/rest_hunt_eat.h"
 
 namespace {
 

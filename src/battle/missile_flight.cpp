@@ -21,9 +21,9 @@
 #include "characters/character.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
+#include "map_turn/level_npcs.h"
 #include "spells/spell_table.h"
 #include "ui/sound_ids.h"
-#include "world/level_npcs.h"
 
 #include <vector>
 

@@ -39,11 +39,11 @@
 #include "characters/character.h"
 #include "characters/party_state.h"
 #include "characters/worn_effects.h"
+#include "levels/level_state.h"
+#include "map_turn/level_npcs.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "ui/sound_ids.h"
-#include "world/level_npcs.h"
-#include "world/level_state.h"
 #include "world_data/story_state.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include "base/utilities.h"
 #include "battle/battle.h"
 #include "battle/battle_context_modes.h"
-#include "bodies/battle_creatures.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_keys.h"
 #include "battle/battle_pacing.h"
@@ -28,22 +27,23 @@
 #include "battle/spawning.h"
 #include "battle/target_cursor.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/character_sheet.h"
 #include "characters/combat_values.h"
 #include "characters/experience.h"
+#include "characters/inventory_entry.h"
 #include "characters/party_state.h"
 #include "characters/skills.h"
-#include "inventory/inventory_screen.h"
 #include "inventory/trade_state.h"
 #include "items/item_properties.h"
+#include "levels/magic_entry.h"
+#include "map_turn/small_commands.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "ui/help_entry.h"
 #include "ui/keys.h"
 #include "ui/options_screen.h"
-#include "world/magic_entry.h"
-#include "world/small_commands.h"
 
 namespace {
 
@@ -158,7 +158,7 @@ void hand_inventory_the_body() {
 
 int inventory_command() {
   hand_inventory_the_body();
-  inventory_screen(0, 1);
+  inventory_entry.inventory_screen(0, 1);
   compose_creature_flags(active_creature);
   return 1;
 }

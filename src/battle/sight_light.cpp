@@ -21,10 +21,10 @@
 #include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
+#include "levels/level_state.h"
+#include "levels/visibility.h"
+#include "levels/world_maps.h"
 #include "spells/spell_table.h"
-#include "world/level_state.h"
-#include "world/visibility.h"
-#include "world/world_maps.h"
 #include "world_data/tile_table.h"
 
 uint32_t sight_grid[battle_grid_stride * battle_grid_stride];

@@ -21,8 +21,8 @@
 #include "items/item_names.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
+#include "levels/level_state.h"
 #include "spells/spell_table.h"
-#include "world/level_state.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "characters/character_state.h"
 #include "inventory/inventory_state.h"
 #include "items/item_state.h"
+#include "levels/world_state.h"
 #include "magic/magic_state.h"
 #include "spells/spell_state.h"
 #include "ui/ui_state.h"
-#include "world/world_state.h"
 #include "world_data/world_data_state.h"
 
 void reset_game_state() {

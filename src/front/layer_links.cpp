@@ -1,11 +1,10 @@
 #include "front/layer_links.h"
 
-#include "actions/actions_links.h"
 #include "battle/battle_links.h"
 #include "characters/characters_links.h"
-#include "inventory/inventory_links.h"
+#include "inventory_screen/inventory_links.h"
+#include "levels/world_links.h"
 #include "magic/magic_links.h"
-#include "world/world_links.h"
 
 void install_layer_links() {
   // ui
@@ -16,10 +15,8 @@ void install_layer_links() {
   install_game_over_page();
   install_party_view();
   install_party_registry();
-  // world, ui, characters and inventory: what the battle fills
+  // world and ui: what the battle fills
   install_battle_links();
-  // world, inventory and battle: what the magic fills
+  // world and battle: what the magic fills
   install_magic_links();
-  // inventory and world: what the actions fill
-  install_item_use();
 }

@@ -14,7 +14,10 @@
 #include "front/startup.h"
 #include "front/title_menu.h"
 #include "items/item_names.h"
+#include "map_turn/game_clock.h"
 #include "platform/device.h"
+#include "saves/save_game.h"
+#include "saves/saved_games.h"
 #include "spells/spell_state.h"
 #include "ui/frame_state.h"
 #include "ui/media_check.h"
@@ -22,9 +25,6 @@
 #include "ui/message_window.h"
 #include "ui/program_end.h"
 #include "ui/startup_errors.h"
-#include "world/game_clock.h"
-#include "world/save_game.h"
-#include "world/saved_games.h"
 
 #include <allegro.h>
 

@@ -2,7 +2,6 @@
 
 #include "base/mode_words.h"
 #include "bodies/battle_creatures.h"
-#include "inventory/battle_inventory.h"
 
 int in_battle() { return battle_flag == 1 ? 1 : 0; }
 
@@ -26,5 +25,3 @@ void acting_square(int *x, int *y) {
 }
 
 int fighting_in_arena() { return in_gladiator_arena(); }
-
-void throw_backpack_item(int slot) { battle_inventory.throw_item(slot); }

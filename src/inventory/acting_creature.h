@@ -1,6 +1,6 @@
 // The battle's acting creature as the inventory screen and the item keys see
 // it while a battle runs: its action points, its square and the arena (the
-// bodies' data), and a throw (through the battle's links, battle_inventory.h).
+// bodies' data).
 #pragma once
 
 // 1 while a battle runs.
@@ -16,9 +16,6 @@ void spend_all_acting_points();
 void acting_square(int *x, int *y);
 // 1 when the battle is an arena fight.
 int fighting_in_arena();
-// Lets the player aim and throws that backpack item of current_character;
-// the throw ends the creature's actions.
-void throw_backpack_item(int slot);
 // The pause after an action's sound, action_pause_delay milliseconds
 // (inventory_device.cpp).
 void pause_after_action();

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "inventory/inventory_screen.h"
+#include "characters/inventory_entry.h"
 #include "inventory/shops.h"
 #include "inventory/trade_list.h"
 #include "inventory/trade_state.h"

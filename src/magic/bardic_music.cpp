@@ -18,13 +18,13 @@
 #include "characters/character.h"
 #include "characters/skills.h"
 #include "items/item_combat.h"
+#include "levels/map_view.h"
 #include "magic/area_spells.h"
 #include "magic/party_spells.h"
 #include "magic/party_targets.h"
 #include "magic/spell_conditions.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
-#include "world/map_view.h"
 
 namespace {
 

@@ -15,16 +15,16 @@
 #include "battle/hit_conditions.h"
 #include "bodies/battle_creatures.h"
 #include "characters/character.h"
+#include "characters/party_queries.h"
+#include "levels/map_view.h"
 #include "magic/casting_skill.h"
 #include "magic/magic_state.h"
 #include "magic/perform_spell.h"
+#include "map_turn/exploration_turn.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "ui/message_window.h"
 #include "ui/sound_ids.h"
-#include "world/exploration_turn.h"
-#include "world/map_view.h"
-#include "world/rest_hunt_eat.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // square of its tile's map colour, the cursor's cross and the key hints.
 #include <allegro.h>
 
+#include "levels/level_state.h"
 #include "magic/magic_view.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
 #include "ui/media_entries.h"
 #include "ui/palette_colours.h"
 #include "ui/screen_copies.h"
-#include "world/level_state.h"
 #include "world_data/tile_table.h"
 
 namespace {

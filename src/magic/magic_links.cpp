@@ -4,6 +4,7 @@
 
 #include "battle/monster_magic_links.h"
 #include "battle/spell_effect_links.h"
+#include "levels/magic_entry.h"
 #include "magic/area_spells.h"
 #include "magic/casting.h"
 #include "magic/lasting_states.h"
@@ -13,15 +14,11 @@
 #include "magic/spell_conditions.h"
 #include "magic/spell_crafting.h"
 #include "magic/spell_menu.h"
-#include "world/magic_entry.h"
 
 void install_magic_links() {
   magic_entry.spell_menu = spell_menu;
   magic_entry.cast_spell = cast_spell;
-  magic_entry.create_scroll = create_scroll;
-  magic_entry.create_potion = create_potion;
   magic_entry.restore_morphed_party_member = restore_morphed_party_member;
-  magic_entry.resurrect_character = resurrect_character;
 
   monster_magic_links.choose_monster_spell = choose_monster_spell;
   monster_magic_links.cast_monster_spell = cast_monster_spell;

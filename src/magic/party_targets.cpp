@@ -3,11 +3,11 @@
 
 #include <cstdio>
 
+#include "map_turn/small_commands.h"
 #include "spells/spell_state.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
-#include "world/small_commands.h"
 
 namespace {
 constexpr int prompt_x = 14, prompt_y = 373;

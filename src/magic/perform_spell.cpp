@@ -12,23 +12,23 @@
 #include "battle/battle_pacing.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
+#include "characters/inventory_entry.h"
 #include "characters/party_panel_view.h"
-#include "inventory/inventory_screen.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
+#include "levels/map_view.h"
 #include "magic/battle_spells.h"
 #include "magic/casting.h"
 #include "magic/lasting_states.h"
 #include "magic/magic_state.h"
 #include "magic/party_spells.h"
 #include "magic/party_targets.h"
+#include "map_turn/exploration_turn.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
 #include "ui/sound_ids.h"
-#include "world/exploration_turn.h"
-#include "world/map_view.h"
 
 namespace {
 
@@ -176,7 +176,7 @@ void resurrect(const OutsideSpell &) {
   if (member >= 0) resurrect_character(member);
 }
 
-void item_choice(const OutsideSpell &row) { inventory_screen(row.value, 1); }
+void item_choice(const OutsideSpell &row) { inventory_entry.inventory_screen(row.value, 1); }
 
 void mass_heal(const OutsideSpell &) { cast_mass_heal(); }
 void mass_dispel(const OutsideSpell &) { cast_mass_dispel(); }

@@ -13,15 +13,15 @@
 #include "characters/character.h"
 #include "characters/party_panel_view.h"
 #include "characters/skills.h"
+#include "levels/magic_entry.h"
+#include "levels/map_view.h"
 #include "magic/casting.h"
 #include "magic/casting_skill.h"
 #include "magic/magic_state.h"
 #include "magic/party_targets.h"
+#include "map_turn/exploration_turn.h"
 #include "spells/spell_table.h"
 #include "ui/message_window.h"
-#include "world/exploration_turn.h"
-#include "world/magic_entry.h"
-#include "world/map_view.h"
 
 namespace {
 

@@ -12,18 +12,18 @@
 #include "base/utilities.h"
 #include "characters/character.h"
 #include "characters/skills.h"
+#include "levels/map_view.h"
 #include "magic/casting.h"
 #include "magic/magic_state.h"
 #include "magic/magic_view.h"
 #include "magic/spell_crafting.h"
 #include "magic/spell_menu_device.h"
+#include "map_turn/level_npcs.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "ui/help_entry.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
-#include "world/level_npcs.h"
-#include "world/map_view.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "battle/support/battle_fixture.h"
 #include "bodies/battle_creatures.h"
 #include "characters/character.h"
-#include "world/battle_entry.h"
+#include "levels/battle_entry.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
-#include "world/level_state.h"
+#include "levels/level_state.h"
 #include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
 #include "world_data/tile_table.h"

@@ -21,9 +21,9 @@
 #include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "items/item_operations.h"
+#include "levels/level_state.h"
 #include "spells/spell_table.h"
 #include "ui/keys.h"
-#include "world/level_state.h"
 
 namespace {
 

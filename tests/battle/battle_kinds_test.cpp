@@ -18,10 +18,10 @@
 #include "characters/party_state.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
+#include "levels/battle_entry.h"
+#include "levels/battle_groups.h"
+#include "levels/level_state.h"
 #include "platform/device_script.h"
-#include "world/battle_entry.h"
-#include "world/battle_groups.h"
-#include "world/level_state.h"
 #include "world_data/story_state.h"
 
 namespace {

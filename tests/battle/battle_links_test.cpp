@@ -7,11 +7,10 @@
 #include <cstring>
 
 #include "battle/battle_view.h"
-#include "inventory/battle_inventory.h"
+#include "levels/battle_entry.h"
 #include "support/headless.h"
 #include "support/links.h"
 #include "ui/battle_message_line.h"
-#include "world/battle_entry.h"
 
 namespace {
 
@@ -20,7 +19,6 @@ TEST(BattleLinks, TheInstallerFillsEveryMemberOfEveryInterface) {
   install_battle_links();
   EXPECT_EQ(test::empty_link_members(battle_entry), 0);
   EXPECT_EQ(test::empty_link_members(battle_message_line), 0);
-  EXPECT_EQ(test::empty_link_members(battle_inventory), 0);
   EXPECT_EQ(test::empty_link_members(battle_view), 0);
 }
 

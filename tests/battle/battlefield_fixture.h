@@ -8,7 +8,7 @@
 
 #include "battle/battle_grid.h"
 #include "battle/support/battle_fixture.h"
-#include "world/level_state.h"
+#include "levels/level_state.h"
 #include "world_data/tile_table.h"
 
 namespace battle_test {

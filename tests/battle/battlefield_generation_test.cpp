@@ -8,7 +8,7 @@
 #include "battle/sight_light.h"
 #include "battlefield_fixture.h"
 #include "characters/party_position.h"
-#include "world/game_clock.h"
+#include "map_turn/game_clock.h"
 
 namespace {
 

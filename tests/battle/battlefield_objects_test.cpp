@@ -9,9 +9,9 @@
 #include "battle/battle_grid.h"
 #include "battle/support/battle_fixture.h"
 #include "bodies/battle_creatures.h"
+#include "levels/level_state.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
-#include "world/level_state.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "battle/support/battle_fixture.h"
 #include "battle/support/battle_views.h"
 #include "bodies/battle_creatures.h"
+#include "levels/battle_entry.h"
 #include "platform/device_script.h"
-#include "world/battle_entry.h"
 
 namespace battle_test {
 

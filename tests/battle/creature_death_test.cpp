@@ -16,9 +16,9 @@
 #include "characters/character.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
-#include "world/level_npcs.h"
-#include "world/level_state.h"
-#include "world/mercenaries.h"
+#include "levels/level_state.h"
+#include "map_turn/level_npcs.h"
+#include "map_turn/mercenaries.h"
 #include "world_data/story_state.h"
 
 namespace {

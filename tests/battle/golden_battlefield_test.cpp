@@ -18,9 +18,9 @@
 #include "battle/sight_light.h"
 #include "battlefield_fixture.h"
 #include "characters/party_position.h"
+#include "levels/level_files.h"
+#include "map_turn/game_clock.h"
 #include "support/headless.h"
-#include "world/game_clock.h"
-#include "world/level_files.h"
 
 namespace {
 

@@ -21,11 +21,11 @@
 #include "characters/skills.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
-#include "world/battle_entry.h"
-#include "world/battle_groups.h"
-#include "world/level_npcs.h"
-#include "world/level_state.h"
-#include "world/mercenaries.h"
+#include "levels/battle_entry.h"
+#include "levels/battle_groups.h"
+#include "levels/level_state.h"
+#include "map_turn/level_npcs.h"
+#include "map_turn/mercenaries.h"
 #include "world_data/story_state.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
+#include "levels/visibility.h"
+#include "map_turn/game_clock.h"
 #include "spells/spell_table.h"
-#include "world/game_clock.h"
-#include "world/visibility.h"
 
 namespace {
 

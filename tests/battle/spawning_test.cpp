@@ -19,9 +19,9 @@
 #include "items/ground_items.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
+#include "levels/battle_entry.h"
+#include "levels/level_state.h"
 #include "spells/spell_table.h"
-#include "world/battle_entry.h"
-#include "world/level_state.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "battle/support/battle_views.h"
 #include "bodies/battle_creatures.h"
 #include "characters/character.h"
+#include "levels/level_state.h"
 #include "platform/device_script.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
-#include "world/level_state.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/party_state.h"
+#include "levels/battle_entry.h"
 #include "platform/device_script.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
-#include "world/battle_entry.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "character_fixture.h"
 #include "characters/party_creation.h"
 #include "characters/party_state.h"
+#include "levels/level_files.h"
 #include "platform/device.h"
 #include "ui/frame_state.h"
 #include "ui/keys.h"
-#include "world/level_files.h"
 #include "world_data/story_state.h"
 
 namespace {

@@ -10,10 +10,10 @@
 
 #include "base/scramble.h"
 #include "content_support.h"
+#include "levels/level_files.h"
+#include "levels/level_records.h"
+#include "levels/level_table.h"
 #include "support/headless.h"
-#include "world/level_files.h"
-#include "world/level_records.h"
-#include "world/level_table.h"
 
 using content_test::fixture_with_palette;
 using content_test::run_builder;

@@ -11,22 +11,22 @@
 //                               prints what the load menu listed and what
 //                               the load gave
 // Exit codes: 0 done, 2 bad arguments, 3 the game was not where it should be.
-#include "front/startup.h"
-#include "front/title_menu.h"
-#include "platform/device.h"
 #include "base/game.h"
 #include "base/mode_words.h"
+#include "characters/party_state.h"
+#include "front/startup.h"
+#include "front/title_menu.h"
+#include "levels/level_files.h"
+#include "levels/level_state.h"
+#include "map_turn/game_clock.h"
+#include "map_turn/level_change.h"
+#include "platform/device.h"
+#include "saves/save_game.h"
+#include "saves/saved_games.h"
+#include "support/headless.h"
 #include "ui/frame_state.h"
 #include "ui/media_check.h"
-#include "support/headless.h"
 #include "window/window_support.h"
-#include "world/game_clock.h"
-#include "world/level_change.h"
-#include "world/level_files.h"
-#include "world/level_state.h"
-#include "characters/party_state.h"
-#include "world/save_game.h"
-#include "world/saved_games.h"
 
 #include <allegro.h>
 

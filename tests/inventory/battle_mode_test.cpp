@@ -3,8 +3,8 @@
 #include "battle/battle_run_state.h"
 #include "battle_turn.h"
 #include "bodies/battle_creatures.h"
-#include "inventory/inventory_view.h"
 #include "inventory_fixture.h"
+#include "inventory_screen/inventory_view.h"
 #include "spells/spell_table.h"
 #include "ui/palette_colours.h"
 

@@ -3,13 +3,13 @@
 // one of its items.
 #include <vector>
 
-#include "inventory/inventory_view.h"
 #include "inventory/item_information.h"
 #include "inventory/item_prices.h"
 #include "inventory_fixture.h"
+#include "inventory_screen/inventory_view.h"
+#include "levels/level_state.h"
 #include "spells/spell_table.h"
 #include "ui/palette_colours.h"
-#include "world/level_state.h"
 #include "world_data/tile_table.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "base/utilities.h"
 #include "characters/skills.h"
-#include "inventory/inventory_view.h"
 #include "inventory_fixture.h"
+#include "inventory_screen/inventory_view.h"
 #include "items/item_names.h"
 #include "spells/spell_table.h"
 

@@ -13,10 +13,10 @@
 #include "base/mode_words.h"
 #include "battle_turn.h"
 #include "inventory_fixture.h"
+#include "levels/level_state.h"
+#include "map_turn/game_clock.h"
 #include "spells/spell_state.h"
 #include "support/headless.h"
-#include "world/game_clock.h"
-#include "world/level_state.h"
 #include "world_data/tile_table.h"
 
 namespace test {

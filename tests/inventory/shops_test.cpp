@@ -7,9 +7,9 @@
 
 #include "base/utilities.h"
 #include "inventory/shop_restock.h"
-#include "inventory/shop_visit.h"
 #include "inventory/shops.h"
 #include "inventory_fixture.h"
+#include "inventory_screen/shop_visit.h"
 #include "items/item_generation.h"
 #include "items/item_properties.h"
 #include "items/type_scan.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "base/game.h"
-#include "bestiary/creature_kinds.h"
 #include "base/mode_words.h"
+#include "bestiary/creature_kinds.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
@@ -19,19 +19,19 @@
 #include "characters/skills.h"
 #include "front/startup.h"
 #include "front/title_menu.h"
-#include "inventory/inventory_screen.h"
 #include "inventory/shops.h"
 #include "inventory/trade_list.h"
 #include "inventory/trade_state.h"
+#include "inventory_screen/inventory_screen.h"
 #include "items/item_names.h"
 #include "items/item_operations.h"
+#include "levels/level_state.h"
+#include "map_turn/game_clock.h"
+#include "map_turn/level_change.h"
 #include "platform/device.h"
 #include "spells/spell_table.h"
 #include "support/headless.h"
 #include "ui/message_window.h"
-#include "world/game_clock.h"
-#include "world/level_change.h"
-#include "world/level_state.h"
 #include "world_data/tile_table.h"
 
 namespace {

@@ -18,10 +18,10 @@
 #include "items/item_operations.h"
 #include "items/item_type_source.h"
 #include "items/item_types.h"
+#include "levels/level_state.h"
 #include "spells/spell_state.h"
 #include "support/fresh_game.h"
 #include "support/headless.h"
-#include "world/level_state.h"
 
 namespace test {
 

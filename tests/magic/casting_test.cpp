@@ -14,11 +14,11 @@
 #include "magic/casting.h"
 #include "magic/magic_state.h"
 #include "magic/support/magic_fixture.h"
+#include "map_turn/game_clock.h"
 #include "platform/device_script.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "ui/message_window.h"
-#include "world/game_clock.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "battle/monster_magic_links.h"
 #include "battle/spell_effect_links.h"
+#include "levels/magic_entry.h"
 #include "support/headless.h"
 #include "support/links.h"
-#include "world/magic_entry.h"
 
 namespace {
 

@@ -17,15 +17,15 @@
 #include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/skills.h"
-#include "inventory/inventory_screen.h"
+#include "exploration/exploration_loop.h"
 #include "inventory/trade_state.h"
+#include "inventory_screen/inventory_screen.h"
 #include "items/item_operations.h"
 #include "party_magic_fixture.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "support/dice.h"
 #include "ui/message_window.h"
-#include "world/exploration_loop.h"
 
 namespace {
 

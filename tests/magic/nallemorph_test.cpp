@@ -11,11 +11,11 @@
 #include "characters/skills.h"
 #include "magic/lasting_states.h"
 #include "magic/nallemorph.h"
+#include "map_turn/game_clock.h"
 #include "party_magic_fixture.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "ui/message_window.h"
-#include "world/game_clock.h"
 
 namespace {
 

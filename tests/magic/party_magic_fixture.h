@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "levels/magic_entry.h"
 #include "magic/support/magic_fixture.h"
-#include "world/magic_entry.h"
 
 namespace party_magic_test {
 

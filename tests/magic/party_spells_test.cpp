@@ -14,10 +14,10 @@
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "characters/worn_effects.h"
+#include "levels/level_state.h"
 #include "magic/support/spell_battle.h"
 #include "spells/spell_table.h"
 #include "ui/message_window.h"
-#include "world/level_state.h"
 #include "world_data/level_numbers.h"
 
 namespace {

@@ -7,14 +7,14 @@
 
 #include "characters/character.h"
 #include "characters/party_position.h"
+#include "exploration/exploration_loop.h"
+#include "levels/level_state.h"
 #include "magic/magic_state.h"
 #include "magic/support/menu_screen.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "ui/key_codes.h"
 #include "ui/message_window.h"
-#include "world/exploration_loop.h"
-#include "world/level_state.h"
 
 namespace {
 

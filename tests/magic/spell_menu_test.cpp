@@ -10,15 +10,15 @@
 #include "base/game.h"
 #include "battle/battle_run_state.h"
 #include "characters/character.h"
+#include "levels/level_state.h"
+#include "levels/visibility.h"
 #include "magic/magic_state.h"
 #include "magic/spell_menu.h"
 #include "magic/support/menu_screen.h"
+#include "map_turn/level_npcs.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 #include "ui/message_window.h"
-#include "world/level_npcs.h"
-#include "world/level_state.h"
-#include "world/visibility.h"
 
 namespace {
 

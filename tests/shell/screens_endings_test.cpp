@@ -7,11 +7,11 @@
 #include "characters/party_state.h"
 #include "front/endings.h"
 #include "front/endings_view.h"
+#include "levels/world_keys.h"
+#include "map_turn/game_clock.h"
 #include "platform/device_script.h"
 #include "toolkit_fixture.h"
 #include "ui/palette_colours.h"
-#include "world/game_clock.h"
-#include "world/world_keys.h"
 #include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
 

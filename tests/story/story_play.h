@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "levels/level_state.h"
 #include "support/fresh_game.h"
 #include "support/headless.h"
-#include "world/level_state.h"
 
 namespace story_test {
 

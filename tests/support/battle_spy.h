@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "world/battle_entry.h"
-#include "world/battle_groups.h"
-#include "world/level_state.h"
+#include "levels/battle_entry.h"
+#include "levels/battle_groups.h"
+#include "levels/level_state.h"
 
 namespace test {
 

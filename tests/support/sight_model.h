@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "world/level_state.h"
+#include "levels/level_state.h"
 #include "world_data/tile_table.h"
 
 namespace test {

@@ -19,7 +19,7 @@
 #include "base/game.h"
 #include "bestiary/creature_template.h"
 #include "support/headless.h"
-#include "world/conversation.h"
+#include "talk/conversation.h"
 
 namespace {
 

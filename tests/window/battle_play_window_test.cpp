@@ -8,11 +8,11 @@
 #include "base/game.h"
 #include "characters/character.h"
 #include "characters/game_over_page.h"
+#include "levels/level_state.h"
+#include "map_turn/level_npcs.h"
 #include "platform/device.h"
 #include "support/headless.h"
 #include "window/window_support.h"
-#include "world/level_npcs.h"
-#include "world/level_state.h"
 #include "world_data/tile_table.h"
 
 #include <gtest/gtest.h>

@@ -19,10 +19,10 @@
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "items/item_operations.h"
-#include "world/game_clock.h"
-#include "world/level_files.h"
-#include "world/level_state.h"
-#include "world/visibility.h"
+#include "levels/level_files.h"
+#include "levels/level_state.h"
+#include "levels/visibility.h"
+#include "map_turn/game_clock.h"
 
 namespace battle_scene {
 

@@ -22,13 +22,13 @@
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "front/startup.h"
+#include "levels/level_state.h"
+#include "levels/visibility.h"
+#include "map_turn/game_clock.h"
 #include "platform/device.h"
 #include "support/headless.h"
 #include "window/battle_scene.h"
 #include "window/window_support.h"
-#include "world/game_clock.h"
-#include "world/level_state.h"
-#include "world/visibility.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 // real game, given the same keys, must show the same screen.
 #include "base/game.h"
 #include "characters/character.h"
+#include "levels/level_files.h"
 #include "platform/device.h"
+#include "saves/save_game.h"
+#include "saves/saved_games.h"
 #include "support/headless.h"
 #include "window/window_support.h"
-#include "world/level_files.h"
-#include "world/save_game.h"
-#include "world/saved_games.h"
 
 #include <gtest/gtest.h>
 

@@ -8,12 +8,12 @@
 #include "characters/character.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
+#include "levels/level_state.h"
+#include "magic/lasting_states.h"
+#include "map_turn/level_change.h"
 #include "support/headless.h"
 #include "ui/message_window.h"
 #include "window/window_support.h"
-#include "world/level_change.h"
-#include "world/level_state.h"
-#include "world/magic_entry.h"
 #include "world_data/level_numbers.h"
 #include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
@@ -32,7 +32,7 @@ constexpr int ghumak_kind = 89;  // Ghumak the boat owner
 bool the_dead_can_be_raised() {
   Character kept = characters[7];
   characters[7].dead = 1;
-  magic_entry.resurrect_character(7);
+  resurrect_character(7);
   const bool raised = characters[7].dead == 0;
   characters[7] = kept;
   message_buffer[0] = '\0';

@@ -11,13 +11,13 @@
 #include "inventory/shops.h"
 #include "inventory/trade_state.h"
 #include "items/item_operations.h"
+#include "levels/level_files.h"
+#include "levels/level_state.h"
 #include "platform/device.h"
+#include "saves/save_game.h"
+#include "saves/saved_games.h"
 #include "support/headless.h"
 #include "window/window_support.h"
-#include "world/level_files.h"
-#include "world/level_state.h"
-#include "world/save_game.h"
-#include "world/saved_games.h"
 #include "world_data/tile_table.h"
 
 #include <gtest/gtest.h>

@@ -4,14 +4,14 @@
 // and saved; the real game loads each save, the party talks, and the screen
 // shows the same speaker band as the headless game draws for that talk.
 #include "base/game.h"
+#include "levels/level_files.h"
+#include "levels/level_state.h"
 #include "platform/device.h"
+#include "quests/talking.h"
+#include "saves/save_game.h"
+#include "saves/saved_games.h"
 #include "support/headless.h"
 #include "window/window_support.h"
-#include "world/level_files.h"
-#include "world/level_state.h"
-#include "world/save_game.h"
-#include "world/saved_games.h"
-#include "world/talking.h"
 #include "world_data/tile_table.h"
 
 #include <gtest/gtest.h>

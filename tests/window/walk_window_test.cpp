@@ -5,14 +5,14 @@
 // keys, must show the same map view.
 #include "base/game.h"
 #include "characters/party_position.h"
+#include "levels/level_files.h"
+#include "levels/level_state.h"
+#include "map_turn/game_clock.h"
 #include "platform/device.h"
+#include "saves/save_game.h"
+#include "saves/saved_games.h"
 #include "support/headless.h"
 #include "window/window_support.h"
-#include "world/game_clock.h"
-#include "world/level_files.h"
-#include "world/level_state.h"
-#include "world/save_game.h"
-#include "world/saved_games.h"
 #include "world_data/tile_table.h"
 
 #include <gtest/gtest.h>

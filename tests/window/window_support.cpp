@@ -3,13 +3,13 @@
 #include "base/game.h"
 #include "front/startup.h"
 #include "front/title_menu.h"
+#include "levels/level_files.h"
+#include "levels/level_state.h"
 #include "platform/device.h"
+#include "saves/save_game.h"
+#include "saves/saved_games.h"
 #include "support/headless.h"
 #include "support/new_game_keys.h"
-#include "world/level_files.h"
-#include "world/level_state.h"
-#include "world/save_game.h"
-#include "world/saved_games.h"
 #include "world_data/tile_table.h"
 
 #include <allegro.h>

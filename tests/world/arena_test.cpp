@@ -8,14 +8,14 @@
 #include <cstring>
 #include <vector>
 
+#include "arena/arena_gladiator.h"
 #include "base/mode_words.h"
-#include "bodies/battle_creatures.h"
 #include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
+#include "bodies/battle_creatures.h"
 #include "characters/backpack.h"
-#include "world/arena_gladiator.h"
-#include "world/battle_groups.h"
-#include "world/battle_kinds.h"
+#include "levels/battle_groups.h"
+#include "levels/battle_kinds.h"
 #include "support/battle_spy.h"
 #include "world/service_fixture.h"
 

@@ -6,11 +6,11 @@
 
 #include "characters/party_panel_view.h"
 #include "characters/party_state.h"
+#include "map_turn/exploration_turn.h"
+#include "map_turn/game_clock.h"
+#include "map_turn/mercenaries.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
-#include "world/exploration_turn.h"
-#include "world/game_clock.h"
-#include "world/mercenaries.h"
 #include "world_fixture.h"
 
 using namespace world_test;

@@ -14,8 +14,8 @@
 #include "characters/character.h"
 #include "support/fresh_game.h"
 #include "support/headless.h"
+#include "talk/conversation.h"
 #include "ui/frame_state.h"
-#include "world/conversation.h"
 #include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
 

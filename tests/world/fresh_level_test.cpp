@@ -9,8 +9,8 @@
 #include "bestiary/creature_template.h"
 #include "items/item_fixture.h"
 #include "items/item_properties.h"
-#include "world/fresh_level.h"
-#include "world/level_state.h"
+#include "levels/level_state.h"
+#include "map_turn/fresh_level.h"
 #include "world_data/level_tiers.h"
 
 namespace {

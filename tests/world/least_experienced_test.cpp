@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "characters/character.h"
-#include "world/rest_hunt_eat.h"
+#include "characters/party_queries.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "base/utilities.h"
-#include "world/level_change.h"
-#include "world/level_files.h"
-#include "world/level_npcs.h"
-#include "world/level_table.h"
-#include "world/map_view.h"
-#include "world/persistent_tables.h"
-#include "world_data/quest_variables.h"
+#include "levels/level_files.h"
+#include "levels/level_table.h"
+#include "levels/map_view.h"
+#include "levels/persistent_tables.h"
+#include "map_turn/level_change.h"
+#include "map_turn/level_npcs.h"
 #include "stairs_levels.h"
+#include "world_data/quest_variables.h"
 #include "world_fixture.h"
 
 using namespace world_test;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "bestiary/creature_template.h"
-#include "world/level_npcs.h"
+#include "map_turn/level_npcs.h"
 #include "world_fixture.h"
 
 using namespace world_test;

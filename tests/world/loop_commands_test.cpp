@@ -12,14 +12,14 @@
 #include "characters/backpack.h"
 #include "characters/exploration_view_state.h"
 #include "characters/party_state.h"
+#include "exploration/exploration_loop.h"
 #include "items/item_operations.h"
+#include "levels/world_keys.h"
+#include "map_turn/mercenaries.h"
+#include "map_turn/small_commands.h"
 #include "platform/device.h"
 #include "spells/spell_state.h"
 #include "ui/message_window.h"
-#include "world/exploration_loop.h"
-#include "world/mercenaries.h"
-#include "world/small_commands.h"
-#include "world/world_keys.h"
 #include "world_fixture.h"
 
 using namespace world_test;

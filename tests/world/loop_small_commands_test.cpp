@@ -10,11 +10,11 @@
 #include "characters/exploration_view_state.h"
 #include "characters/skills.h"
 #include "items/item_operations.h"
+#include "map_turn/small_commands.h"
 #include "platform/device.h"
 #include "spells/spell_state.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
-#include "world/small_commands.h"
 #include "world_fixture.h"
 
 using namespace world_test;

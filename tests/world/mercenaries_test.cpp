@@ -7,10 +7,10 @@
 #include "bestiary/creature_template.h"
 #include "inventory/shops.h"
 #include "items/item_fixture.h"
+#include "map_turn/mercenaries.h"
+#include "map_turn/mercenaries_view.h"
 #include "ui/frame_state.h"
 #include "ui/palette_colours.h"
-#include "world/mercenaries.h"
-#include "world/mercenaries_view.h"
 
 namespace {
 

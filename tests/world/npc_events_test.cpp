@@ -4,8 +4,8 @@
 
 #include "characters/party_state.h"
 #include "items/ground_items.h"
-#include "world/npc_events.h"
-#include "world/npc_turn.h"
+#include "map_turn/npc_events.h"
+#include "map_turn/npc_turn.h"
 #include "world/talk_fixture.h"
 #include "world_data/quest_variables.h"
 

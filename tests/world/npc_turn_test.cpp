@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "base/utilities.h"
+#include "map_turn/level_npcs.h"
+#include "map_turn/npc_turn.h"
 #include "ui/message_window.h"
-#include "world/level_npcs.h"
-#include "world/npc_turn.h"
 #include "world/world_fixture.h"
 
 using world_test::closed_door;

@@ -13,12 +13,12 @@
 #include "characters/character.h"
 #include "characters/party_state.h"
 #include "items/item_operations.h"
+#include "levels/battle_groups.h"
+#include "map_turn/level_npcs.h"
+#include "quests/talking.h"
 #include "support/battle_spy.h"
-#include "world/battle_groups.h"
-#include "world/conversation.h"
-#include "world/level_npcs.h"
+#include "talk/conversation.h"
 #include "world/talk_fixture.h"
-#include "world/talking.h"
 #include "world_data/quest_variables.h"
 
 namespace {

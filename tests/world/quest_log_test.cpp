@@ -3,9 +3,9 @@
 
 #include <cstring>
 
+#include "map_turn/level_npcs.h"
+#include "quests/quest_log.h"
 #include "ui/palette_colours.h"
-#include "world/level_npcs.h"
-#include "world/quest_log.h"
 #include "world_data/quest_variables.h"
 #include "world_fixture.h"
 

@@ -10,13 +10,14 @@
 #include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/party_position.h"
+#include "characters/party_queries.h"
 #include "characters/party_state.h"
 #include "characters/skills.h"
+#include "exploration/rest_hunt_eat.h"
 #include "items/item_operations.h"
+#include "map_turn/game_clock.h"
+#include "map_turn/level_npcs.h"
 #include "spells/spell_table.h"
-#include "world/game_clock.h"
-#include "world/level_npcs.h"
-#include "world/rest_hunt_eat.h"
 #include "world/wider_world_fixture.h"
 
 namespace {

@@ -9,12 +9,12 @@
 
 #include "base/config.h"
 #include "base/game.h"
+#include "levels/level_files.h"
+#include "saves/saved_games.h"
 #include "support/fresh_game.h"
 #include "support/headless.h"
 #include "ui/frame_state.h"
 #include "ui/palette_colours.h"
-#include "world/level_files.h"
-#include "world/saved_games.h"
 
 namespace {
 

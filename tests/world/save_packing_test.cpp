@@ -5,9 +5,9 @@
 #include <random>
 #include <vector>
 
+#include "saves/save_packing.h"
 #include "stairs_levels.h"
 #include "support/headless.h"
-#include "world/save_packing.h"
 
 namespace {
 

@@ -13,17 +13,16 @@
 #include <vector>
 
 #include "base/scramble.h"
-#include "inventory/inventory_screen.h"
+#include "characters/party_state.h"
 #include "inventory/shops.h"
 #include "inventory/trade_state.h"
-#include "world/game_clock.h"
-#include "world/mercenaries.h"
-#include "characters/party_state.h"
-#include "world/magic_entry.h"
-#include "world_data/quest_variables.h"
-#include "world/small_commands.h"
+#include "inventory_screen/inventory_screen.h"
+#include "map_turn/game_clock.h"
+#include "map_turn/mercenaries.h"
+#include "map_turn/small_commands.h"
+#include "quests/talking.h"
 #include "world/talk_fixture.h"
-#include "world/talking.h"
+#include "world_data/quest_variables.h"
 
 namespace service_test {
 
@@ -46,12 +45,6 @@ class ServiceTest : public talk_test::TalkTest {
     kept_inventory_mode_ = inventory_mode;
     kept_rolls_[0] = daily_roll_a;
     kept_rolls_[1] = daily_roll_b;
-    kept_resurrect_ = magic_entry.resurrect_character;
-    magic_entry.resurrect_character = [](int m) {
-      if (characters[m].dead != 1) return;
-      characters[m].dead = 0;
-      characters[m].hit_points = characters[m].max_hit_points;
-    };
     member(1, "Bea", 1);
     member(2, "Cid", 0);
     characters[0].hit_points = 3;
@@ -61,7 +54,6 @@ class ServiceTest : public talk_test::TalkTest {
     last_chosen_member = 0;
   }
   void TearDown() override {
-    magic_entry.resurrect_character = kept_resurrect_;
     party_gold = 0;
     current_character = 0;
     last_chosen_member = 0;
@@ -129,7 +121,6 @@ class ServiceTest : public talk_test::TalkTest {
   std::vector<char> kept_stock_, kept_offers_;
   int32_t kept_rolls_[2] = {};
   int32_t kept_inventory_mode_ = 0;
-  void (*kept_resurrect_)(int) = nullptr;
 };
 
 }  // namespace service_test

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "world/level_records.h"
-#include "world/level_table.h"
+#include "levels/level_records.h"
+#include "levels/level_table.h"
 
 namespace world_test {
 

@@ -5,11 +5,11 @@
 
 #include "bestiary/creature_template.h"
 #include "items/ground_items.h"
+#include "map_turn/level_change.h"
+#include "map_turn/level_npcs.h"
 #include "stairs_levels.h"
+#include "travel/enter_places.h"
 #include "ui/message_window.h"
-#include "world/enter_places.h"
-#include "world/level_change.h"
-#include "world/level_npcs.h"
 #include "world_data/quest_variables.h"
 #include "world_fixture.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "base/scramble.h"
+#include "map_turn/level_npcs.h"
 #include "ui/message_window.h"
-#include "world/level_npcs.h"
 #include "world/world_fixture.h"
 
 namespace talk_test {

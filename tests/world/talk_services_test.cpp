@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "characters/character.h"
-#include "inventory/inventory_screen.h"
 #include "inventory/shops.h"
 #include "inventory/trade_state.h"
+#include "inventory_screen/inventory_screen.h"
 #include "items/item_operations.h"
+#include "quests/talking.h"
 #include "world/talk_fixture.h"
-#include "world/talking.h"
 
 namespace {
 

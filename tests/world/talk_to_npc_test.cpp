@@ -6,10 +6,10 @@
 #include <string>
 
 #include "characters/backpack.h"
+#include "quests/talking.h"
+#include "talk/conversation.h"
 #include "ui/palette_colours.h"
-#include "world/conversation.h"
 #include "world/talk_fixture.h"
-#include "world/talking.h"
 #include "world_data/quest_variables.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "characters/backpack.h"
 #include "characters/experience.h"
 #include "characters/skills.h"
-#include "characters/backpack.h"
-#include "inventory/inventory_screen.h"
 #include "inventory/shops.h"
 #include "inventory/trade_state.h"
+#include "inventory_screen/inventory_screen.h"
 #include "items/item_operations.h"
 #include "world/service_fixture.h"
 

@@ -6,10 +6,10 @@
 
 #include "base/game.h"
 #include "characters/party_position.h"
-#include "world/level_change.h"
-#include "world/level_table.h"
+#include "levels/level_table.h"
+#include "map_turn/level_change.h"
+#include "travel/travel.h"
 #include "world/service_fixture.h"
-#include "world/travel.h"
 
 namespace {
 

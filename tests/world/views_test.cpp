@@ -11,11 +11,11 @@
 #include "characters/party_panel_view.h"
 #include "characters/party_state.h"
 #include "items/ground_items.h"
+#include "levels/map_view.h"
+#include "map_turn/level_change.h"
+#include "map_turn/progress_bar_view.h"
 #include "spells/spell_table.h"
 #include "ui/palette_colours.h"
-#include "world/level_change.h"
-#include "world/map_view.h"
-#include "world/progress_bar_view.h"
 #include "world_fixture.h"
 
 using namespace world_test;

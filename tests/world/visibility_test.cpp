@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "base/utilities.h"
+#include "levels/visibility.h"
 #include "spells/spell_table.h"
 #include "support/sight_model.h"
-#include "world/visibility.h"
 #include "world_fixture.h"
 
 using namespace world_test;

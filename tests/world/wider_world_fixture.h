@@ -15,12 +15,12 @@
 #include "base/utilities.h"
 #include "bestiary/creature_template.h"
 #include "characters/party_state.h"
+#include "map_turn/game_clock.h"
 #include "support/battle_spy.h"
 #include "support/dice.h"
 #include "ui/frame_state.h"
 #include "ui/message_window.h"
 #include "ui/text_drawing.h"
-#include "world/game_clock.h"
 #include "world/talk_fixture.h"
 
 namespace wider_test {

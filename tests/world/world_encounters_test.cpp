@@ -12,10 +12,10 @@
 #include "characters/party_state.h"
 #include "inventory/trade_state.h"
 #include "items/item_operations.h"
-#include "world/conversation.h"
-#include "world/party_step.h"
+#include "map_turn/party_step.h"
+#include "map_turn/world_encounters.h"
+#include "talk/conversation.h"
 #include "world/wider_world_fixture.h"
-#include "world/world_encounters.h"
 #include "world_data/story_state.h"
 #include "world_data/tile_table.h"
 

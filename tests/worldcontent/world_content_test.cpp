@@ -16,18 +16,18 @@
 #include <vector>
 
 #include "base/game.h"
+#include "base/utilities.h"
 #include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
-#include "base/utilities.h"
 #include "items/ground_items.h"
 #include "items/item_generation.h"
 #include "items/item_types.h"
-#include "world/fresh_level.h"
+#include "levels/level_files.h"
+#include "levels/level_records.h"
+#include "levels/level_table.h"
+#include "map_turn/fresh_level.h"
 #include "support/headless.h"
-#include "world/level_files.h"
 #include "world_data/level_numbers.h"
-#include "world/level_records.h"
-#include "world/level_table.h"
 #include "world_data/level_tiers.h"
 #include "world_data/tile_table.h"
 

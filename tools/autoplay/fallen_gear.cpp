@@ -13,7 +13,7 @@
 #include "characters/party_position.h"
 #include "inventory/trade_list.h"
 #include "items/ground_items.h"
-#include "world/level_state.h"
+#include "levels/level_state.h"
 #include "world_data/tile_table.h"
 
 namespace autoplay {

@@ -9,19 +9,19 @@
 #include <cstring>
 #include <string>
 
-#include "support/road_party.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
-#include "characters/party_state.h"
 #include "characters/classes.h"
-#include "inventory/inventory_screen.h"
+#include "characters/party_state.h"
 #include "inventory/item_prices.h"
 #include "inventory/shops.h"
 #include "inventory/trade_list.h"
 #include "inventory/trade_state.h"
 #include "inventory/trader_wares.h"
+#include "inventory_screen/inventory_screen.h"
 #include "items/item_combat.h"
 #include "items/item_properties.h"
+#include "support/road_party.h"
 
 namespace autoplay {
 

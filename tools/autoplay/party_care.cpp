@@ -10,8 +10,8 @@
 #include "characters/character.h"
 #include "characters/exploration_view_state.h"
 #include "characters/party_state.h"
-#include "inventory/inventory_screen.h"
 #include "inventory/trade_state.h"
+#include "inventory_screen/inventory_screen.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "characters/party_position.h"
-#include "inventory/inventory_screen.h"
 #include "inventory/trade_list.h"
+#include "inventory_screen/inventory_screen.h"
+#include "levels/level_state.h"
+#include "map_turn/exploration_turn.h"
+#include "map_turn/level_npcs.h"
 #include "platform/device.h"
+#include "talk/conversation.h"
 #include "ui/palette_colours.h"
-#include "world/conversation.h"
-#include "world/exploration_turn.h"
-#include "world/level_npcs.h"
-#include "world/level_state.h"
 #include "world_data/block_names.h"
 #include "world_data/tile_table.h"
 

@@ -6,8 +6,8 @@
 
 #include "characters/character.h"
 #include "characters/party_state.h"
+#include "levels/level_state.h"
 #include "world_data/level_numbers.h"
-#include "world/level_state.h"
 #include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
 #include "world_data/tile_table.h"

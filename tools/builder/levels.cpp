@@ -17,13 +17,13 @@
 #include "bestiary/creature_template.h"
 #include "builder.h"
 #include "items/item_generation.h"
+#include "levels/battle_kinds.h"
+#include "levels/level_files.h"
+#include "levels/level_records.h"
+#include "levels/level_table.h"
 #include "levels_generate.h"
+#include "map_turn/fresh_level.h"
 #include "source_text.h"
-#include "world/battle_kinds.h"
-#include "world/fresh_level.h"
-#include "world/level_files.h"
-#include "world/level_records.h"
-#include "world/level_table.h"
 #include "world_data/level_tiers.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "fightsim/fights.h"
 #include "fightsim/party_profiles.h"
 #include "items/ground_items.h"
-#include "world/level_change.h"
+#include "map_turn/level_change.h"
 #include "world_data/level_numbers.h"
 
 namespace fightsim {

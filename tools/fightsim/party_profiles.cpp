@@ -8,10 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "support/road_party.h"
+#include "base/mode_words.h"
 #include "base/utilities.h"
 #include "battle/battle_run_state.h"
-#include "base/mode_words.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/classes.h"
@@ -25,10 +24,11 @@
 #include "front/title_menu.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
+#include "levels/level_state.h"
 #include "magic/magic_state.h"
 #include "platform/device_script.h"
+#include "support/road_party.h"
 #include "world_data/level_numbers.h"
-#include "world/level_state.h"
 #include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
 

@@ -16,14 +16,14 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/device.h"
-#include "platform/device_script.h"
 #include "base/mode_words.h"
-#include "front/layer_links.h"
-#include "ui/frame_state.h"
 #include "base/scramble.h"
 #include "base/utilities.h"
-#include "world/conversation.h"
+#include "front/layer_links.h"
+#include "platform/device.h"
+#include "platform/device_script.h"
+#include "talk/conversation.h"
+#include "ui/frame_state.h"
 
 namespace fs = std::filesystem;
 

@@ -9,10 +9,10 @@
 #include <filesystem>
 
 #include "front/layer_links.h"
+#include "levels/level_files.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
-#include "world/level_files.h"
-#include "world/save_game.h"
+#include "saves/save_game.h"
 #include "world_data/story_state.h"
 
 namespace fs = std::filesystem;

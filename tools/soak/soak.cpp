@@ -51,13 +51,10 @@
 #include <string>
 #include <thread>
 
-#include "support/conversation_screen.h"
-#include "support/key_stream.h"
-#include "support/scratch_game.h"
 #include "base/game.h"
 #include "base/mode_words.h"
-#include "bodies/battle_creatures.h"
 #include "battle/battle_grid.h"
+#include "bodies/battle_creatures.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
 #include "characters/classes.h"
@@ -65,36 +62,38 @@
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "characters/races.h"
-#include "spells/spell_table.h"
+#include "exploration/rest_hunt_eat.h"
 #include "front/layer_links.h"
 #include "front/startup.h"
 #include "front/title_menu.h"
-#include "inventory/inventory_screen.h"
 #include "inventory/item_prices.h"
-#include "inventory/item_use_links.h"
 #include "inventory/shops.h"
 #include "inventory/spell_items.h"
 #include "inventory/trade_list.h"
 #include "inventory/trade_state.h"
+#include "inventory_screen/inventory_screen.h"
 #include "items/type_scan.h"
+#include "levels/battle_entry.h"
+#include "levels/level_records.h"
+#include "levels/level_state.h"
+#include "levels/level_table.h"
+#include "levels/world_maps.h"
+#include "map_turn/level_npcs.h"
+#include "map_turn/party_step.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
+#include "saves/save_game.h"
+#include "saves/saved_games.h"
+#include "soak/soak_checks.h"
+#include "spells/spell_table.h"
+#include "support/conversation_screen.h"
+#include "support/key_stream.h"
+#include "support/scratch_game.h"
+#include "talk/conversation.h"
 #include "ui/media_access.h"
 #include "ui/message_window.h"
 #include "ui/palette_colours.h"
-#include "world/conversation.h"
-#include "world/battle_entry.h"
-#include "world/level_npcs.h"
-#include "world/level_records.h"
-#include "world/level_state.h"
-#include "world/level_table.h"
-#include "world/save_game.h"
-#include "world/saved_games.h"
-#include "world/party_step.h"
-#include "world/rest_hunt_eat.h"
 #include "world_data/tile_table.h"
-#include "world/world_maps.h"
-#include "soak/soak_checks.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -950,14 +949,6 @@ void counted_defeat() {
   show_party_defeated();
 }
 
-// Every item read from the inventory screen goes through the item use's
-// link: a book that names a spell is counted on the way.
-void (*read_item)(Item &, int) = nullptr;
-void counted_read(Item &item, int slot) {
-  if (has_word(item.name, "Book of") && next_spell_in_name(item.name) >= 0) ++books_read;
-  read_item(item, slot);
-}
-
 // Every battle the world starts goes through its link: counted on the way.
 void (*start_battle)(int, int, int) = nullptr;
 void counted_battle(int battle_kind, int enemy_side, int group) {
@@ -965,7 +956,17 @@ void counted_battle(int battle_kind, int enemy_side, int group) {
   start_battle(battle_kind, enemy_side, group);
 }
 
+// Every spell book read by a member who can read tells what came of it:
+// the spell learnt, known already or too complex.
+void count_books_read(const char *text) {
+  static const char *const outcomes[] = {" now knows the spell ", " already knows this spell.",
+                                         "This spell seems too complex for "};
+  for (const char *outcome : outcomes)
+    for (const char *at = std::strstr(text, outcome); at; at = std::strstr(at + 1, outcome)) ++books_read;
+}
+
 void note_shown(const char *text) {
+  count_books_read(text);
   if (std::strstr(text, "interrupt party creation")) ending_asked = true;
   static const char *const trouble[] = {"missing or damaged", "encountered trouble", "could not be saved",
                                         "could not be finished"};
@@ -1372,8 +1373,6 @@ int main(int argc, char **argv) {
   battle_entry.run_battle = counted_battle;
   show_party_defeated = game_over_page.show_party_defeated;
   game_over_page.show_party_defeated = counted_defeat;
-  read_item = item_use_links.read_book;
-  item_use_links.read_book = counted_read;
   platform::use_scripted_device();
   if (platform::init_library() != 0) return 2;
   platform::reset_script();

@@ -5,18 +5,18 @@
 #include <cstdint>
 #include <cstring>
 
-#include "bodies/battle_creatures.h"
+#include "base/mode_words.h"
 #include "battle/battle_grid.h"
+#include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/classes.h"
 #include "characters/party_position.h"
 #include "characters/races.h"
-#include "base/mode_words.h"
+#include "levels/level_records.h"
+#include "levels/level_state.h"
+#include "levels/level_table.h"
+#include "map_turn/level_npcs.h"
 #include "spells/spell_table.h"
-#include "world/level_npcs.h"
-#include "world/level_records.h"
-#include "world/level_state.h"
-#include "world/level_table.h"
 #include "world_data/tile_table.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <allegro.h>
 
 #include "platform/device.h"
+#include "talk/conversation.h"
 #include "ui/palette_colours.h"
-#include "world/conversation.h"
 
 namespace tool_support {
 

@@ -17,12 +17,12 @@
 #include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "items/ground_items.h"
+#include "levels/battle_entry.h"
+#include "levels/battle_groups.h"
 #include "platform/device.h"
 #include "support/headless.h"
 #include "ui/frame_state.h"
 #include "ui/media_entries.h"
-#include "world/battle_entry.h"
-#include "world/battle_groups.h"
 #include "world_data/story_state.h"
 
 namespace battle_test {

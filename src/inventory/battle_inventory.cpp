@@ -1,3 +1,0 @@
-#include "inventory/battle_inventory.h"
-
-BattleInventoryLinks battle_inventory;

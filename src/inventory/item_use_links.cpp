@@ -1,3 +1,0 @@
-#include "inventory/item_use_links.h"
-
-ItemUseLinks item_use_links;

@@ -1,0 +1,3 @@
+#include "levels/battle_entry.h"
+
+BattleEntry battle_entry;

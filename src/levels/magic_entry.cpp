@@ -1,0 +1,3 @@
+#include "levels/magic_entry.h"
+
+MagicEntry magic_entry;

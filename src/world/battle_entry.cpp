@@ -1,3 +1,0 @@
-#include "world/battle_entry.h"
-
-BattleEntry battle_entry;

@@ -1,3 +1,0 @@
-#include "world/magic_entry.h"
-
-MagicEntry magic_entry;

@@ -1,0 +1,3 @@
+#include "links.h"
+
+Links links;

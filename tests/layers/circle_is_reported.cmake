@@ -1,0 +1,35 @@
+# Run by ctest: the circle checker, given a fixture's objects in the build's
+# layout, reports the circle that a call through a table closes with a
+# direct call back (lower/caller.cpp -> upper/filler.cpp -> lower/caller.cpp)
+# and fails; the table's own file stays out of it; a ceiling of two files
+# lets it pass.
+set(fixture ${SOURCE_DIR}/tests/layers/circle)
+set(objects ${BINARY_DIR}/call_circle_fixture)
+file(REMOVE_RECURSE ${objects})
+foreach(source lower/links lower/caller upper/filler)
+  get_filename_component(folder ${source} DIRECTORY)
+  set(object_dir ${objects}/CMakeFiles/tamv_${folder}.dir/src/${folder})
+  file(MAKE_DIRECTORY ${object_dir})
+  get_filename_component(name ${source} NAME)
+  execute_process(COMMAND ${COMPILER} -std=c++20 -c ${fixture}/${source}.cpp -o ${object_dir}/${name}.cpp.o
+                  RESULT_VARIABLE compiled ERROR_VARIABLE output)
+  if(NOT compiled EQUAL 0)
+    message(FATAL_ERROR "The fixture's ${source}.cpp did not compile:\n${output}")
+  endif()
+endforeach()
+execute_process(COMMAND ${TOOL} ${objects} ${fixture} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(NOT result EQUAL 1)
+  message(FATAL_ERROR "The circle checker gave ${result}, not 1, on a circle:\n${output}")
+endif()
+if(NOT output MATCHES "call circle 1 across 2 folders \\(lower, upper\\), 2 files:\n  lower/caller.cpp\n  upper/filler.cpp\n")
+  message(FATAL_ERROR "The circle checker did not report the circle of caller.cpp and filler.cpp:\n${output}")
+endif()
+if(NOT output MATCHES "1 tables of pointers \\(1 pointers\\), 1 circle across folders holding 2 files")
+  message(FATAL_ERROR "The circle checker's figures are wrong:\n${output}")
+endif()
+execute_process(COMMAND ${TOOL} ${objects} ${fixture} --most 2 RESULT_VARIABLE result OUTPUT_VARIABLE output
+                ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "The circle checker failed with the two files allowed:\n${output}")
+endif()
+message(STATUS "The circle across lower and upper was reported, with its two files.")
