@@ -25,6 +25,10 @@ checked_layers=(
   bodies
   characters
   inventory
+  battle
+  magic
+  actions
+  front
 )
 
 # The links the higher layers install, each in its own header.
@@ -36,12 +40,11 @@ allowed_links=(
   game_over_page
   party_view
   inventory_entry
-  item_use_links
-  battle_inventory
   battle_entry
   magic_entry
   spell_effect_links
   monster_magic_links
+  battle_view
 )
 
 failed=0

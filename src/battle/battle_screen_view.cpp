@@ -14,6 +14,7 @@
 #include "base/utilities.h"
 #include "battle/battle_context_modes.h"
 #include "battle/battle_grid.h"
+#include "battle/battle_process.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_view.h"
 #include "battle/battle_view_pictures.h"
@@ -35,9 +36,6 @@
 #include "ui/text_drawing.h"
 #include "world_data/tile_table.h"
 
-BITMAP *battle_view_bitmap = nullptr;
-BITMAP *status_panel_bitmap = nullptr;
-BITMAP *sprite_work_bitmaps[4] = {nullptr, nullptr, nullptr, nullptr};
 
 int picture_width(int size) { return size == size_big || size == size_wide ? 64 : 32; }
 int picture_height(int size) { return size == size_tall || size == size_big ? 64 : 32; }
@@ -51,10 +49,10 @@ void make_battle_pictures() {
 
 namespace {
 
-constexpr int index_columns = 25, index_rows = 15;  // the window and what sticks into it
+constexpr int index_columns = window_index_columns, index_rows = window_index_rows;
 constexpr int dark_ground_x = 1696, dark_ground_y = 352;  // a tile whose cursors have their own pictures
 
-BITMAP *canvas = nullptr;  // where the pictures of the current pass go
+constexpr auto &canvas = battle_process.canvas;  // where the pictures of the current pass go
 
 void put(BITMAP *from, int sx, int sy, int w, int h, int dx, int dy) {
   if (from && canvas) masked_copy(from, canvas, sheet_pixel(sx), sheet_pixel(sy), dx, dy, w, h);
@@ -161,8 +159,8 @@ void render_battle_background() {
 
 // ---- the window -------------------------------------------------------------
 
-int creature_index[index_rows][index_columns];
-int object_index[index_rows][index_columns];
+constexpr auto &creature_index = battle_process.window_creatures;
+constexpr auto &object_index = battle_process.window_objects;
 
 void index_window() {
   for (int r = 0; r < index_rows; ++r)
@@ -371,10 +369,7 @@ void draw_battle_message_panel(int to_back_buffer) {
 // moves now) and the turn's other drawings show that picture again, so that
 // what an effect drew over it is wiped as before. Nothing the rules do
 // depends on it. The turn of the frame composed last, or none.
-struct ComposedTurn {
-  int32_t round = -1, turn = -1;
-};
-ComposedTurn composed_turn;
+constexpr auto &composed_turn = battle_process.composed_turn;
 
 int composed_this_turn() {
   if (quick_combat != 1 || placement_phase || victory_flag || battle_fled || game_over_flag) {

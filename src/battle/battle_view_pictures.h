@@ -3,6 +3,8 @@
 // library's BITMAP without including the library.
 #pragma once
 
+#include "battle/battle_process.h"
+
 struct BITMAP;
 
 // The window is composed here; 10 extra columns and 26 extra rows take the
@@ -10,9 +12,9 @@ struct BITMAP;
 constexpr int view_bitmap_width = 650, view_bitmap_height = 410;
 constexpr int window_width = 640, window_height = 384;
 constexpr int panel_top = 384;
-extern BITMAP *battle_view_bitmap;
-extern BITMAP *status_panel_bitmap;    // 640 x 96
-extern BITMAP *sprite_work_bitmaps[4]; // one per size code
+inline constexpr auto &battle_view_bitmap = battle_process.view_bitmap;
+inline constexpr auto &status_panel_bitmap = battle_process.status_panel_bitmap;
+inline constexpr auto &sprite_work_bitmaps = battle_process.sprite_work_bitmaps;
 // Makes the pictures above the first time they are needed.
 void make_battle_pictures();
 

@@ -16,10 +16,6 @@
 #include "spells/spell_state.h"
 #include "world_data/level_numbers.h"
 
-BattlefieldObject battlefield_objects[battlefield_object_capacity];
-int16_t battlefield_object_count = 0;
-CorpseEntry corpse_list[corpse_capacity];
-
 namespace {
 
 // The count only grows; it stops at the top of its type rather than wrap.
@@ -180,13 +176,4 @@ void add_corpse(int x, int y) {
       c = {x, y, 1};
       return;
     }
-}
-
-void reset_battlefield_objects() {
-  for (BattlefieldObject &o : battlefield_objects) {
-    o = BattlefieldObject{};
-    o.clear_battlefield_object();
-  }
-  battlefield_object_count = 0;
-  for (CorpseEntry &c : corpse_list) c = {0, 0, 0};
 }

@@ -27,8 +27,8 @@ constexpr int32_t web_strength_per_usage = 30;
 // Not a file image.
 struct BattlefieldObject {
   int16_t type;       // ObjectType, 0 free
-  int16_t x;          // -1 when cleared
-  int16_t y;
+  int16_t x = -1;     // -1 when cleared
+  int16_t y = -1;
   int16_t duration;   // rounds left: clouds, walls, prisons, flares
   int32_t statue_cell_x;
   int32_t statue_cell_y;
@@ -43,10 +43,8 @@ struct CorpseEntry {
   int32_t used;
 };
 
-extern BattlefieldObject battlefield_objects[battlefield_object_capacity];
-// Objects added since the battle began; never lowered; searches stop below it and at 250.
-extern int16_t battlefield_object_count;
-extern CorpseEntry corpse_list[corpse_capacity];
+// battlefield_objects, battlefield_object_count and corpse_list are in the
+// battle's state record (battle/battle_run_state.h).
 
 void clear_battlefield_objects();
 int find_battlefield_object(int x, int y, int type);
@@ -66,4 +64,4 @@ int count_corpses();
 // The square goes into the first free entry; nothing when all are used.
 void add_corpse(int x, int y);
 
-void reset_battlefield_objects();
+#include "battle/battle_run_state.h"

@@ -10,6 +10,7 @@
 #include "base/battle_switches.h"
 #include "base/game.h"
 #include "battle/battle_grid.h"
+#include "battle/battle_process.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_view_pictures.h"
 #include "battle/effect_random.h"
@@ -29,11 +30,9 @@
 
 namespace {
 
-
-// The work pictures the view made, by creature index. The view owns them
-// here, not through the records: a record that is cleared or copied leaves
-// them neither lost nor freed twice, and a copy draws from the sheet.
-BITMAP *made_sprites[battle_creature_capacity][4] = {};
+// The work pictures the view made, by creature index (the battle's process
+// record says why they are not in the creature records).
+constexpr auto &made_sprites = battle_process.made_sprites;
 constexpr int stone_rows_up = 384;  // creature pictures on the stone and ice sheets sit this much higher
 
 int size_of(const BattleCreature &c) { return c.size >= size_normal && c.size <= size_wide ? int{c.size} : int{size_normal}; }
@@ -48,8 +47,8 @@ int marks_active(int creature) {
 // The one-square kinds a hallucinating party member may see instead of a
 // creature, gathered once from the first 300 kinds.
 const std::vector<int> &one_square_kinds() {
-  static std::vector<int> kinds;
-  static bool gathered = false;
+  std::vector<int> &kinds = battle_process.one_square_kinds;
+  bool &gathered = battle_process.one_square_kinds_gathered;
   if (!gathered) {
     for (int k = 1; k < 300; ++k)
       if (creature_templates[k].Size == size_normal && creature_templates[k].Name[0] != '\0') kinds.push_back(k);

@@ -4,9 +4,11 @@
 
 #include <cmath>
 
+#include "battle/battle_process.h"
+
 namespace {
 
-uint32_t effect_state = 0x9e3779b9u;
+constexpr auto &effect_state = battle_process.effect_random_state;
 
 int next_effect_draw() {
   uint32_t x = effect_state;

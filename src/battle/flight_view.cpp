@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/utilities.h"
+#include "battle/battle_process.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_view.h"
 #include "battle/effect_random.h"
@@ -128,10 +129,10 @@ constexpr int flame_wave_wait_ms = 40;
 
 // The picture a magic missile carries (an item's icon, the ice), made at
 // its first step and kept until the flight ends.
-BITMAP *missile_work_picture = nullptr;
+constexpr auto &missile_work_picture = battle_process.missile_work_picture;
 // The thrown head's turn, 1/256 of a full turn.
-int thrown_head_turn = 0;
-Particle *shrapnel_sparks = nullptr;
+constexpr auto &thrown_head_turn = battle_process.thrown_head_turn;
+constexpr auto &shrapnel_sparks = battle_process.shrapnel_sparks;
 
 void release_missile_picture() {
   if (missile_work_picture) destroy_bitmap(missile_work_picture);

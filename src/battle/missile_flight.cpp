@@ -27,12 +27,6 @@
 
 #include <vector>
 
-int32_t returning_throw = 0;
-int32_t thrown_item_slot = 0;
-int16_t throw_hits_creature = 0;
-int32_t path_stop_x = 0;
-int32_t path_stop_y = 0;
-
 void init_unset_point(TrailPoint &point) {
   point.x = -1.0;
   point.y = -1.0;
@@ -253,12 +247,4 @@ void animate_projectile(int sx, int sy, int tx, int ty, int kind) {
     if (target_x - 3 < x && x < target_x + 3 && target_y - 3 < y && y < target_y + 3) return;
   }
   draw_battle_screen();
-}
-
-void reset_missile_flight() {
-  returning_throw = 0;
-  thrown_item_slot = 0;
-  throw_hits_creature = 0;
-  path_stop_x = 0;
-  path_stop_y = 0;
 }

@@ -37,15 +37,11 @@ struct ShrapnelFragment {
   int32_t done;
 };
 
-// Set by the throw commands before a flight.
-extern int32_t returning_throw;
-// A thrown weapon's hand (0 right, 1 left: the hand a stopped throw drops
-// from), or the backpack slot of a thrown item.
-extern int32_t thrown_item_slot;
-extern int16_t throw_hits_creature;
-// Where the last path probe was stopped.
-extern int32_t path_stop_x;
-extern int32_t path_stop_y;
+// In the battle's state record (battle/battle_run_state.h): returning_throw,
+// set by the throw commands before a flight; thrown_item_slot, a thrown
+// weapon's hand (0 right, 1 left: the hand a stopped throw drops from), or
+// the backpack slot of a thrown item; throw_hits_creature; path_stop_x and
+// path_stop_y, where the last path probe was stopped.
 
 // From the top-left corner of the start square to that of the target square.
 // 0 when the flight reached the target square, -1 when it was stopped.
@@ -56,4 +52,4 @@ void animate_shrapnel(int x, int y);
 // every other creature whose square it enters.
 void animate_projectile(int sx, int sy, int tx, int ty, int kind);
 
-void reset_missile_flight();
+#include "battle/battle_run_state.h"

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "battle/battle_process.h"
 #include "battle/battle_queries.h"
 #include "battle/battle_run_state.h"
 #include "battle/battlefield_objects.h"
@@ -26,12 +27,6 @@
 #include "levels/world_maps.h"
 #include "spells/spell_table.h"
 #include "world_data/tile_table.h"
-
-uint32_t sight_grid[battle_grid_stride * battle_grid_stride];
-uint32_t battle_visible_cells[battle_blocks * battle_blocks];
-uint8_t battle_light_map[light_map_side * light_map_side];
-uint8_t enemy_light_map[light_map_side * light_map_side];
-int32_t battle_light_level = battle_dark;
 
 namespace {
 
@@ -200,19 +195,13 @@ int five_rays(int x0, int y0, int x1, int y1) {
 
 // ---- the kept answers of squares_in_sight -----------------------------------
 
-constexpr int kept_origins = 32;
-constexpr int field_squares = battle_field_side * battle_field_side;
 enum : uint8_t { not_asked = 0, in_sight = 1, out_of_sight = 2 };
 
-struct OriginSight {
-  int origin;  // x * 54 + y of the square the rays start from, -1 unused
-  uint32_t last_use;
-  uint8_t answer[field_squares];
-};
-OriginSight kept_sight[kept_origins];
-uint32_t sight_grid_kept[battle_grid_stride * battle_grid_stride];
-int kept_sight_valid = 0;
-uint32_t use_clock = 0;
+// Kept in the battle's process record, beside OriginSight.
+constexpr auto &kept_sight = battle_process.kept_sight;
+constexpr auto &sight_grid_kept = battle_process.sight_grid_kept;
+constexpr auto &kept_sight_valid = battle_process.kept_sight_valid;
+constexpr auto &use_clock = battle_process.sight_use_clock;
 
 // The answers stay only while the sight grid is the one they were found on.
 void check_kept_sight() {
@@ -319,10 +308,10 @@ void creature_light(int creature, int level, int base) {
 
 // The squares of tile 35, found again only when the grid is not the one
 // they were found on: the light is worked out at every step and every draw.
-Square lamp_squares[battle_built_side * battle_built_side];
-int lamp_count = 0;
-uint16_t lamp_grid_kept[battle_grid_stride * battle_grid_stride];
-int lamps_valid = 0;
+constexpr auto &lamp_squares = battle_process.lamp_squares;
+constexpr auto &lamp_count = battle_process.lamp_count;
+constexpr auto &lamp_grid_kept = battle_process.lamp_grid_kept;
+constexpr auto &lamps_valid = battle_process.lamps_valid;
 
 void find_lamps() {
   if (lamps_valid && std::memcmp(lamp_grid_kept, battle_grid, sizeof lamp_grid_kept) == 0) return;
@@ -482,7 +471,8 @@ int can_see_creature(int viewer, int target) {
   if (!is_creature_index(viewer)) return 0;
   // The maps of the creature whose turn it is are put back as they were,
   // the enemy map included, which its own rebuild might not write.
-  static uint8_t kept_light[sizeof battle_light_map], kept_enemy_light[sizeof enemy_light_map];
+  uint8_t(&kept_light)[sizeof battle_light_map] = battle_process.kept_light;
+  uint8_t(&kept_enemy_light)[sizeof enemy_light_map] = battle_process.kept_enemy_light;
   std::memcpy(kept_light, battle_light_map, sizeof kept_light);
   std::memcpy(kept_enemy_light, enemy_light_map, sizeof kept_enemy_light);
   const int kept = active_creature;
@@ -666,12 +656,7 @@ int viewer_hallucination() {
   return v.effects[STATUS_HALLUCINATION_KIND] + 1;
 }
 
-void reset_sight_light() {
-  std::memset(sight_grid, 0, sizeof sight_grid);
-  std::memset(battle_visible_cells, 0, sizeof battle_visible_cells);
-  std::memset(battle_light_map, 0, sizeof battle_light_map);
-  std::memset(enemy_light_map, 0, sizeof enemy_light_map);
-  battle_light_level = battle_dark;
+void forget_kept_sight() {
   kept_sight_valid = 0;
   lamp_count = 0;
   lamps_valid = 0;

@@ -20,15 +20,9 @@ enum BattleLightLevel : int32_t {
 // Light values of a square.
 constexpr uint8_t light_none = 0, light_dim = 1, light_light = 2, light_bright = 3;
 
-// 1 where sight passes; squares 0..55 are built.
-extern uint32_t sight_grid[battle_grid_stride * battle_grid_stride];
-// Block (bx, by) at bx * 9 + by: 1 once the level cell behind it was seen.
-extern uint32_t battle_visible_cells[battle_blocks * battle_blocks];
-// Square (x, y) at y * 96 + x.
-extern uint8_t battle_light_map[light_map_side * light_map_side];
-extern uint8_t enemy_light_map[light_map_side * light_map_side];
-// BattleLightLevel; set by the level builder, kept by the arena's.
-extern int32_t battle_light_level;
+// sight_grid, battle_visible_cells, the two light maps and
+// battle_light_level are in the battle's state record
+// (battle/battle_run_state.h).
 
 // The value of a square of a light map; 0 outside the map.
 int light_at(const uint8_t *map, int x, int y);
@@ -67,4 +61,8 @@ int viewer_sees_nothing();
 // 0, or the viewer's hallucination kind + 1 while a party viewer hallucinates.
 int viewer_hallucination();
 
-void reset_sight_light();
+// The kept answers of the field of view and the lamps, found again on their
+// next use.
+void forget_kept_sight();
+
+#include "battle/battle_run_state.h"

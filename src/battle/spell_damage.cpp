@@ -34,9 +34,6 @@
 #include "spells/spell_table.h"
 #include "ui/sound_ids.h"
 
-int16_t apocalypse_marks[battle_creature_capacity];
-int32_t damage_source = -1;
-
 namespace {
 
 enum class Element { none, fire, cold, shock };
@@ -640,9 +637,4 @@ void cast_apocalypse(int caster, int spell) {
   battle_view.animate_earthquake(first_marked >= 0 ? first_marked : battle_creature_count, spell);
   check_defeat();
   battle_panel_mode = panel_creature_status;
-}
-
-void reset_spell_damage() {
-  std::memset(apocalypse_marks, 0, sizeof apocalypse_marks);
-  damage_source = -1;
 }

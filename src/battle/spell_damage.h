@@ -21,13 +21,12 @@ constexpr int damage_none = 3022;
 // The impact kind of a creature driven into another, by their weight difference.
 int impact_damage_kind(int weight_difference);
 
-// 1 for the creatures Apocalypse killed in the cast being shown.
-extern int16_t apocalypse_marks[battle_creature_capacity];
-// The creature damage is credited to (the one healed by Drain Life, whose
-// jewellery and alignment count, who gets the kill): the attacker while a
-// blow is resolved (its riders and the collisions of its push), else -1 for
-// active_creature.
-extern int32_t damage_source;
+// In the battle's state record (battle/battle_run_state.h): apocalypse_marks,
+// 1 for the creatures Apocalypse killed in the cast being shown; and
+// damage_source, the creature damage is credited to (the one healed by Drain
+// Life, whose jewellery and alignment count, who gets the kill): the attacker
+// while a blow is resolved (its riders and the collisions of its push), else
+// -1 for active_creature.
 // damage_source when it names a creature, else the creature really acting
 // (active_creature, or viewpoint_creature while a cursor is shown).
 int damage_credited_creature();
@@ -36,4 +35,4 @@ int damage_credited_creature();
 void inflict_spell_damage(int kind, int target);
 void cast_apocalypse(int caster, int spell);
 
-void reset_spell_damage();
+#include "battle/battle_run_state.h"

@@ -20,9 +20,6 @@
 #include "spells/spell_table.h"
 #include "ui/keys.h"
 
-BattleCamera battle_camera;
-int32_t target_range = 0;
-
 namespace {
 
 int clamp_square(int v) { return std::clamp(v, 0, battle_field_side - 1); }
@@ -198,9 +195,4 @@ void ask_direction_move() {
     if (step_active_creature(next.x, next.y, direction)) draw_battle_screen();
   }
   context_mode = 0;
-}
-
-void reset_target_cursor() {
-  battle_camera = {0, 0};
-  target_range = 0;
 }

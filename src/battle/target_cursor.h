@@ -23,9 +23,9 @@ struct BattleCamera {
   int16_t x;  // top-left square of the view
   int16_t y;
 };
-extern BattleCamera battle_camera;
-// The farthest distance the cursor accepts; set by every caller.
-extern int32_t target_range;
+// battle_camera and target_range, the farthest distance the cursor accepts
+// (set by every caller), are in the battle's state record
+// (battle/battle_run_state.h).
 
 // Every placement of the camera goes through here: clamped to the field.
 void centre_battle_camera(int x, int y);
@@ -38,4 +38,4 @@ void face_towards(int creature, int x0, int y0, int x1, int y1);
 void creature_in_direction();
 void ask_direction_move();
 
-void reset_target_cursor();
+#include "battle/battle_run_state.h"

@@ -8,6 +8,7 @@
 
 #include "base/utilities.h"
 #include "battle/battle_grid.h"
+#include "battle/battle_process.h"
 #include "battle/battlefield_objects.h"
 #include "levels/level_state.h"
 #include "spells/spell_state.h"
@@ -155,7 +156,9 @@ const PaintRow *row_of_code(int code) {
   return nullptr;
 }
 
-int block_x0 = 0, block_y0 = 0;  // the top-left square of the block being painted
+// The top-left square of the block being painted.
+constexpr auto &block_x0 = battle_process.paint_block_x0;
+constexpr auto &block_y0 = battle_process.paint_block_y0;
 
 void put(int dx, int dy, int tile) {
   battle_grid[battle_square_index(block_x0 + dx, block_y0 + dy)] = static_cast<uint16_t>(tile);

@@ -6,6 +6,7 @@
 
 #include "base/mode_words.h"
 #include "base/utilities.h"
+#include "front/front_process.h"
 #include "front/front_screens_view.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
@@ -35,8 +36,6 @@ const CreditRole credit_roles[] = {
     {"Documentation : ", 2, 290, {"the Tamvorisk project", "help and manual team"}, 2},
     {"Testing : ", 2, 362, {"the Tamvorisk project", "test team"}, 2},
 };
-
-FONT *font_before_pages = nullptr;
 
 }  // namespace
 
@@ -73,11 +72,11 @@ void draw_victory_background() {
 }
 
 void begin_victory_pages() {
-  font_before_pages = font;
+  front_process.font_before_pages = font;
   font = media_font(media_victory_font);
 }
 
-void end_victory_pages() { font = font_before_pages; }
+void end_victory_pages() { font = front_process.font_before_pages; }
 
 void show_victory_page(const char *page) {
   draw_victory_background();

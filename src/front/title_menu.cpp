@@ -47,9 +47,6 @@
 #include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
 
-// The menu's own selection, kept across games: not game state.
-int title_selection = 0;
-
 namespace {
 
 constexpr int entry_count = 6;

@@ -10,5 +10,6 @@ void new_game_road();
 void load_game_road();
 // What run_game hands over to once the splash picture is gone.
 void run_title_menu();
-// The entry the menu highlights; kept across the roads.
-extern int title_selection;
+// title_selection, the entry the menu highlights, is the front's
+// (front/front_process.h).
+#include "front/front_process.h"
