@@ -2,7 +2,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <iterator>
+#include <string>
 
 #include "autoplay/road.h"
 #include "world_data/quest_variables.h"
@@ -87,6 +89,12 @@ constexpr int icemen_asked = 1, iceman_king_slain = 2, icemen_rewarded = 3;
 constexpr int ice_caves_x = 31, ice_caves_y = 27, ice_caves = 62, ice_halls = 63, iceman_king_hall = 79;
 constexpr int iceman_king = 412;
 constexpr int trained_for_hardest = 12;
+// The shopkeepers of the gear: Odrewold's weapons, armour, bows and bolts,
+// Castle Galatako's finer wares.
+constexpr int rolf = 10, shukari = 24, shiraki = 13, malporo = 328, limako = 327;
+// The gear for the icemen keeps the gold of the boats to Ralos and back
+// three times over, with the raisings and the food between.
+constexpr int icemen_money = 8000;
 constexpr int dukhada_x = 21, dukhada_y = 56;
 constexpr int galatako_east_x = 95, galatako_east_y = 49;  // the road on to King Krolh's castle
 constexpr int krolh = level_krolh, wine_cellar = level_royal_wine_cellar;
@@ -418,9 +426,24 @@ const std::vector<Step> &fought_out() {
   return road;
 }
 
-// Galori's icemen, after the catacombs: their king's death counts too.
+// Galori's icemen, before the catacombs: their king's death counts only in
+// a battle fought out, so a run with the cheat key leaves them out.
 const std::vector<Step> &icemen() {
-  static const std::vector<Step> road = {
+  static const std::vector<Step> road = [] {
+    std::vector<Step> r = {
+      // The training's gold buys the gear first: a party in the arms of the
+      // east road's shops, its crossbows without bolts, loses to the
+      // icemen's smallest groups.
+      {"into Galatako for the icemen's gear", how_enter_at, world_map, 0, galatako_x, galatako_y, -1, 0, galatako},
+      {"Malporo's gear for the icemen", how_buy_gear, galatako, malporo, 0, 0, -1, icemen_money},
+      {"Limako's gear for the icemen", how_buy_gear, galatako, limako, 0, 0, -1, icemen_money},
+      {"out of Galatako for the icemen", how_leave_at, galatako, 0, galatako_gate_x, galatako_gate_y, -1, 0, world_map},
+      {"into Odrewold for the icemen's gear", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold},
+      {"weapons for the icemen", how_buy_gear, odrewold, rolf, 0, 0, -1, icemen_money},
+      {"armour for the icemen", how_buy_gear, odrewold, shukari, 0, 0, -1, icemen_money},
+      {"bows and bolts for the icemen", how_buy_gear, odrewold, shiraki, 0, 0, -1, icemen_money},
+      {"the quivers filled for the icemen", how_fill_quivers, odrewold},
+      {"out of Odrewold to the icemen", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
       // Galori's icemen, in the ice caves of Ralos: their king below.
       {"into Fort Glomwon for Ralos", how_enter_at, world_map, 0, glomwon_x, glomwon_y, -1, 0, glomwon},
       {"Razva sails to Dukhada again", how_sail, glomwon, razva, 0, 0, -1, 0, dukhada},
@@ -428,21 +451,58 @@ const std::vector<Step> &icemen() {
       {"the icemen's caves", how_enter_at, ralos, 0, ice_caves_x, ice_caves_y, -1, 0, ice_caves},
       // Their groups stand in the caves' narrow ways: fought, they open them.
       {"the icemen's caves cleared", how_clear, ice_caves},
+    };
+    // Ralos has no temple: the dead of the caves and of the halls are
+    // carried to Odrewold's and raised before the party goes deeper.
+    const auto to_the_temple_and_back = [&r](const char *after) {
+      static std::deque<std::string> names;  // the steps keep pointers to them
+      const auto name = [&](const char *what) {
+        names.push_back(std::string(what) + after);
+        return names.back().c_str();
+      };
+      r.insert(r.end(), {
+        {name("out of the icemen's caves after "), how_leave_level, ice_caves, 0, 0, 0, -1, 0, ralos, {}, true},
+        {name("into Dukhada after "), how_enter_at, ralos, 0, dukhada_x, dukhada_y, -1, 0, dukhada, {}, true},
+        {name("Tornes sails back after "), how_sail, dukhada, tornes, 0, 0, -1, 0, glomwon, {}, true},
+        {name("out of Fort Glomwon after "), how_leave_level, glomwon, 0, 0, 0, -1, 0, world_map, {}, true},
+        {name("into Odrewold after "), how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold, {},
+         true},
+        {name("the dead raised after "), how_raise, odrewold, healer, 0, 0, -1, 0, -1, {}, true},
+        {name("food after "), how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
+        {name("out of Odrewold after "), how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
+        {name("into Fort Glomwon after "), how_enter_at, world_map, 0, glomwon_x, glomwon_y, -1, 0, glomwon},
+        {name("Razva sails to Dukhada after "), how_sail, glomwon, razva, 0, 0, -1, 0, dukhada},
+        {name("out of Dukhada after "), how_leave_level, dukhada, 0, 0, 0, -1, 0, ralos},
+        {name("into the icemen's caves after "), how_enter_at, ralos, 0, ice_caves_x, ice_caves_y, -1, 0,
+         ice_caves},
+      });
+    };
+    to_the_temple_and_back("the caves");
+    r.insert(r.end(), {
       {"down to the icemen's halls", how_stairs_down, ice_caves, 0, 0, 0, -1, 0, ice_halls},
       {"the icemen's halls cleared", how_clear, ice_halls},
+      {"up from the halls to the caves", how_stairs_up, ice_halls, 0, 0, 0, -1, 0, ice_caves, {}, true},
+    });
+    to_the_temple_and_back("the halls");
+    r.insert(r.end(), {
+      {"down to the halls for the king", how_stairs_down, ice_caves, 0, 0, 0, -1, 0, ice_halls},
       {"down to the iceman king", how_stairs_down, ice_halls, 0, 0, 0, -1, 0, iceman_king_hall},
       {"the iceman king slain", how_fight, iceman_king_hall, iceman_king, 0, 0, quest_icemen, iceman_king_slain},
-      {"up from the king's hall", how_stairs_up, iceman_king_hall, 0, 0, 0, -1, 0, ice_halls},
-      {"up from the icemen's halls", how_stairs_up, ice_halls, 0, 0, 0, -1, 0, ice_caves},
-      {"out of the icemen's caves", how_leave_level, ice_caves, 0, 0, 0, -1, 0, ralos},
-      {"into Dukhada for Galori", how_enter_at, ralos, 0, dukhada_x, dukhada_y, -1, 0, dukhada},
-      {"Galori's reward", how_talk, dukhada, galori, 0, 0, quest_icemen, icemen_rewarded, -1, {0}},
-      {"Tornes sails back after the icemen", how_sail, dukhada, tornes, 0, 0, -1, 0, glomwon},
-      {"out of Fort Glomwon after the icemen", how_leave_level, glomwon, 0, 0, 0, -1, 0, world_map},
-      {"into Odrewold after the icemen", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold},
+      {"up from the king's hall", how_stairs_up, iceman_king_hall, 0, 0, 0, -1, 0, ice_halls, {}, true},
+      {"up from the icemen's halls", how_stairs_up, ice_halls, 0, 0, 0, -1, 0, ice_caves, {}, true},
+      {"out of the icemen's caves", how_leave_level, ice_caves, 0, 0, 0, -1, 0, ralos, {}, true},
+      {"into Dukhada for Galori", how_enter_at, ralos, 0, dukhada_x, dukhada_y, -1, 0, dukhada, {}, true},
+      {"Galori's reward", how_talk, dukhada, galori, 0, 0, quest_icemen, icemen_rewarded, -1, {0}, true},
+      {"Tornes sails back after the icemen", how_sail, dukhada, tornes, 0, 0, -1, 0, glomwon, {}, true},
+      {"out of Fort Glomwon after the icemen", how_leave_level, glomwon, 0, 0, 0, -1, 0, world_map, {}, true},
+      {"into Odrewold after the icemen", how_enter_at, world_map, 0, odrewold_x, odrewold_y, -1, 0, odrewold, {},
+       true},
+      {"the dead raised after the icemen", how_raise, odrewold, healer, 0, 0, -1, 0, -1, {}, true},
       {"food after the icemen", how_buy_food, odrewold, tavern_owner, 0, 0, -1, food_carried},
-      {"the dead raised after the icemen", how_raise, odrewold, healer, 0, 0, -1, 0},
-  };
+      {"out of Odrewold after the icemen", how_leave_level, odrewold, 0, 0, 0, -1, 0, world_map},
+    });
+    return r;
+  }();
   return road;
 }
 
@@ -494,10 +554,12 @@ const std::vector<Step> &optional_road() {
     std::vector<Step> r = first_quests();
     r.insert(r.end(), fought_out().begin(), fought_out().end());
     r.insert(r.end(), last_quests().begin(), last_quests().end());
-    // The hardest last: the catacombs' warlocks and the icemen's beasts.
+    // The hardest last: the icemen's beasts, then the catacombs' warlocks
+    // (the icemen need nothing of the catacombs, so they do not wait on
+    // that fight).
     r.push_back(hardest_training());
-    r.insert(r.end(), catacombs().begin(), catacombs().end());
     r.insert(r.end(), icemen().begin(), icemen().end());
+    r.insert(r.end(), catacombs().begin(), catacombs().end());
     return r;
   }();
   return road;

@@ -176,6 +176,28 @@ std::vector<Fight> make_fights() {
                   "keys", 70, false});
   list.push_back({"the catacombs, the cult's warlocks (Vosker's errand)", false, 69, 45, 26, 0, false, {}, "keys", 70,
                   false});
+  // Galori's icemen on Ralos: every group of the ice caves and of the ice
+  // halls below them (their narrow ways make the party fight them all), and
+  // those of the king's hall (most of them on the way from the stairs to
+  // him), then his; the optional
+  // road comes to them trained to about level 12.
+  struct IceGroup {
+    int level, x, y;
+  };
+  static const IceGroup ice_groups[] = {
+      {62, 11, 69}, {62, 11, 4},  {62, 3, 10},  {62, 11, 53}, {62, 29, 68}, {62, 15, 20}, {62, 4, 7},
+      {62, 26, 65}, {62, 41, 82}, {62, 12, 24}, {63, 49, 23}, {63, 56, 37}, {63, 13, 77}, {63, 14, 37},
+      {63, 11, 81}, {63, 11, 41}, {63, 19, 31}, {63, 27, 19}, {63, 26, 19}, {63, 21, 45},
+      {79, 78, 3},  {79, 82, 17}, {79, 80, 30}, {79, 74, 37}, {79, 77, 44}, {79, 76, 74}, {79, 78, 78},
+      {79, 93, 51}, {79, 92, 52}, {79, 50, 61},
+  };
+  static std::deque<std::string> ice_names;
+  for (const IceGroup &g : ice_groups) {
+    const char *place = g.level == 62 ? "the ice caves" : g.level == 63 ? "the ice halls" : "the king's hall";
+    ice_names.push_back(std::string(place) + ", the group at " + std::to_string(g.x) + "," + std::to_string(g.y));
+    list.push_back({ice_names.back().c_str(), false, g.level, g.x, g.y, 0, false, {}, "keys", 70, false});
+  }
+  list.push_back({"the iceman king's group (Galori's icemen)", false, 79, 73, 73, 0, false, {}, "keys", 70, false});
   // Thai's fight, when the party brings Thoi home and sides with Thui.
   list.push_back({"Thai, by Thui in Buglurji (the lost brother)", false, 4, 66, 87, 0, false, {}, "level3", 70, true});
   list.back().battle_kind = battle_kind_thai;
