@@ -100,7 +100,6 @@ namespace fs = std::filesystem;
 using figures::FrameRounds;
 using figures::processor_seconds;
 using figures::start_up;
-using figures::startup_process;
 using figures::StartupFigures;
 using figures::time_frame_rounds;
 using figures::time_startup_processes;
@@ -1318,9 +1317,6 @@ void register_figures() {
 }  // namespace
 
 int main(int argc, char **argv) {
-  const double before_main = processor_seconds();
-  if (argc == 2 && std::strcmp(argv[1], "--startup") == 0) return startup_process(before_main, false);
-  if (argc == 2 && std::strcmp(argv[1], "--startup-window") == 0) return startup_process(before_main, true);
   install_layer_links();
   platform::use_scripted_device();
   if (platform::init_library() != 0) return 1;

@@ -14,8 +14,8 @@ struct StartupFigures {
   double loading = 0, library = 0, display = 0, game_work = 0;  // its shares, from the same best run
 };
 
-// The child's side: this program run with --startup (window false) or
-// --startup-window; prints its shares on one line. `before_main` is the
+// The child's side: bench_startup_process, headless or with --window (a
+// program linked as the game is); prints its shares on one line. `before_main` is the
 // processor time the process had spent when main began.
 int startup_process(double before_main, bool window);
 
