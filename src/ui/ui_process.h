@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/help_topics.h"
+#include "ui/picture_sheet.h"
 
 struct BITMAP;
 struct DATAFILE;
@@ -28,7 +29,7 @@ struct ui_process_record {
   BITMAP *message_panel_bitmap = nullptr;
   BITMAP *clean_view_bitmap = nullptr;
 
-  BITMAP *graphics_sheet = nullptr;
+  PictureSheet graphics_sheet;
   BITMAP *dithered_graphics_sheet = nullptr;
   BITMAP *stone_sheet = nullptr;
   BITMAP *ice_sheet = nullptr;
