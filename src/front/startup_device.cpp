@@ -181,8 +181,9 @@ void run_startup() {
     platform::exit_process(0);
   }
 
+  // The mode comes with its screen cleared: the splash palette shows it black
+  // until the picture covers it (clearing it again cost a copy to the window).
   BITMAP *screen_bmp = platform::screen_bitmap();
-  clear_bitmap(screen_bmp);
   platform::set_palette_now(static_cast<RGB *>(media[media_splash_palette].dat));
   platform::wait_retrace();
   blit(static_cast<BITMAP *>(media[media_splash].dat), screen_bmp, 0, 0, 0, 0, 640, 480);
