@@ -5,6 +5,7 @@
 
 #include "base/config.h"
 #include "base/mode_words.h"
+#include "base/packed_reading.h"
 #include "base/scramble.h"
 #include "base/utilities.h"
 #include "bestiary/creature_template.h"
@@ -53,8 +54,8 @@ void release_previous_start() {
                     &dithered_graphics_sheet, &stone_sheet, &ice_sheet};
   for (BITMAP **b : all) release(*b);
   graphics_sheet.release();
-  std::vector<unsigned char>().swap(stone_sheet_file);
-  std::vector<unsigned char>().swap(ice_sheet_file);
+  stone_sheet_file.reset();
+  ice_sheet_file.reset();
   if (media) unload_datafile(media);
   media = nullptr;
   small_font = nullptr;
@@ -62,7 +63,7 @@ void release_previous_start() {
 
 // The stone and ice sheets: without them the game ends with a box naming
 // the file. Checked whole now, decoded when a battle first needs them.
-void keep_sheet_or_end(const char *file, std::vector<unsigned char> &kept) {
+void keep_sheet_or_end(const char *file, KeptPicture &kept) {
   if (keep_checked_pcx(file, static_cast<RGB *>(media[media_sheet_palette].dat), kept) != 0) fatal_file_error(file);
 }
 
@@ -148,7 +149,7 @@ void run_startup() {
 
   progress("Reading tamgraph.dat.pak...\n");
   // Checked whole now, decoded when first drawn from (after the title menu).
-  std::vector<unsigned char> sheet_file;
+  KeptPicture sheet_file;
   const int sheet_refused =
       keep_checked_pcx("tamgraph.dat", static_cast<RGB *>(media[media_sheet_palette].dat), sheet_file);
   progress("Reading tamgraph.dat...\n");

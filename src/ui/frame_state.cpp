@@ -1,6 +1,8 @@
 // The datafile, the working bitmaps and the picture sheets of the frame.
 #include "ui/frame_state.h"
 
+#include "base/packed_reading.h"
+
 #include "ui/media_check.h"
 #include "ui/startup_errors.h"
 
@@ -10,10 +12,10 @@
 
 namespace {
 
-BITMAP *decoded(BITMAP *&sheet, std::vector<unsigned char> &file) {
-  if (!sheet && !file.empty()) {
+BITMAP *decoded(BITMAP *&sheet, KeptPicture &file) {
+  if (!sheet && file) {
     sheet = decode_kept_pcx(file);
-    std::vector<unsigned char>().swap(file);
+    file.reset();
   }
   return sheet;
 }
@@ -22,11 +24,11 @@ BITMAP *decoded(BITMAP *&sheet, std::vector<unsigned char> &file) {
 
 PictureSheet &PictureSheet::operator=(BITMAP *bitmap) {
   bitmap_ = bitmap;
-  std::vector<unsigned char>().swap(bytes_);
+  bytes_.reset();
   return *this;
 }
 
-void PictureSheet::keep_file(const char *file, std::vector<unsigned char> &&bytes) {
+void PictureSheet::keep_file(const char *file, KeptPicture &&bytes) {
   release();
   file_ = file;
   bytes_ = std::move(bytes);
@@ -38,9 +40,9 @@ void PictureSheet::release() {
 }
 
 BITMAP *PictureSheet::pictures() const {
-  if (bitmap_ || bytes_.empty()) return bitmap_;
+  if (bitmap_ || !bytes_) return bitmap_;
   bitmap_ = decode_kept_pcx(bytes_);
-  std::vector<unsigned char>().swap(bytes_);
+  bytes_.reset();
   // In another colour depth the library converts the picture from the file
   // now known to be whole, as start-up did when it read the sheet itself.
   if (bitmap_ && get_color_depth() != 8) {

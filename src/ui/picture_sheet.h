@@ -3,9 +3,15 @@
 // record that holds one is.
 #pragma once
 
-#include <vector>
+#include <memory>
 
 struct BITMAP;
+class FileView;
+
+// A picture file's bytes as keep_checked_pcx (ui/media_check.h) keeps them:
+// the file mapped (base/packed_reading.h), not copied; null for none. The
+// game's picture files are only read while it runs.
+using KeptPicture = std::unique_ptr<const FileView>;
 
 // The graphics sheet. Start-up checks its file whole and keeps its bytes;
 // the first use decodes them (the title menu and its screens draw nothing
@@ -18,7 +24,7 @@ class PictureSheet {
   // Replaces the sheet with that bitmap (kept bytes not yet decoded are let go).
   PictureSheet &operator=(BITMAP *bitmap);
   // The checked bytes of `file`, decoded when first used.
-  void keep_file(const char *file, std::vector<unsigned char> &&bytes);
+  void keep_file(const char *file, KeptPicture &&bytes);
   // Destroys the bitmap and lets go of the kept bytes.
   void release();
 
@@ -27,5 +33,5 @@ class PictureSheet {
   BITMAP *pictures() const;
   mutable BITMAP *bitmap_ = nullptr;
   const char *file_ = nullptr;
-  mutable std::vector<unsigned char> bytes_;
+  mutable KeptPicture bytes_;
 };

@@ -33,8 +33,8 @@ struct ui_process_record {
   BITMAP *dithered_graphics_sheet = nullptr;
   BITMAP *stone_sheet = nullptr;
   BITMAP *ice_sheet = nullptr;
-  std::vector<unsigned char> stone_sheet_file;
-  std::vector<unsigned char> ice_sheet_file;
+  KeptPicture stone_sheet_file;
+  KeptPicture ice_sheet_file;
 
   HelpTopics help_topics{};
   // The current topic's page; exists only while the viewer is open.
