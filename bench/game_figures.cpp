@@ -1126,7 +1126,7 @@ std::string duration_text(double s) {
 // What is timed outside Google Benchmark: processes of their own and calls
 // to the disk.
 struct OtherFigures {
-  StartupFigures startup, startup_window;
+  StartupFigures startup, startup_window, library_floor;
   DiskFigures save, load;
   long peak_kb = -1;
   int levels = 0, battles = 0;
@@ -1221,6 +1221,12 @@ void print_startup(const OtherFigures &o) {
   print_row("  of it: the display: mode, palettes, retraces", sw.process < 0 ? -1 : sw.display, 0);
   print_row("  of it: the game's start-up and first menu", sw.process < 0 ? -1 : sw.game_work, 0);
   print_row("start-up in a window (Xvfb) to the title menu, wall clock", sw.wall, 0);
+  const StartupFigures &lf = o.library_floor;
+  print_row("  the library's floor: its calls alone, processor", lf.process, 0);
+  print_row("    of it: loading, before main", lf.process < 0 ? -1 : lf.loading, 0);
+  print_row("    of it: the library, its keyboard, sound and timer", lf.process < 0 ? -1 : lf.library, 0);
+  print_row("    of it: the display: mode, palettes, retraces", lf.process < 0 ? -1 : lf.display, 0);
+  print_row("    of it: two whole screens drawn", lf.process < 0 ? -1 : lf.game_work, 0);
 }
 
 void print_table(const Collector &c, const OtherFigures &o) {
@@ -1372,6 +1378,7 @@ int main(int argc, char **argv) {
   }
   other.startup = time_startup_processes(smoke ? 1 : 10, false);
   other.startup_window = time_startup_processes(smoke ? 1 : 10, true);
+  other.library_floor = figures::time_library_floor(smoke ? 1 : 10);
   if (startup_only) {
     std::printf("\nstart-up: processor time of the process, the run of %d with the least\n", smoke ? 1 : 10);
     print_table_head();

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -149,12 +150,14 @@ int startup_process(double before_main, bool window) {
   return 0;
 }
 
-// Runs the start-up process several times and keeps the run that took the
-// least processor time. In a window the game's options ask for one, silent.
-StartupFigures time_startup_processes(int runs, bool window) {
+namespace {
+
+// Runs a program beside this one (with `flag` when not null) several times and
+// keeps the run that took the least processor time. In a window the game's
+// options ask for one, silent.
+StartupFigures time_processes(const char *program_name, const char *flag, int runs, bool window) {
   StartupFigures best;
-  // The program beside this one, linked as the game is.
-  const std::string program = (fs::read_symlink("/proc/self/exe").parent_path() / "bench_startup_process").string();
+  const std::string program = (fs::read_symlink("/proc/self/exe").parent_path() / program_name).string();
   std::unique_ptr<PrivateDisplay> display;
   std::string kept_options;
   if (window) {
@@ -180,7 +183,7 @@ StartupFigures time_startup_processes(int runs, bool window) {
       dup2(out[1], 1);
       close(out[0]);
       if (window) setenv("DISPLAY", display->name.c_str(), 1);
-      execl(program.c_str(), program.c_str(), window ? "--window" : nullptr, static_cast<char *>(nullptr));
+      execl(program.c_str(), program.c_str(), flag, static_cast<char *>(nullptr));
       _exit(127);
     }
     close(out[1]);
@@ -215,5 +218,14 @@ StartupFigures time_startup_processes(int runs, bool window) {
   }
   return best;
 }
+
+}  // namespace
+
+StartupFigures time_startup_processes(int runs, bool window) {
+  // Linked as the game is.
+  return time_processes("bench_startup_process", window ? "--window" : nullptr, runs, window);
+}
+
+StartupFigures time_library_floor(int runs) { return time_processes("bench_library_floor", nullptr, runs, true); }
 
 }  // namespace figures

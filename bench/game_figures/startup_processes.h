@@ -24,4 +24,8 @@ int startup_process(double before_main, bool window);
 // (nothing timed, the figures left at -1, without one).
 StartupFigures time_startup_processes(int runs, bool window);
 
+// The same for bench_library_floor, the library's calls of that start-up
+// alone, in a window (its drawing of two screens given as the game's work).
+StartupFigures time_library_floor(int runs);
+
 }  // namespace figures
