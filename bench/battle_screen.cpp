@@ -125,11 +125,14 @@ int main() {
   seed_random(1);
   create_working_bitmaps();
   // A sheet of noise, so that every masked copy has pixels to skip and to draw.
-  for (BITMAP **sheet : {&graphics_sheet, &dithered_graphics_sheet, &stone_sheet, &ice_sheet}) {
-    *sheet = create_bitmap_ex(8, 2560, 1216);
+  auto noise = [] {
+    BITMAP *sheet = create_bitmap_ex(8, 2560, 1216);
     for (int y = 0; y < 1216; ++y)
-      for (int x = 0; x < 2560; ++x) putpixel(*sheet, x, y, (x * 7 + y * 13) % 5 ? (x ^ y) & 0xff : 0);
-  }
+      for (int x = 0; x < 2560; ++x) putpixel(sheet, x, y, (x * 7 + y * 13) % 5 ? (x ^ y) & 0xff : 0);
+    return sheet;
+  };
+  graphics_sheet = noise();
+  for (BITMAP **sheet : {&dithered_graphics_sheet, &stone_sheet, &ice_sheet}) *sheet = noise();
   for (int n = 0; n < block_count; ++n) {
     set_block_sight(n, 1);
     blocks[n].missiles_pass = 1;

@@ -11,6 +11,7 @@
 //   build/bench_game_figures            the whole table: processor time, the best of five
 //   build/bench_game_figures --smoke    one quick pass (the check runs it)
 //   build/bench_game_figures --field-of-view   the field of view's figures alone
+//   build/bench_game_figures --start-up        the start-up's figures alone
 //
 // Google Benchmark's own flags (--benchmark_filter=...) pass through.
 #include <allegro.h>
@@ -100,7 +101,6 @@ namespace fs = std::filesystem;
 using figures::FrameRounds;
 using figures::processor_seconds;
 using figures::start_up;
-using figures::startup_process;
 using figures::StartupFigures;
 using figures::time_frame_rounds;
 using figures::time_startup_processes;
@@ -1126,7 +1126,7 @@ std::string duration_text(double s) {
 // What is timed outside Google Benchmark: processes of their own and calls
 // to the disk.
 struct OtherFigures {
-  StartupFigures startup, startup_window;
+  StartupFigures startup, startup_window, library_floor;
   DiskFigures save, load;
   long peak_kb = -1;
   int levels = 0, battles = 0;
@@ -1189,38 +1189,57 @@ void print_field_of_view(const OtherFigures &o) {
     std::printf("  %-32s %10ld %10ld %10ld\n", level_names[i], o.seen[i].ours, o.seen[i].basic, o.seen[i].symmetric);
 }
 
+const char *const table_format = "%-58s %12s %14s  %s\n";
+
+void print_table_head() {
+  std::printf(table_format, "figure", "ours", "goal", "");
+  std::printf("%s\n", std::string(96, '-').c_str());
+}
+
+// One row of the table: the figure, ours, its goal (0: none) and whether it is met.
+void print_row(const std::string &figure, double ours, double goal, std::string note = "") {
+  const char *met = met_text(ours >= 0, goal <= 0 || ours < goal);
+  if (!note.empty()) note = std::string(7 - std::min<size_t>(7, std::strlen(met)), ' ') + note;
+  std::printf(table_format, figure.c_str(), duration_text(ours).c_str(),
+              goal > 0 ? ("< " + duration_text(goal)).c_str() : "", (met + note).c_str());
+}
+
+// The start-up rows: the process headless and in a window, each with its shares.
+void print_startup(const OtherFigures &o) {
+  constexpr double startup_goal = 30e-3;
+  const StartupFigures &st = o.startup;
+  print_row("start-up process to the title menu, processor", st.process, startup_goal);
+  print_row("  of it: loading the program, before main", st.process < 0 ? -1 : st.loading, 0);
+  print_row("  of it: the library brought up", st.process < 0 ? -1 : st.library, 0);
+  print_row("  of it: the game's start-up and first menu", st.process < 0 ? -1 : st.game_work, 0);
+  print_row("  of it: the display (headless: the memory screen)", st.process < 0 ? -1 : 0, 0);
+  print_row("start-up process to the title menu, wall clock", st.wall, 0);
+  const StartupFigures &sw = o.startup_window;
+  print_row("start-up in a window (Xvfb) to the title menu, processor", sw.process, startup_goal);
+  print_row("  of it: loading the program, before main", sw.process < 0 ? -1 : sw.loading, 0);
+  print_row("  of it: the library, its keyboard, sound and timer", sw.process < 0 ? -1 : sw.library, 0);
+  print_row("  of it: the display: mode, palettes, retraces", sw.process < 0 ? -1 : sw.display, 0);
+  print_row("  of it: the game's start-up and first menu", sw.process < 0 ? -1 : sw.game_work, 0);
+  print_row("start-up in a window (Xvfb) to the title menu, wall clock", sw.wall, 0);
+  const StartupFigures &lf = o.library_floor;
+  print_row("  the library's floor: its calls alone, processor", lf.process, 0);
+  print_row("    of it: loading, before main", lf.process < 0 ? -1 : lf.loading, 0);
+  print_row("    of it: the library, its keyboard, sound and timer", lf.process < 0 ? -1 : lf.library, 0);
+  print_row("    of it: the display: mode, palettes, retraces", lf.process < 0 ? -1 : lf.display, 0);
+  print_row("    of it: two whole screens drawn", lf.process < 0 ? -1 : lf.game_work, 0);
+}
+
 void print_table(const Collector &c, const OtherFigures &o) {
   auto time_of = [&](const std::string &name) {
     auto it = c.seconds.find(name);
     return it == c.seconds.end() ? -1.0 : it->second;
   };
-  const char *format = "%-58s %12s %14s  %s\n";
   std::printf("\nprocessor time per call, the best of the repetitions (save and load: wall time on the disk; the\n"
               "redraw, the battle frame and its copy: the mean of every frame's fastest of %d interleaved rounds,\n"
               "beside it the lowest and the highest mean a round gives alone)\n",
               std::max(o.redraws.rounds, o.battle_frames.rounds));
-  std::printf(format, "figure", "ours", "goal", "");
-  std::printf("%s\n", std::string(96, '-').c_str());
-  auto line = [&](const std::string &figure, double ours, double goal, std::string note = "") {
-    const char *met = met_text(ours >= 0, goal <= 0 || ours < goal);
-    if (!note.empty()) note = std::string(7 - std::min<size_t>(7, std::strlen(met)), ' ') + note;
-    std::printf(format, figure.c_str(), duration_text(ours).c_str(),
-                goal > 0 ? ("< " + duration_text(goal)).c_str() : "", (met + note).c_str());
-  };
-  const StartupFigures &st = o.startup;
-  line("start-up process to the title menu, processor", st.process, 30e-3);
-  line("  of it: loading the program, before main", st.process < 0 ? -1 : st.loading, 0);
-  line("  of it: the library brought up", st.process < 0 ? -1 : st.library, 0);
-  line("  of it: the game's start-up and first menu", st.process < 0 ? -1 : st.game_work, 0);
-  line("  of it: the display (headless: the memory screen)", st.process < 0 ? -1 : 0, 0);
-  line("start-up process to the title menu, wall clock", st.wall, 0);
-  const StartupFigures &sw = o.startup_window;
-  line("start-up in a window (Xvfb) to the title menu, processor", sw.process, 0);
-  line("  of it: loading the program, before main", sw.process < 0 ? -1 : sw.loading, 0);
-  line("  of it: the library, its keyboard, sound and timer", sw.process < 0 ? -1 : sw.library, 0);
-  line("  of it: the display: mode, palettes, retraces", sw.process < 0 ? -1 : sw.display, 0);
-  line("  of it: the game's start-up and first menu", sw.process < 0 ? -1 : sw.game_work, 0);
-  line("start-up in a window (Xvfb) to the title menu, wall clock", sw.wall, 0);
+  print_table_head();
+  print_startup(o);
   static const figures::RoundedFigure not_timed;
   auto rounded = [](const FrameRounds &f, size_t measure) {
     return measure < f.measures.size() ? &f.measures[measure] : &not_timed;
@@ -1244,23 +1263,23 @@ void print_table(const Collector &c, const OtherFigures &o) {
   };
   for (const Row &r : rows) {
     if (!r.rounded) {
-      line(r.figure, time_of(r.ours), r.goal_seconds);
+      print_row(r.figure, time_of(r.ours), r.goal_seconds);
       continue;
     }
     const figures::RoundedFigure &f = *r.rounded;
-    line(r.figure, f.per_call, r.goal_seconds,
+    print_row(r.figure, f.per_call, r.goal_seconds,
          f.round_low < 0 ? "" : " a round: " + duration_text(f.round_low) + " .. " + duration_text(f.round_high));
   }
   auto disk = [&](const char *what, const DiskFigures &f, double goal) {
-    line(std::string(what) + ", median of " + std::to_string(f.calls), f.median, 0);
-    line(std::string(what) + ", nine calls of ten within", f.ninth_tenth, goal);
-    line(std::string(what) + ", processor", f.processor, 0);
+    print_row(std::string(what) + ", median of " + std::to_string(f.calls), f.median, 0);
+    print_row(std::string(what) + ", nine calls of ten within", f.ninth_tenth, goal);
+    print_row(std::string(what) + ", processor", f.processor, 0);
   };
   disk("save a full game to the disk", o.save, 20e-3);
   disk("load a full game from the disk", o.load, 10e-3);
   char peak[48];
   std::snprintf(peak, sizeof peak, "%.1f MB", o.peak_kb / 1024.0);
-  std::printf(format,
+  std::printf(table_format,
               ("peak memory, " + std::to_string(o.levels) + " levels and " + std::to_string(o.battles) +
                " battles drawn")
                   .c_str(),
@@ -1318,9 +1337,6 @@ void register_figures() {
 }  // namespace
 
 int main(int argc, char **argv) {
-  const double before_main = processor_seconds();
-  if (argc == 2 && std::strcmp(argv[1], "--startup") == 0) return startup_process(before_main, false);
-  if (argc == 2 && std::strcmp(argv[1], "--startup-window") == 0) return startup_process(before_main, true);
   install_layer_links();
   platform::use_scripted_device();
   if (platform::init_library() != 0) return 1;
@@ -1330,10 +1346,12 @@ int main(int argc, char **argv) {
   static char repetitions[] = "--benchmark_repetitions=5", min_time[] = "--benchmark_min_time=0.1";
   static char quick[] = "--benchmark_min_time=0.001", once[] = "--benchmark_repetitions=1";
   std::vector<char *> args = {argv[0], repetitions, min_time};
-  bool smoke = false, field_of_view_only = false;
+  bool smoke = false, field_of_view_only = false, startup_only = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--field-of-view") == 0) {
       field_of_view_only = true;
+    } else if (std::strcmp(argv[i], "--start-up") == 0) {
+      startup_only = true;
     } else if (std::strcmp(argv[i], "--smoke") == 0) {
       smoke = true;
       args.push_back(quick);
@@ -1360,6 +1378,15 @@ int main(int argc, char **argv) {
   }
   other.startup = time_startup_processes(smoke ? 1 : 10, false);
   other.startup_window = time_startup_processes(smoke ? 1 : 10, true);
+  other.library_floor = figures::time_library_floor(smoke ? 1 : 10);
+  if (startup_only) {
+    std::printf("\nstart-up: processor time of the process, the run of %d with the least\n", smoke ? 1 : 10);
+    print_table_head();
+    print_startup(other);
+    leave_scratch_copy();
+    platform::shutdown_library();
+    return 0;
+  }
   // Every figure after the first runs on the tables start-up built.
   if (!start_up()) return 1;
   // Before any row changes the party or the levels.

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -118,13 +119,13 @@ struct PrivateDisplay {
 
 }  // namespace
 
-// The start-up process itself (this program run with --startup, in the
-// scratch copy its parent made): from the process's first instruction to the
-// title menu drawn, as the game's own main runs it. It prints the processor time spent before main (loading and
-// linking the program), in bringing the library up, in the display, and in
-// the game's own start-up and first menu.
+// The start-up process itself (bench_startup_process, in the scratch copy
+// its parent made): from the process's first instruction to the title menu
+// drawn, as the game's own main runs it. It prints the processor time spent
+// before main (loading and linking the program), in bringing the library up,
+// in the display, and in the game's own start-up and first menu.
 //
-// With --startup-window it runs on the real back end in a window of the X
+// With --window it runs on the real back end in a window of the X
 // display its parent started: the library's share is then its start and
 // its keyboard, sound and timer modules, the display's the graphics mode,
 // the palettes and the retraces; the splash picture's key is pressed at once.
@@ -149,11 +150,14 @@ int startup_process(double before_main, bool window) {
   return 0;
 }
 
-// Runs the start-up process several times and keeps the run that took the
-// least processor time. In a window the game's options ask for one, silent.
-StartupFigures time_startup_processes(int runs, bool window) {
+namespace {
+
+// Runs a program beside this one (with `flag` when not null) several times and
+// keeps the run that took the least processor time. In a window the game's
+// options ask for one, silent.
+StartupFigures time_processes(const char *program_name, const char *flag, int runs, bool window) {
   StartupFigures best;
-  const std::string self = fs::read_symlink("/proc/self/exe").string();
+  const std::string program = (fs::read_symlink("/proc/self/exe").parent_path() / program_name).string();
   std::unique_ptr<PrivateDisplay> display;
   std::string kept_options;
   if (window) {
@@ -179,7 +183,7 @@ StartupFigures time_startup_processes(int runs, bool window) {
       dup2(out[1], 1);
       close(out[0]);
       if (window) setenv("DISPLAY", display->name.c_str(), 1);
-      execl(self.c_str(), self.c_str(), window ? "--startup-window" : "--startup", static_cast<char *>(nullptr));
+      execl(program.c_str(), program.c_str(), flag, static_cast<char *>(nullptr));
       _exit(127);
     }
     close(out[1]);
@@ -214,5 +218,14 @@ StartupFigures time_startup_processes(int runs, bool window) {
   }
   return best;
 }
+
+}  // namespace
+
+StartupFigures time_startup_processes(int runs, bool window) {
+  // Linked as the game is.
+  return time_processes("bench_startup_process", window ? "--window" : nullptr, runs, window);
+}
+
+StartupFigures time_library_floor(int runs) { return time_processes("bench_library_floor", nullptr, runs, true); }
 
 }  // namespace figures

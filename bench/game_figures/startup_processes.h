@@ -14,8 +14,8 @@ struct StartupFigures {
   double loading = 0, library = 0, display = 0, game_work = 0;  // its shares, from the same best run
 };
 
-// The child's side: this program run with --startup (window false) or
-// --startup-window; prints its shares on one line. `before_main` is the
+// The child's side: bench_startup_process, headless or with --window (a
+// program linked as the game is); prints its shares on one line. `before_main` is the
 // processor time the process had spent when main began.
 int startup_process(double before_main, bool window);
 
@@ -23,5 +23,9 @@ int startup_process(double before_main, bool window);
 // least processor time kept; in a window, on an Xvfb display of its own
 // (nothing timed, the figures left at -1, without one).
 StartupFigures time_startup_processes(int runs, bool window);
+
+// The same for bench_library_floor, the library's calls of that start-up
+// alone, in a window (its drawing of two screens given as the game's work).
+StartupFigures time_library_floor(int runs);
 
 }  // namespace figures

@@ -5,6 +5,7 @@
 
 #include "base/config.h"
 #include "base/mode_words.h"
+#include "base/packed_reading.h"
 #include "base/scramble.h"
 #include "base/utilities.h"
 #include "bestiary/creature_template.h"
@@ -32,6 +33,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,23 +51,19 @@ void release_previous_start() {
   BITMAP **all[] = {&battle_background, &battle_decal_layer, &map_view_bitmap,
                     &party_panel_bitmap, &portraits_bitmap,  &party_sprite_bitmap,
                     &back_buffer,        &message_panel_bitmap, &clean_view_bitmap,
-                    &graphics_sheet,     &dithered_graphics_sheet, &stone_sheet,
-                    &ice_sheet};
+                    &dithered_graphics_sheet, &stone_sheet, &ice_sheet};
   for (BITMAP **b : all) release(*b);
-  std::vector<unsigned char>().swap(stone_sheet_file);
-  std::vector<unsigned char>().swap(ice_sheet_file);
+  graphics_sheet.release();
+  stone_sheet_file.reset();
+  ice_sheet_file.reset();
   if (media) unload_datafile(media);
   media = nullptr;
   small_font = nullptr;
 }
 
-BITMAP *load_sheet(const char *file) {
-  return load_checked_pcx(file, static_cast<RGB *>(media[media_sheet_palette].dat));
-}
-
 // The stone and ice sheets: without them the game ends with a box naming
 // the file. Checked whole now, decoded when a battle first needs them.
-void keep_sheet_or_end(const char *file, std::vector<unsigned char> &kept) {
+void keep_sheet_or_end(const char *file, KeptPicture &kept) {
   if (keep_checked_pcx(file, static_cast<RGB *>(media[media_sheet_palette].dat), kept) != 0) fatal_file_error(file);
 }
 
@@ -149,16 +148,20 @@ void run_startup() {
   create_working_bitmaps();
 
   progress("Reading tamgraph.dat.pak...\n");
-  graphics_sheet = load_sheet("tamgraph.dat");
+  // Checked whole now, decoded when first drawn from (after the title menu).
+  KeptPicture sheet_file;
+  const int sheet_refused =
+      keep_checked_pcx("tamgraph.dat", static_cast<RGB *>(media[media_sheet_palette].dat), sheet_file);
   progress("Reading tamgraph.dat...\n");
   // The see-through copy is the sheet copied and dithered when it is first
   // drawn from (see_through_pictures): the same pixels as reading the file
   // again, and most games begin and end without a see-through picture.
-  if (!graphics_sheet) {
+  if (sheet_refused != 0) {
     show_file_error_box("tamgraph.dat");
     platform::shutdown_library();
     platform::exit_process(0);
   }
+  graphics_sheet.keep_file("tamgraph.dat", std::move(sheet_file));
 
   progress("Reading tamstone.dat...\n");
   keep_sheet_or_end("tamstone.dat", stone_sheet_file);
@@ -179,8 +182,9 @@ void run_startup() {
     platform::exit_process(0);
   }
 
+  // The mode comes with its screen cleared: the splash palette shows it black
+  // until the picture covers it (clearing it again cost a copy to the window).
   BITMAP *screen_bmp = platform::screen_bitmap();
-  clear_bitmap(screen_bmp);
   platform::set_palette_now(static_cast<RGB *>(media[media_splash_palette].dat));
   platform::wait_retrace();
   blit(static_cast<BITMAP *>(media[media_splash].dat), screen_bmp, 0, 0, 0, 0, 640, 480);
@@ -262,7 +266,7 @@ void Game::shutdown_game() {
   release(back_buffer);
   release(clean_view_bitmap);
   release(battle_background);
-  release(graphics_sheet);
+  graphics_sheet.release();
   release(map_view_bitmap);
   release(party_panel_bitmap);
   release(message_panel_bitmap);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 namespace platform {
 namespace {
@@ -42,9 +43,41 @@ void real_print(const char *text) {
   std::fflush(stdout);
 }
 
+// The X keyboard driver sets the process's locale from the environment and
+// opens the input method of that locale, which parses the locale's whole
+// compose table: in a UTF-8 locale half a megabyte of sequences for every
+// character of Unicode, over half of the start-up's processor time. The game
+// takes 8-bit text, and the C locale's table composes every character up
+// to 255, so the driver is started in the C locale, where the process was
+// before (and where the headless game runs); the environment is put back.
+class CLocaleForTheKeyboard {
+ public:
+  CLocaleForTheKeyboard() {
+    if (const char *was = std::getenv(variable)) {
+      had_value_ = true;
+      kept_ = was;
+    }
+    setenv(variable, "C", 1);
+  }
+  ~CLocaleForTheKeyboard() {
+    if (had_value_) setenv(variable, kept_.c_str(), 1);
+    else unsetenv(variable);
+  }
+  CLocaleForTheKeyboard(const CLocaleForTheKeyboard &) = delete;
+  CLocaleForTheKeyboard &operator=(const CLocaleForTheKeyboard &) = delete;
+
+ private:
+  static constexpr const char *variable = "LC_ALL";
+  bool had_value_ = false;
+  std::string kept_;
+};
+
 int real_install_keyboard_handler() {
   if (keyboard_up) return 0;
-  if (install_keyboard() != 0) return -1;
+  {
+    const CLocaleForTheKeyboard c_locale;
+    if (install_keyboard() != 0) return -1;
+  }
   keyboard_up = true;
   return 0;
 }

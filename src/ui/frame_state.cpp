@@ -1,22 +1,58 @@
 // The datafile, the working bitmaps and the picture sheets of the frame.
 #include "ui/frame_state.h"
 
+#include "base/packed_reading.h"
+
 #include "ui/media_check.h"
+#include "ui/startup_errors.h"
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace {
 
-BITMAP *decoded(BITMAP *&sheet, std::vector<unsigned char> &file) {
-  if (!sheet && !file.empty()) {
+BITMAP *decoded(BITMAP *&sheet, KeptPicture &file) {
+  if (!sheet && file) {
     sheet = decode_kept_pcx(file);
-    std::vector<unsigned char>().swap(file);
+    file.reset();
   }
   return sheet;
 }
 
 }  // namespace
+
+PictureSheet &PictureSheet::operator=(BITMAP *bitmap) {
+  bitmap_ = bitmap;
+  bytes_.reset();
+  return *this;
+}
+
+void PictureSheet::keep_file(const char *file, KeptPicture &&bytes) {
+  release();
+  file_ = file;
+  bytes_ = std::move(bytes);
+}
+
+void PictureSheet::release() {
+  if (bitmap_) destroy_bitmap(bitmap_);
+  *this = nullptr;
+}
+
+BITMAP *PictureSheet::pictures() const {
+  if (bitmap_ || !bytes_) return bitmap_;
+  bitmap_ = decode_kept_pcx(bytes_);
+  bytes_.reset();
+  // In another colour depth the library converts the picture from the file
+  // now known to be whole, as start-up did when it read the sheet itself.
+  if (bitmap_ && get_color_depth() != 8) {
+    destroy_bitmap(bitmap_);
+    bitmap_ = load_pcx(file_, nullptr);
+  }
+  // Without memory for it the game ends as start-up ended without the file.
+  if (!bitmap_) fatal_file_error(file_);
+  return bitmap_;
+}
 
 BITMAP *stone_pictures() { return decoded(stone_sheet, stone_sheet_file); }
 BITMAP *ice_pictures() { return decoded(ice_sheet, ice_sheet_file); }

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <span>
+#include <utility>
 #include <vector>
 
 #ifdef __SSE2__
@@ -548,19 +549,18 @@ BITMAP *load_checked_pcx(const char *path, RGB *palette, int limit) {
   return load_pcx(path, palette);
 }
 
-int keep_checked_pcx(const char *path, RGB *palette, std::vector<unsigned char> &kept, int limit) {
-  kept.clear();
+int keep_checked_pcx(const char *path, RGB *palette, KeptPicture &kept, int limit) {
+  kept.reset();
   if (!pcx_header_is_sound(path, limit)) return -1;
-  const FileView file(path);
-  if (!file.opened() || file.bytes().size() < 128) return -1;
-  if (!decode_pcx_8_into(file.bytes(), palette, nullptr)) return -1;
-  kept.reserve(file.bytes().size());
-  prepare_pages_for_writing(kept.data(), kept.capacity());
-  kept.assign(file.bytes().begin(), file.bytes().end());
+  auto file = std::make_unique<const FileView>(path);
+  if (!file->opened() || file->bytes().size() < 128) return -1;
+  if (!decode_pcx_8_into(file->bytes(), palette, nullptr)) return -1;
+  // The mapping itself is kept: a copy cost as much as the check.
+  kept = std::move(file);
   return 0;
 }
 
-BITMAP *decode_kept_pcx(const std::vector<unsigned char> &kept) {
-  if (kept.size() < 128) return nullptr;
-  return decode_pcx_8(std::span<const unsigned char>(kept.data(), kept.size()), nullptr);
+BITMAP *decode_kept_pcx(const KeptPicture &kept) {
+  if (!kept || kept->bytes().size() < 128) return nullptr;
+  return decode_pcx_8(kept->bytes(), nullptr);
 }

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include "ui/picture_sheet.h"
+
 // 1 when the datafile can be handed to load_datafile: an Allegro datafile
 // whose objects are all uncompressed 8-bit pictures, palettes, fonts or
 // samples lying whole inside the file.
@@ -27,7 +29,8 @@ int pcx_header_is_sound(const char *path, int limit = 8192);
 BITMAP *load_checked_pcx(const char *path, RGB *palette, int limit = 8192);
 // The same checks and the same palette read, the pixels followed but not
 // kept: the file's bytes are kept instead, for decode_kept_pcx when the
-// picture is first needed. 0, or -1 for a missing or damaged file.
-int keep_checked_pcx(const char *path, RGB *palette, std::vector<unsigned char> &kept, int limit = 8192);
+// picture is first needed. 0, or -1 for a missing or damaged file (`kept`
+// then null).
+int keep_checked_pcx(const char *path, RGB *palette, KeptPicture &kept, int limit = 8192);
 // The 8-bit picture of bytes keep_checked_pcx accepted; null for none.
-BITMAP *decode_kept_pcx(const std::vector<unsigned char> &kept);
+BITMAP *decode_kept_pcx(const KeptPicture &kept);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/help_topics.h"
+#include "ui/picture_sheet.h"
 
 struct BITMAP;
 struct DATAFILE;
@@ -28,12 +29,12 @@ struct ui_process_record {
   BITMAP *message_panel_bitmap = nullptr;
   BITMAP *clean_view_bitmap = nullptr;
 
-  BITMAP *graphics_sheet = nullptr;
+  PictureSheet graphics_sheet;
   BITMAP *dithered_graphics_sheet = nullptr;
   BITMAP *stone_sheet = nullptr;
   BITMAP *ice_sheet = nullptr;
-  std::vector<unsigned char> stone_sheet_file;
-  std::vector<unsigned char> ice_sheet_file;
+  KeptPicture stone_sheet_file;
+  KeptPicture ice_sheet_file;
 
   HelpTopics help_topics{};
   // The current topic's page; exists only while the viewer is open.

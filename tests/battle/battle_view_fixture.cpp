@@ -54,9 +54,10 @@ void BattleViewTest::SetUp() {
   BattleTest::SetUp();
   platform::set_graphics_mode(1);
   clear_bitmap(screen());
-  BITMAP **kept[8] = {&graphics_sheet, &dithered_graphics_sheet, &stone_sheet, &ice_sheet,
+  BITMAP **kept[7] = {&dithered_graphics_sheet, &stone_sheet, &ice_sheet,
                       &battle_background, &battle_decal_layer, &back_buffer, &clean_view_bitmap};
-  for (int i = 0; i < 8; ++i) kept_[i] = *kept[i];
+  kept_[0] = graphics_sheet;
+  for (int i = 0; i < 7; ++i) kept_[i + 1] = *kept[i];
   kept_media_ = media;
   kept_font_ = font;
   kept_small_font_ = small_font;
@@ -84,8 +85,8 @@ void BattleViewTest::SetUp() {
   battle_decal_layer = flat_bitmap(1728, 1728, 0);
   back_buffer = flat_bitmap(640, 480, 0);
   clean_view_bitmap = flat_bitmap(640, 480, 0);
-  for (BITMAP *b : {graphics_sheet, dithered_graphics_sheet, stone_sheet, ice_sheet, battle_background,
-                    battle_decal_layer, back_buffer, clean_view_bitmap})
+  for (BITMAP *b : {static_cast<BITMAP *>(graphics_sheet), dithered_graphics_sheet, stone_sheet, ice_sheet,
+                    battle_background, battle_decal_layer, back_buffer, clean_view_bitmap})
     made_.push_back(b);
   build_media();
   media = fake_media_;
@@ -109,9 +110,10 @@ void BattleViewTest::TearDown() {
   for (int i = 0; i < battle_creature_capacity; ++i) battle_view.release_creature_sprites(i);
   reset_battle_state();
   for (BITMAP *b : made_) destroy_bitmap(b);
-  BITMAP **kept[8] = {&graphics_sheet, &dithered_graphics_sheet, &stone_sheet, &ice_sheet,
+  BITMAP **kept[7] = {&dithered_graphics_sheet, &stone_sheet, &ice_sheet,
                       &battle_background, &battle_decal_layer, &back_buffer, &clean_view_bitmap};
-  for (int i = 0; i < 8; ++i) *kept[i] = kept_[i];
+  graphics_sheet = kept_[0];
+  for (int i = 0; i < 7; ++i) *kept[i] = kept_[i + 1];
   media = kept_media_;
   font = kept_font_;
   small_font = kept_small_font_;

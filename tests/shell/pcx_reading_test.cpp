@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/headless.h"
+#include "base/packed_reading.h"
 #include "ui/media_check.h"
 
 namespace {
@@ -189,10 +190,10 @@ TEST(PcxReading, CheckingAFileAgreesWithReadingIt) {
       colours(read_palette);
       colours(checked_palette);
       BITMAP *read = load_checked_pcx("file.pcx", read_palette);
-      std::vector<unsigned char> kept;
+      KeptPicture kept;
       const int checked = keep_checked_pcx("file.pcx", checked_palette, kept);
       EXPECT_EQ(checked == 0, read != nullptr) << what << " cut to " << cut << " of " << whole.size();
-      EXPECT_EQ(kept.size(), checked == 0 ? cut : 0) << what << " cut to " << cut;
+      EXPECT_EQ(kept ? kept->bytes().size() : 0, checked == 0 ? cut : 0) << what << " cut to " << cut;
       EXPECT_EQ(std::memcmp(read_palette, checked_palette, sizeof read_palette), 0) << what << " cut to " << cut;
       if (read) destroy_bitmap(read);
       ++compared;
@@ -233,7 +234,7 @@ TEST(PcxReading, CheckingAFileAgreesWithReadingIt) {
       colours(read_palette);
       colours(checked_palette);
       BITMAP *read = load_checked_pcx("file.pcx", read_palette);
-      std::vector<unsigned char> kept;
+      KeptPicture kept;
       const int checked = keep_checked_pcx("file.pcx", checked_palette, kept);
       EXPECT_EQ(checked == 0, read != nullptr) << "long lines " << file << ", " << v.size() << " bytes";
       EXPECT_EQ(std::memcmp(read_palette, checked_palette, sizeof read_palette), 0) << "long lines " << file;
@@ -246,7 +247,7 @@ TEST(PcxReading, CheckingAFileAgreesWithReadingIt) {
 
   // The built sheets pass the check.
   for (const char *sheet : {"tamgraph.dat", "tamstone.dat", "tamice.dat"}) {
-    std::vector<unsigned char> kept;
+    KeptPicture kept;
     RGB palette[PAL_SIZE];
     EXPECT_EQ(keep_checked_pcx((test::game_dir() + "/" + sheet).c_str(), palette, kept), 0) << sheet;
   }

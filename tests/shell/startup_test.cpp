@@ -272,17 +272,20 @@ TEST_F(Startup, DitheredSheet) {
   shut_down();
 }
 
-// The stone and ice sheets, read whole at start-up, give the pictures of
-// their files when a battle first asks for them; the sheets' palette entry
-// holds the last sheet's colours, as when each was loaded at start-up.
-TEST_F(Startup, StoneAndIceSheetsShowTheirFilesPictures) {
+// The picture sheets, checked whole at start-up, give the pictures of their
+// files when first drawn from (the graphics sheet after the title menu, the
+// stone and ice sheets in a battle); the sheets' palette entry holds the
+// last sheet's colours, as when each was loaded at start-up.
+TEST_F(Startup, PictureSheetsShowTheirFilesPictures) {
   test::TempDir dir;
   ASSERT_EQ(start_without(dir, {}), -1);
   const RGB *entry = static_cast<const RGB *>(media[media_sheet_palette].dat);
   struct Sheet {
     const char *file;
     BITMAP *(*pictures)();
-  } sheets[] = {{"tamstone.dat", stone_pictures}, {"tamice.dat", ice_pictures}};
+  } sheets[] = {{"tamgraph.dat", [] { return static_cast<BITMAP *>(graphics_sheet); }},
+                {"tamstone.dat", stone_pictures},
+                {"tamice.dat", ice_pictures}};
   PALETTE colours;
   for (const Sheet &sheet : sheets) {
     SCOPED_TRACE(sheet.file);
