@@ -25,9 +25,19 @@ checked_layers=(
   bodies
   characters
   inventory
+  levels
+  talk
+  map_turn
   battle
   magic
   actions
+  inventory_screen
+  arena
+  travel
+  towns
+  quests
+  saves
+  exploration
   front
 )
 

@@ -10,7 +10,10 @@
 #include "items/item_state.h"
 #include "levels/world_state.h"
 #include "magic/magic_state.h"
+#include "map_turn/map_turn_state.h"
+#include "saves/saves_state.h"
 #include "spells/spell_state.h"
+#include "talk/talk_state.h"
 #include "ui/ui_state.h"
 #include "world_data/world_data_state.h"
 
@@ -25,6 +28,9 @@ void reset_game_state() {
   reset_character_state();
   reset_inventory_state();
   reset_world_state();
+  reset_talk_state();
+  reset_map_turn_state();
+  reset_saves_state();
   reset_battle_state();
   forget_composed_window();
   reset_magic_state();

@@ -6,8 +6,9 @@
 
 // The group number of the scratch record.
 constexpr int group_scratch = 100;
-// The arena's and Thai's group: not a person of the level, never saved.
-extern LevelNpc battle_scratch_group;
+// The arena's and Thai's group, battle_scratch_group (levels/world_state.h):
+// not a person of the level, never saved.
+#include "levels/world_state.h"
 
 // The record of group; null for a group number that names none (the
 // battle then fields nobody and writes nothing back to a group).

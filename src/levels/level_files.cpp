@@ -14,6 +14,7 @@
 #include "bestiary/creature_template.h"
 #include "levels/level_state.h"
 #include "levels/level_table.h"
+#include "levels/levels_process.h"
 #include "levels/persistent_tables.h"
 #include "map_turn/level_npcs.h"
 #include "world_data/tile_table.h"
@@ -29,7 +30,7 @@ static_assert(sizeof(npc_homes) == 800);
 
 namespace {
 
-unsigned char staged_image[level_state_file_size];
+constexpr auto &staged_image = levels_process.staged_image;
 
 // The directory may be missing in a fresh installation; an existing one stays.
 void ensure_saved_directory() { mkdir("Saved", 0777); }

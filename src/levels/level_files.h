@@ -12,8 +12,9 @@ constexpr long level_map_file_size = 172836;
 constexpr long level_state_file_size = 601454;
 constexpr long light_map_file_size = 37636;
 
-// The saved-game slot of the running game; it names the level files.
-extern int32_t saved_game_slot;
+// The saved-game slot of the running game, saved_game_slot, names the level
+// files (levels/world_state.h).
+#include "levels/world_state.h"
 
 // "Saved/Level%d.g%d" / "Saved/Saved%d.g%d" for the level and saved_game_slot.
 void level_state_path(int level, char *target, int size);

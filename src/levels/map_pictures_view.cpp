@@ -7,30 +7,33 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "levels/levels_process.h"
 #include "ui/masked_copy.h"
 #include "ui/palette_colours.h"
 
 namespace {
 
+using namespace map_pictures;
+
+// What the last drawing left, kept for the whole process (levels_process.h).
+constexpr auto &last = levels_process.map_pictures.last;
+constexpr auto &last_valid = levels_process.map_pictures.last_valid;
+constexpr auto &last_view = levels_process.map_pictures.last_view;
+constexpr auto &last_sheet = levels_process.map_pictures.last_sheet;
+constexpr auto &last_sprite = levels_process.map_pictures.last_sprite;
+constexpr auto &last_cells = levels_process.map_pictures.last_cells;
+constexpr auto &now_cells = levels_process.map_pictures.now_cells;
+constexpr auto &trims = levels_process.map_pictures.trims;
+constexpr auto &trims_sheet = levels_process.map_pictures.trims_sheet;
+constexpr auto &covered = levels_process.map_pictures.covered;
+constexpr auto &first_cover = levels_process.map_pictures.first_cover;
+constexpr auto &changed = levels_process.map_pictures.changed;
+constexpr auto &hidden = levels_process.map_pictures.hidden;
+
 constexpr int cell_pixels = 32;
-// The changed parts of a view are kept as tiles of 8 x 8 pixels, one bit each.
-constexpr int tile_shift = 3;
-constexpr int tile_pixels = 1 << tile_shift;
-constexpr int view_pixels = 360;  // the view bitmap's side: 45 tiles of 8
-constexpr int tiles_per_side = view_pixels / tile_pixels;
 // Beyond this share of changed tiles, drawing the view whole is quicker.
 constexpr int most_tiles = tiles_per_side * tiles_per_side * 3 / 5;
 
-ViewPictures last;
-bool last_valid = false;
-BITMAP *last_view = nullptr, *last_sheet = nullptr, *last_sprite = nullptr;
-
-// Each cell's pictures in drawing order: the list's indices grouped by cell.
-struct CellIndex {
-  int start[view_window_cells + 1];
-  std::vector<int> items;
-};
-CellIndex last_cells, now_cells;
 
 void index_cells(const ViewPictures &pictures, CellIndex &index) {
   int count[view_window_cells] = {};
@@ -52,17 +55,7 @@ bool plain_view(BITMAP *view) {
 
 // A masked picture draws only its pixels other than the mask colour: the
 // rectangle around those is all of it that needs drawing (or comparing).
-// The rectangles of the pictures a view uses, found once for the sheet.
-struct Trim {
-  int32_t sx, sy;
-  int16_t w, h;
-  int16_t left, top, right, bottom;  // right == left: nothing to draw
-  bool used;
-};
-constexpr int trim_slots = 4096;  // a power of two, well above the pictures of a sheet
 constexpr int trim_probes = 8;
-Trim trims[trim_slots];
-BITMAP *trims_sheet = nullptr;
 
 void forget_trims() {
   for (Trim &t : trims) t.used = false;
@@ -156,10 +149,6 @@ bool covers_cell(BITMAP *sheet, const ViewPicture &p) {
   return true;
 }
 
-// The cells a fog picture of their own covers whole, and the first such
-// picture of each in the list.
-bool covered[view_window_cells];
-int first_cover[view_window_cells];
 
 // Marks the pictures before the fog whose every pixel on the view lies on
 // hidden cells.
@@ -249,31 +238,6 @@ void draw_whole(BITMAP *view, BITMAP *sheet, BITMAP *sprite, const ViewPictures 
 
 // ---- the changed tiles --------------------------------------------------------
 
-struct Tiles {
-  uint64_t rows[tiles_per_side];
-  void clear() { std::memset(rows, 0, sizeof rows); }
-  void mark(int x0, int y0, int x1, int y1) {
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    x1 = std::min(x1, view_pixels);
-    y1 = std::min(y1, view_pixels);
-    if (x0 >= x1 || y0 >= y1) return;
-    const uint64_t bits = span(x0 >> tile_shift, (x1 - 1) >> tile_shift);
-    for (int t = y0 >> tile_shift; t <= (y1 - 1) >> tile_shift; ++t) rows[t] |= bits;
-  }
-  // Cell-aligned rectangles only (whole tiles).
-  void unmark(int x0, int y0, int x1, int y1) {
-    const uint64_t bits = span(x0 >> tile_shift, (x1 - 1) >> tile_shift);
-    for (int t = y0 >> tile_shift; t <= (y1 - 1) >> tile_shift; ++t) rows[t] &= ~bits;
-  }
-  static uint64_t span(int first, int last) { return ((uint64_t{2} << last) - 1) & ~((uint64_t{1} << first) - 1); }
-  int count() const {
-    int n = 0;
-    for (uint64_t r : rows) n += __builtin_popcountll(r);
-    return n;
-  }
-};
-Tiles changed;
 
 bool same_picture(const ViewPicture &a, const ViewPicture &b, int dx, int dy) {
   return a.kind == b.kind && a.step == b.step && a.sx == b.sx && a.sy == b.sy && a.w == b.w && a.h == b.h &&
@@ -444,7 +408,6 @@ void draw_changes(BITMAP *view, BITMAP *sheet, BITMAP *sprite, const ViewPicture
   }
 }
 
-std::vector<uint8_t> hidden;
 
 }  // namespace
 

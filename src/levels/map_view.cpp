@@ -17,6 +17,7 @@
 #include "items/ground_items.h"
 #include "levels/battle_entry.h"
 #include "levels/level_state.h"
+#include "levels/levels_process.h"
 #include "levels/map_pictures_view.h"
 #include "levels/visibility.h"
 #include "levels/world_links.h"
@@ -38,19 +39,13 @@ namespace {
 // The view's place on the exploration screen.
 constexpr int view_left = 10, view_top = 10, view_side = 352;
 
-// The view being listed: its pictures, the cell and the drawing step they
-// belong to.
-ViewPictures pictures;
-int view_column = 0;  // the view cell being drawn
-int view_row = 0;
-ViewStep step = step_base;
-
-// The pictures are gathered in a plain array and moved to the list in
-// batches: a view places a few hundred, each too small a step for the
-// vector's own growth checks.
-constexpr int gathered_capacity = 1024;
-ViewPicture gathered[gathered_capacity];
-int gathered_count = 0;
+// The view being listed and its batch of gathered pictures (levels_process.h).
+constexpr auto &pictures = levels_process.pictures;
+constexpr auto &view_column = levels_process.view_column;
+constexpr auto &view_row = levels_process.view_row;
+constexpr auto &step = levels_process.step;
+constexpr auto &gathered = levels_process.gathered;
+constexpr auto &gathered_count = levels_process.gathered_count;
 
 void move_gathered() {
   pictures.list.insert(pictures.list.end(), gathered, gathered + gathered_count);
@@ -386,7 +381,7 @@ void draw_map_view(int) {
   // The ground items of the view's cells, each cell's in table order: one
   // pass over the table instead of one per cell.
   GroundItemIcon *icons = ground_item_icons;
-  static int16_t item_next[ground_item_capacity];
+  int16_t item_next[ground_item_capacity];
   int16_t cell_first[11][11], cell_last[11][11];
   for (auto &row : cell_first)
     for (int16_t &i : row) i = -1;

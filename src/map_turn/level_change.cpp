@@ -73,7 +73,7 @@ void name_unknown_herbs() {
 
 // Every round, by a coin toss, one unsheltered item of the town is gone.
 void decay_town_items(int rounds) {
-  static int candidates[ground_item_capacity];
+  int candidates[ground_item_capacity];
   for (int r = 0; r < rounds; ++r) {
     if (random(2) != 0) continue;
     int count = 0;

@@ -19,15 +19,10 @@ enum NpcState : int32_t {
 constexpr int32_t parked_cell = -99;
 constexpr int party_as_npc = 500;  // creatures_adjacent's index for the party
 
-// Per level number: 0 calm, 1 guards hostile, 2 guards coming to arrest.
-extern uint16_t level_alarm[500];
-
-constexpr int follower_capacity = 10;
-extern LevelNpc followers[follower_capacity];
-extern int32_t follower_count;
-
-// The slot the level people's turn is handling.
-extern int32_t current_npc;
+// level_alarm is the world's state (levels/world_state.h); the followers
+// and current_npc are the turn's (map_turn/map_turn_state.h).
+#include "levels/world_state.h"
+#include "map_turn/map_turn_state.h"
 
 int spawn_level_creature(int battle_kind, int template_kind, int x, int y, int state);
 void init_npc_from_template(int slot, int template_kind);

@@ -8,10 +8,10 @@
 
 constexpr int mercenary_offer_count = 5;
 constexpr int hired_mercenary_limit = 10;  // slots hiring fills
-constexpr int hired_mercenary_capacity = 20;
-extern CreatureTemplate mercenary_templates[hired_mercenary_capacity];
-extern CreatureTemplate hired_mercenaries[hired_mercenary_capacity];
-extern int32_t mercenary_selection;
+// hired_mercenary_capacity, the offers and the hired ones are the world's
+// state (levels/world_state.h), which a save holds; the choice is the turn's.
+#include "levels/world_state.h"
+#include "map_turn/map_turn_state.h"
 
 // 1 when offer i holds no mercenary.
 int offer_is_empty(int i);

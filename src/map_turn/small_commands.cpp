@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <string>
 
 #include "base/utilities.h"
@@ -128,10 +129,7 @@ void swap_positions() {
   if (j == -1) return;
   const int i = current_character;
   if (j != i) {
-    static Character held;
-    held = characters[i];
-    characters[i] = characters[j];
-    characters[j] = held;
+    std::swap(characters[i], characters[j]);
     int32_t row[spell_status_slots];
     std::memcpy(row, party_spell_states[i], sizeof row);
     std::memcpy(party_spell_states[i], party_spell_states[j], sizeof row);

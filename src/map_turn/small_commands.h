@@ -4,8 +4,7 @@
 #pragma once
 #include <cstdint>
 
-// The member choose_party_member highlights first.
-extern int16_t last_chosen_member;
+#include "map_turn/map_turn_state.h"  // last_chosen_member
 // x -1: no place to point out; y -2: do not wait for a key.
 void show_world_map(int x, int y);
 // The chosen member 0..7, or -1 on ESC. Mode 1 only the living, 2 only the

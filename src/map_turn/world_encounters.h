@@ -9,8 +9,7 @@ enum WorldEncounter : int {
   encounter_strange_man = 5000,
 };
 
-// The slot of the level person met on a world map.
-extern int32_t world_encounter_slot;
+#include "map_turn/map_turn_state.h"  // world_encounter_slot
 void world_encounter(int code);
 
 // The chance out of 150 that a step onto the Block b brings a random

@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include "platform/device.h"
+#include "quests/quests_process.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
 #include "ui/media_entries.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-FONT *remembered_font = nullptr;
+constexpr auto &remembered_font = quests_process.remembered_font;
 
 }  // namespace
 

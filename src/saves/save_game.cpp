@@ -33,6 +33,7 @@
 #include "map_turn/progress_bar_view.h"
 #include "saves/save_game_view.h"
 #include "saves/save_packing.h"
+#include "saves/saves_process.h"
 #include "saves/saved_games.h"
 #include "ui/keys.h"
 #include "ui/message_window.h"
@@ -40,8 +41,6 @@
 #include "ui/screen_copies.h"
 #include "ui/text_drawing.h"
 #include "world_data/story_state.h"
-
-void (*save_step_hook)() = nullptr;
 
 namespace {
 
@@ -54,9 +53,7 @@ static_assert(sizeof(identified_item_names) == 100000);
 static_assert(sizeof(mercenary_templates) == 16400);
 static_assert(sizeof(hired_mercenaries) == 16400);
 
-// The unpacked file, built whole before anything is written and read whole
-// before anything is applied.
-unsigned char image[saved_game_size + 1];
+constexpr auto &image = saves_process.image;
 
 // Walks the saved game's tables in file order, copying them into the image
 // (save) or out of it (load) as far as the image reaches. Saving draws the
@@ -85,10 +82,8 @@ void reached_save_step() {
 // The files of one save are first written beside their final names (the
 // name with ".tmp" added); only when all of them are whole does the save
 // commit.
-constexpr int pending_file_capacity = level_file_limit + 2;
-constexpr int save_path_size = 48;
-char pending_final[pending_file_capacity][save_path_size];
-int pending_count = 0;
+constexpr auto &pending_final = saves_process.pending_final;
+constexpr auto &pending_count = saves_process.pending_count;
 
 void temp_name_of(const char *final_name, char *target, int size) {
   std::snprintf(target, size, "%.47s.tmp", final_name);
@@ -131,7 +126,6 @@ struct CommitRecord {
   int count;
   char names[pending_file_capacity][save_path_size];
 };
-CommitRecord commit_record;
 
 int write_commit_record(int level, int year, int day) {
   FILE *out = std::fopen(commit_record_temp, "w");
@@ -336,7 +330,7 @@ int party_average_level() {
 }
 
 int finish_save_commit() {
-  CommitRecord &r = commit_record;
+  CommitRecord r{};
   int found = read_commit_record(r);
   // A file that is not a whole record was never the commit of a save: the
   // renames only begin once the record is whole on disk.

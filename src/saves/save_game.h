@@ -37,9 +37,8 @@ int read_saved_game();
 // go on then: the slot's files may be half old, half new).
 int finish_save_commit();
 
-// Tests only: called at each step of writing and committing a save, so a
-// test can end the process there. Null in the game.
-extern void (*save_step_hook)();
+// Tests only: save_step_hook, called at each step of a save, is in the
+// saves' process record (included at the end).
 
 // "Saved/Savegame.g%d" and "Saved/Saved%d.pcx" of saved_game_slot.
 void saved_game_path(char *target, int size);
@@ -48,3 +47,5 @@ void saved_thumbnail_path(char *target, int size);
 // The average level as the registry keeps it (halves up; member 0 alone in a
 // one-character game).
 int party_average_level();
+
+#include "saves/saves_process.h"  // save_step_hook

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -16,9 +17,6 @@ constexpr int chain_limit = 48;
 
 constexpr int hash_bits = 15;
 constexpr int hash_size = 1 << hash_bits;
-
-int32_t head[hash_size];
-int32_t previous[ring_size];
 
 inline unsigned hash3(const unsigned char *p) {
   return ((p[0] << 10) ^ (p[1] << 5) ^ p[2]) & (hash_size - 1);
@@ -80,7 +78,8 @@ class Output {
 int write_packed_stream(FILE *file, const unsigned char *data, long size) {
   static const unsigned char magic[4] = {'s', 'l', 'h', '!'};
   if (std::fwrite(magic, 1, 4, file) != 4) return -1;
-  for (int32_t &h : head) h = -1;
+  // The newest position of each hash, and the one before each position.
+  std::vector<int32_t> head(hash_size, -1), previous(ring_size, -1);
   Output out(file);
 
   auto insert = [&](long p) {

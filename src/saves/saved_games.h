@@ -14,9 +14,8 @@ struct SavedGameInfo {
   int32_t day;
   int32_t year;
 };
-extern char saved_game_names[saved_game_slot_count][saved_game_name_size];
-extern SavedGameInfo saved_game_info[saved_game_slot_count];
-extern int32_t selected_saved_game;
+// The names, the summaries and the chosen slot are saves_state's (included
+// at the end).
 
 // 1 when the slot holds a saved game (its name is no "[None]").
 int slot_is_used(int slot);
@@ -37,3 +36,5 @@ int registry_year(int slot);
 // Writes the three keys a save keeps for the slot: level, year, day. 0, or
 // -1 when the registry on disk does not hold them afterwards.
 int write_registry_summary(int slot, int level, int year, int day);
+
+#include "saves/saves_state.h"  // saved_game_names, saved_game_info

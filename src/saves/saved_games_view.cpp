@@ -8,6 +8,7 @@
 #include "base/game.h"
 #include "platform/device.h"
 #include "saves/saved_games.h"
+#include "saves/saves_process.h"
 #include "ui/frame_state.h"
 #include "ui/media_check.h"
 #include "ui/palette_colours.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-BITMAP *saved_game_thumbnails[saved_game_slot_count];
+constexpr auto &saved_game_thumbnails = saves_process.saved_game_thumbnails;
 
 }  // namespace
 

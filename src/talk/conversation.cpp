@@ -26,9 +26,8 @@ namespace {
 
 constexpr const char *prepared_file = "tamv.tmp";
 
-// The section of the running conversation and the speaker it shows.
-char current_section[128];
-char speaker[conversation_name_size];
+constexpr auto &current_section = talk_state.current_section;
+constexpr auto &speaker = talk_state.speaker;
 
 void draw_whole_node(int portrait_x, int portrait_y) {
   draw_backdrop(3);

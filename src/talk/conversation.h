@@ -10,14 +10,9 @@ constexpr int conversation_text_size = 356;    // a text line: 355 characters
 constexpr int conversation_name_size = 48;     // the speaker: 47 characters
 constexpr int conversation_random_node = 6000;
 
-// Program-wide conversation state; callers set the node before a run.
-extern int32_t conversation_node;
-extern char conversation_answers[conversation_answer_slots][conversation_answer_size];
-extern int32_t conversation_answer_count;
-extern int32_t conversation_selected_answer;
-extern int32_t conversation_number;
-extern int32_t random_talk_count;
-extern int32_t random_talk_variant;
+// The conversation state shared with the callers (conversation_node and the
+// answers; callers set the node before a run) is talk_state's, included at
+// the end.
 
 // Runs Talk/<name>.tlk from conversation_node with the speaker's name taken
 // from text_line_buffer. Returns -2 when an answer ends it (also when the
@@ -33,3 +28,5 @@ void clear_item_list();
 // Turns Talk/<name>.tlk back into the prepared file tamv.tmp. Returns 0, or
 // -1 when the talk file cannot be read.
 int prepare_talk_file(const char *talk_name);
+
+#include "talk/talk_state.h"  // conversation_node and the answers

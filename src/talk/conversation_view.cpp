@@ -4,6 +4,7 @@
 
 #include "base/utilities.h"
 #include "talk/conversation.h"
+#include "talk/talk_process.h"
 #include "ui/frame_state.h"
 #include "ui/media_access.h"
 #include "ui/media_entries.h"
@@ -16,8 +17,8 @@ namespace {
 constexpr int answer_top = 372;
 constexpr int answer_row_height = 16;
 
-BITMAP *kept_backdrop = nullptr;
-FONT *font_before_text = nullptr;
+constexpr auto &kept_backdrop = talk_process.kept_backdrop;
+constexpr auto &font_before_text = talk_process.font_before_text;
 
 }  // namespace
 

@@ -1,0 +1,3 @@
+#include "quests/quests_process.h"
+
+constinit quests_process_record quests_process;

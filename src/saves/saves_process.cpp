@@ -1,0 +1,3 @@
+#include "saves/saves_process.h"
+
+constinit saves_process_record saves_process;
