@@ -210,16 +210,21 @@ int tactic_command() {
   return 1;
 }
 
+// The sheets and the skills lead on to the inventory, as they do on the map.
+void inventory_if_asked(int exit) {
+  if (exit == party_screen_to_inventory) inventory_entry.inventory_screen(0, 1);
+}
+
 int sheets_command() {
   current_character = active_creature;
-  view_character_sheets();
+  inventory_if_asked(view_character_sheets());
   full_redraw();
   return 1;
 }
 
 int upgrades_command() {
   current_character = active_creature;
-  skill_upgrade_screen(0);
+  inventory_if_asked(skill_upgrade_screen(0));
   full_redraw();
   return 1;
 }

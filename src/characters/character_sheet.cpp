@@ -8,12 +8,11 @@
 #include "characters/character.h"
 #include "characters/character_sheet_view.h"
 #include "characters/experience.h"
-#include "characters/inventory_entry.h"
 #include "characters/party_state.h"
 #include "characters/party_view.h"
 #include "ui/keys.h"
 
-void view_character_sheets() {
+int view_character_sheets() {
   draw_character_sheet();
   for (;;) {
     const int k = read_key();
@@ -37,15 +36,13 @@ void view_character_sheets() {
       if (may_change) current_character = k - '1';
       draw_character_sheet();
     } else if (k == 'z') {
-      skill_upgrade_screen(0);
+      if (skill_upgrade_screen(0) == party_screen_to_inventory) return party_screen_to_inventory;
       party_view.redraw_screen(0);
-      return;
+      return party_screen_closed;
     } else if (k == 'i') {
-      inventory_entry.inventory_screen(0, 1);
-      party_view.redraw_screen(0);
-      return;
+      return party_screen_to_inventory;
     } else if (k == key_code_space || k == 'x' || k == key_code_enter || k == key_code_esc) {
-      return;
+      return party_screen_closed;
     }
   }
 }

@@ -38,7 +38,9 @@ bool upgrade_at_trainer();
 int skill_column_of(int category);
 
 // The screen: 700 spends points or gold, 9 draws once for party creation,
-// 0 browses the party's skills.
-void skill_upgrade_screen(int argument);
+// 0 browses the party's skills. Browsing, it can lead on to the sheets, and
+// returns party_screen_to_inventory (character_sheet.h) when the player asked
+// for the inventory there or on the sheets.
+int skill_upgrade_screen(int argument);
 
 #include "characters/character_state.h"

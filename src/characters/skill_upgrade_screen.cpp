@@ -6,7 +6,6 @@
 #include "characters/character_sheet.h"
 #include "characters/classes.h"
 #include "characters/experience.h"
-#include "characters/inventory_entry.h"
 #include "characters/party_state.h"
 #include "characters/party_view.h"
 #include "characters/races.h"
@@ -58,8 +57,8 @@ void select_member(int member) {
 
 }  // namespace
 
-void skill_upgrade_screen(int argument) {
-  if (current_character < 0 || current_character > 8) return;
+int skill_upgrade_screen(int argument) {
+  if (current_character < 0 || current_character > 8) return party_screen_closed;
   if (upgrade_mode != UPGRADE_BROWSE) build_skill_list();
   int key = neutral_key;
   for (;;) {
@@ -67,12 +66,12 @@ void skill_upgrade_screen(int argument) {
     // Points that no row can take any more would hold the player here forever.
     const bool stuck = points_left && !any_row_can_take_raise();
     if ((key == key_code_space || key == key_code_enter || key == 'z') && (!points_left || stuck))
-      return;
+      return party_screen_closed;
     if (upgrade_mode != UPGRADE_LEVEL_POINTS) build_skill_list();
     if (skill_list_count == 0) upgrade_selection = 0;
     else if (upgrade_selection >= skill_list_count) upgrade_selection = skill_list_count - 1;
     draw_skill_upgrade_screen(argument);
-    if (argument == 9) return;
+    if (argument == 9) return party_screen_closed;
     key = read_key();
     const bool browse_members = upgrade_mode == UPGRADE_BROWSE && !battle_flag && new_game_setup != 1;
     if (upgrade_mode != UPGRADE_BROWSE) {
@@ -109,12 +108,12 @@ void skill_upgrade_screen(int argument) {
       }
       key = neutral_key;
     }
-    if (upgrade_mode == UPGRADE_BROWSE && (key == 'x' || key == 'i')) {
-      if (key == 'x') view_character_sheets();
-      else inventory_entry.inventory_screen(0, 1);
+    if (upgrade_mode == UPGRADE_BROWSE && key == 'i') return party_screen_to_inventory;
+    if (upgrade_mode == UPGRADE_BROWSE && key == 'x') {
+      if (view_character_sheets() == party_screen_to_inventory) return party_screen_to_inventory;
       party_view.redraw_screen(0);
-      return;
+      return party_screen_closed;
     }
-    if (key == key_code_esc && (!points_left || stuck)) return;
+    if (key == key_code_esc && (!points_left || stuck)) return party_screen_closed;
   }
 }

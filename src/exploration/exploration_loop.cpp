@@ -277,7 +277,7 @@ int run_exploration_command(int code) {
       else if (ask_cell("Which direction? (Pick a pocket)", x, y)) steal_gold(x, y);
       return 0;
     case 'h': hunt(); return 0;
-    case 'x': view_character_sheets(); redraw_screen(0); return 0;
+    case 'x': view_sheets_then_inventory(); redraw_screen(0); return 0;
     case 'T': {
       int wc = weapon_class(current().worn[WORN_RIGHT_HAND].name);
       if (wc == WEAPON_BOW || wc == WEAPON_CROSSBOW) say_named("%s needs a melee weapon.");
@@ -321,7 +321,7 @@ int run_exploration_command(int code) {
       return 0;
     case 'P': pick_lock_at(); return 0;
     case 'v': panel_view = panel_view == 0 ? 1 : 0; draw_party_panel(0); return 0;
-    case 'z': skill_upgrade_screen(0); redraw_screen(0); return 0;
+    case 'z': browse_skills_then_inventory(); redraw_screen(0); return 0;
     case 'i':
       inventory_ground_x = party_x;
       inventory_ground_y = party_y;

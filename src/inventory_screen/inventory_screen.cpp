@@ -281,11 +281,11 @@ int member_key(int key) {
       sell_selected_item();
       return inventory_stays;
     case 'x':
-      view_character_sheets();
+      view_sheets_then_inventory();
       party_view.redraw_screen(0);
       return inventory_visit_ended;
     case 'z':
-      skill_upgrade_screen(0);
+      browse_skills_then_inventory();
       party_view.redraw_screen(0);
       return inventory_visit_ended;
   }
@@ -447,6 +447,18 @@ int inventory_screen(int mode, int reset) {
     }
   }
 }
+
+namespace {
+void inventory_if_asked(int exit) {
+  if (exit != party_screen_to_inventory) return;
+  inventory_screen(0, 1);
+  party_view.redraw_screen(0);
+}
+}  // namespace
+
+void view_sheets_then_inventory() { inventory_if_asked(view_character_sheets()); }
+
+void browse_skills_then_inventory() { inventory_if_asked(skill_upgrade_screen(0)); }
 
 void install_inventory_entry() {
   inventory_entry.inventory_screen = [](int mode, int reset) { inventory_screen(mode, reset); };

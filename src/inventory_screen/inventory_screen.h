@@ -37,6 +37,11 @@ extern const char *const equipment_line_labels[equipment_lines];
 // Opens the screen in the mode; reset 1 puts the list cursor on the first row.
 int inventory_screen(int mode, int reset);
 
+// The character sheets and the skills screen (browsing), then the inventory
+// when the player asked for it there; the caller redraws its own screen.
+void view_sheets_then_inventory();
+void browse_skills_then_inventory();
+
 // The item the cursor designates: the backpack item behind the list row (the
 // ground item behind it on the ground list) or the worn item of the line;
 // null for an empty row.

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "base/utilities.h"
+#include "characters/experience.h"
 #include "characters/skills.h"
 #include "inventory_fixture.h"
 #include "inventory_screen/inventory_view.h"
@@ -108,6 +109,26 @@ TEST_F(ItemKeys, UseKeysHandTheItemOnAndEndTheVisit) {
     fresh(0);
     give(0, c.item);
     EXPECT_EQ(run(0, {c.key}), c.result);
+  }
+}
+
+// The sheets and the skills screen, reached from the inventory, lead on to
+// it again: an inventory that waits for its first key is open.
+TEST_F(ItemKeys, TheSheetsAndTheSkillsLeadOnToTheInventory) {
+  struct Case {
+    std::initializer_list<int> keys;
+    int result;
+  } cases[] = {
+      {{'x', 'i'}, still_open},           {{'z', 'i'}, still_open},
+      {{'z', 'x', 'i'}, still_open},      {{'x', 'z', 'i'}, still_open},
+      {{'x', 'i', key_code_esc}, inventory_visit_ended},
+      {{'x', key_code_esc}, inventory_visit_ended}, {{'z', key_code_esc}, inventory_visit_ended},
+  };
+  fresh(0);
+  for (const Case &c : cases) {
+    upgrade_mode = UPGRADE_BROWSE;
+    EXPECT_EQ(run(0, c.keys), c.result);
+    EXPECT_TRUE(platform::script().keys.empty());
   }
 }
 
