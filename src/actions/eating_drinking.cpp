@@ -28,7 +28,6 @@
 #include "items/item_properties.h"
 #include "items/type_scan.h"
 #include "magic/lasting_states.h"
-#include "map_turn/exploration_turn.h"
 #include "map_turn/small_commands.h"
 #include "spells/spell_state.h"
 #include "ui/battle_message_line.h"
@@ -294,7 +293,7 @@ void poison_roll() {
   }
 }
 
-void rage(Item &item) {
+void rage(Item &item, const UsePlace &place) {
   Character &c = eater();
   party_view.redraw_screen(0);
   if (c.race == RACE_GOLEM) {
@@ -305,13 +304,13 @@ void rage(Item &item) {
       add_message("Nothing happens!");
       battle_message_line.pause_message();
       draw_party_panel(0);
-      exploration_turn();
+      place.pass_turn();
     }
   } else if (!in_battle()) {
     add_message(with_name("%s shrieks in anger!", c.name));
     apply_spell_status(current_character, rage_potion_state);
     draw_party_panel(0);
-    exploration_turn();
+    place.pass_turn();
   } else {
     show_message(with_name("%s shrieks in anger!", c.name));
     set_battle_creature_effect(current_character, STATUS_RAGE, 1);
@@ -355,14 +354,14 @@ void drink_elixir(Item &item) {
   use_up(item);
 }
 
-void drink_spell_potion(Item &item) {
+void drink_spell_potion(Item &item, const UsePlace &place) {
   party_view.redraw_screen(0);
   char name[sizeof item.name];
   copy_text(name, item.name);
   // Every spell the name carries is cast, in table order.
   for (int s = next_spell_in_name(name); s >= 0; s = next_spell_in_name(name, s + 1)) {
     spell_auto_target = current_character;
-    cast_item_spell(s);
+    cast_item_spell(s, place);
     spend_item_use_points();
   }
   // A spell that opened the inventory screen may have moved the potion.
@@ -444,7 +443,7 @@ bool drink_with_shown_effect(const char *name, Character &c) {
 
 }  // namespace
 
-void eat_item(Item &item, int with_messages) {
+void eat_item(Item &item, int with_messages, const UsePlace &place) {
   Character &c = eater();
   char name[60];
   copy_text(name, item.name);
@@ -471,10 +470,10 @@ void eat_item(Item &item, int with_messages) {
     add_message("You can't eat that.");
   }
   if (in_battle()) spend_item_use_points();
-  else if (context_mode != context_eat_command) exploration_turn();
+  else if (context_mode != context_eat_command) place.pass_turn();
 }
 
-void drink_potion(int slot) {
+void drink_potion(int slot, const UsePlace &place) {
   spell_auto_target = -1;
   if (slot < 0 || slot >= backpack_size) return;
   Character &c = eater();
@@ -515,9 +514,9 @@ void drink_potion(int slot) {
     spend_item_use_points();
     return use_up(item);
   }
-  if (has_word(name, "of rage")) return rage(item);
+  if (has_word(name, "of rage")) return rage(item, place);
   if (has_word(name, "Elixir")) return drink_elixir(item);
-  drink_spell_potion(item);
+  drink_spell_potion(item, place);
 }
 
 void apply_elixir(Item elixir) {

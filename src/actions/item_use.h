@@ -2,6 +2,7 @@
 // messages said or shown, the cost in a battle, and the spell an item casts.
 #pragma once
 
+#include "actions/use_place.h"
 #include "base/context_modes.h"
 #include "items/item.h"
 
@@ -17,7 +18,7 @@ void show_message(const char *text);
 void spend_item_use_points();
 // The spell that table row casts for current_character, as an item casts it:
 // its sound, mana usage 1 and the fixed base of lasting effects.
-void cast_item_spell(int spell_position);
+void cast_item_spell(int spell_position, const UsePlace &place);
 // Puts the party on the cell of the level and loads that level.
 void travel_to_level(int level, int x, int y);
 // current_character's record.

@@ -28,7 +28,6 @@
 #include "levels/map_view.h"
 #include "magic/bardic_music.h"
 #include "magic/spell_crafting.h"
-#include "map_turn/exploration_turn.h"
 #include "map_turn/game_clock.h"
 #include "ui/battle_message_line.h"
 #include "ui/keys.h"
@@ -143,11 +142,11 @@ void back_to_acting_creature() {
   battle_message_line.show_battle_message("");
 }
 
-void end_of_use() {
-  if (!in_battle()) exploration_turn();
+void end_of_use(const UsePlace &place) {
+  if (!in_battle()) place.pass_turn();
 }
 
-void use_key(Item &key) {
+void use_key(Item &key, const UsePlace &place) {
   redraw();
   if (in_battle()) return;
   const int direction = ask_direction("Which direction? (Use key)");
@@ -185,7 +184,7 @@ void use_key(Item &key) {
     return;
   }
   add_message(lock_at(x, y) ? "The key doesn't fit into the lock." : "There are no locks there.");
-  exploration_turn();
+  place.pass_turn();
 }
 
 }  // namespace
@@ -199,7 +198,7 @@ int item_spell_position(const char *name) {
   return found;
 }
 
-void read_book(Item &item, int slot) {
+void read_book(Item &item, int slot, const UsePlace &place) {
   Character &reader = user();
   if (reader.dead) {
     redraw();
@@ -225,12 +224,12 @@ void read_book(Item &item, int slot) {
   } else if (any_word(name, {"scroll of identify", "scroll of recharge wand", "scroll of uncurse"})) {
     // Their spells open the inventory screen's item choice: no redraw first.
     spend_item_use_points();
-    lightning_item_effect(item, slot);
+    lightning_item_effect(item, slot, place);
     compact_backpack(current_character);
   } else if (has_word(name, "Scroll of")) {
     spend_item_use_points();
     party_view.redraw_screen(1);
-    lightning_item_effect(item, slot);
+    lightning_item_effect(item, slot, place);
     compact_backpack(current_character);
   } else if (answer) {
     if (is_exactly(answer->name, "The Necronomicon")) reader.alignment = 0;
@@ -247,13 +246,13 @@ void read_book(Item &item, int slot) {
   if (!in_battle()) draw_party_panel(0);
 }
 
-void lightning_item_effect(Item &scroll, int) {
+void lightning_item_effect(Item &scroll, int, const UsePlace &place) {
   const int spell = item_spell_position(scroll.name);
   if (spell < 0) return;
   scroll.name[0] = 0;
   scroll.shown_name[0] = 0;
   compact_backpack(current_character);
-  cast_item_spell(spell);
+  cast_item_spell(spell, place);
   back_to_acting_creature();
 }
 
@@ -265,7 +264,7 @@ void read_letter(const Item &letter) {
   read_key();
 }
 
-void zap_wand(int slot) {
+void zap_wand(int slot, const UsePlace &place) {
   Character &zapper = user();
   if (zapper.dead) {
     say("This character is dead!");
@@ -304,14 +303,14 @@ void zap_wand(int slot) {
   const int spell = item_spell_position(name);
   if (spell >= 0) {
     if (!pitchfork && wand.charges != endless_charges) wand.charges--;
-    cast_item_spell(spell);
+    cast_item_spell(spell, place);
     spend_item_use_points();
     back_to_acting_creature();
   }
   mark_item_identified(name);
 }
 
-int use_item(Item &item, int slot) {
+int use_item(Item &item, int slot, const UsePlace &place) {
   Character &c = user();
   if (has_word(item.name, "Bandage")) {
     redraw();
@@ -331,10 +330,10 @@ int use_item(Item &item, int slot) {
   } else if (any_word(item.name, {"Flute", "Lute", "Harp", "Whistle"})) {
     play_music(current_character, item);
   } else if (item_slot_kind(item.name) == SLOT_KEY) {
-    use_key(item);
+    use_key(item, place);
     if (in_battle()) return 1;
   }
-  end_of_use();
+  end_of_use(place);
   return 1;
 }
 

@@ -8,7 +8,6 @@
 #include "characters/party_view.h"
 #include "characters/skills.h"
 #include "items/item_operations.h"
-#include "map_turn/exploration_turn.h"
 #include "map_turn/game_clock.h"
 #include "ui/message_window.h"
 #include "world_data/quest_variables.h"
@@ -29,7 +28,7 @@ int repairing_character() {
   return member;
 }
 
-void repair_item(Item &item) {
+void repair_item(Item &item, const UsePlace &place) {
   const int member = repairing_character();
   Character &repairer = characters[member];
   const bool mended = roll_open_d100() + (repairer.get_skill(SKILL_BLACKSMITH) - 100) / 2 > 100;
@@ -48,5 +47,5 @@ void repair_item(Item &item) {
     repairer.experience = clamp_to_int(static_cast<int64_t>(repairer.experience) + repair_experience);
     repairer.check_level_up();
   }
-  for (int turn = 0; turn < turns_after_repair; turn++) exploration_turn();
+  for (int turn = 0; turn < turns_after_repair; turn++) place.pass_turn();
 }

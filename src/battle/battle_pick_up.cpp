@@ -37,7 +37,7 @@ void battle_pick_up() {
     inventory_ground_y = y;
     transfer_target = acting_creature();
     return_character = current_character;
-    inventory_entry.inventory_screen(inventory_ground_list, 1);
+    inventory_entry.battle_inventory_screen(inventory_ground_list, 1);
     return;
   }
   const int member = acting_creature();

@@ -158,7 +158,7 @@ void hand_inventory_the_body() {
 
 int inventory_command() {
   hand_inventory_the_body();
-  inventory_entry.inventory_screen(0, 1);
+  inventory_entry.battle_inventory_screen(0, 1);
   compose_creature_flags(active_creature);
   return 1;
 }
@@ -189,7 +189,7 @@ int shortcut_command(int key) {
   int k = read_key();
   if (k >= '1' && k <= '9') {
     mana_usage = k - '0';
-    magic_entry.cast_spell(position);
+    magic_entry.cast_spell_in_battle(position);
   } else {
     show_battle_message("");
   }
@@ -212,7 +212,7 @@ int tactic_command() {
 
 // The sheets and the skills lead on to the inventory, as they do on the map.
 void inventory_if_asked(int exit) {
-  if (exit == party_screen_to_inventory) inventory_entry.inventory_screen(0, 1);
+  if (exit == party_screen_to_inventory) inventory_entry.battle_inventory_screen(0, 1);
 }
 
 int sheets_command() {
@@ -566,5 +566,5 @@ void check_arena_forbidden() {
     return;
   }
   current_character = active().character_index;
-  magic_entry.spell_menu();
+  magic_entry.battle_spell_menu();
 }

@@ -1,7 +1,8 @@
-// How the character sheet, the upgrade screen, the battle, the magic and
-// the turn on the map open the inventory screen; the screen sits above them
-// all, since its keys use items (the actions), and installs it
-// (install_inventory_entry).
+// How the battle, the magic and the turn on the map open the inventory
+// screen; the screen sits above them all, since its keys use items (the
+// actions), and installs it (install_inventory_entry). In a battle the
+// screen's items are used as a battle's actions, and no turn of the map
+// passes.
 #pragma once
 
 // Modes (besides these, the spell ids of Uncurse, Enchant Weapon, Duplicate
@@ -19,5 +20,7 @@ struct InventoryEntry {
   // Opens the screen in the mode (0 plain or trade, 6 ground list, 1020...
   // services, or a spell id); reset 1 starts it afresh.
   void (*inventory_screen)(int mode, int reset);
+  // The same in a battle.
+  void (*battle_inventory_screen)(int mode, int reset);
 };
 extern InventoryEntry inventory_entry;

@@ -28,7 +28,8 @@
 #include "levels/battle_kinds.h"
 #include "levels/level_files.h"
 #include "levels/level_state.h"
-#include "levels/magic_entry.h"
+#include "magic/casting.h"
+#include "magic/spell_menu.h"
 #include "levels/map_view.h"
 #include "levels/visibility.h"
 #include "levels/world_keys.h"
@@ -132,7 +133,7 @@ void cast_shortcut(int code) {
     add_message(format_buffer);
     return;
   }
-  magic_entry.cast_spell(index);
+  cast_spell(index);
 }
 
 void rest_some_hours() {
@@ -270,7 +271,7 @@ int run_exploration_command(int code) {
     case ' ': exploration_turn(); return 0;
     case 'm':
       if (current_dead()) add_message("This character is not able to cast any spells now.");
-      else magic_entry.spell_menu();
+      else spell_menu();
       return 0;
     case 'O':
       if (current_dead()) add_message("This character is dead...");

@@ -119,7 +119,7 @@ void eat(int member, Item &food) {
   std::snprintf(format_buffer, sizeof format_buffer, pattern, characters[member].name, name.c_str());
   add_message(format_buffer);
   context_mode = context_eat_command;
-  eat_item(food, 0);
+  eat_item(food, 0, use_on_the_map);
   context_mode = context_none;
 }
 

@@ -41,6 +41,9 @@ const char *const equipment_line_labels[equipment_lines] = {
 
 namespace {
 
+// The inventory a sheet or the skills screen was left for, in the same place.
+void inventory_if_asked(int exit, const UsePlace &place);
+
 // What a cursor move gives the loop: the panels it changed are already on
 // the screen.
 constexpr int panels_drawn = -102;
@@ -206,7 +209,7 @@ bool item_service_mode(int mode) {
          mode == SPELL_DUPLICATE_ITEM || mode == SPELL_ENCHANT_ITEM;
 }
 
-int space_action() {
+int space_action(const UsePlace &place) {
   const Item *row = selected_row();
   if (current_character == pseudo_record && row) {
     if (trade_mode == 1) {
@@ -222,11 +225,11 @@ int space_action() {
     Item *item = selected_item();
     if (!identify_mode(inventory_mode)) {
       if (!item) return inventory_unchanged;
-      return perform_item_service() == 1 ? inventory_visit_ended : inventory_stays;
+      return perform_item_service(place) == 1 ? inventory_visit_ended : inventory_stays;
     }
     // An identified item is simply put on, as in the plain mode.
     if (item && party_member_shown() && std::strcmp(item->shown_name, item->name) != 0)
-      return perform_item_service() == 1 ? inventory_visit_ended : inventory_stays;
+      return perform_item_service(place) == 1 ? inventory_visit_ended : inventory_stays;
   }
   if (equipment_focus == 0) {
     if (!row) return inventory_unchanged;
@@ -263,15 +266,15 @@ int leave() {
   return inventory_left;
 }
 
-int member_key(int key) {
+int member_key(int key, const UsePlace &place) {
   const bool list = equipment_focus == 0;
   const bool alive = characters[current_character].dead == 0;
   switch (key) {
-    case 'D': return list ? drink_selected() : inventory_unchanged;
-    case 'e': return list ? eat_selected() : inventory_unchanged;
-    case 'r': return list && alive ? read_selected() : inventory_unchanged;
-    case 'u': return list && alive ? use_selected() : inventory_unchanged;
-    case 'Z': return list ? zap_selected() : inventory_unchanged;
+    case 'D': return list ? drink_selected(place) : inventory_unchanged;
+    case 'e': return list ? eat_selected(place) : inventory_unchanged;
+    case 'r': return list && alive ? read_selected(place) : inventory_unchanged;
+    case 'u': return list && alive ? use_selected(place) : inventory_unchanged;
+    case 'Z': return list ? zap_selected(place) : inventory_unchanged;
     case 'T': return list && in_battle() ? throw_selected() : inventory_unchanged;
     case 'd': return list ? drop_selected() : inventory_unchanged;
     case 't': return list && !in_battle() ? transfer_selected() : inventory_unchanged;
@@ -281,21 +284,21 @@ int member_key(int key) {
       sell_selected_item();
       return inventory_stays;
     case 'x':
-      view_sheets_then_inventory();
+      inventory_if_asked(view_character_sheets(), place);
       party_view.redraw_screen(0);
       return inventory_visit_ended;
     case 'z':
-      browse_skills_then_inventory();
+      inventory_if_asked(skill_upgrade_screen(0), place);
       party_view.redraw_screen(0);
       return inventory_visit_ended;
   }
   return inventory_unchanged;
 }
 
-int handle_key(int key) {
+int handle_key(int key, const UsePlace &place) {
   switch (key) {
     case key_code_space:
-    case key_code_enter: return space_action();
+    case key_code_enter: return space_action(place);
     case key_code_west:
     case key_code_east:
       // In a battle the receiver is the acting member, and no strip shows another.
@@ -326,7 +329,7 @@ int handle_key(int key) {
     case key_code_esc: return leave();
   }
   if (key >= '1' && key <= '8') return digit_record(key);
-  if (party_member_shown()) return member_key(key);
+  if (party_member_shown()) return member_key(key, place);
   return inventory_unchanged;
 }
 
@@ -414,7 +417,10 @@ void refresh_shown_armour() {
   inventory_shown_defence_bonus = defence_bonus(current_character);
 }
 
-int inventory_screen(int mode, int reset) {
+namespace {
+
+// The screen, its items used as the place of the visit asks.
+int run_inventory_screen(int mode, int reset, const UsePlace &place) {
   inventory_mode = mode;
   // Leaving record 8 goes back to the member who opened the screen, not to
   // whoever an earlier visit left there.
@@ -437,7 +443,7 @@ int inventory_screen(int mode, int reset) {
   bool draw = true;
   for (;;) {
     if (draw) draw_inventory_screen();
-    const int result = handle_key(read_key());
+    const int result = handle_key(read_key(), place);
     if (result == inventory_stays) {
       draw = true;
     } else if (result == inventory_unchanged || result == panels_drawn) {
@@ -448,18 +454,23 @@ int inventory_screen(int mode, int reset) {
   }
 }
 
-namespace {
-void inventory_if_asked(int exit) {
+void inventory_if_asked(int exit, const UsePlace &place) {
   if (exit != party_screen_to_inventory) return;
-  inventory_screen(0, 1);
+  run_inventory_screen(0, 1, place);
   party_view.redraw_screen(0);
 }
+
 }  // namespace
 
-void view_sheets_then_inventory() { inventory_if_asked(view_character_sheets()); }
+int inventory_screen(int mode, int reset) { return run_inventory_screen(mode, reset, use_on_the_map); }
 
-void browse_skills_then_inventory() { inventory_if_asked(skill_upgrade_screen(0)); }
+int battle_inventory_screen(int mode, int reset) { return run_inventory_screen(mode, reset, use_in_battle); }
+
+void view_sheets_then_inventory() { inventory_if_asked(view_character_sheets(), use_on_the_map); }
+
+void browse_skills_then_inventory() { inventory_if_asked(skill_upgrade_screen(0), use_on_the_map); }
 
 void install_inventory_entry() {
   inventory_entry.inventory_screen = [](int mode, int reset) { inventory_screen(mode, reset); };
+  inventory_entry.battle_inventory_screen = [](int mode, int reset) { battle_inventory_screen(mode, reset); };
 }

@@ -35,7 +35,10 @@ extern const int equipment_line_slots[equipment_lines];
 extern const char *const equipment_line_labels[equipment_lines];
 
 // Opens the screen in the mode; reset 1 puts the list cursor on the first row.
+// On the map an item used takes a turn of the map; in a battle it is a
+// battle's action.
 int inventory_screen(int mode, int reset);
+int battle_inventory_screen(int mode, int reset);
 
 // The character sheets and the skills screen (browsing), then the inventory
 // when the player asked for it there; the caller redraws its own screen.

@@ -85,18 +85,18 @@ void add_stacks(int total, const char *pattern) {
 
 }  // namespace
 
-int drink_selected() {
+int drink_selected(const UsePlace &place) {
   if (shown().dead) return show_message("This character is dead.");
   if (in_battle() && fighting_in_arena()) return show_message(not_in_arena);
   const Item *row = selected_row();
   if (!row) return inventory_unchanged;
   if (in_battle() && acting_points() < 1) return show_message(no_points);
   if (!is_drinkable(row->name)) return show_message("You can't drink this item.");
-  drink_potion(selected_slot());
+  drink_potion(selected_slot(), place);
   return inventory_item_used;
 }
 
-int eat_selected() {
+int eat_selected(const UsePlace &place) {
   if (shown().dead) return show_message("This character is dead.");
   const Item *row = selected_row();
   Item *item = backpack_item_of_row(list_cursor);
@@ -107,11 +107,11 @@ int eat_selected() {
   // Herbs and mushrooms are quick enough for a battle; a meal is not.
   if (in_battle() && food == 1) return show_message(no_points);
   if (!in_battle()) party_view.redraw_screen(0);
-  eat_item(*item, 1);
+  eat_item(*item, 1, place);
   return inventory_item_used;
 }
 
-int read_selected() {
+int read_selected(const UsePlace &place) {
   const Item *row = selected_row();
   Item *item = backpack_item_of_row(list_cursor);
   if (shown().dead || !row || !item) return inventory_unchanged;
@@ -122,26 +122,26 @@ int read_selected() {
       return show_message("You're blind, you can't read!");
   }
   if (!is_readable(row->name)) return show_message("You can't read this item.");
-  read_book(*item, selected_slot());
+  read_book(*item, selected_slot(), place);
   return inventory_visit_ended;
 }
 
-int use_selected() {
+int use_selected(const UsePlace &place) {
   const Item *row = selected_row();
   Item *item = backpack_item_of_row(list_cursor);
   if (shown().dead || !row || !item) return inventory_unchanged;
   if (!is_usable_tool(*row)) return show_message("You can't use this item.");
-  return use_item(*item, selected_slot()) == 1 ? inventory_item_used : inventory_stays;
+  return use_item(*item, selected_slot(), place) == 1 ? inventory_item_used : inventory_stays;
 }
 
-int zap_selected() {
+int zap_selected(const UsePlace &place) {
   if (shown().dead) return show_message("This character is dead.");
   if (in_battle() && fighting_in_arena()) return show_message(not_in_arena);
   if (in_battle() && acting_points() < 1) return show_message(no_points);
   const Item *row = selected_row();
   if (!row || rechargeable_kind(*row) == 0) return show_message("You can't zap this item.");
   if (!in_battle()) party_view.redraw_screen(0);
-  zap_wand(selected_slot());
+  zap_wand(selected_slot(), place);
   return inventory_item_used;
 }
 

@@ -100,7 +100,7 @@ int uncurse(Item &item) {
   return 0;
 }
 
-int repair_by_member(Item &item) {
+int repair_by_member(Item &item, const UsePlace &place) {
   if (!item_has_flag(item, FLAG_BROKEN)) {
     inventory_message("This item is not broken!");
     return 0;
@@ -109,7 +109,7 @@ int repair_by_member(Item &item) {
     inventory_message("Not enough movement points.");
     return 0;
   }
-  repair_item(item);
+  repair_item(item, place);
   return 1;
 }
 
@@ -187,14 +187,14 @@ int recharge_item_level(const char *name) {
 
 }  // namespace
 
-int perform_item_service() {
+int perform_item_service(const UsePlace &place) {
   Item *item = selected_item();
   if (!item) return 0;
   switch (inventory_mode) {
     case inventory_identify_for_gold:
     case inventory_identify_spell: return identify(*item);
     case SPELL_UNCURSE: return uncurse(*item);
-    case inventory_repair_by_member: return repair_by_member(*item);
+    case inventory_repair_by_member: return repair_by_member(*item, place);
     case inventory_repair_for_gold: return repair_for_gold(*item);
     case inventory_enchant_for_gold: return enchant_for_gold(*item);
     case SPELL_ENCHANT_ITEM: return enchant_item(*item);

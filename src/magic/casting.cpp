@@ -104,7 +104,11 @@ int casting_chance(int member, int position, int usage) {
   return chance > chance_cap ? chance_cap : chance;
 }
 
-void cast_spell(int position) {
+namespace {
+
+// The cast, with what carries out the spell and what reports a failed roll
+// given by where it is cast: on the map a failure and a spell take a turn.
+void cast_with(int position, void (*perform)(int caster, int spell), void (*report_failure)()) {
   const int member = current_character;
   if (!is_member(member) || !is_position(position)) return;
   const SpellRecord &spell = spell_table[position];
@@ -132,7 +136,7 @@ void cast_spell(int position) {
   }
 
   if (!success) {
-    report_spell_failure();
+    report_failure();
     if (battle_flag) {
       pause_message();
       show_battle_message("");
@@ -143,21 +147,39 @@ void cast_spell(int position) {
   }
 
   if (body) body->action_points = 0;
-  perform_spell(member, spell.spell_id);
+  perform(member, spell.spell_id);
   party_cast_flag = 0;
   if (battle_flag) award_battle_experience(member, chance);
   mana_usage = 1;
 }
 
-void report_spell_failure() {
-  if (!is_member(current_character)) return;
+void format_spell_failure() {
   std::snprintf(format_buffer, sizeof format_buffer, "%s failed to cast the spell!", characters[current_character].name);
+}
+
+}  // namespace
+
+void cast_spell(int position) { cast_with(position, perform_spell, report_spell_failure); }
+
+void cast_spell_in_battle(int position) {
+  cast_with(position, perform_spell_in_battle, report_battle_spell_failure);
+}
+
+void report_battle_spell_failure() {
+  if (!is_member(current_character)) return;
+  format_spell_failure();
+  flash_active_creature();
+  game.play_sound(sound_cast_failed);
+  show_battle_message(format_buffer);
+}
+
+void report_spell_failure() {
   if (battle_flag) {
-    flash_active_creature();
-    game.play_sound(sound_cast_failed);
-    show_battle_message(format_buffer);
+    report_battle_spell_failure();
     return;
   }
+  if (!is_member(current_character)) return;
+  format_spell_failure();
   // The message is copied first: the redraw and the turn may use the buffer.
   char text[80];
   copy_text(text, format_buffer);

@@ -16,8 +16,8 @@
 #include "magic/spell_menu.h"
 
 void install_magic_links() {
-  magic_entry.spell_menu = spell_menu;
-  magic_entry.cast_spell = cast_spell;
+  magic_entry.battle_spell_menu = battle_spell_menu;
+  magic_entry.cast_spell_in_battle = cast_spell_in_battle;
   magic_entry.restore_morphed_party_member = restore_morphed_party_member;
 
   monster_magic_links.choose_monster_spell = choose_monster_spell;

@@ -4,6 +4,7 @@
 #include "magic/perform_spell.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "base/battle_switches.h"
 #include "base/game.h"
@@ -34,13 +35,30 @@ namespace {
 
 constexpr const char *no_use_outside = "This spell has no use outside battles.";
 
-struct OutsideSpell;
-using Effect = void (*)(const OutsideSpell &row);
+// What a spell does outside battle. The table of the spells holds no code,
+// so that a battle, which reads it too, reaches none of the effects.
+enum class Outside : uint8_t {
+  lasting_state,
+  light,
+  nallemorph,
+  heal,
+  poison_cure,
+  dispel,
+  weapon,
+  create_food,
+  resurrect,
+  item_choice,
+  mass_heal,
+  mass_dispel,
+  gate_travel,
+  blink,
+  nothing,
+};
 
 // One spell's entry outside battle.
 struct OutsideSpell {
   int32_t spell;
-  Effect effect;
+  Outside effect;
   const char *message;  // about the target, null none
   int32_t value;        // the heal kind or the inventory mode of the entry
 };
@@ -194,52 +212,61 @@ void blink(const OutsideSpell &) {
 void nothing(const OutsideSpell &) {}
 
 const OutsideSpell outside_spells[] = {
-    {SPELL_HOLY_SHIELD, lasting_state, "%s feels shielded.", 0},
-    {SPELL_MAGIC_ARMOUR, lasting_state, "%s feels armoured.", 0},
-    {SPELL_LEVITATION, lasting_state, "%s starts to levitate.", 0},
-    {SPELL_GIANT_STRENGTH, lasting_state, "%s feels stronger.", 0},
-    {SPELL_HEROISM, lasting_state, "%s feels heroic.", 0},
-    {SPELL_HASTE, lasting_state, "%s feels very quick.", 0},
-    {SPELL_ANESTHESIA, lasting_state, "%s feels tougher.", 0},
-    {SPELL_GREAT_ANESTHESIA, lasting_state, "%s feels a lot tougher.", 0},
-    {SPELL_FIRE_SHIELD, lasting_state, "%s feels more resistant against fire.", 0},
-    {SPELL_BLESS, lasting_state, "%s is blessed.", 0},
-    {SPELL_COLD_SHIELD, lasting_state, "%s feels more resistant against cold.", 0},
-    {SPELL_SHOCK_SHIELD, lasting_state, "%s feels more resistant against shock.", 0},
-    {SPELL_DIABOLIC_AFTERLIFE, lasting_state, "%s is cursed.", 0},
-    {SPELL_CURE_DISEASE, lasting_state, "%s is cured.", 0},
-    {SPELL_REGENERATION, lasting_state, "%s is regenerating!", 0},
-    {SPELL_PRECISION, lasting_state, "%s feels precise!", 0},
-    {SPELL_MANA_SHIELD, lasting_state, "%s is mana shielded!", 0},
-    {SPELL_INVISIBILITY, lasting_state, "%s becomes invisible.", 0},
-    {SPELL_REPEL_UNDEAD, lasting_state, "%s is surrounded by a holy aura.", 0},
-    {SPELL_AURAL_PERCEPTION, lasting_state, nullptr, 0},
-    {SPELL_DETECT_INVISIBLE, lasting_state, nullptr, 0},
-    {SPELL_LIGHT, light, nullptr, 0},
-    {SPELL_NALLEMORPH, nallemorph, "%s morphes!", 0},
-    {SPELL_HEAL_MINOR_WOUNDS, heal, "%s is begin healed.", heal_minor},
-    {SPELL_HEAL_SERIOUS_WOUNDS, heal, "%s is greatly healed.", heal_serious},
-    {SPELL_HEAL_CRITICAL_WOUNDS, heal, "%s is greatly healed.", heal_critical},
-    {SPELL_WEAKEN_POISON, poison_cure, nullptr, 0},
-    {SPELL_NEUTRALISE_POISON, poison_cure, nullptr, 0},
-    {SPELL_DISPEL, dispel, nullptr, 0},
-    {SPELL_FIRE_WEAPON, weapon, nullptr, 0},
-    {SPELL_ICE_WEAPON, weapon, nullptr, 0},
-    {SPELL_SHOCK_WEAPON, weapon, nullptr, 0},
-    {SPELL_CREATE_FOOD, create_food, nullptr, 0},
-    {SPELL_RESURRECT, resurrect, nullptr, 0},
-    {SPELL_IDENTIFY, item_choice, nullptr, inventory_identify_spell},
-    {SPELL_RECHARGE_WAND, item_choice, nullptr, SPELL_RECHARGE_WAND},
-    {SPELL_ENCHANT_WEAPON, item_choice, nullptr, SPELL_ENCHANT_WEAPON},
-    {SPELL_DUPLICATE_ITEM, item_choice, nullptr, SPELL_DUPLICATE_ITEM},
-    {SPELL_ENCHANT_ITEM, item_choice, nullptr, SPELL_ENCHANT_ITEM},
-    {SPELL_UNCURSE, item_choice, nullptr, SPELL_UNCURSE},
-    {SPELL_MASS_HEAL, mass_heal, nullptr, 0},
-    {SPELL_MASS_DISPEL, mass_dispel, nullptr, 0},
-    {SPELL_GATE_TRAVEL, gate_travel, nullptr, 0},
-    {SPELL_BLINK, blink, nullptr, 0},
-    {SPELL_SLIME_BREATH, nothing, nullptr, 0},
+    {SPELL_HOLY_SHIELD, Outside::lasting_state, "%s feels shielded.", 0},
+    {SPELL_MAGIC_ARMOUR, Outside::lasting_state, "%s feels armoured.", 0},
+    {SPELL_LEVITATION, Outside::lasting_state, "%s starts to levitate.", 0},
+    {SPELL_GIANT_STRENGTH, Outside::lasting_state, "%s feels stronger.", 0},
+    {SPELL_HEROISM, Outside::lasting_state, "%s feels heroic.", 0},
+    {SPELL_HASTE, Outside::lasting_state, "%s feels very quick.", 0},
+    {SPELL_ANESTHESIA, Outside::lasting_state, "%s feels tougher.", 0},
+    {SPELL_GREAT_ANESTHESIA, Outside::lasting_state, "%s feels a lot tougher.", 0},
+    {SPELL_FIRE_SHIELD, Outside::lasting_state, "%s feels more resistant against fire.", 0},
+    {SPELL_BLESS, Outside::lasting_state, "%s is blessed.", 0},
+    {SPELL_COLD_SHIELD, Outside::lasting_state, "%s feels more resistant against cold.", 0},
+    {SPELL_SHOCK_SHIELD, Outside::lasting_state, "%s feels more resistant against shock.", 0},
+    {SPELL_DIABOLIC_AFTERLIFE, Outside::lasting_state, "%s is cursed.", 0},
+    {SPELL_CURE_DISEASE, Outside::lasting_state, "%s is cured.", 0},
+    {SPELL_REGENERATION, Outside::lasting_state, "%s is regenerating!", 0},
+    {SPELL_PRECISION, Outside::lasting_state, "%s feels precise!", 0},
+    {SPELL_MANA_SHIELD, Outside::lasting_state, "%s is mana shielded!", 0},
+    {SPELL_INVISIBILITY, Outside::lasting_state, "%s becomes invisible.", 0},
+    {SPELL_REPEL_UNDEAD, Outside::lasting_state, "%s is surrounded by a holy aura.", 0},
+    {SPELL_AURAL_PERCEPTION, Outside::lasting_state, nullptr, 0},
+    {SPELL_DETECT_INVISIBLE, Outside::lasting_state, nullptr, 0},
+    {SPELL_LIGHT, Outside::light, nullptr, 0},
+    {SPELL_NALLEMORPH, Outside::nallemorph, "%s morphes!", 0},
+    {SPELL_HEAL_MINOR_WOUNDS, Outside::heal, "%s is begin healed.", heal_minor},
+    {SPELL_HEAL_SERIOUS_WOUNDS, Outside::heal, "%s is greatly healed.", heal_serious},
+    {SPELL_HEAL_CRITICAL_WOUNDS, Outside::heal, "%s is greatly healed.", heal_critical},
+    {SPELL_WEAKEN_POISON, Outside::poison_cure, nullptr, 0},
+    {SPELL_NEUTRALISE_POISON, Outside::poison_cure, nullptr, 0},
+    {SPELL_DISPEL, Outside::dispel, nullptr, 0},
+    {SPELL_FIRE_WEAPON, Outside::weapon, nullptr, 0},
+    {SPELL_ICE_WEAPON, Outside::weapon, nullptr, 0},
+    {SPELL_SHOCK_WEAPON, Outside::weapon, nullptr, 0},
+    {SPELL_CREATE_FOOD, Outside::create_food, nullptr, 0},
+    {SPELL_RESURRECT, Outside::resurrect, nullptr, 0},
+    {SPELL_IDENTIFY, Outside::item_choice, nullptr, inventory_identify_spell},
+    {SPELL_RECHARGE_WAND, Outside::item_choice, nullptr, SPELL_RECHARGE_WAND},
+    {SPELL_ENCHANT_WEAPON, Outside::item_choice, nullptr, SPELL_ENCHANT_WEAPON},
+    {SPELL_DUPLICATE_ITEM, Outside::item_choice, nullptr, SPELL_DUPLICATE_ITEM},
+    {SPELL_ENCHANT_ITEM, Outside::item_choice, nullptr, SPELL_ENCHANT_ITEM},
+    {SPELL_UNCURSE, Outside::item_choice, nullptr, SPELL_UNCURSE},
+    {SPELL_MASS_HEAL, Outside::mass_heal, nullptr, 0},
+    {SPELL_MASS_DISPEL, Outside::mass_dispel, nullptr, 0},
+    {SPELL_GATE_TRAVEL, Outside::gate_travel, nullptr, 0},
+    {SPELL_BLINK, Outside::blink, nullptr, 0},
+    {SPELL_SLIME_BREATH, Outside::nothing, nullptr, 0},
 };
+
+using Effect = void (*)(const OutsideSpell &row);
+const Effect outside_effects[] = {
+    lasting_state, light,     nallemorph, heal,        poison_cure,  dispel,      weapon, create_food,
+    resurrect,     item_choice, mass_heal, mass_dispel, gate_travel, blink,       nothing,
+};
+static_assert(std::size(outside_effects) == static_cast<size_t>(Outside::nothing) + 1);
+
+void perform_outside(const OutsideSpell &row) { outside_effects[static_cast<int>(row.effect)](row); }
 
 const OutsideSpell *outside_spell(int spell) {
   for (const OutsideSpell &row : outside_spells)
@@ -279,30 +306,37 @@ void perform_in_battle(int spell, bool battle_only) {
     return;
   }
   const OutsideSpell *row = outside_spell(spell);
-  if (!row || spell == SPELL_RESURRECT || row->effect == nothing) return;
-  if (row->effect == item_choice) {
-    item_choice(*row);
+  if (!row || spell == SPELL_RESURRECT || row->effect == Outside::nothing) return;
+  if (row->effect == Outside::item_choice) {
+    inventory_entry.battle_inventory_screen(row->value, 1);
     return;
   }
   dispatch_in_battle(spell);
 }
 
-}  // namespace
-
-void perform_spell(int, int spell) {
+// The usage is at least 1; true for a spell the table keeps for battles.
+bool prepare_spell(int spell) {
   if (mana_usage == 0) mana_usage = 1;
   const int position = find_spell_index(spell);
-  const bool battle_only = position >= 0 && spell_table[position].battle_only == 1;
+  return position >= 0 && spell_table[position].battle_only == 1;
+}
+
+}  // namespace
+
+void perform_spell_in_battle(int, int spell) { perform_in_battle(spell, prepare_spell(spell)); }
+
+void perform_spell(int caster, int spell) {
   if (battle_flag) {
-    perform_in_battle(spell, battle_only);
+    perform_spell_in_battle(caster, spell);
     return;
   }
+  const bool battle_only = prepare_spell(spell);
   if (battle_only) {
     redraw_screen(0);
     battle_rest(action_pause_delay);
     add_message(no_use_outside);
   } else if (const OutsideSpell *row = outside_spell(spell)) {
-    row->effect(*row);
+    perform_outside(*row);
   }
   // Casting outside battle takes a turn, the refusal too.
   exploration_turn();

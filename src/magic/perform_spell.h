@@ -4,3 +4,5 @@
 #pragma once
 
 void perform_spell(int caster, int spell);
+// The same in a battle.
+void perform_spell_in_battle(int caster, int spell);

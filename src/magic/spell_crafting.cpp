@@ -13,7 +13,7 @@
 #include "characters/character.h"
 #include "characters/party_panel_view.h"
 #include "characters/skills.h"
-#include "levels/magic_entry.h"
+#include "magic/spell_menu.h"
 #include "levels/map_view.h"
 #include "magic/casting.h"
 #include "magic/casting_skill.h"
@@ -109,7 +109,7 @@ int choose_spell_to_store(const Craft &craft) {
   spell_scroll_choice = -1;
   const int32_t kept_view = game.SpellView;
   game.SpellView = 0;
-  magic_entry.spell_menu();
+  spell_menu();
   game.SpellView = kept_view;
   return spell_scroll_choice;
 }

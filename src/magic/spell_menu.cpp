@@ -27,6 +27,9 @@
 
 namespace {
 
+// How a chosen spell is cast: as on the map, or as a battle's action.
+using CastSpell = void (*)(int position);
+
 // Level bounds of the table view's five columns.
 constexpr int column_floors[spell_level_columns - 1] = {20, 60, 100, 150};
 
@@ -157,7 +160,7 @@ void leave_for_the_spell() {
 }
 
 // ENTER or SPACE. 1 when the menu closes.
-int choose_spell() {
+int choose_spell(CastSpell cast) {
   const SpellRecord &spell = selected_spell();
   if (spell_menu_mode == spell_menu_casting && !battle_flag && spell.battle_only == 1) {
     refuse("This spell has no use outside battles.");
@@ -170,7 +173,7 @@ int choose_spell() {
   const int position = castable_spell_list[spell_menu_selection];
   leave_for_the_spell();
   if (spell_menu_mode == spell_menu_casting) {
-    cast_spell(position);
+    cast(position);
   } else {
     spell_scroll_choice = position;
     member().magic_points -= spell.mp_cost;
@@ -179,7 +182,7 @@ int choose_spell() {
 }
 
 // 'A'. 1 when the menu closes.
-int cast_on_party() {
+int cast_on_party(CastSpell cast) {
   const SpellRecord &spell = selected_spell();
   const int members = living_party_members();
   if (spell.party_castable == 0) {
@@ -197,7 +200,7 @@ int cast_on_party() {
   party_cast_flag = 1;
   const int position = castable_spell_list[spell_menu_selection];
   leave_for_the_spell();
-  cast_spell(position);
+  cast(position);
   return 1;
 }
 
@@ -227,7 +230,7 @@ void next_entry() {
 }
 
 // One key of the menu. 1 when the menu closes.
-int menu_key(int key) {
+int menu_key(int key, CastSpell cast) {
   const bool casting = spell_menu_mode == spell_menu_casting;
   const bool table = spell_table_view_shown();
   switch (key) {
@@ -265,11 +268,11 @@ int menu_key(int key) {
       return 0;
     case menu_key_left:
       if (table) move_table_cursor(previous_entry);
-      else return menu_key(',');
+      else return menu_key(',', cast);
       return 0;
     case menu_key_right:
       if (table) move_table_cursor(next_entry);
-      else return menu_key('.');
+      else return menu_key('.', cast);
       return 0;
     case ',':
       if (casting && mana_usage > 1) set_usage(mana_usage - 1);
@@ -286,10 +289,10 @@ int menu_key(int key) {
       redraw_menu();
       return 0;
     case key_code_enter:
-    case key_code_space: return choose_spell();
+    case key_code_space: return choose_spell(cast);
     case 'A':
       if (!casting || battle_flag) return 0;
-      return cast_on_party();
+      return cast_on_party(cast);
     case key_ctrl_h:
       show_help(help_topic_spells);
       redraw_menu();
@@ -394,7 +397,10 @@ int first_shortcut_of(int position) {
   return -1;
 }
 
-void spell_menu() {
+namespace {
+
+// The menu; a chosen spell is cast by `cast`.
+void run_spell_menu(CastSpell cast) {
   if (current_character < 0 || current_character >= 8) return;
   build_castable_spell_list();
   mana_usage = spell_menu_mode == spell_menu_casting ? std::max(character_mana_usage[current_character], 1) : 1;
@@ -412,6 +418,12 @@ void spell_menu() {
   }
   fill_level_columns();
   redraw_menu();
-  while (!menu_key(read_spell_menu_key())) {
+  while (!menu_key(read_spell_menu_key(), cast)) {
   }
 }
+
+}  // namespace
+
+void spell_menu() { run_spell_menu(cast_spell); }
+
+void battle_spell_menu() { run_spell_menu(cast_spell_in_battle); }

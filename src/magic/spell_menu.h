@@ -12,7 +12,10 @@ constexpr int spell_cells_per_line = 17;
 constexpr int spell_band_gap = 44;
 constexpr int spell_cell_left = 16;
 
+// The menu of a member on the map (also to scribe and to brew), and the
+// menu of the member whose turn it is in a battle.
 void spell_menu();
+void battle_spell_menu();
 void build_castable_spell_list();
 // spell_cell_x, spell_cell_y of the selection in the table view.
 void find_spell_cell();

@@ -27,7 +27,7 @@ class Eating : public test::ItemUseTest {
     message_buffer[0] = 0;
     start_clock();
     give(0, name);
-    eat_item(pack(0, 0), with_messages);
+    eat_item(pack(0, 0), with_messages, use_on_the_map);
     return pack(0, 0);
   }
 };
@@ -87,7 +87,7 @@ TEST_F(Eating, MouldyMeatTastesHorribleAndHungerStopsAtTheLimit) {
   ann().hunger = 100;
   ann().hunger_limit = 300;
   give(0, "Mouldy bear meat");
-  eat_item(pack(0, 0), 1);
+  eat_item(pack(0, 0), 1, use_on_the_map);
   EXPECT_EQ(messages(), "Ann eats the mouldy bear meat. This tastes horrible! ");
   EXPECT_EQ(ann().hunger, 300);
   EXPECT_EQ(std::string(pack(0, 0).name), "Partly eaten bear meat");
@@ -96,7 +96,7 @@ TEST_F(Eating, MouldyMeatTastesHorribleAndHungerStopsAtTheLimit) {
   fresh(0);
   ann().hunger = ann().hunger_limit = 0;
   give(0, "Apple");
-  eat_item(pack(0, 0), 1);
+  eat_item(pack(0, 0), 1, use_on_the_map);
   EXPECT_EQ(ann().hunger, 0);
   EXPECT_EQ(used_slots(0), 0);
 }
@@ -162,7 +162,7 @@ TEST_F(Eating, HerbsGiveTheirEffectsAndBecomeKnown) {
   fresh(0);
   ann().status[STATUS_POISONED] = 1;
   give(0, "Black orchid flower");
-  eat_item(pack(0, 0), 1);
+  eat_item(pack(0, 0), 1, use_on_the_map);
   EXPECT_EQ(ann().status[STATUS_POISONED], 0);
   // Only the whole names are these herbs: a pie is no toadstool.
   Item &pie = eat("Toadstool pie");
@@ -175,7 +175,7 @@ TEST_F(Eating, TheEatCommandEatsSilentlyWithoutATurnOrCompacting) {
   give(0, "Carrot");
   give(0, "Apple");
   context_mode = 24;
-  eat_item(pack(0, 0), 0);
+  eat_item(pack(0, 0), 0, use_on_the_map);
   EXPECT_EQ(messages(), "");
   EXPECT_STREQ(pack(0, 0).name, "") << "only emptied: the eat command compacts";
   EXPECT_STREQ(pack(0, 1).name, "Apple");
@@ -183,7 +183,7 @@ TEST_F(Eating, TheEatCommandEatsSilentlyWithoutATurnOrCompacting) {
   // The healing herb is told even then.
   ann().hit_points = 1;
   give(0, "Purple tulip flower");  // into the emptied slot
-  eat_item(pack(0, 0), 0);
+  eat_item(pack(0, 0), 0, use_on_the_map);
   context_mode = 0;
   EXPECT_EQ(messages(), "Ann feels healed! ");
   EXPECT_EQ(ann().hit_points, 20);
@@ -196,7 +196,7 @@ class Drinking : public Eating {
     message_buffer[0] = 0;
     start_clock();
     give(0, name);
-    drink_potion(0);
+    drink_potion(0, use_on_the_map);
   }
 };
 
@@ -227,7 +227,7 @@ TEST_F(Drinking, ASpellPotionCastsEverySpellItNamesForTheDrinker) {
   message_buffer[0] = 0;
   ann().hit_points = 5;
   give(0, "Potion of heal minor wounds and of create food");
-  drink_potion(0);
+  drink_potion(0, use_on_the_map);
   EXPECT_GT(ann().hit_points, 5);
   EXPECT_EQ(messages(), "Ann is begin healed. Ann's backpack feels heavier. ");
   EXPECT_FALSE(carries(0, "Potion of heal minor wounds and of create food"));
@@ -242,7 +242,7 @@ TEST_F(Drinking, ASpellPotionCastsEverySpellItNamesForTheDrinker) {
   platform::reset_script();
   platform::script_key(0, 'd');
   platform::script_key(KEY_ESC, 27);
-  drink_potion(1);
+  drink_potion(1, use_on_the_map);
   EXPECT_TRUE(platform::script().keys.empty());
   EXPECT_EQ(used_slots(0), 0);
   EXPECT_STREQ(ground_items[0].name, "Dagger");
@@ -272,7 +272,7 @@ TEST_F(Drinking, StarvationStaysAndShowsItsNameDeathAndAcidLeaveItWithTheBody) {
   copy_text(pack(0, 0).shown_name, "Green potion");
   give(0, "Potion of starvation");
   copy_text(pack(0, 1).shown_name, "Green potion");
-  drink_potion(0);
+  drink_potion(0, use_on_the_map);
   EXPECT_EQ(ann().hunger, 8.0);
   EXPECT_STREQ(pack(0, 0).shown_name, "Potion of starvation");
   EXPECT_STREQ(pack(0, 1).shown_name, "Green potion") << "its kind is not made known";
@@ -303,7 +303,7 @@ TEST_F(Drinking, ElixirsApplyEveryWordAndShowTheLast) {
   ann().alignment = 2;
   give(0, "Elixir of demonblood");
   message_buffer[0] = 0;
-  drink_potion(0);
+  drink_potion(0, use_on_the_map);
   EXPECT_EQ(ann().alignment, 0);
   EXPECT_EQ(messages(), "Ann starts to look evil! ");
   drink("Elixir of weaponry");
@@ -318,7 +318,7 @@ TEST_F(Drinking, RageTravelAndTheDjinni) {
   fresh(0).race = RACE_GOLEM;
   give(0, "Potion of rage");
   message_buffer[0] = 0;
-  drink_potion(0);
+  drink_potion(0, use_on_the_map);
   EXPECT_EQ(messages(), "Nothing happens! ");
   EXPECT_EQ(used_slots(0), 0);
 
@@ -343,18 +343,18 @@ class BattleDrinking : public test::BattleUseTest {};
 
 TEST_F(BattleDrinking, AHerbCostsFourPointsAndRageFrenziesTheBody) {
   give(2, "Lotus flower");
-  eat_item(pack(2, 0), 1);
+  eat_item(pack(2, 0), 1, use_in_battle);
   EXPECT_EQ(points_left(), 6);
   EXPECT_EQ(turns(), 0);
   give(2, "Potion of rage");
-  drink_potion(0);
+  drink_potion(0, use_in_battle);
   EXPECT_EQ(body().effects[STATUS_RAGE], 1);
   EXPECT_GE(body().frenzy_rounds, 5);
   EXPECT_LE(body().frenzy_rounds, 6);
   EXPECT_EQ(points_left(), 2);
   // Travelling away is refused in a battle, and nothing is spent.
   give(2, "Potion of dimensional travel");
-  drink_potion(0);
+  drink_potion(0, use_in_battle);
   EXPECT_TRUE(carries(2, "Potion of dimensional travel"));
   EXPECT_EQ(points_left(), 2);
   EXPECT_EQ(current_level, 1);
@@ -363,8 +363,8 @@ TEST_F(BattleDrinking, AHerbCostsFourPointsAndRageFrenziesTheBody) {
   body().effects[STATUS_POISONED] = 1;
   give(2, "Purple tulip flower");
   give(2, "Black orchid flower");
-  eat_item(pack(2, 1), 1);
-  eat_item(pack(2, 1), 1);
+  eat_item(pack(2, 1), 1, use_in_battle);
+  eat_item(pack(2, 1), 1, use_in_battle);
   EXPECT_EQ(body().hit_points, 20);
   EXPECT_EQ(body().effects[STATUS_POISONED], 0);
 }

@@ -30,17 +30,17 @@ class Reading : public test::ItemUseTest {
     add_item(0, item);
     return pack(0, 0);
   }
-  void read(const char *name) { read_book(holding(name), 0); }
+  void read(const char *name) { read_book(holding(name), 0, use_on_the_map); }
 };
 
 TEST_F(Reading, TheDeadAndTheIlliterateDoNotRead) {
   Item &scroll = holding("Scroll of light");
   ann().dead = 1;
-  read_book(scroll, 0);
+  read_book(scroll, 0, use_on_the_map);
   EXPECT_EQ(messages(), "Ann is dead - impossible to read. ");
   Item &again = holding("Scroll of light");
   ann().attributes[ATTR_INTELLIGENCE] = 6;
-  read_book(again, 0);
+  read_book(again, 0, use_on_the_map);
   EXPECT_EQ(messages(), "Ann doesn't know how to read. ");
   EXPECT_TRUE(carries(0, "Scroll of light")) << "a scroll is gone before its spell acts: none was cast";
 }
@@ -65,7 +65,7 @@ TEST_F(Reading, BooksAnswerAndSpellBooksTeach) {
   // A spell book is the magic's to teach.
   Item &book = holding("Book of fire dart");
   ann().learn_spell(SPELL_FIRE_DART);
-  read_book(book, 0);
+  read_book(book, 0, use_on_the_map);
   EXPECT_EQ(messages(), "Ann already knows this spell. ");
   EXPECT_TRUE(carries(0, "Book of fire dart"));
 }
@@ -94,7 +94,7 @@ TEST_F(Reading, AScrollCastsItsSpellAndIsGoneBeforeTheSpellActs) {
   // Create Food fills the slot the scroll left in a full backpack.
   Item &scroll = holding("Scroll of create food");
   fill_backpack(0, backpack_size);
-  read_book(scroll, 0);
+  read_book(scroll, 0, use_on_the_map);
   EXPECT_FALSE(carries(0, "Scroll of create food"));
   EXPECT_TRUE(carries(0, "Food ration") || carries(0, "Loaf of bread"));
   EXPECT_EQ(messages(), "Ann's backpack feels heavier. ");
@@ -105,7 +105,7 @@ TEST_F(Reading, AScrollCastsItsSpellAndIsGoneBeforeTheSpellActs) {
   ann().hit_points = 5;
   platform::reset_script();
   platform::script_key(KEY_ESC, 27);
-  read_book(heal, 0);
+  read_book(heal, 0, use_on_the_map);
   EXPECT_TRUE(platform::script().keys.empty());
   EXPECT_EQ(ann().hit_points, 5);
   EXPECT_FALSE(carries(0, "Scroll of heal minor wounds"));
@@ -119,7 +119,7 @@ TEST_F(Reading, ALetterShowsItsPageUntilAKeyIsPressed) {
   copy_text(letter.shown_name, "Letter");
   platform::reset_script();
   platform::script_key(KEY_SPACE, ' ');
-  read_book(letter, 0);
+  read_book(letter, 0, use_on_the_map);
   EXPECT_STREQ(letter.shown_name, "Letter to Genthar from Pico");
   EXPECT_TRUE(platform::script().keys.empty());
   EXPECT_TRUE(carries(0, "Letter to Genthar from Pico"));
@@ -128,7 +128,7 @@ TEST_F(Reading, ALetterShowsItsPageUntilAKeyIsPressed) {
 TEST_F(Reading, ZappingUsesAChargeAndCastsTheFirstSpellOnly) {
   const std::string battle_only = "This spell has no use outside battles. ";
   Item &wand = holding("Wand of fire dart and of cold dart", 3);
-  zap_wand(0);
+  zap_wand(0, use_on_the_map);
   EXPECT_EQ(messages(), battle_only) << "one spell only";
   EXPECT_EQ(wand.charges, 2);
   EXPECT_TRUE(is_item_identified(named("Wand of fire dart and of cold dart")));
@@ -137,21 +137,21 @@ TEST_F(Reading, ZappingUsesAChargeAndCastsTheFirstSpellOnly) {
   EXPECT_LE(seconds_passed(), 14);
 
   Item &empty = holding("Wand of fire dart", 0);
-  zap_wand(0);
+  zap_wand(0, use_on_the_map);
   EXPECT_EQ(messages(), "There are no charges left in the wand. ");
   EXPECT_EQ(empty.charges, 0);
 
   Item &pitchfork = holding("Pitchfork of lightning bolt", 0);
-  zap_wand(0);
+  zap_wand(0, use_on_the_map);
   EXPECT_EQ(messages(), battle_only) << "a pitchfork needs no charge";
   EXPECT_EQ(pitchfork.charges, 0);
   Item &endless = holding("Wand of fire dart", endless_charges);
-  zap_wand(0);
+  zap_wand(0, use_on_the_map);
   EXPECT_EQ(endless.charges, endless_charges);
 
   travel_ready("finale9.al2");
   holding("Wand of dimension travel", 5);
-  zap_wand(0);
+  zap_wand(0, use_on_the_map);
   EXPECT_EQ(current_level, 106);
   EXPECT_EQ(party_x, 54);
   EXPECT_EQ(party_y, 43);
@@ -166,18 +166,18 @@ class Using : public Reading {
     platform::script_key(KEY_RIGHT, 0);
     message_buffer[0] = 0;
     start_clock();
-    use_item(key, 0);
+    use_item(key, 0, use_on_the_map);
   }
 };
 
 TEST_F(Using, ABandageIsUsedUpAndAnInstrumentPlayed) {
   Item &bandage = holding("Bandage");
-  EXPECT_EQ(use_item(bandage, 0), 1);
+  EXPECT_EQ(use_item(bandage, 0, use_on_the_map), 1);
   EXPECT_EQ(messages(), "Ann bandages some wounds! ");
   EXPECT_EQ(used_slots(0), 0);
   EXPECT_EQ(turns(), 1);
   Item &lute = holding("Elven lute");
-  use_item(lute, 0);
+  use_item(lute, 0, use_on_the_map);
   EXPECT_EQ(messages(), "Ann plays some beautiful tunes... ");
   EXPECT_TRUE(carries(0, "Elven lute"));
 }
@@ -277,7 +277,7 @@ TEST_F(Repairing, AMemberMendsOnAnOpenRollAboveAHundredAndLearns) {
   item_add_flag(sword, FLAG_BROKEN);
   const int fails[] = {95};
   feed_random(fails, 1);
-  repair_item(sword);
+  repair_item(sword, use_on_the_map);
   EXPECT_TRUE(item_has_flag(sword, FLAG_BROKEN));
   EXPECT_EQ(messages(), "Bert failed to repair the item. ");
   EXPECT_EQ(turns_in(seconds_passed() - 3600), 3) << "an hour and three turns";
@@ -286,7 +286,7 @@ TEST_F(Repairing, AMemberMendsOnAnOpenRollAboveAHundredAndLearns) {
   message_buffer[0] = 0;
   const int mends[] = {96, 5};  // 96, and one more draw: 101
   feed_random(mends, 2);
-  repair_item(sword);
+  repair_item(sword, use_on_the_map);
   feed_random(nullptr, 0);
   EXPECT_FALSE(item_has_flag(sword, FLAG_BROKEN));
   EXPECT_EQ(messages(), "Long sword is repaired. ");
@@ -298,12 +298,12 @@ class BattleUsing : public test::BattleUseTest {};
 TEST_F(BattleUsing, ABandageStopsTheBleedingAndAKeyDoesNothing) {
   body().bleeding = 4;
   give(2, "Bandage");
-  EXPECT_EQ(use_item(pack(2, 0), 0), 1);
+  EXPECT_EQ(use_item(pack(2, 0), 0, use_in_battle), 1);
   EXPECT_EQ(body().bleeding, 0);
   EXPECT_EQ(points_left(), 8);
   EXPECT_EQ(used_slots(2), 0);
   give(2, "Iron key");
-  EXPECT_EQ(use_item(pack(2, 0), 0), 1);
+  EXPECT_EQ(use_item(pack(2, 0), 0, use_in_battle), 1);
   EXPECT_EQ(turns(), 0);
   EXPECT_EQ(points_left(), 8);
   // Zapping costs four points; the dimension travel wand is refused.
@@ -312,11 +312,11 @@ TEST_F(BattleUsing, ABandageStopsTheBleedingAndAKeyDoesNothing) {
   add_item(2, wand);
   platform::reset_script();
   platform::script_key(KEY_ESC, 27);  // no target for the dart
-  zap_wand(1);
+  zap_wand(1, use_in_battle);
   EXPECT_EQ(points_left(), 4);
   give(2, "Wand of dimension travel");
   pack(2, 2).charges = 1;
-  zap_wand(2);
+  zap_wand(2, use_in_battle);
   EXPECT_EQ(current_level, 1);
   EXPECT_EQ(points_left(), 4);
 }

@@ -52,8 +52,8 @@ class PartyCommands : public battle_test::CommandTest {
     kept_magic = magic_entry;
     cast_positions.clear();
     spell_menus_opened = 0;
-    magic_entry.cast_spell = [](int position) { cast_positions.push_back(position); };
-    magic_entry.spell_menu = [] { ++spell_menus_opened; };
+    magic_entry.cast_spell_in_battle = [](int position) { cast_positions.push_back(position); };
+    magic_entry.battle_spell_menu = [] { ++spell_menus_opened; };
   }
   void TearDown() override {
     magic_entry = kept_magic;

@@ -18,6 +18,7 @@ class BattleMode : public test::InventoryTest {
   void SetUp() override {
     InventoryTest::SetUp();
     turn.begin(5);
+    battle_screen = true;
   }
   void TearDown() override {
     turn.end();

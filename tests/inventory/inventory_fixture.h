@@ -109,6 +109,8 @@ class InventoryTest : public ItemTest {
     ItemTest::TearDown();
   }
 
+  bool battle_screen = false;
+
   static void reset_screen_state() {
     trading_character = 10;
     party_gold = 100;
@@ -118,15 +120,16 @@ class InventoryTest : public ItemTest {
     valuable_item_price = 100;
   }
 
-  // Runs the screen in the mode on the keys; returns its value, or
-  // still_open when it waited for a key the script no longer has. With
-  // box_read set, the screen is kept as it stood at that key read.
+  // Runs the screen in the mode on the keys (the battle's screen with
+  // battle_screen set); returns its value, or still_open when it waited for a
+  // key the script no longer has. With box_read set, the screen is kept as
+  // it stood at that key read.
   int run(int mode, std::initializer_list<int> keys, int box_read = -1) {
     platform::reset_script();
     for (int k : keys) press(k);
     platform::script().snapshot_at_read = box_read;
     try {
-      return inventory_screen(mode, 1);
+      return battle_screen ? battle_inventory_screen(mode, 1) : inventory_screen(mode, 1);
     } catch (const platform::ScriptExhausted &) {
       return still_open;
     }

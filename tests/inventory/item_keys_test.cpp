@@ -1,12 +1,14 @@
 // The item keys: the use keys' refusals and results, dropping (also onto a
 // full ground table), passing items on, splitting and combining stacks,
 // emptying the quiver, and identifying with a member's spell.
+#include <cstring>
 #include <functional>
 
 #include "base/utilities.h"
 #include "characters/experience.h"
 #include "characters/skills.h"
 #include "inventory_fixture.h"
+#include "map_turn/game_clock.h"
 #include "inventory_screen/inventory_view.h"
 #include "items/item_names.h"
 #include "spells/spell_table.h"
@@ -109,6 +111,28 @@ TEST_F(ItemKeys, UseKeysHandTheItemOnAndEndTheVisit) {
     fresh(0);
     give(0, c.item);
     EXPECT_EQ(run(0, {c.key}), c.result);
+  }
+}
+
+// On the map an item used from the screen takes a turn of the map: the
+// clock goes on (in a battle the acting creature's points pay instead).
+TEST_F(ItemKeys, OnTheMapAnItemUsedTakesATurnOfTheMap) {
+  struct Case {
+    const char *item;
+    int key;
+    int result;
+  } cases[] = {
+      {"Carrot", 'e', inventory_item_used},
+      {"Potion of light", 'D', inventory_item_used},
+      {"Scroll of light", 'r', inventory_visit_ended},
+  };
+  for (const auto &[item, key, result] : cases) {
+    SCOPED_TRACE(item);
+    fresh(0);
+    give(0, item);
+    game_clock = {12, 0, 0, 1, 0, 753};
+    EXPECT_EQ(run(0, {key}), result);
+    EXPECT_NE(std::memcmp(&game_clock, &(const GameClock &)GameClock{12, 0, 0, 1, 0, 753}, sizeof game_clock), 0);
   }
 }
 

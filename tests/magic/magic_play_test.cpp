@@ -111,7 +111,7 @@ TEST_F(MagicPlay, AMageLearnsScribesBrewsAndReadsAndABardPlaysInBattle) {
   draws.insert(draws.end(), {99, 7, 0, 3, 5});
   feed(draws);
   type("u");
-  inventory_screen(0, 1);
+  battle_inventory_screen(0, 1);
   EXPECT_TRUE(battle_test::message_shown("Bob plays some beautiful tunes..."));
   EXPECT_TRUE(battle_test::message_shown("You and your allies feel stronger!"));
   EXPECT_EQ(battle_creatures[ann].effects[STATUS_SONG_STRENGTH], 1);

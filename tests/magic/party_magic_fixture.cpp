@@ -1,6 +1,7 @@
 #include "party_magic_fixture.h"
 
 #include <cstring>
+#include <string>
 
 #include "base/game.h"
 #include "base/mode_words.h"
@@ -27,18 +28,15 @@ const GameClock start_of_a_minute = {12, 0, 0, 1, 0, 753};
 
 std::vector<MenuOpening> openings;
 
-void menu_chosen_by_enter() {
+std::string menu_answers;
+
+// The menu's first key read finds the script empty: the opening is noted
+// and the next answer typed.
+void answer_at_the_menu(bool blocking) {
+  if (!blocking || menu_answers.empty()) return;
   openings.push_back({spell_menu_mode, game.SpellView});
-  if (read_key() != '\r') return;
-  Character &c = characters[current_character];
-  for (int p = 0; p < game.spell_count && p < spell_table_size; ++p) {
-    const SpellRecord &spell = spell_table[p];
-    if (!c.knows_spell(spell.spell_id)) continue;
-    if (spell_menu_mode == spell_menu_potion && spell.potion_flag != 1) continue;
-    c.magic_points -= spell.mp_cost;
-    spell_scroll_choice = p;
-    return;
-  }
+  platform::script_key(0, menu_answers[0]);
+  menu_answers.erase(0, 1);
 }
 }  // namespace
 
@@ -60,10 +58,12 @@ void PartyMagicTest::SetUp() {
   battle_flag = 0;
   kept_entry_ = magic_entry;
   openings.clear();
+  menu_answers.clear();
 }
 
 void PartyMagicTest::TearDown() {
   magic_entry = kept_entry_;
+  platform::script().refill = nullptr;
   feed_random(nullptr, 0);
   platform::reset_script();
   MagicTest::TearDown();
@@ -84,7 +84,8 @@ void type(const char *keys) { platform::script_text(keys); }
 
 bool turn_passed() { return std::memcmp(&game_clock, &start_of_a_minute, sizeof game_clock) != 0; }
 
-void choose_in_menu_by_enter() { magic_entry.spell_menu = menu_chosen_by_enter; }
+void note_menu_openings() { platform::script().refill = answer_at_the_menu; }
+void answer_the_menu(const char *keys) { menu_answers += keys; }
 const std::vector<MenuOpening> &menu_openings() { return openings; }
 
 }  // namespace party_magic_test

@@ -41,15 +41,16 @@ void type(const char *keys);
 // A minute has passed on the clock since the fixture set it.
 bool turn_passed();
 
-// The menu scribing and brewing open, in place of the spell menu until the
-// test ends: ENTER takes the first spell current_character knows that the
-// mode offers (a potion's only where its flag allows) and its cost; any
-// other key chooses nothing. Each opening notes its mode and view.
+// The spell menu scribing and brewing open, watched until the test ends:
+// each opening notes its mode and view, and gets the next key of
+// answer_the_menu as its first key (ENTER takes the first spell the mode
+// offers, ESC none).
 struct MenuOpening {
   int32_t mode;
   int32_t view;
 };
-void choose_in_menu_by_enter();
+void note_menu_openings();
+void answer_the_menu(const char *keys);
 const std::vector<MenuOpening> &menu_openings();
 
 }  // namespace party_magic_test

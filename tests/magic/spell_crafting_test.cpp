@@ -124,7 +124,7 @@ class Crafting : public PartyMagicTest {
     PartyMagicTest::SetUp();
     game.SpellView = 1;
     reader().magic_points = reader().max_magic_points = 100;
-    choose_in_menu_by_enter();
+    note_menu_openings();
   }
   // The menu was opened once, in this mode and in the list view.
   static void menu_opened_once_for(int32_t mode) {
@@ -171,7 +171,7 @@ TEST_F(Crafting, ScribingUsesTheLastEmptyScrollForAScrollOfTheChosenSpell) {
   give(1, "Rope");
   give(2, "Empty scroll");
   item_add_flag(reader().backpack[2], FLAG_ENCHANTED);
-  type("\r");  // the one known spell, battle spell as it is
+  answer_the_menu("\r");  // the one known spell, battle spell as it is
   feed({0});
   create_scroll();
   menu_opened_once_for(spell_menu_scroll);
@@ -197,7 +197,7 @@ TEST_F(Crafting, AFailureCostsTheEmptyItemAndThePoints) {
   const int chance = crafting_chance(ann, position_of(SPELL_FIRE_SHIELD), SKILL_ALCHEMY);
   ASSERT_GT(chance, 0);
   ASSERT_LT(chance, 100);
-  type("\r");
+  answer_the_menu("\r");
   feed({chance});
   create_potion();
   menu_opened_once_for(spell_menu_potion);
@@ -209,7 +209,7 @@ TEST_F(Crafting, AFailureCostsTheEmptyItemAndThePoints) {
 
   // One draw lower makes it.
   give(0, "Empty potion");
-  type("\r");
+  answer_the_menu("\r");
   feed({chance - 1});
   create_potion();
   EXPECT_STREQ(reader().backpack[0].name, "Potion of fire shield");
@@ -220,7 +220,7 @@ TEST_F(Crafting, LeavingTheMenuCostsNothing) {
   set_skill(ann, SKILL_MAGIC, 200);
   reader().learn_spell(SPELL_HASTE);
   give(0, "Empty potion");
-  type("\x1b");
+  answer_the_menu("\x1b");
   const long draws = random_draw_count();
   create_potion();
   EXPECT_STREQ(reader().backpack[0].name, "Empty potion");

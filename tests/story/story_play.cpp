@@ -260,7 +260,7 @@ bool StoryPlay::use_toward(const char *name, int dx, int dy) {
       current_character = m;
       platform::reset_script();
       script_direction(dx, dy);
-      use_item(item, s);
+      use_item(item, s, use_on_the_map);
       platform::reset_script();
       current_character = 0;
       return true;
