@@ -10,8 +10,6 @@
 #include "characters/character.h"
 #include "characters/party_view.h"
 #include "inventory/acting_creature.h"
-#include "magic/perform_spell.h"
-#include "map_turn/exploration_turn.h"
 #include "map_turn/level_change.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
@@ -50,19 +48,12 @@ void spend_item_use_points() {
   if (in_battle()) spend_acting_points(use_points);
 }
 
-namespace {
-void no_turn_of_the_map() {}
-}  // namespace
-
-const UsePlace use_on_the_map = {exploration_turn, perform_spell};
-const UsePlace use_in_battle = {no_turn_of_the_map, perform_spell_in_battle};
-
 void cast_item_spell(int spell_position, const UsePlace &place) {
   if (spell_position < 0 || spell_position >= spell_table_size) return;
   context_mode = context_item_effect;
   game.play_sound(sound_casting_roll);
   mana_usage = 1;
-  place.perform_spell(current_character, spell_table[spell_position].spell_id);
+  place.perform_spell(current_character, spell_table[spell_position].spell_id, place.choose_item);
   context_mode = context_none;
 }
 

@@ -4,10 +4,11 @@
 // What follows the use of an item, by where it is used. On the map the use
 // takes a turn of the map and the item's spell is carried out as outside
 // battles; in a battle the rules spend the acting creature's points
-// instead, no turn of the map passes and the spell is a battle's.
+// instead, no turn of the map passes and the spell is a battle's. A spell
+// that works on an item has it chosen on the inventory screen the place
+// gives (the places are the screen's: inventory_screen/use_places.h).
 struct UsePlace {
   void (*pass_turn)();
-  void (*perform_spell)(int caster, int spell);
+  void (*perform_spell)(int caster, int spell, void (*choose_item)(int mode, int reset));
+  void (*choose_item)(int mode, int reset);
 };
-extern const UsePlace use_on_the_map;
-extern const UsePlace use_in_battle;

@@ -33,6 +33,7 @@
 #include "ui/palette_colours.h"
 #include "ui/text_drawing.h"
 #include "world_data/block_names.h"
+#include "inventory_screen/use_places.h"
 
 namespace {
 

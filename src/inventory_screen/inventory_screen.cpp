@@ -24,7 +24,10 @@
 #include "inventory_screen/item_keys.h"
 #include "inventory_screen/item_services.h"
 #include "inventory_screen/trading.h"
+#include "inventory_screen/use_places.h"
 #include "items/ground_items.h"
+#include "magic/perform_spell.h"
+#include "map_turn/exploration_turn.h"
 #include "spells/spell_table.h"
 #include "ui/help_entry.h"
 #include "ui/keys.h"
@@ -460,7 +463,14 @@ void inventory_if_asked(int exit, const UsePlace &place) {
   party_view.redraw_screen(0);
 }
 
+void no_turn_of_the_map() {}
+void choose_item_on_the_map(int mode, int reset) { run_inventory_screen(mode, reset, use_on_the_map); }
+void choose_item_in_battle(int mode, int reset) { run_inventory_screen(mode, reset, use_in_battle); }
+
 }  // namespace
+
+const UsePlace use_on_the_map = {exploration_turn, perform_spell, choose_item_on_the_map};
+const UsePlace use_in_battle = {no_turn_of_the_map, perform_spell_in_battle, choose_item_in_battle};
 
 int inventory_screen(int mode, int reset) { return run_inventory_screen(mode, reset, use_on_the_map); }
 

@@ -15,6 +15,7 @@
 #include "battle/hit_conditions.h"
 #include "bodies/battle_creatures.h"
 #include "characters/character.h"
+#include "characters/inventory_entry.h"
 #include "characters/party_queries.h"
 #include "levels/map_view.h"
 #include "magic/casting_skill.h"
@@ -153,16 +154,23 @@ void cast_with(int position, void (*perform)(int caster, int spell), void (*repo
   mana_usage = 1;
 }
 
+// A spell cast from the menu chooses its item on the inventory screen.
+void choose_item_on_the_map(int mode, int reset) { inventory_entry.inventory_screen(mode, reset); }
+void choose_item_in_battle(int mode, int reset) { inventory_entry.battle_inventory_screen(mode, reset); }
+
+void perform_on_the_map(int caster, int spell) { perform_spell(caster, spell, choose_item_on_the_map); }
+void perform_in_battle(int caster, int spell) { perform_spell_in_battle(caster, spell, choose_item_in_battle); }
+
 void format_spell_failure() {
   std::snprintf(format_buffer, sizeof format_buffer, "%s failed to cast the spell!", characters[current_character].name);
 }
 
 }  // namespace
 
-void cast_spell(int position) { cast_with(position, perform_spell, report_spell_failure); }
+void cast_spell(int position) { cast_with(position, perform_on_the_map, report_spell_failure); }
 
 void cast_spell_in_battle(int position) {
-  cast_with(position, perform_spell_in_battle, report_battle_spell_failure);
+  cast_with(position, perform_in_battle, report_battle_spell_failure);
 }
 
 void report_battle_spell_failure() {

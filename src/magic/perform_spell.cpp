@@ -47,12 +47,12 @@ enum class Outside : uint8_t {
   weapon,
   create_food,
   resurrect,
-  item_choice,
   mass_heal,
   mass_dispel,
   gate_travel,
   blink,
   nothing,
+  item_choice,  // the item is chosen on the inventory screen, as the caller opens it
 };
 
 // One spell's entry outside battle.
@@ -194,8 +194,6 @@ void resurrect(const OutsideSpell &) {
   if (member >= 0) resurrect_character(member);
 }
 
-void item_choice(const OutsideSpell &row) { inventory_entry.inventory_screen(row.value, 1); }
-
 void mass_heal(const OutsideSpell &) { cast_mass_heal(); }
 void mass_dispel(const OutsideSpell &) { cast_mass_dispel(); }
 void gate_travel(const OutsideSpell &) { cast_gate_travel(); }
@@ -262,11 +260,14 @@ const OutsideSpell outside_spells[] = {
 using Effect = void (*)(const OutsideSpell &row);
 const Effect outside_effects[] = {
     lasting_state, light,     nallemorph, heal,        poison_cure,  dispel,      weapon, create_food,
-    resurrect,     item_choice, mass_heal, mass_dispel, gate_travel, blink,       nothing,
+    resurrect,     mass_heal, mass_dispel, gate_travel, blink,       nothing,
 };
 static_assert(std::size(outside_effects) == static_cast<size_t>(Outside::nothing) + 1);
 
-void perform_outside(const OutsideSpell &row) { outside_effects[static_cast<int>(row.effect)](row); }
+void perform_outside(const OutsideSpell &row, ChooseItem choose_item) {
+  if (row.effect == Outside::item_choice) choose_item(row.value, 1);
+  else outside_effects[static_cast<int>(row.effect)](row);
+}
 
 const OutsideSpell *outside_spell(int spell) {
   for (const OutsideSpell &row : outside_spells)
@@ -300,7 +301,7 @@ void dispatch_in_battle(int spell) {
 // A spell of the table in battle: handed to the battle spells, except the
 // item spells (their item choice in battle too), Resurrect and Slime
 // Breath (nothing), and the battle-only spells a potion does not carry.
-void perform_in_battle(int spell, bool battle_only) {
+void perform_in_battle(int spell, bool battle_only, ChooseItem choose_item) {
   if (battle_only) {
     if (spell_auto_target == -1 || is_potion_battle_spell(spell)) dispatch_in_battle(spell);
     return;
@@ -308,7 +309,7 @@ void perform_in_battle(int spell, bool battle_only) {
   const OutsideSpell *row = outside_spell(spell);
   if (!row || spell == SPELL_RESURRECT || row->effect == Outside::nothing) return;
   if (row->effect == Outside::item_choice) {
-    inventory_entry.battle_inventory_screen(row->value, 1);
+    choose_item(row->value, 1);
     return;
   }
   dispatch_in_battle(spell);
@@ -323,11 +324,13 @@ bool prepare_spell(int spell) {
 
 }  // namespace
 
-void perform_spell_in_battle(int, int spell) { perform_in_battle(spell, prepare_spell(spell)); }
+void perform_spell_in_battle(int, int spell, ChooseItem choose_item) {
+  perform_in_battle(spell, prepare_spell(spell), choose_item);
+}
 
-void perform_spell(int caster, int spell) {
+void perform_spell(int caster, int spell, ChooseItem choose_item) {
   if (battle_flag) {
-    perform_spell_in_battle(caster, spell);
+    perform_spell_in_battle(caster, spell, choose_item);
     return;
   }
   const bool battle_only = prepare_spell(spell);
@@ -336,7 +339,7 @@ void perform_spell(int caster, int spell) {
     battle_rest(action_pause_delay);
     add_message(no_use_outside);
   } else if (const OutsideSpell *row = outside_spell(spell)) {
-    perform_outside(*row);
+    perform_outside(*row, choose_item);
   }
   // Casting outside battle takes a turn, the refusal too.
   exploration_turn();

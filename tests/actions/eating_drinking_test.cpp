@@ -11,6 +11,7 @@
 #include "inventory/item_use_fixture.h"
 #include "items/item_names.h"
 #include "spells/spell_table.h"
+#include "inventory_screen/use_places.h"
 
 namespace {
 

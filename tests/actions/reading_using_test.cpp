@@ -13,6 +13,7 @@
 #include "spells/spell_table.h"
 #include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
+#include "inventory_screen/use_places.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "inventory_screen/inventory_screen.h"
 #include "items/item_operations.h"
 #include "magic/magic_state.h"
+#include "inventory_screen/use_places.h"
 #include "magic/perform_spell.h"
 #include "map_turn/game_clock.h"
 #include "party_magic_fixture.h"
@@ -44,7 +45,7 @@ class PerformSpell : public PartyMagicTest {
     party_cast_flag = 0;
     PartyMagicTest::TearDown();
   }
-  static void cast(int spell) { perform_spell(current_character, spell); }
+  static void cast(int spell) { perform_spell(current_character, spell, use_on_the_map.choose_item); }
   static Character &member(int m) { return characters[m]; }
 
   battle_test::GamePictures screens_;
@@ -295,7 +296,7 @@ class PerformSpellInBattle : public PartyMagicTest {
   static bool dispatched(int spell, bool opens_cursor) {
     battle_test::recorded_view_calls().clear();
     if (opens_cursor) platform::script_key(KEY_ESC, 27);
-    perform_spell(current_character, spell);
+    perform_spell_in_battle(current_character, spell, use_in_battle.choose_item);
     EXPECT_TRUE(platform::script().keys.empty()) << "a cursor opened just where expected";
     const auto &calls = battle_test::recorded_view_calls();
     return std::find(calls.begin(), calls.end(), "draw_screen") != calls.end();
@@ -353,7 +354,7 @@ TEST_F(PerformSpellInBattle, SomeSpellsDoNothingInBattle) {
     const int keys_read = platform::script().keys_read;
     const long draws = random_draw_count();
     spell_auto_target = c.drinker;
-    perform_spell(current_character, c.spell);
+    perform_spell_in_battle(current_character, c.spell, use_in_battle.choose_item);
     spell_auto_target = -1;
     EXPECT_EQ(platform::script().keys_read, keys_read) << "nobody was asked for";
     EXPECT_EQ(random_draw_count(), draws);
@@ -370,7 +371,7 @@ TEST_F(PerformSpellInBattle, SomeSpellsDoNothingInBattle) {
 TEST_F(PerformSpellInBattle, TheItemSpellsOpenTheirChoiceInBattleToo) {
   const int32_t kept_mode = inventory_mode;
   type("\x1b");
-  perform_spell(current_character, SPELL_IDENTIFY);
+  perform_spell_in_battle(current_character, SPELL_IDENTIFY, use_in_battle.choose_item);
   EXPECT_EQ(inventory_mode, inventory_identify_spell);
   inventory_mode = kept_mode;
 }

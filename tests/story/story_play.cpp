@@ -39,6 +39,7 @@
 #include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
 #include "world_data/tile_table.h"
+#include "inventory_screen/use_places.h"
 
 namespace story_test {
 
