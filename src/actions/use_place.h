@@ -1,6 +1,8 @@
 // Where an item is used: on the map or in a battle.
 #pragma once
 
+#include "magic/perform_spell.h"
+
 // What follows the use of an item, by where it is used. On the map the use
 // takes a turn of the map and the item's spell is carried out as outside
 // battles; in a battle the rules spend the acting creature's points
@@ -9,6 +11,6 @@
 // gives (the places are the screen's: inventory_screen/use_places.h).
 struct UsePlace {
   void (*pass_turn)();
-  void (*perform_spell)(int caster, int spell, void (*choose_item)(int mode, int reset));
-  void (*choose_item)(int mode, int reset);
+  void (*perform_spell)(int caster, int spell, ChooseItem choose_item);
+  ChooseItem choose_item;
 };
