@@ -20,7 +20,6 @@ namespace {
 
 constexpr int side = battle_block_side;
 constexpr int the_code = -1;  // an outcome that puts the code itself
-constexpr int keep_tile = -2; // an outcome that leaves the square
 
 enum Shape {
   one_random_square,
@@ -42,13 +41,11 @@ struct PaintRow {
   Shape shape;
   int ground;      // the tile filling the block first (or every square's tile)
   int draws;       // the die of per-square, eight-square and fire rows (0: none)
-  int outcomes[10];  // per die face: a tile, the_code or keep_tile
+  int outcomes[10];  // per die face: a tile or the_code
   int fixed_x, fixed_y;  // fixed square; lines: arms; edges: edges and corner
   int base;        // eight squares: each base + random(2)
   int inner_kind;  // 1 when kind 13's inner squares follow the row
 };
-
-constexpr int none[10] = {};
 
 // clang-format off
 const PaintRow paint_rows[] = {

@@ -27,8 +27,8 @@ constexpr int lowest_cost = 10000;
 enum Kind { WEAPON = 0, ARMOUR, SHIELD, HELMET };
 
 const char *const base_lists[4] = {
-    "Sabre|Broadsword|2-h sword|Greatsword|Hand axe|Greataxe|Spear|Mace|Flail|Morning star|Maul|Long bow|Crossbow|"
-    "Dagger|Quarterstaff|",
+    ("Sabre|Broadsword|2-h sword|Greatsword|Hand axe|Greataxe|Spear|Mace|Flail|Morning star|Maul|Long bow|Crossbow|"
+     "Dagger|Quarterstaff|"),
     "Leather armour|Ring mail|Scale mail|Light plate|Full plate|",
     "Small shield|Large shield|Tower shield|",
     "Helmet|Full helm|",

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int no_price_row = -1;
 constexpr int outside_trader = 666;
 constexpr int odd_jobs_shop = 33;  // buys anything, at a seventh of the price
 constexpr int sale_cap = 100000;

@@ -34,7 +34,6 @@ const Tone steel{"grey", 0, 9};
 const Tone skin{"skin", 0, 12};
 const Tone shadow{"purple", 8, 15};
 const Tone storm_cloud{"grey", 7, 14};
-const Tone sea{"sea", 15, 5};
 const Tone rose{"red", 0, 8};
 
 int o() { return dark_outline(); }
