@@ -155,11 +155,10 @@ void cast_with(int position, void (*perform)(int caster, int spell), void (*repo
 }
 
 // A spell cast from the menu chooses its item on the inventory screen.
-void choose_item_on_the_map(int mode, int reset) { inventory_entry.inventory_screen(mode, reset); }
-void choose_item_in_battle(int mode, int reset) { inventory_entry.battle_inventory_screen(mode, reset); }
-
-void perform_on_the_map(int caster, int spell) { perform_spell(caster, spell, choose_item_on_the_map); }
-void perform_in_battle(int caster, int spell) { perform_spell_in_battle(caster, spell, choose_item_in_battle); }
+void perform_on_the_map(int caster, int spell) { perform_spell(caster, spell, inventory_entry.inventory_screen); }
+void perform_in_battle(int caster, int spell) {
+  perform_spell_in_battle(caster, spell, inventory_entry.battle_inventory_screen);
+}
 
 void format_spell_failure() {
   std::snprintf(format_buffer, sizeof format_buffer, "%s failed to cast the spell!", characters[current_character].name);

@@ -126,13 +126,14 @@ TEST_F(ItemKeys, OnTheMapAnItemUsedTakesATurnOfTheMap) {
       {"Potion of light", 'D', inventory_item_used},
       {"Scroll of light", 'r', inventory_visit_ended},
   };
+  const GameClock noon = {12, 0, 0, 1, 0, 753};
   for (const auto &[item, key, result] : cases) {
     SCOPED_TRACE(item);
     fresh(0);
     give(0, item);
-    game_clock = {12, 0, 0, 1, 0, 753};
+    game_clock = noon;
     EXPECT_EQ(run(0, {key}), result);
-    EXPECT_NE(std::memcmp(&game_clock, &(const GameClock &)GameClock{12, 0, 0, 1, 0, 753}, sizeof game_clock), 0);
+    EXPECT_NE(std::memcmp(&game_clock, &noon, sizeof game_clock), 0);
   }
 }
 
