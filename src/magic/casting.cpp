@@ -181,10 +181,6 @@ void report_battle_spell_failure() {
 }
 
 void report_spell_failure() {
-  if (battle_flag) {
-    report_battle_spell_failure();
-    return;
-  }
   if (!is_member(current_character)) return;
   format_spell_failure();
   // The message is copied first: the redraw and the turn may use the buffer.

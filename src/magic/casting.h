@@ -2,7 +2,7 @@
 // action in battle, the roll, the failure, the experience.
 #pragma once
 
-// On the map (or anywhere), and as the action of a battle's member.
+// On the map, and as the action of a battle's member.
 void cast_spell(int position);
 void cast_spell_in_battle(int position);
 // The casting chance in percent (at most 100, no lower bound) of the member
@@ -10,8 +10,8 @@ void cast_spell_in_battle(int position);
 int casting_chance(int member, int position, int usage);
 // 30 for the summoning spells while a "Summoner's Orb" lies in the first 60 backpack slots.
 int summoner_orb_bonus(int position);
-// "... failed to cast the spell!" on the battle line, or among the messages
-// of the map, where the failed cast takes a turn.
+// "... failed to cast the spell!" among the messages of the map, where the
+// failed cast takes a turn, and on the battle line.
 void report_spell_failure();
 void report_battle_spell_failure();
 // The acting creature shown in its action picture for a moment.

@@ -328,11 +328,7 @@ void perform_spell_in_battle(int, int spell, ChooseItem choose_item) {
   perform_in_battle(spell, prepare_spell(spell), choose_item);
 }
 
-void perform_spell(int caster, int spell, ChooseItem choose_item) {
-  if (battle_flag) {
-    perform_spell_in_battle(caster, spell, choose_item);
-    return;
-  }
+void perform_spell(int, int spell, ChooseItem choose_item) {
   const bool battle_only = prepare_spell(spell);
   if (battle_only) {
     redraw_screen(0);

@@ -3,12 +3,12 @@
 // it on the party.
 #pragma once
 
-//
 // The spells that work on an item (Identify, Uncurse, the enchantments...)
 // have it chosen on the inventory screen, which sits above the magic:
 // choose_item opens it in the spell's mode, so that a spell read from an
 // item on the screen opens the screen again from the screen itself.
 using ChooseItem = void (*)(int mode, int reset);
+// On the map:
 void perform_spell(int caster, int spell, ChooseItem choose_item);
-// The same in a battle.
+// In a battle:
 void perform_spell_in_battle(int caster, int spell, ChooseItem choose_item);

@@ -181,7 +181,7 @@ TEST_F(CastingInBattle, ASuccessEndsTheTurnAndEarnsExperience) {
     platform::script_key(KEY_RIGHT, 0);
     platform::script_key(KEY_RIGHT, 0);
     platform::script_key(KEY_ENTER, 13);
-    cast_spell(position_of(SPELL_FIRE_DART));
+    cast_spell_in_battle(position_of(SPELL_FIRE_DART));
     EXPECT_TRUE(platform::script().keys.empty()) << "the cursor took the square";
     EXPECT_EQ(battle_creatures[0].action_points, 0);
     EXPECT_EQ(ann().experience, c.experience);
@@ -194,7 +194,7 @@ TEST_F(CastingInBattle, AFailureCostsOnePointAndTellsItOnTheLine) {
   mana_usage = 3;  // chance -38
   // The roll; then the backlash, sure at such a chance: confusion (0) rather than a stun.
   feed({0, 79, 0});
-  cast_spell(position_of(SPELL_FIRE_DART));
+  cast_spell_in_battle(position_of(SPELL_FIRE_DART));
   EXPECT_EQ(battle_creatures[0].action_points, 11);
   EXPECT_EQ(ann().magic_points, 100 - 12);
   EXPECT_EQ(mana_usage, 3);
@@ -204,7 +204,7 @@ TEST_F(CastingInBattle, AFailureCostsOnePointAndTellsItOnTheLine) {
 
   // Too few points: said on the line, and no point spent.
   ann().magic_points = 11;
-  cast_spell(position_of(SPELL_FIRE_DART));
+  cast_spell_in_battle(position_of(SPELL_FIRE_DART));
   EXPECT_EQ(battle_creatures[0].action_points, 11);
   EXPECT_TRUE(message_shown("Not enough magic points."));
 }
