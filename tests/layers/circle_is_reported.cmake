@@ -20,7 +20,9 @@
 # The file-level graph (--files) joins notes.cpp and report.cpp as well. A
 # ceiling of the functions (--files: files) found lets the checker pass.
 # A declared table with one member filled nowhere and one filled with what
-# a call returns fails the check whatever the ceiling, naming both.
+# a function outside the layers returns fails the check whatever the
+# ceiling, naming both; its member filled with what a function of the
+# layers returns is followed.
 set(fixture ${SOURCE_DIR}/tests/layers/circle)
 set(objects ${BINARY_DIR}/call_circle_fixture)
 set(sources lower/links lower/caller lower/notes lower/dispatch lower/effects lower/process lower/views upper/filler
@@ -103,7 +105,10 @@ endif()
 if(NOT errors MATCHES "orphan_links \\(lower/orphan.cpp\\) is declared a table of pointers, but no fill of its member lost is found in the objects")
   message(FATAL_ERROR "The circle checker did not name the member filled nowhere:\n${errors}")
 endif()
-if(NOT errors MATCHES "orphan_links.chosen \\(lower/orphan.cpp\\) is filled by choose\\(int\\) \\(upper/chooser.cpp\\) with a value the check cannot follow")
+if(NOT errors MATCHES "orphan_links.chosen \\(lower/orphan.cpp\\) is filled by choose\\(\\) \\(upper/chooser.cpp\\) with a value the check cannot follow")
   message(FATAL_ERROR "The circle checker did not name the member filled with what it cannot follow:\n${errors}")
+endif()
+if(errors MATCHES "picked")
+  message(FATAL_ERROR "The circle checker did not follow the member filled with what a function of the layers returns:\n${errors}")
 endif()
 message(STATUS "The five circles of functions across lower and upper were reported, the three of files, and the table whose fills are not found.")

@@ -9,8 +9,11 @@
 // - a store into a global, through a register holding a global's address or
 //   into the stack puts them there; a store through an argument, and a
 //   store of an argument, go into the function's summary, which every call
-//   of the function applies with the caller's registers (the summaries are
-//   read again until none grows);
+//   of the function applies with the caller's registers, and so is what a
+//   function leaves in rax when it returns (the summaries are read again
+//   until none grows);
+// - a load at an index into a global may give any of its slots, and a store
+//   at one fills them all (slot -1);
 // - a forward jump carries the state to its target, where the states of
 //   every way in are joined; a call forgets what the callee may change.
 // Anything else an instruction writes becomes unknown.
@@ -252,6 +255,7 @@ struct Follower {
   const NodeNames& names;
   PointerFills fills;
   std::map<int, std::set<SummaryStore>> summaries;
+  std::map<int, Values> returns;  // what each function may leave in rax, its arguments as they came
 
   // Where a register's values point, offset.
   std::vector<Place> places_of(const Values& values, int64_t offset) const {
@@ -386,6 +390,30 @@ struct Follower {
     }
   }
 
+  // What a call of callee leaves in rax, in the caller's terms.
+  Values returned_by(int callee, const State& state) const {
+    auto found = returns.find(callee);
+    if (found == returns.end()) return unknown_values();
+    Values values;
+    for (const Value& value : found->second)
+      add_values(values, value.kind == Value::argument
+                             ? offset_values(state.registers[argument_registers[value.node]], value.offset)
+                             : Values{value});
+    return values;
+  }
+
+  void add_return(int function, const Values& values) {
+    Values& returned = returns[function];
+    if (returned.size() < most_summary_entries) add_values(returned, values);
+  }
+
+  size_t summary_size() const {
+    size_t size = 0;
+    for (const auto& [function, summary] : summaries) size += summary.size();
+    for (const auto& [function, values] : returns) size += values.size();
+    return size;
+  }
+
   void forget_call(State& state) {
     for (int r : caller_saved) state.registers[r] = unknown_values();
     for (auto& lanes : state.vectors)
@@ -512,21 +540,27 @@ void Follower::follow(size_t file) {
     if (name == "call") {
       int target = operands.empty() || first.indirect ? -1 : callee();
       if (target >= 0) apply_summary(function, target, state);
+      Values result = target >= 0 ? returned_by(target, state) : unknown_values();
       forget_call(state);
+      state.registers[rax] = result;
     } else if (name == "jmp") {
       bool inside = line.relocations.empty() && line.has_target && line.target >= function_start &&
                     line.target < function_end;
       if (inside) {
         if (line.target > line.start) join(pending[line.target], state);
-      } else if (!first.indirect) {
-        int target = callee();
+      } else {
+        int target = first.indirect ? -1 : callee();
         if (target >= 0) apply_summary(function, target, state);
+        add_return(function, target >= 0 ? returned_by(target, state) : unknown_values());
       }
       state.reached = false;
     } else if (name[0] == 'j') {
       if (line.relocations.empty() && line.has_target && line.target > line.start && line.target < function_end)
         join(pending[line.target], state);
-    } else if (name == "ret" || name == "ud2" || name == "hlt") {
+    } else if (name == "ret") {
+      add_return(function, state.registers[rax]);
+      state.reached = false;
+    } else if (name == "ud2" || name == "hlt") {
       state.reached = false;
     } else if (name == "lea" && count == 2) {
       Values values;
@@ -669,12 +703,12 @@ PointerFills read_pointer_fills(const std::vector<ObjectDump>& dumps, const Node
   }
   // The code, again while a summary grows.
   for (int pass = 0; pass < most_passes; ++pass) {
-    size_t before = 0;
-    for (const auto& [function, summary] : follower.summaries) before += summary.size();
+    size_t before = follower.summary_size();
+    // What could not be followed counts from the last pass, with every
+    // summary known.
+    follower.fills.unfollowed.clear();
     for (size_t f = 0; f < dumps.size(); ++f) follower.follow(f);
-    size_t after = 0;
-    for (const auto& [function, summary] : follower.summaries) after += summary.size();
-    if (after == before && pass > 0) break;
+    if (follower.summary_size() == before && pass > 0) break;
   }
   return follower.fills;
 }
