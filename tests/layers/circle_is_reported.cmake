@@ -8,7 +8,8 @@
 # - lower_monster_turn -> spell_burst (put in the last member of its table
 #   by one aggregate assignment of another file's functions) ->
 #   lower_monster_turn;
-# - lower_message_box -> tell_again (the hook a record of data keeps) ->
+# - lower_message_box -> tell_again or tell_twice (the hook a record of
+#   data keeps; tell_twice is set in a case of a switch) ->
 #   lower_message_box;
 # - lower_redraw -> draw_again (put in the second member of the table by a
 #   filler handed a reference to it) -> lower_redraw;
@@ -59,7 +60,7 @@ foreach(level "-O0" "-O2;-fno-inline")
   if(NOT output MATCHES "call circle [1-5] across 2 folders \\(lower, upper\\), 2 functions in 2 files:\n  lower/effects.cpp: lower_monster_turn\\(int\\)\n  upper/spells.cpp: spell_burst\\(int\\)\n its files:\n  lower/effects.cpp\n  upper/spells.cpp\n")
     message(FATAL_ERROR "The circle checker did not report the circle through the table filled by one aggregate (${level}):\n${output}")
   endif()
-  if(NOT output MATCHES "call circle [1-5] across 2 folders \\(lower, upper\\), 2 functions in 2 files:\n  lower/process.cpp: lower_message_box\\(char const\\*\\)\n  upper/hook.cpp: tell_again\\(char const\\*\\)\n its files:\n  lower/process.cpp\n  upper/hook.cpp\n")
+  if(NOT output MATCHES "call circle [1-5] across 2 folders \\(lower, upper\\), 3 functions in 2 files:\n  lower/process.cpp: lower_message_box\\(char const\\*\\)\n  upper/hook.cpp: tell_again\\(char const\\*\\)\n  upper/hook.cpp: tell_twice\\(char const\\*\\)\n its files:\n  lower/process.cpp\n  upper/hook.cpp\n")
     message(FATAL_ERROR "The circle checker did not report the circle through the hook in a record (${level}):\n${output}")
   endif()
   if(NOT output MATCHES "call circle [1-5] across 2 folders \\(lower, upper\\), 2 functions in 2 files:\n  lower/views.cpp: lower_redraw\\(\\)\n  upper/views.cpp: draw_again\\(\\)\n its files:\n  lower/views.cpp\n  upper/views.cpp\n")
@@ -68,18 +69,18 @@ foreach(level "-O0" "-O2;-fno-inline")
   if(output MATCHES "notes|report")
     message(FATAL_ERROR "The circle checker reported a circle of notes.cpp and report.cpp (${level}):\n${output}")
   endif()
-  if(NOT output MATCHES "4 tables of pointers \\(10 pointers\\), 5 circles across folders holding 13 functions in 10 files")
+  if(NOT output MATCHES "4 tables of pointers \\(10 pointers\\), 5 circles across folders holding 14 functions in 10 files")
     message(FATAL_ERROR "The circle checker's figures are wrong (${level}):\n${output}")
+  endif()
+  execute_process(COMMAND ${TOOL} ${objects} ${fixture} --most 14 RESULT_VARIABLE result OUTPUT_VARIABLE output
+                  ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "The circle checker failed with the fourteen functions allowed (${level}):\n${output}${errors}")
   endif()
   execute_process(COMMAND ${TOOL} ${objects} ${fixture} --most 13 RESULT_VARIABLE result OUTPUT_VARIABLE output
                   ERROR_VARIABLE errors)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "The circle checker failed with the thirteen functions allowed (${level}):\n${output}${errors}")
-  endif()
-  execute_process(COMMAND ${TOOL} ${objects} ${fixture} --most 12 RESULT_VARIABLE result OUTPUT_VARIABLE output
-                  ERROR_VARIABLE errors)
   if(NOT result EQUAL 1)
-    message(FATAL_ERROR "The circle checker passed with twelve functions allowed, thirteen found (${level}):\n${output}")
+    message(FATAL_ERROR "The circle checker passed with thirteen functions allowed, fourteen found (${level}):\n${output}")
   endif()
 endforeach()
 

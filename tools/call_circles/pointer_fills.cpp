@@ -452,6 +452,7 @@ void Follower::follow(size_t file) {
   uint64_t function_start = 0, function_end = 0;
   State state;
   std::map<uint64_t, State> pending;  // forward jump targets -> the joined states jumping there
+  State left;                         // the state where the code last stopped going on
   for (const CodeLine& line : dump.code) {
     int symbol = holder(dump, line.section, static_cast<int64_t>(line.start));
     if (symbol != current_symbol) {
@@ -460,6 +461,7 @@ void Follower::follow(size_t file) {
       if (function >= 0 && !names.function(function)) function = -1;
       state = entry_state();
       pending.clear();
+      left = state;
       if (symbol >= 0) {
         function_start = dump.symbols[symbol].value;
         function_end = function_start + dump.symbols[symbol].size;
@@ -471,7 +473,16 @@ void Follower::follow(size_t file) {
       join(state, joined->second);
       pending.erase(joined);
     }
-    if (!state.reached) continue;
+    if (!state.reached) {
+      // Code no forward jump reaches (a loop's body entered from below, a
+      // case of a switch): what the code before left, or anything.
+      state = left;
+      for (Values& values : state.registers) add_values(values, unknown_values());
+      for (auto& lanes : state.vectors)
+        for (Values& values : lanes) add_values(values, unknown_values());
+      for (auto& [at, values] : state.stack) add_values(values, unknown_values());
+      state.reached = true;
+    }
 
     std::vector<std::string> texts;
     std::string mnemonic = parse_line(line.text, texts);
@@ -553,14 +564,17 @@ void Follower::follow(size_t file) {
         if (target >= 0) apply_summary(function, target, state);
         add_return(function, target >= 0 ? returned_by(target, state) : unknown_values());
       }
+      left = state;
       state.reached = false;
     } else if (name[0] == 'j') {
       if (line.relocations.empty() && line.has_target && line.target > line.start && line.target < function_end)
         join(pending[line.target], state);
     } else if (name == "ret") {
       add_return(function, state.registers[rax]);
+      left = state;
       state.reached = false;
     } else if (name == "ud2" || name == "hlt") {
+      left = state;
       state.reached = false;
     } else if (name == "lea" && count == 2) {
       Values values;
