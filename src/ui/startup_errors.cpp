@@ -30,13 +30,9 @@ void show_graphics_mode_error_box(int windowed, const char *library_text) {
 }
 
 void show_write_error_box(const char *file_name, int error) {
-  char reason[120] = "";
-  if (error != 0) std::snprintf(reason, sizeof reason, " (%s)", std::strerror(error));
   char text[300];
-  std::snprintf(text, sizeof text,
-                "Tamvorisk could not write %s%s. Perhaps the disk is full or write-protected. "
-                "Please make room and start Tamvorisk again.",
-                file_name, reason);
+  write_trouble_text(file_name, error, text, sizeof text);
+  std::strncat(text, " Please make room and start Tamvorisk again.", sizeof text - std::strlen(text) - 1);
   show_error_box(text);
 }
 
