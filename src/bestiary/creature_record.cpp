@@ -4,6 +4,8 @@
 // (bestiary_state.cpp).
 #include "bestiary/creature_template.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "base/utilities.h"
@@ -67,6 +69,15 @@ int write_creature_file(const char *path) {
   FILE *file = std::fopen(path, "wb");
   if (!file) return 0;
   int ok = write_creature_records(file, creature_templates, creature_template_count);
-  if (std::fclose(file) != 0) ok = 0;
+  int error = ok ? 0 : errno;
+  // The last bytes reach the disk only as the file is closed.
+  if (std::fclose(file) != 0 && ok) {
+    ok = 0;
+    error = errno;
+  }
+  if (!ok) {
+    std::remove(path);  // a table cut short is no copy of it
+    errno = error;
+  }
   return ok;
 }

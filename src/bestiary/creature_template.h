@@ -136,7 +136,8 @@ int read_creature_records(FILE *file, CreatureTemplate *records, int count);
 void terminate_creature_texts(CreatureTemplate &record);
 
 // creatures.pak: the whole table (451000 bytes), written in binary mode.
-// 1 on success, 0 when the file could not be written whole.
+// 1 on success, 0 when the file could not be written whole: errno then
+// tells why, and what was written of it is removed.
 int write_creature_file(const char *path);
 
 #include "bestiary/bestiary_process.h"

@@ -82,8 +82,9 @@ bool unscramble_file(FILE *in, FILE *to) {
   platform::exit_process(0);
 }
 
-// The plain copy could not be made: without it the file it comes from would
-// look damaged later on, so the box names the copy and the reason instead.
+// A file start-up writes could not be made whole (a plain copy, or the raw
+// copy of the creature table): the box names that file and the reason, not
+// a file it was made from, which would only look damaged.
 [[noreturn]] void end_with_copy_not_written(const char *plain, int error) {
   show_write_error_box(plain, error);
   platform::shutdown_library();
@@ -242,7 +243,7 @@ void Game::init_game() {
 
   progress("Initialising enemies...\n");
   init_creature_templates();
-  write_creature_file("creatures.pak");
+  if (!write_creature_file("creatures.pak")) end_with_copy_not_written("creatures.pak", errno);
 
   progress("Initialising spells...\n");
   init_spell_table();

@@ -49,6 +49,16 @@ void report_level_problem(const char *what, int level) {
   wait_key(1);
 }
 
+void tell_lost_level_state(const char *damaged_file) {
+  std::snprintf(format_buffer, sizeof format_buffer,
+                "The level file %s is missing or damaged; the saved state of this level is lost, and the "
+                "level starts afresh from its map. (space)",
+                damaged_file);
+  add_message(format_buffer);
+  show_messages();
+  wait_key(1);
+}
+
 int is_town_decay_level(int level) {
   static const int towns[] = {0, 1, 4, 30, 31, 32, 33, 34, 57, 64, 67};
   for (int t : towns)
@@ -113,21 +123,31 @@ int change_level(int target) {
   // Read and check the whole target first, so a bad file leaves the level
   // in memory as it was.
   int visited = level_visited[target] == 1;
+  char state_path[64];
+  level_state_path(target, state_path, sizeof state_path);
+  // The level file whose state was found damaged ("" when none was): its
+  // state is lost, and the level starts from its map as one whose saved
+  // copy is missing does, so that no damaged file closes a level for good.
+  char lost_file[64] = "";
   if (visited) {
-    char path[64];
-    level_state_path(target, path, sizeof path);
-    const bool restored = !file_is_there(path) && restore_level_from_save(target) == 0;
+    const bool had_state_file = file_is_there(state_path);
+    const bool restored = !had_state_file && restore_level_from_save(target) == 0;
     if (stage_level_state_file(target) != 0) {
+      if (had_state_file) copy_text(lost_file, state_path);
+      else saved_level_copy_path(target, lost_file, sizeof lost_file);
       // A state file made just now from a damaged saved copy is no state of
-      // this game: the copy stays as the save left it, and nothing else.
-      if (restored) std::remove(path);
-      report_level_problem("state", target);
-      return -1;
+      // this game; the copy stays as the save left it.
+      if (restored) std::remove(state_path);
+      visited = 0;
     }
-  } else if (stage_level_map_file(target) != 0) {
+  }
+  if (!visited && stage_level_map_file(target) != 0) {
     report_level_problem("map", target);
     return -1;
   }
+  // The damaged state file is of no use any more: the level's state is
+  // written anew when the party leaves it.
+  if (lost_file[0] && file_is_there(state_path)) std::remove(state_path);
 
   clear_level_state();
   draw_progress_bar(16);
@@ -190,5 +210,6 @@ int change_level(int target) {
     redraw_screen(0);
     draw_text_wrapped("", colour_text, 0, 14, 373, text_mode_message_window);
   }
+  if (lost_file[0]) tell_lost_level_state(lost_file);
   return 0;
 }

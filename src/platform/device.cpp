@@ -3,6 +3,7 @@
 #include "platform/device_ops.h"
 #include "platform/platform_process.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace platform {
@@ -29,6 +30,11 @@ void exit_process(int code) {
   __builtin_unreachable();
 }
 void print(const char *text) { ops->print(text); }
+const char *library_error() { return allegro_error; }
+const char *display_name() {
+  const char *name = std::getenv("DISPLAY");
+  return name && name[0] ? name : nullptr;
+}
 int install_keyboard_handler() { return ops->install_keyboard_handler(); }
 int read_key() { return ops->read_key(); }
 int key_waiting() { return ops->key_waiting(); }

@@ -24,6 +24,12 @@ void shutdown_library();
 [[noreturn]] void exit_process(int code);
 // Writes a progress line to standard output (and the scripted transcript).
 void print(const char *text);
+// The library's own words for the last thing it could not do ("" when it
+// gave none).
+const char *library_error();
+// The X display the window is opened on, as the DISPLAY variable names it;
+// null when it names none.
+const char *display_name();
 
 // --- keyboard ------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 // shown node by node until an answer ends it or hands back a result code.
 #include "talk/conversation.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -66,21 +67,30 @@ int config_int(const char *key, int fallback) { return library_config_int(curren
 
 }  // namespace
 
-int prepare_talk_file(const char *talk_name) {
+int prepare_talk_file(const char *talk_name, int *write_error) {
+  if (write_error) *write_error = 0;
   char path[300];
   std::snprintf(path, sizeof path, "Talk//%s.tlk", talk_name ? talk_name : "");
   FILE *in = std::fopen(path, "rb");
   if (!in) return -1;
   FILE *out = std::fopen(prepared_file, "wb");
   if (!out) {
+    if (write_error) *write_error = errno;
     std::fclose(in);
-    return -1;
+    return -2;
   }
   int c;
-  while ((c = std::fgetc(in)) != EOF) std::fputc(unscramble_byte(static_cast<unsigned char>(c)), out);
+  int error = 0;
+  while (error == 0 && (c = std::fgetc(in)) != EOF)
+    if (std::fputc(unscramble_byte(static_cast<unsigned char>(c)), out) == EOF) error = errno ? errno : EIO;
   std::fclose(in);
-  std::fclose(out);
-  return 0;
+  // The last bytes reach the disk only as the copy is closed.
+  if (std::fclose(out) != 0 && error == 0) error = errno ? errno : EIO;
+  if (error == 0) return 0;
+  // A copy cut short could still read as the first half of the talk.
+  std::remove(prepared_file);
+  if (write_error) *write_error = error;
+  return -2;
 }
 
 char *read_talk_value(const char *key, char *out, int out_size) {
@@ -174,8 +184,12 @@ void show_conversation_node(int node, const char *talk_name) {
 int run_conversation(const char *talk_name, int portrait_x, int portrait_y) {
   copy_text(speaker, text_line_buffer);
   copy_text(current_section, talk_name ? talk_name : "");
-  // A missing talk file ends the talk as if the player had ended it.
-  if (prepare_talk_file(talk_name) != 0) return -2;
+  // A missing talk file ends the talk as if the player had ended it; a
+  // working copy that could not be written is told first.
+  int write_error = 0;
+  const int prepared = prepare_talk_file(talk_name, &write_error);
+  if (prepared == -2) tell_write_trouble(prepared_file, write_error);
+  if (prepared != 0) return -2;
   // A damaged file is never handed to the library's reader: the talk ends.
   if (check_config_text(prepared_file) == ConfigText::damaged) {
     char path[300];

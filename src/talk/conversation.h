@@ -25,8 +25,10 @@ void show_conversation_node(int node, const char *talk_name);
 char *read_talk_value(const char *key, char *out, int out_size);
 // Empties both names of the first 60 backpack slots of the trading record.
 void clear_item_list();
-// Turns Talk/<name>.tlk back into the prepared file tamv.tmp. Returns 0, or
-// -1 when the talk file cannot be read.
-int prepare_talk_file(const char *talk_name);
+// Turns Talk/<name>.tlk back into the prepared file tamv.tmp. Returns 0;
+// -1 when the talk file cannot be read; -2 when tamv.tmp could not be
+// written whole (what was made of it is removed, and *write_error, when
+// given, holds the error number).
+int prepare_talk_file(const char *talk_name, int *write_error = nullptr);
 
 #include "talk/talk_state.h"  // conversation_node and the answers

@@ -79,3 +79,18 @@ void tell_file_trouble(const char *file_name) {
   message_box(text);
   wait_key(1);
 }
+
+void write_trouble_text(const char *file_name, int error, char *text, int size) {
+  char reason[120] = "";
+  if (error != 0) std::snprintf(reason, sizeof reason, " (%s)", std::strerror(error));
+  std::snprintf(text, size, "Tamvorisk could not write %s%s. Perhaps the disk is full or write-protected.",
+                file_name, reason);
+}
+
+void tell_write_trouble(const char *file_name, int error) {
+  char text[300];
+  write_trouble_text(file_name, error, text, sizeof text);
+  std::strncat(text, " Please make room and try again. (space)", sizeof text - std::strlen(text) - 1);
+  message_box(text);
+  wait_key(1);
+}

@@ -28,3 +28,10 @@ void file_trouble_text(const char *file_name, char *text, int size);
 // returns when the player has read it.
 void tell_file_trouble(const char *file_name);
 
+// "Tamvorisk could not write %s (<the system's reason>). Perhaps the disk is
+// full or write-protected." with the file's name; error 0 gives no reason.
+void write_trouble_text(const char *file_name, int error, char *text, int size);
+// That text and " Please make room and try again." in the message box, for
+// a file the game could not write in play; returns when the player has
+// read it.
+void tell_write_trouble(const char *file_name, int error);

@@ -29,14 +29,28 @@ void show_graphics_mode_error_box(int windowed, const char *library_text) {
   show_error_box(text);
 }
 
-void show_write_error_box(const char *file_name, int error) {
-  char reason[120] = "";
-  if (error != 0) std::snprintf(reason, sizeof reason, " (%s)", std::strerror(error));
-  char text[300];
+void show_no_display_box(const char *display, const char *library_text) {
+  char said[200] = "";
+  if (library_text && library_text[0]) {
+    const size_t n = std::strlen(library_text);
+    std::snprintf(said, sizeof said, " The graphics library says: %s%s", library_text,
+                  library_text[n - 1] == '.' ? "" : ".");
+  }
+  char which[160];
+  if (display) std::snprintf(which, sizeof which, "the display %.100s cannot be opened", display);
+  else std::snprintf(which, sizeof which, "none is set (DISPLAY is empty)");
+  char text[500];
   std::snprintf(text, sizeof text,
-                "Tamvorisk could not write %s%s. Perhaps the disk is full or write-protected. "
-                "Please make room and start Tamvorisk again.",
-                file_name, reason);
+                "Tamvorisk could not start: it needs a graphical display for its window, and %s.%s "
+                "Run Tamvorisk from a desktop session, or set DISPLAY to a display that is there.",
+                which, said);
+  show_error_box(text);
+}
+
+void show_write_error_box(const char *file_name, int error) {
+  char text[300];
+  write_trouble_text(file_name, error, text, sizeof text);
+  std::strncat(text, " Please make room and start Tamvorisk again.", sizeof text - std::strlen(text) - 1);
   show_error_box(text);
 }
 

@@ -14,6 +14,11 @@ void show_file_error_box(const char *file_name);
 // windowed when `windowed` is 1) was refused, with the library's words for
 // it when there are any.
 void show_graphics_mode_error_box(int windowed, const char *library_text);
-// The box telling that the game could not write a file it needs, with the
-// system's reason for the error number (0: none known).
+// The box with write_trouble_text (message_window.h) for a file start-up
+// could not write, and that the game must be started again.
 void show_write_error_box(const char *file_name, int error);
+// The box telling that the game found no graphical display for its window
+// (display: the one named, or null when none is), with the library's words
+// when there are any. Without the library the text reaches the terminal
+// alone (standard error), as every box's text does.
+void show_no_display_box(const char *display, const char *library_text);

@@ -307,12 +307,6 @@ TEST_F(DamagedFiles, EveryKindIsRefusedWithAMessageAndNothingChanges) {
          return taken;
        },
        "This saved game is missing or damaged and cannot be loaded.", false},
-      {"Saved/Saved1.g0",
-       [](const std::string &whole) {
-         return level_file_damages(whole, "Saved/Saved1.g0", level_state_file_size, people_of_state_file, 1, 3);
-       },
-       enter_odrewold,
-       "The level file Saved/Level1.g0 is missing or damaged; the party stays where it is.", false},
       {"Levels/odrewold.al2",
        [](const std::string &whole) {
          return level_file_damages(whole, "Levels/odrewold.al2", level_map_file_size, people_of_map_file, 2, 0);
@@ -443,6 +437,88 @@ TEST_F(DamagedFiles, EveryKindIsRefusedWithAMessageAndNothingChanges) {
     dir.link_all_game_files();
     EXPECT_TRUE(start_up());
   }
+}
+
+// A damaged saved copy of a level closes nothing: the copy is named, and the
+// level is as its map starts it, table for table as when the copy is
+// missing, with the same random draws. Odrewold's copy is entered from the
+// world map of the saved game; the world map's own copy from Odrewold, after
+// a save made there. The copy stays as the save left it, no state file is
+// made of it, and the party can leave the level again.
+TEST_F(DamagedFiles, ADamagedSavedCopyOfALevelGivesTheLevelAsItsMapStartsIt) {
+  struct Case {
+    int level;            // the level entered
+    const char *copy;     // its saved copy
+    int left;             // the level the party leaves for it
+    bool save_elsewhere;  // save first on the level left, so the copy is that level's
+  } cases[] = {
+      {level_odrewold, "Saved/Saved1.g0", level_tamvorisk_map, false},
+      {level_tamvorisk_map, "Saved/Saved0.g0", level_odrewold, true},
+  };
+  auto prepare = [](const Case &c) {
+    if (!c.save_elsewhere) return;
+    context_mode = 666;
+    ASSERT_EQ(change_level(c.left), 0);
+    context_mode = 0;
+    ASSERT_EQ(write_saved_game(), 0);
+    delete_level_files();
+  };
+  // The game loaded anew from the slot, as from the title menu.
+  auto load = [] {
+    platform::reset_script();
+    saved_game_slot = 0;
+    ASSERT_EQ(read_saved_game(), 0);
+    seed_random(7);
+  };
+  auto enter = [](int level) {
+    context_mode = 666;
+    const int result = change_level(level);
+    context_mode = 0;
+    return result;
+  };
+  shown_text_hook = note_shown;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.copy);
+    std::string missing_copy_tables;
+    std::vector<Damage> damages;
+    {
+      test::TempDir dir;
+      fresh_copy(dir);
+      prepare(c);
+      ASSERT_EQ(current_level, c.left);
+      damages = level_file_damages(test::read_file(c.copy), c.copy, level_state_file_size, people_of_state_file, 1,
+                                   3);
+      std::filesystem::remove(c.copy);
+      load();
+      ASSERT_EQ(enter(c.level), 0);
+      missing_copy_tables = tables();
+    }
+    for (const Damage &damage : damages) {
+      SCOPED_TRACE(damage.what);
+      test::TempDir dir;
+      fresh_copy(dir);
+      prepare(c);
+      write_bytes(c.copy, damage.bytes);
+      load();
+      told.clear();
+      platform::script_key(KEY_SPACE, ' ');
+      EXPECT_EQ(enter(c.level), 0);
+      EXPECT_EQ(current_level, c.level);
+      EXPECT_NE(told.find(std::string("The level file ") + c.copy +
+                          " is missing or damaged; the saved state of this level is lost, and the level starts "
+                          "afresh from its map."),
+                std::string::npos)
+          << "told: " << told;
+      EXPECT_TRUE(platform::script().keys.empty()) << "the message waits for its key";
+      EXPECT_TRUE(tables() == missing_copy_tables) << "not the level as its map starts it";
+      EXPECT_EQ(test::read_file(c.copy), damage.bytes);
+      char state[64];
+      level_state_path(c.level, state, sizeof state);
+      EXPECT_FALSE(test::file_exists(state)) << "a state file made from the damaged copy";
+      EXPECT_EQ(enter(c.left), 0) << "the party cannot leave";
+    }
+  }
+  shown_text_hook = nullptr;
 }
 
 }  // namespace

@@ -162,17 +162,21 @@ TEST_F(Startup, FatalEnds) {
 // disk: /dev/full takes no byte) ends start-up with the box naming the copy,
 // not the whole file it was made from. blocks.pak is larger than one buffer
 // of the stream, so a byte fails on its way; tamv.dat fits in one, so only
-// the close finds out.
+// the close finds out. The raw copy of the creature table ends it the same
+// way, after its own progress line.
 TEST_F(Startup, PlainCopiesThatCannotBeWrittenNameTheCopy) {
   if (!test::file_exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   struct Case {
     const char *copy;
     bool full_disk;  // else the copy cannot be created at all
     const char *reason;
+    const char *last_line = "Reading talk files...\n";
   } cases[] = {
       {"blocks.tmp", true, "No space left on device"},
       {"tamvdat.tmp", true, "No space left on device"},
       {"tamvdat.tmp", false, "Is a directory"},
+      {"creatures.pak", true, "No space left on device", "Initialising enemies...\n"},
+      {"creatures.pak", false, "Is a directory", "Initialising enemies...\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.copy) + (c.full_disk ? " on a full disk" : " that cannot be created"));
@@ -182,7 +186,7 @@ TEST_F(Startup, PlainCopiesThatCannotBeWrittenNameTheCopy) {
     if (c.full_disk) fs::create_symlink("/dev/full", c.copy);
     else fs::create_directory(c.copy);
     EXPECT_EQ(start_without(dir, {}), 0);
-    EXPECT_EQ(platform::script().transcript, transcript_up_to("Reading talk files...\n"));
+    EXPECT_EQ(platform::script().transcript, transcript_up_to(c.last_line));
     ASSERT_EQ(platform::script().boxes.size(), 1u);
     EXPECT_EQ(platform::script().boxes[0].caption, "Tamvorisk");
     EXPECT_EQ(platform::script().boxes[0].text,

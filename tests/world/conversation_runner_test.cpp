@@ -3,6 +3,9 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +19,7 @@
 #include "support/headless.h"
 #include "talk/conversation.h"
 #include "ui/frame_state.h"
+#include "ui/message_window.h"
 #include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
 
@@ -80,6 +84,64 @@ TEST_F(ConversationTest, ADamagedTalkFileEndsTheTalkWithItsBox) {
   EXPECT_EQ(run("Odd", 1), -2);
   EXPECT_TRUE(platform::script().keys.empty()) << "the box waits for its key";
   EXPECT_EQ(quest_vars[quest_bank_account], 0);  // no node was shown
+}
+
+std::string told;  // what the message window and the boxes showed
+void note_told(const char *text) { told += text, told += '\n'; }
+
+// The working copy of a talk that cannot be written whole is not run: a
+// full disk (/dev/full takes no byte) leaves nothing of it, a disk that
+// fills on the way (a limit on the size of files) a copy cut short whose
+// first nodes would still read as a talk. Either way the copy is removed,
+// the player is told which file could not be written and why, and the talk
+// ends before any node is shown.
+TEST_F(ConversationTest, AWorkingCopyThatCannotBeWrittenWholeIsToldAndRemoved) {
+  if (!test::file_exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  std::string long_talk = "[Long]\nTag1=1\nLine1=Welcome.\nAChoice1=Bye.\nGoto1=666\n";
+  for (int n = 0; long_talk.size() < 20000; ++n) long_talk += "Line" + std::to_string(100 + n) + "=More words.\n";
+  write_talk("Long", long_talk);
+  struct Case {
+    const char *what;
+    bool full_disk;  // else the disk fills after the first 4096 bytes
+    const char *reason;
+  } cases[] = {
+      {"a full disk", true, "No space left on device"},
+      {"a disk that fills on the way", false, "File too large"},
+  };
+  shown_text_hook = note_told;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    told.clear();
+    platform::reset_script();
+    quest_vars[quest_bank_account] = 0;
+    std::filesystem::remove("tamv.tmp");
+    if (c.full_disk) std::filesystem::create_symlink("/dev/full", "tamv.tmp");
+    // Nothing of the test's own output may be left to write while the limit holds.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    rlimit kept_limit{};
+    getrlimit(RLIMIT_FSIZE, &kept_limit);
+    auto *kept_signal = std::signal(SIGXFSZ, SIG_IGN);
+    if (!c.full_disk) {
+      rlimit small = kept_limit;
+      small.rlim_cur = 4096;
+      setrlimit(RLIMIT_FSIZE, &small);
+    }
+    script_key(KEY_SPACE, ' ');
+    enter();
+    const int result = run("Long", 1);
+    setrlimit(RLIMIT_FSIZE, &kept_limit);
+    std::signal(SIGXFSZ, kept_signal);
+    EXPECT_EQ(result, -2);
+    EXPECT_NE(told.find(std::string("Tamvorisk could not write tamv.tmp (") + c.reason +
+                        "). Perhaps the disk is full or write-protected. Please make room and try again. (space)"),
+              std::string::npos)
+        << "told: " << told;
+    EXPECT_EQ(quest_vars[quest_bank_account], 0) << "a node of the talk was shown";
+    EXPECT_FALSE(std::filesystem::is_symlink("tamv.tmp"));
+    EXPECT_FALSE(std::filesystem::exists("tamv.tmp"));
+  }
+  shown_text_hook = nullptr;
 }
 
 TEST_F(ConversationTest, AnswersJumpAndHandBackTheirCodes) {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "base/utilities.h"
@@ -14,6 +15,7 @@
 #include "map_turn/level_change.h"
 #include "map_turn/level_npcs.h"
 #include "stairs_levels.h"
+#include "ui/message_window.h"
 #include "world_data/quest_variables.h"
 #include "world_fixture.h"
 
@@ -139,20 +141,55 @@ TEST_F(LevelChange, AVisitedLevelWithoutItsStateFileComesBackFromTheSavedCopy) {
   EXPECT_EQ(test::read_file("Saved/Level1.g0"), test::read_file("Saved/Saved1.g0"));
 }
 
-TEST_F(LevelChange, ADamagedSavedCopyIsRefusedAndLeavesNoStateFileBehind) {
-  ASSERT_EQ(change_level(1), 0);
-  ASSERT_EQ(change_level(7), 0);
-  std::string copy = test::read_file("Saved/Level1.g0");
-  copy.resize(copy.size() / 2);
-  std::filesystem::remove("Saved/Level1.g0");
-  FILE *f = std::fopen("Saved/Saved1.g0", "wb");
-  std::fwrite(copy.data(), 1, copy.size(), f);
-  std::fclose(f);
-  platform::script_key(KEY_SPACE, ' ');
-  EXPECT_EQ(change_level(1), -1);
-  EXPECT_EQ(current_level, 7);
-  EXPECT_FALSE(test::file_exists("Saved/Level1.g0")) << "a state file made from the damaged copy";
-  EXPECT_EQ(test::read_file("Saved/Saved1.g0"), copy);
+std::string told;  // what the message window and the boxes showed
+void note_told(const char *text) { told += text, told += '\n'; }
+
+// A damaged state of a visited level closes nothing: whichever file held
+// it, the saved copy a load left behind or the state file itself, that file
+// is named, the level starts afresh from its map, and from there on the
+// level keeps its state again. The saved copy stays as the save left it.
+TEST_F(LevelChange, ADamagedLevelStateIsNamedAndTheLevelStartsFromItsMap) {
+  const char *cases[] = {"Saved/Saved1.g0",  // no state file: the copy is restored first
+                         "Saved/Level1.g0"};
+  shown_text_hook = note_told;
+  for (const char *damaged : cases) {
+    SCOPED_TRACE(damaged);
+    ASSERT_EQ(change_level(1), 0);
+    level_map[cell_index(20, 14)] = open_door;
+    ASSERT_EQ(change_level(7), 0);
+    std::string half = test::read_file("Saved/Level1.g0");
+    half.resize(half.size() / 2);
+    std::filesystem::remove("Saved/Level1.g0");
+    FILE *f = std::fopen(damaged, "wb");
+    std::fwrite(half.data(), 1, half.size(), f);
+    std::fclose(f);
+
+    told.clear();
+    platform::reset_script();
+    platform::script_key(KEY_SPACE, ' ');
+    EXPECT_EQ(change_level(1), 0);
+    EXPECT_EQ(current_level, 1);
+    EXPECT_EQ(level_map[cell_index(20, 14)], static_cast<uint32_t>(closed_door)) << "not the map's own door";
+    EXPECT_EQ(level_npcs[0].template_, 9);
+    EXPECT_NE(told.find(std::string("The level file ") + damaged +
+                        " is missing or damaged; the saved state of this level is lost, and the level starts "
+                        "afresh from its map. (space)"),
+              std::string::npos)
+        << "told: " << told;
+    EXPECT_TRUE(platform::script().keys.empty()) << "the message waits for its key";
+    EXPECT_FALSE(test::file_exists("Saved/Level1.g0")) << "the damaged state file stays behind";
+    if (std::string(damaged) == "Saved/Saved1.g0") EXPECT_EQ(test::read_file("Saved/Saved1.g0"), half);
+
+    level_map[cell_index(20, 14)] = open_door;
+    ASSERT_EQ(change_level(7), 0);
+    ASSERT_EQ(change_level(1), 0);
+    EXPECT_EQ(level_map[cell_index(20, 14)], static_cast<uint32_t>(open_door)) << "the new state was lost";
+    ASSERT_EQ(change_level(7), 0);
+    std::filesystem::remove("Saved/Saved1.g0");
+    std::filesystem::remove("Saved/Level1.g0");
+    level_visited[1] = 0;
+  }
+  shown_text_hook = nullptr;
 }
 
 TEST_F(LevelChange, DeleteLevelFilesRemovesStateFilesAndKeepsSavedCopies) {
@@ -232,7 +269,8 @@ TEST_F(LevelChange, APersonOffTheMapWhoIsNotParkedMakesALevelFileDamaged) {
     draw_map_view(0);
     ASSERT_EQ(change_level(7), 0);
 
-    // In the level state file, read when the party comes back.
+    // In the level state file, read when the party comes back: a damaged
+    // one gives the level as its map starts it, without that person.
     ASSERT_EQ(change_level(1), 0);
     LevelNpc &n = level_npcs[level_npc_capacity - 1];
     n.template_ = c.kind;
@@ -241,16 +279,12 @@ TEST_F(LevelChange, APersonOffTheMapWhoIsNotParkedMakesALevelFileDamaged) {
     n.y = c.y;
     ASSERT_EQ(change_level(7), 0);
     if (!c.read) platform::script_key(KEY_SPACE, ' ');
-    EXPECT_EQ(change_level(1), c.read ? 0 : -1);
-    EXPECT_EQ(current_level, c.read ? 1 : 7);
+    EXPECT_EQ(change_level(1), 0);
+    EXPECT_EQ(current_level, 1);
+    EXPECT_EQ(level_npcs[level_npc_capacity - 1].template_, c.read && c.kind < 550 ? c.kind : 0);
     draw_map_view(0);
-    if (c.read) {
-      level_npcs[level_npc_capacity - 1].template_ = 0;
-      ASSERT_EQ(change_level(7), 0);
-    } else {
-      std::filesystem::remove("Saved/Level1.g0");  // built again from its map next time
-      level_visited[1] = 0;
-    }
+    level_npcs[level_npc_capacity - 1].template_ = 0;
+    ASSERT_EQ(change_level(7), 0);
     EXPECT_TRUE(platform::script().keys.empty());
   }
 }
