@@ -33,6 +33,9 @@ constexpr int orb_backpack_slots = 60;
 constexpr int orb_bonus = 30;
 constexpr int chance_cap = 100;
 constexpr int chance_per_usage = 26;
+// A successful cast in a battle earns 18 + random(5) + (100 - chance) / 4.
+constexpr int cast_experience_base = 18;
+constexpr int cast_experience_spread = 5;
 
 const int32_t summoning_spells[] = {
     SPELL_SUMMON_MINOR_ANIMAL, SPELL_SUMMON_MAJOR_ANIMAL, SPELL_SUMMON_UNDEAD, SPELL_SUMMON_DEMON,
@@ -83,15 +86,6 @@ int roll_party_cast(int chance) {
   return any;
 }
 
-int cast_award(int chance) { return 18 + random(5) + (100 - chance) / 4; }
-
-void award_battle_experience(int member, int chance) {
-  Character &caster = characters[member];
-  caster.experience += cast_award(chance);
-  if (least_experienced_member() == member) caster.experience += cast_award(chance);
-  if (std::strcmp(caster.worn[WORN_BOOTS].name, "Apprentice's boots") == 0) caster.experience += 10;
-  caster.check_level_up();
-}
 
 }  // namespace
 
@@ -150,7 +144,10 @@ void cast_with(int position, void (*perform)(int caster, int spell), void (*repo
   if (body) body->action_points = 0;
   perform(member, spell.spell_id);
   party_cast_flag = 0;
-  if (battle_flag) award_battle_experience(member, chance);
+  if (battle_flag) {
+    award_battle_experience(member, cast_experience_base + (chance_cap - chance) / 4, cast_experience_spread);
+    caster.check_level_up();
+  }
   mana_usage = 1;
 }
 

@@ -165,6 +165,8 @@ TEST_F(CastingInBattle, ASuccessEndsTheTurnAndEarnsExperience) {
       {"the least chance", 87, 10, false, {0}, 50 + 42},
       {"with the apprentice's boots", 87, 10, true, {4}, 50 + 46 + 10},
       {"the least experienced twice, two draws", 300, 1000, false, {2, 4}, 50 + 20 + 22},
+      // The first award lifts Ann (50) above Bert (60): once only.
+      {"lifted above the least by the award", 300, 60, false, {3}, 50 + 21},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
