@@ -211,6 +211,27 @@ TEST_F(CastingInBattle, AFailureCostsOnePointAndTellsItOnTheLine) {
   EXPECT_TRUE(message_shown("Not enough magic points."));
 }
 
+// The map's cast is the map's wherever it is called: it spends no action
+// point of the acting creature, says its words among the map's messages and
+// earns no battle experience.
+TEST_F(CastingInBattle, TheMapsCastDoesTheMapsWorkAlsoDuringABattle) {
+  set_casting_skills(0, 300, 0);  // a sure cast
+  feed({0});
+  cast_spell(position_of(SPELL_FIRE_DART));
+  EXPECT_EQ(battle_creatures[0].action_points, 12);
+  EXPECT_EQ(ann().magic_points, 100 - 4);
+  EXPECT_EQ(ann().experience, 0);
+  EXPECT_EQ(mana_usage, 1);
+  EXPECT_NE(std::string(message_buffer).find("This spell has no use outside battles."), std::string::npos);
+
+  ann().magic_points = 3;
+  message_buffer[0] = 0;
+  cast_spell(position_of(SPELL_FIRE_DART));
+  EXPECT_EQ(battle_creatures[0].action_points, 12);
+  EXPECT_STREQ(message_buffer, "Not enough magic points. ");
+  EXPECT_FALSE(message_shown("Not enough magic points."));
+}
+
 TEST_F(CastingInBattle, TheFlashGivesBackTheActiveCreatureAndThePanel) {
   battle_panel_mode = panel_keep;
   active_creature = 0;
