@@ -254,8 +254,9 @@ void summon_by_axe(const BlowOutcome &blow, int kind) {
   choose_ai_target(slot);
 }
 
-// One award of a hit's experience.
-int hit_experience(double damage) { return 20 + truncate_to_int(damage / 10) + random(15); }
+// A hit earns 20 + trunc(damage / 10) + random(15), once a turn.
+constexpr int hit_experience_base = 20;
+constexpr int hit_experience_spread = 15;
 
 // A party attacker's rewards: the axes' summons and the hit's experience.
 void rewards(const BlowOutcome &blow, Character &member) {
@@ -264,12 +265,9 @@ void rewards(const BlowOutcome &blow, Character &member) {
   if (named(w, "The Demonaxe")) summon_by_axe(blow, kind_red_demon);
   BattleCreature &a = battle_creatures[blow.attacker];
   if (a.experience_awarded == 0) {
-    // Who is the least experienced is settled before this hit's award lifts them.
-    const int least = blow.attacker == least_experienced_member();
-    member.experience += hit_experience(blow.damage);
-    if (least) member.experience += hit_experience(blow.damage);
+    award_battle_experience(a.character_index, hit_experience_base + truncate_to_int(blow.damage / 10),
+                            hit_experience_spread);
     a.experience_awarded = 1;
-    if (std::strcmp(member.worn[WORN_BOOTS].name, "Apprentice's boots") == 0) member.experience += 10;
   }
   member.check_level_up();
 }

@@ -33,6 +33,9 @@ constexpr int orb_backpack_slots = 60;
 constexpr int orb_bonus = 30;
 constexpr int chance_cap = 100;
 constexpr int chance_per_usage = 26;
+// A successful cast in a battle earns 18 + random(5) + (100 - chance) / 4.
+constexpr int cast_experience_base = 18;
+constexpr int cast_experience_spread = 5;
 
 const int32_t summoning_spells[] = {
     SPELL_SUMMON_MINOR_ANIMAL, SPELL_SUMMON_MAJOR_ANIMAL, SPELL_SUMMON_UNDEAD, SPELL_SUMMON_DEMON,
@@ -51,17 +54,6 @@ int orb_bonus_of(int member, int position) {
   for (int32_t id : summoning_spells)
     if (spell_table[position].spell_id == id) return orb_bonus;
   return 0;
-}
-
-// A message of the cast: on the battle line (read before going on) or among
-// the exploration messages.
-void tell(const char *text) {
-  if (battle_flag) {
-    show_battle_message(text);
-    pause_message();
-  } else {
-    add_message(text);
-  }
 }
 
 int living_party_members() {
@@ -83,14 +75,27 @@ int roll_party_cast(int chance) {
   return any;
 }
 
-int cast_award(int chance) { return 18 + random(5) + (100 - chance) / 4; }
+// One roll of a single cast.
+int roll_single_cast(int chance) {
+  const int success = random(100) < chance ? 1 : 0;
+  game.play_sound(sound_casting_roll);
+  return success;
+}
 
-void award_battle_experience(int member, int chance) {
-  Character &caster = characters[member];
-  caster.experience += cast_award(chance);
-  if (least_experienced_member() == member) caster.experience += cast_award(chance);
-  if (std::strcmp(caster.worn[WORN_BOOTS].name, "Apprentice's boots") == 0) caster.experience += 10;
-  caster.check_level_up();
+// The caster of the current cast, when the member and the spell are real.
+Character *caster_of(int position) {
+  if (!is_member(current_character) || !is_position(position)) return nullptr;
+  return &characters[current_character];
+}
+
+bool can_pay(const Character &caster, const SpellRecord &spell, int usage) {
+  return caster.magic_points >= spell.mp_cost * usage;
+}
+
+constexpr const char *not_enough_points = "Not enough magic points.";
+
+void format_spell_failure() {
+  std::snprintf(format_buffer, sizeof format_buffer, "%s failed to cast the spell!", characters[current_character].name);
 }
 
 }  // namespace
@@ -105,71 +110,64 @@ int casting_chance(int member, int position, int usage) {
   return chance > chance_cap ? chance_cap : chance;
 }
 
-namespace {
-
-// The cast, with what carries out the spell and what reports a failed roll
-// given by where it is cast: on the map a failure and a spell take a turn.
-void cast_with(int position, void (*perform)(int caster, int spell), void (*report_failure)()) {
+// On the map a cast may go to the whole party, and a failure takes a turn.
+void cast_spell(int position) {
+  Character *caster = caster_of(position);
+  if (!caster) return;
   const int member = current_character;
-  if (!is_member(member) || !is_position(position)) return;
   const SpellRecord &spell = spell_table[position];
-  Character &caster = characters[member];
   const int usage = mana_usage;
-  const bool party_cast = party_cast_flag == 1 && !battle_flag;
-  if (caster.magic_points < spell.mp_cost * usage) {
-    tell("Not enough magic points.");
+  const bool party_cast = party_cast_flag == 1;
+  if (!can_pay(*caster, spell, usage)) {
+    add_message(not_enough_points);
     party_cast_flag = 0;
     return;
   }
-  BattleCreature *body = battle_flag && is_creature_index(active_creature) ? &battle_creatures[active_creature] : nullptr;
-  if (body) body->spend_action_points(1);
-
-  const int targets = party_cast ? living_party_members() : 1;
-  caster.magic_points -= spell.mp_cost * usage * targets;
-
+  caster->magic_points -= spell.mp_cost * usage * (party_cast ? living_party_members() : 1);
   const int chance = casting_chance(member, position, usage);
-  int success;
-  if (party_cast) {
-    success = roll_party_cast(chance);
-  } else {
-    success = random(100) < chance ? 1 : 0;
-    game.play_sound(sound_casting_roll);
-  }
+  const int success = party_cast ? roll_party_cast(chance) : roll_single_cast(chance);
+  // A spell cast from the menu chooses its item on the inventory screen.
+  if (success)
+    perform_spell(member, spell.spell_id, inventory_entry.inventory_screen);
+  else
+    report_spell_failure();
+  party_cast_flag = 0;
+  if (success) mana_usage = 1;
+}
 
-  if (!success) {
-    report_failure();
-    if (battle_flag) {
-      pause_message();
-      show_battle_message("");
-      if (body) stun_or_confuse(active_creature, chance);
-    }
+// In a battle the cast is the acting member's: one action point for the
+// try, the rest of the turn for a success, which earns experience; a
+// failure may stun or confuse the caster.
+void cast_spell_in_battle(int position) {
+  Character *caster = caster_of(position);
+  if (!caster) return;
+  const int member = current_character;
+  const SpellRecord &spell = spell_table[position];
+  const int usage = mana_usage;
+  if (!can_pay(*caster, spell, usage)) {
+    show_battle_message(not_enough_points);
+    pause_message();
     party_cast_flag = 0;
     return;
   }
-
+  BattleCreature *body = is_creature_index(active_creature) ? &battle_creatures[active_creature] : nullptr;
+  if (body) body->spend_action_points(1);
+  caster->magic_points -= spell.mp_cost * usage;
+  const int chance = casting_chance(member, position, usage);
+  if (!roll_single_cast(chance)) {
+    report_battle_spell_failure();
+    pause_message();
+    show_battle_message("");
+    if (body) stun_or_confuse(active_creature, chance);
+    party_cast_flag = 0;
+    return;
+  }
   if (body) body->action_points = 0;
-  perform(member, spell.spell_id);
+  perform_spell_in_battle(member, spell.spell_id, inventory_entry.battle_inventory_screen);
   party_cast_flag = 0;
-  if (battle_flag) award_battle_experience(member, chance);
+  award_battle_experience(member, cast_experience_base + (chance_cap - chance) / 4, cast_experience_spread);
+  caster->check_level_up();
   mana_usage = 1;
-}
-
-// A spell cast from the menu chooses its item on the inventory screen.
-void perform_on_the_map(int caster, int spell) { perform_spell(caster, spell, inventory_entry.inventory_screen); }
-void perform_in_battle(int caster, int spell) {
-  perform_spell_in_battle(caster, spell, inventory_entry.battle_inventory_screen);
-}
-
-void format_spell_failure() {
-  std::snprintf(format_buffer, sizeof format_buffer, "%s failed to cast the spell!", characters[current_character].name);
-}
-
-}  // namespace
-
-void cast_spell(int position) { cast_with(position, perform_on_the_map, report_spell_failure); }
-
-void cast_spell_in_battle(int position) {
-  cast_with(position, perform_in_battle, report_battle_spell_failure);
 }
 
 void report_battle_spell_failure() {

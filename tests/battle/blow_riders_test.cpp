@@ -420,29 +420,37 @@ TEST_F(BlowRiders, TheSummoningAxes) {
   for (const std::string &line : blow_test::view_log()) EXPECT_EQ(line.find("appears"), std::string::npos);
 }
 
-// The experience of a hit: 20 + damage / 10 + random(15), twice for the
-// least experienced member, 10 more in Apprentice's boots, once a turn.
+// The experience of a hit: 20 + damage / 10 + random(15), again (a new
+// draw) when the member is still the least experienced after the first
+// award, 10 more in Apprentice's boots, once a turn. The attacker starts
+// with 10 experience, the other member with `other`.
 TEST_F(BlowRiders, TheExperienceOfAHit) {
   struct Case {
     const char *what;
-    bool least, boots, awarded;
+    int other;
+    bool boots, awarded;
     double damage;
     std::vector<int> draws;
     int gained;
   } cases[] = {
-      {"a hit", false, false, false, 37, {4}, 20 + 3 + 4},
-      {"the least experienced twice", true, false, false, 37, {4, 9}, 2 * 23 + 4 + 9},
-      {"in Apprentice's boots", false, true, false, 37, {4}, 27 + 10},
-      {"less than a point is an ordinary hit", false, false, false, 0.5, {0}, 20},
-      {"once a turn", false, true, true, 37, {}, 0},
+      {"a hit", 5, false, false, 37, {4}, 20 + 3 + 4},
+      {"the least experienced twice", 1000, false, false, 37, {4, 9}, 2 * 23 + 4 + 9},
+      // The first award (27) lifts the attacker to 37: equal to the other,
+      // and the first of equals is still the least.
+      {"still the least when the award ties", 37, false, false, 37, {4, 9}, 2 * 23 + 4 + 9},
+      // The first award lifts the attacker above the other: once only.
+      {"lifted above the other by the award", 36, false, false, 37, {4}, 27},
+      {"in Apprentice's boots", 5, true, false, 37, {4}, 27 + 10},
+      {"less than a point is an ordinary hit", 5, false, false, 0.5, {0}, 20},
+      {"once a turn", 5, true, true, 37, {}, 0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     new_field();
     battle_test::make_party(2);
     member(0, 10, 9, "Long sword");
-    characters[0].experience = c.least ? 0 : 10;
-    characters[1].experience = 5;
+    characters[0].experience = 10;
+    characters[1].experience = c.other;
     if (c.boots) characters[0].worn[WORN_BOOTS] = make_item("Apprentice's boots", "Boots", 0);
     battle_creatures[0].experience_awarded = c.awarded ? 1 : 0;
     int bear = monster(10, 10, side_enemy, "Bear", 100);

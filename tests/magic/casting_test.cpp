@@ -165,6 +165,8 @@ TEST_F(CastingInBattle, ASuccessEndsTheTurnAndEarnsExperience) {
       {"the least chance", 87, 10, false, {0}, 50 + 42},
       {"with the apprentice's boots", 87, 10, true, {4}, 50 + 46 + 10},
       {"the least experienced twice, two draws", 300, 1000, false, {2, 4}, 50 + 20 + 22},
+      // The first award lifts Ann (50) above Bert (60): once only.
+      {"lifted above the least by the award", 300, 60, false, {3}, 50 + 21},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -207,6 +209,27 @@ TEST_F(CastingInBattle, AFailureCostsOnePointAndTellsItOnTheLine) {
   cast_spell_in_battle(position_of(SPELL_FIRE_DART));
   EXPECT_EQ(battle_creatures[0].action_points, 11);
   EXPECT_TRUE(message_shown("Not enough magic points."));
+}
+
+// The map's cast is the map's wherever it is called: it spends no action
+// point of the acting creature, says its words among the map's messages and
+// earns no battle experience.
+TEST_F(CastingInBattle, TheMapsCastDoesTheMapsWorkAlsoDuringABattle) {
+  set_casting_skills(0, 300, 0);  // a sure cast
+  feed({0});
+  cast_spell(position_of(SPELL_FIRE_DART));
+  EXPECT_EQ(battle_creatures[0].action_points, 12);
+  EXPECT_EQ(ann().magic_points, 100 - 4);
+  EXPECT_EQ(ann().experience, 0);
+  EXPECT_EQ(mana_usage, 1);
+  EXPECT_NE(std::string(message_buffer).find("This spell has no use outside battles."), std::string::npos);
+
+  ann().magic_points = 3;
+  message_buffer[0] = 0;
+  cast_spell(position_of(SPELL_FIRE_DART));
+  EXPECT_EQ(battle_creatures[0].action_points, 12);
+  EXPECT_STREQ(message_buffer, "Not enough magic points. ");
+  EXPECT_FALSE(message_shown("Not enough magic points."));
 }
 
 TEST_F(CastingInBattle, TheFlashGivesBackTheActiveCreatureAndThePanel) {
