@@ -15,6 +15,8 @@
 
 namespace fightsim {
 
+// Every fight of the road is won four times in five by the party the road
+// brings there, and the last fight, the hardest of the road, three in five.
 const std::vector<RoadBar> &road_bars() {
   static const std::vector<RoadBar> bars = {
       // The mayor's errand, and the meetings by Odrewold that ask the most
@@ -23,41 +25,41 @@ const std::vector<RoadBar> &road_bars() {
       {"4 wolves in the woods, world map", "Odrewold: the goblin caves", 80},
       {"4 giant frogs, world map", "Odrewold: the goblin caves", 80},
       {"7 bandits, world map", "Odrewold: the goblin caves", 80},
-      {"goblin caves, the watch post", "Odrewold: the goblin caves", 70},
-      {"the goblin leader's group", "Odrewold: the goblin caves", 70},
+      {"goblin caves, the watch post", "Odrewold: the goblin caves", 80},
+      {"the goblin leader's group", "Odrewold: the goblin caves", 80},
       // Gitala's and Buglurji's errands.
-      {"Ratchyr's bandit camp", "Gitala: Ratchyr's bandit camp", 70},
-      {"the cult leader above the farm", "Buglurji: Ckarbol's dagger", 70},
-      {"the cultists' farm", "Buglurji: Ckarbol's dagger", 70},
-      {"above the farm", "Buglurji: Ckarbol's dagger", 70},
-      {"the kobolds", "Buglurji: Thoi", 70},
-      {"Thai, by Thui", "Buglurji: Thoi", 70},
-      {"Werdeth", "Buglurji: Werdeth", 70},
+      {"Ratchyr's bandit camp", "Gitala: Ratchyr's bandit camp", 80},
+      {"the cult leader above the farm", "Buglurji: Ckarbol's dagger", 80},
+      {"the cultists' farm", "Buglurji: Ckarbol's dagger", 80},
+      {"above the farm", "Buglurji: Ckarbol's dagger", 80},
+      {"the kobolds", "Buglurji: Thoi", 80},
+      {"Thai, by Thui", "Buglurji: Thoi", 80},
+      {"Werdeth", "Buglurji: Werdeth", 80},
       // Anhsirk's road to the three keys. The Scarab Key of the western
       // pyramid opens the eastern one: its party is the eastern pyramid's.
-      {"the cannibals' jungle", "Anhsirk: the cannibals", 70},
-      {"the chief's village", "Anhsirk: the cannibals", 70},
-      {"the Cannibal Chief", "Anhsirk: the cannibals", 70},
-      {"the western pyramid", "Anhsirk: the eastern pyramid", 70},
-      {"the mummies before the Scarab Key", "Anhsirk: the eastern pyramid", 70},
-      {"the eastern pyramid", "Anhsirk: the eastern pyramid", 70},
-      {"the guard before the Key of the moon", "Anhsirk: the eastern pyramid", 70},
-      {"the tomb ", "Anhsirk: the tombs", 70},
-      {"the mummies by the Key of the sun", "Anhsirk: the tombs", 70},
-      {"the spider caves", "Anhsirk: the spider caves", 70},
-      {"the queen's brood", "Anhsirk: the spider caves", 70},
+      {"the cannibals' jungle", "Anhsirk: the cannibals", 80},
+      {"the chief's village", "Anhsirk: the cannibals", 80},
+      {"the Cannibal Chief", "Anhsirk: the cannibals", 80},
+      {"the western pyramid", "Anhsirk: the eastern pyramid", 80},
+      {"the mummies before the Scarab Key", "Anhsirk: the eastern pyramid", 80},
+      {"the eastern pyramid", "Anhsirk: the eastern pyramid", 80},
+      {"the guard before the Key of the moon", "Anhsirk: the eastern pyramid", 80},
+      {"the tomb ", "Anhsirk: the tombs", 80},
+      {"the mummies by the Key of the sun", "Anhsirk: the tombs", 80},
+      {"the spider caves", "Anhsirk: the spider caves", 80},
+      {"the queen's brood", "Anhsirk: the spider caves", 80},
       // The dark castle and Hell, level by level, and the last fight.
-      {"dark castle, ", "the dark castle", 70},
-      {"Hell 98,", "Hell, the first four levels", 70},
-      {"Hell 99,", "Hell, the first four levels", 70},
-      {"Hell 100,", "Hell, the first four levels", 70},
-      {"Hell 101,", "Hell, the first four levels", 70},
-      {"Hell 102,", "Hell's middle", 70},
-      {"Hell 103,", "Hell's middle", 70},
-      {"Hell 104,", "Hell's middle", 70},
-      {"Hell 105,", "Hell's middle", 70},
-      {"Hell 106,", "Hell's last level", 70},
-      {"the lord of Hell's guard", "Hell's last level", 50},
+      {"dark castle, ", "the dark castle", 80},
+      {"Hell 98,", "Hell, the first four levels", 80},
+      {"Hell 99,", "Hell, the first four levels", 80},
+      {"Hell 100,", "Hell, the first four levels", 80},
+      {"Hell 101,", "Hell, the first four levels", 80},
+      {"Hell 102,", "Hell's middle", 80},
+      {"Hell 103,", "Hell's middle", 80},
+      {"Hell 104,", "Hell's middle", 80},
+      {"Hell 105,", "Hell's middle", 80},
+      {"Hell 106,", "Hell's last level", 80},
+      {"the lord of Hell's guard", "Hell's last level", 60},
   };
   return bars;
 }
