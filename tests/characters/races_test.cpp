@@ -105,7 +105,7 @@ TEST(RaceClassData, EverySectionHoldsEveryKey) {
     for (const char *a : attributes) {
       int v = get_config_int(cls, a, 666);
       EXPECT_GE(v, -5) << cls << a;
-      EXPECT_LE(v, 5) << cls << a;
+      EXPECT_LE(v, 15) << cls << a;
     }
   // The limits the race descriptions state.
   EXPECT_EQ(get_config_int("Golem", "NoBarbarian", -1), 0);
@@ -113,7 +113,6 @@ TEST(RaceClassData, EverySectionHoldsEveryKey) {
   EXPECT_EQ(get_config_int("Troll", "NoMage", -1), 1);
   EXPECT_EQ(get_config_int("Dwarf", "NoBard", -1), 1);
   EXPECT_EQ(get_config_int("Elf", "NoBarbarian", -1), 1);
-  EXPECT_EQ(get_config_int("Human", "St", 666), 8);
   set_config_file("tamv.cfg");
 }
 

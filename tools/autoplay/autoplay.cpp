@@ -822,6 +822,21 @@ void report_step(const autoplay::Step &s) {
   if (s.how == autoplay::how_buy_gear || s.how == autoplay::how_sail) autoplay::report_gear(s.name);
 }
 
+// One line at the run's end for the tables of many seeds: the step the run
+// was on (or the road's end), the game day and the party's levels as they
+// stand, and the battles.
+void report_run_end() {
+  const std::vector<autoplay::Step> &road = the_road();
+  if (step_index < road.size())
+    std::printf("autoplay: the run ends on step %zu of %zu, %s;", step_index + 1, road.size(), road[step_index].name);
+  else
+    std::printf("autoplay: the run ends at the road's end, step %zu of %zu;", road.size(), road.size());
+  std::printf(" day %d, levels", game_clock.total_days);
+  for (const Character &c : characters)
+    if (c.name[0] && std::strcmp(c.name, "#NOTHING") != 0) std::printf(" %d", c.level);
+  std::printf(", battles %ld won %ld, defeats reloaded %ld\n", battles, battles_won, defeats);
+}
+
 bool party_hurt() {
   for (const Character &c : characters)
     if (member_alive(c) && c.hit_points * 100 < c.max_hit_points * hurt_share) return true;
@@ -1540,6 +1555,7 @@ int main(int argc, char **argv) {
   if (!replaying) {
     const size_t goal = std::min(steps_wanted, the_road().size());
     const bool reached = !failed && step_index >= goal;
+    report_run_end();
     std::printf("autoplay: %s after %ld keys (gold %d): %zu of %zu steps, %ld battles (%ld won), %ld defeats reloaded%s%s\n",
                 reached ? "done" : "stopped", keys_sent, (int)party_gold, step_index, the_road().size(), battles,
                 battles_won, defeats, failed ? ": " : "", failure.c_str());

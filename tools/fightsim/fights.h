@@ -24,11 +24,9 @@ struct Fight {
   int block;
   bool night;
   std::vector<GroupPart> group;  // a world-map meeting's group
-  // The bar: the share of battles the party of that profile must win.
-  const char *bar_profile;
-  int bar_percent;
-  bool first_errand;  // among the fights the quick check measures
-  bool road_check = false;  // a fight of the final road the quick check measures
+  // The profile nearest the party a player has there (--fight's party when
+  // none is named); the bars are the road's own party's (road_bars.h).
+  const char *profile;
   // A fight a conversation starts rather than an attack: an arena bout, one
   // member (the party's toughest) alone against the kind's gladiator, or
   // Thai's fight by the person at (x, y); 0 for the others.
@@ -61,6 +59,21 @@ void print_groups_on_way(int level, int from_x, int from_y, int to_x, int to_y);
 Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, unsigned first_seed, bool verbose,
                   bool messages = false);
 
+// One battle's outcome, summed into a fight's figures.
+struct Battle {
+  bool won = false, lost = false, finished = true;
+  int rounds = 0, members_lost = 0;
+  double party_hp_left = 0, enemy_hp_left = 0;
+};
+void add_battle(Figures &out, const Battle &b);
+// The sums of the battles added made means.
+void average(Figures &out);
+
+// The fight played once by the party as it stands, in a copy of this
+// process, so that the party stays as it was for the next fight; the copy
+// hands its outcome back through a pipe.
+Battle play_battle_in_copy(const Fight &fight, unsigned seed);
+
 // Each fight with its profile's party over the same seeds, as run_fight
 // plays it; a party is made once a seed and profile, in one of up to
 // `workers` processes at a time, and each fight played in a copy of the
@@ -70,9 +83,9 @@ struct Pairing {
   const PartyProfile *profile;
 };
 std::vector<Figures> run_fights(const std::vector<Pairing> &list, int seeds, unsigned first_seed, int workers);
-// The same, each fight with the profile of its bar.
-std::vector<Figures> run_fights_by_bar(const std::vector<const Fight *> &list, int seeds, unsigned first_seed,
-                                       int workers);
+
+// The slot of the level's person standing at (x, y); -1 when none does.
+int person_at(int x, int y);
 
 // The party on the level, entered fresh and quietly; a level that does not
 // load ends the run.

@@ -2,8 +2,8 @@
 // step of the road against a fight as the world starts it, the party in
 // quick combat (offensive), the battle the game's own run_battle, headless.
 //   tamv_fightsim --table [--seeds N]          every fight, every party profile
-//   tamv_fightsim --check [--seeds N]          the first errands' fights, Anhsirk's road and a few
-//                                              of Hell's against their bars;
+//   tamv_fightsim --check [--seeds N]          the road's fights against their bars (road_bars.cpp),
+//                                              each by the party the road brings to its step;
 //                                              exit 1 when one falls below (--no-bars: only play them)
 //   tamv_fightsim --fight NAME --profile NAME [--seeds N] [--seed S] [--verbose] [--messages]
 //   tamv_fightsim --way LEVEL                  the groups on the way over a level
@@ -16,7 +16,8 @@
 //                                              the road up to the dark castle; exit 1 when the party comes
 //                                              to its gate below the castle profile's level
 //   tamv_fightsim --list                       the fights and the profiles
-// Other options: --game DIR (the built game data).
+// Other options: --game DIR (the built game data), --workers N (the parties
+// or roads made at a time for --table and --check, 3 unless given).
 #include <allegro.h>
 
 #include <cstdio>
@@ -30,6 +31,7 @@
 #include "fightsim/fights.h"
 #include "fightsim/party_profiles.h"
 #include "fightsim/road.h"
+#include "fightsim/road_bars.h"
 #include "characters/party_registry.h"
 #include "front/layer_links.h"
 #include "front/startup.h"
@@ -66,6 +68,15 @@ void print_row(const Fight &f, const PartyProfile &p, const Figures &r) {
   std::fflush(stdout);
 }
 
+void print_bar_row(const BarFigures &b) {
+  const Figures &r = b.figures;
+  std::printf("| %-42s | %-30.30s | %2d/%-2d %3.0f%% | %5.1f | %4.1f | %3.0f%% | %3.0f%% | %3d%% |%s\n", b.fight->name,
+              b.bar->step, r.won, r.battles, 100.0 * r.won / r.battles, r.rounds, r.members_lost, r.party_hp_left,
+              r.enemy_hp_left, b.bar->percent,
+              r.unfinished ? (" " + std::to_string(r.unfinished) + " unfinished").c_str() : "");
+  std::fflush(stdout);
+}
+
 void print_economy(const Economy &e) {
   std::printf("economy: a new party starts with %.0f gold, finds %.0f on the first errands' levels and is paid %.0f "
               "for them; the first raising and the food to the second town cost %.0f; %.0f left at the poorest seed\n",
@@ -85,7 +96,7 @@ void print_head() {
 
 int main(int argc, char **argv) {
   std::string game_dir = TAMV_GAME_DIR, fight_name, profile_name, mode;
-  int seeds = 20, way_level = 0;
+  int seeds = 20, way_level = 0, workers = 3;
   unsigned first_seed = 1;
   bool verbose = false, messages = false, bars = true, shortest = false;
   for (int i = 1; i < argc; ++i) {
@@ -96,6 +107,7 @@ int main(int argc, char **argv) {
     else if (a == "--verbose") verbose = true;
     else if (a == "--messages") verbose = messages = true;
     else if (a == "--seeds" && has_value) seeds = std::atoi(argv[++i]);
+    else if (a == "--workers" && has_value) workers = std::atoi(argv[++i]);
     else if (a == "--seed" && has_value) first_seed = static_cast<unsigned>(std::atol(argv[++i]));
     else if (a == "--game" && has_value) game_dir = argv[++i];
     else if (a == "--no-bars") bars = false;
@@ -109,22 +121,23 @@ int main(int argc, char **argv) {
     else {
       std::fprintf(stderr,
                    "usage: %s --table | --check [--no-bars] | --economy | --road [--shortest] | --road-check [--shortest] | --way LEVEL | --list | --fight NAME --profile NAME [--seeds N] [--seed S] "
-                   "[--verbose] [--messages] [--game DIR]\n",
+                   "[--verbose] [--messages] [--game DIR] [--workers N]\n",
                    argv[0]);
       return 2;
     }
   }
   if (seeds < 1) seeds = 1;
   if (mode == "--list") {
-    for (const Fight &f : fights()) std::printf("fight   %s (bar %d%% for %s)\n", f.name, f.bar_percent, f.bar_profile);
+    for (const Fight &f : fights()) {
+      const RoadBar *bar = bar_of(f);
+      if (bar) std::printf("fight   %s (bar %d%% for the party of \"%s...\")\n", f.name, bar->percent, bar->step);
+      else std::printf("fight   %s (no bar; profile %s)\n", f.name, f.profile);
+    }
     for (const PartyProfile &p : party_profiles()) std::printf("profile %-8s %s\n", p.name, p.what);
     return 0;
   }
   const fs::path work = start_game(game_dir);
   int status = 0;
-  // The table and the check make three parties at a time: making them is
-  // most of their time.
-  constexpr int workers = 3;
   if (mode == "--way") {
     // The dark castle is crossed from its gate in the south to the portal
     // in its hall; the portal lets out on Hell's first level at the same
@@ -168,25 +181,20 @@ int main(int argc, char **argv) {
   } else if (mode == "--economy") {
     print_economy(measure_economy(seeds, first_seed));
   } else if (mode == "--check") {
-    print_head();
-    std::vector<const Fight *> checked;
-    for (const Fight &f : fights())
-      if (f.first_errand || f.road_check) checked.push_back(&f);
-    const std::vector<Figures> figures = run_fights_by_bar(checked, seeds, first_seed, workers);
-    for (size_t i = 0; i < checked.size(); ++i) {
-      const Fight &f = *checked[i];
-      const PartyProfile &p = *find_profile(f.bar_profile);
-      const Figures &r = figures[i];
-      print_row(f, p, r);
-      if (bars && 100 * r.won < f.bar_percent * r.battles) {
-        std::printf("BELOW THE BAR: %s, %s party, %d of %d won, the bar is %d%%\n", f.name, p.name, r.won, r.battles,
-                    f.bar_percent);
+    std::printf("| %-42s | %-30s | %-10s | %-5s | %-4s | %-4s | %-4s | %-4s |\n", "fight", "the road's party of the step",
+                "won", "rounds", "lost", "hp", "foe", "bar");
+    for (const BarFigures &b : run_road_bars(seeds, first_seed, workers)) {
+      print_bar_row(b);
+      const Figures &r = b.figures;
+      if (bars && 100 * r.won < b.bar->percent * r.battles) {
+        std::printf("BELOW THE BAR: %s, the party of \"%s\", %d of %d won, the bar is %d%%\n", b.fight->name,
+                    b.bar->step, r.won, r.battles, b.bar->percent);
         status = 1;
       }
     }
   } else {
     const Fight *f = find_fight(fight_name);
-    const PartyProfile *p = find_profile(profile_name.empty() ? "new" : profile_name);
+    const PartyProfile *p = find_profile(profile_name.empty() ? (f ? f->profile : "new") : profile_name);
     if (!f || !p) {
       std::fprintf(stderr, "fightsim: no fight \"%s\" or profile \"%s\" (--list names them)\n", fight_name.c_str(),
                    profile_name.c_str());
