@@ -14,6 +14,10 @@ namespace {
 constexpr auto &library_up = platform_process.allegro_library_up;
 constexpr auto &keyboard_up = platform_process.allegro_keyboard_up;
 constexpr auto &sound_up = platform_process.allegro_sound_up;
+// How long a wait for a key sleeps between two looks at the queue: the
+// library's own readkey() looks again and again, a few percent of a core for
+// a game that only waits; this is well under what a player could notice.
+constexpr unsigned key_poll_rest_ms = 8;
 
 int real_init_library() {
   if (library_up) return 0;
@@ -82,7 +86,15 @@ int real_install_keyboard_handler() {
   return 0;
 }
 
-int real_read_key() { return keyboard_up ? readkey() : 0; }
+void sleep_until_key_typed() {
+  while (!keypressed()) rest(key_poll_rest_ms);
+}
+
+int real_read_key() {
+  if (!keyboard_up) return 0;
+  sleep_until_key_typed();
+  return readkey();
+}
 int real_key_waiting() { return keyboard_up ? keypressed() : 0; }
 void real_clear_key_queue() {
   if (keyboard_up) clear_keybuf();
@@ -90,6 +102,7 @@ void real_clear_key_queue() {
 int real_key_held(int scancode) { return keyboard_up ? key[scancode] != 0 : 0; }
 int real_key_shifts() { return keyboard_up ? key_shifts : 0; }
 void real_rest_ms(int ms) { rest(static_cast<unsigned>(ms)); }
+void real_rest_between_key_polls() { rest(key_poll_rest_ms); }
 void real_wait_retrace() {
   if (screen) vsync();
 }
@@ -196,6 +209,7 @@ void real_message_box(const char *caption, const char *text) {
   draw_box(caption, text);
   clear_keybuf();
   for (;;) {
+    sleep_until_key_typed();
     int k = readkey() >> 8;
     if (k == KEY_ENTER || k == KEY_SPACE || k == KEY_ESC || k == KEY_ENTER_PAD) break;
   }
@@ -208,6 +222,7 @@ const DeviceOps allegro_device = {
     real_print,            real_install_keyboard_handler,
     real_read_key,         real_key_waiting,        real_clear_key_queue,
     real_key_held,         real_key_shifts,         real_rest_ms,
+    real_rest_between_key_polls,
     real_wait_retrace,     real_wall_clock,         real_install_timer_module,
     real_set_graphics_mode, real_graphics_error,    real_close_graphics,
     real_screen_bitmap,
