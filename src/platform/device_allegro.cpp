@@ -2,6 +2,12 @@
 #include "platform/device_ops.h"
 #include "platform/platform_process.h"
 
+// The X driver's own record (its display) and the background thread's
+// controls: the library's headers for its drivers.
+#include <xalleg.h>
+
+#include <poll.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +24,9 @@ constexpr auto &sound_up = platform_process.allegro_sound_up;
 // library's own readkey() looks again and again, a few percent of a core for
 // a game that only waits; this is well under what a player could notice.
 constexpr unsigned key_poll_rest_ms = 8;
+// While the game waits for a key in a window, it sleeps on the X connection
+// itself; this long at most between two looks, should a key come by another way.
+constexpr int held_wait_ms = 100;
 
 int real_init_library() {
   if (library_up) return 0;
@@ -86,8 +95,39 @@ int real_install_keyboard_handler() {
   return 0;
 }
 
+bool sound_playing() {
+  if (!sound_up || !digi_driver) return false;
+  for (int voice = 0; voice < digi_driver->voices; ++voice)
+    if (voice_check(voice)) return true;
+  return false;
+}
+
+// The library's background thread wakes every millisecond to look at the X
+// connection (a few percent of a core in a game at rest). Where the library
+// lets it, the thread is held while the game waits for a key (the library's
+// own "interrupts disabled", in which it sleeps on a condition) and this
+// thread sleeps on the X connection instead, handing what comes to the
+// library's input handler as the held thread would. Not while a sound
+// plays: the mixer is the held thread's work too.
+bool can_hold_background() {
+  return system_driver && system_driver->id == SYSTEM_XWINDOWS && _xwin.display && _unix_bg_man &&
+         _unix_bg_man->multi_threaded && !sound_playing();
+}
+
 void sleep_until_key_typed() {
-  while (!keypressed()) rest(key_poll_rest_ms);
+  if (!can_hold_background()) {
+    while (!keypressed()) rest(key_poll_rest_ms);
+    return;
+  }
+  _unix_bg_man->disable_interrupts();
+  const int connection = ConnectionNumber(_xwin.display);
+  for (;;) {
+    _xwin_handle_input();
+    if (keypressed()) break;
+    pollfd x = {connection, POLLIN, 0};
+    poll(&x, 1, held_wait_ms);
+  }
+  _unix_bg_man->enable_interrupts();
 }
 
 int real_read_key() {
