@@ -1,0 +1,60 @@
+#include "autoplay/replay_follow.h"
+
+#include <unistd.h>
+
+#include <utility>
+
+namespace autoplay {
+namespace {
+
+// How long the reader sleeps when the run has written nothing new.
+constexpr useconds_t follow_rest_us = 5000;
+
+}  // namespace
+
+ReplayFollower::ReplayFollower(std::string replay, std::string ended)
+    : replay_(std::move(replay)), ended_(std::move(ended)) {}
+
+ReplayFollower::~ReplayFollower() {
+  if (in_) std::fclose(in_);
+}
+
+bool ReplayFollower::read_more() {
+  if (!in_) in_ = std::fopen(replay_.c_str(), "rb");
+  if (!in_) return false;
+  char buffer[1 << 16];
+  bool got = false;
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, in_)) > 0) {
+    pending_.append(buffer, n);
+    got = true;
+  }
+  // At the file's end for now: the next read looks again for what the run
+  // writes after it.
+  std::clearerr(in_);
+  return got;
+}
+
+bool ReplayFollower::next_line(std::string &line) {
+  for (;;) {
+    const size_t end = pending_.find('\n');
+    if (end != std::string::npos) {
+      line.assign(pending_, 0, end);
+      pending_.erase(0, end + 1);
+      return true;
+    }
+    if (read_more()) continue;
+    // The mark comes after the run's last write: what the file holds once it
+    // is there is the whole replay.
+    if (access(ended_.c_str(), F_OK) == 0) {
+      if (read_more()) continue;
+      if (pending_.empty()) return false;
+      line.swap(pending_);  // a last line without its end
+      pending_.clear();
+      return true;
+    }
+    usleep(follow_rest_us);
+  }
+}
+
+}  // namespace autoplay
