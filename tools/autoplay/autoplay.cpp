@@ -98,13 +98,9 @@ size_t replay_next = 0;
 FILE *replay_file = nullptr;
 // The replay read as its run writes it (--follow), or null for a whole file.
 autoplay::ReplayFollower *replay_follower = nullptr;
-bool parse_replay_batch(const std::string &line, std::vector<int> &batch);
-// One batch more from the followed replay; false at its end (or a line that
-// is no batch, which ends the replay as a short file would).
 bool follow_replay() {
-  std::string line;
   std::vector<int> batch;
-  if (!replay_follower || !replay_follower->next_line(line) || !parse_replay_batch(line, batch)) return false;
+  if (!replay_follower || !replay_follower->next_batch(batch)) return false;
   replay_batches.push_back(batch);
   return true;
 }
@@ -1409,17 +1405,6 @@ void give_key(bool blocking) {
   }
 }
 
-bool parse_replay_batch(const std::string &line, std::vector<int> &batch) {
-  std::istringstream words(line);
-  std::string w;
-  while (words >> w) {
-    int sc = 0, ch = 0;
-    if (std::sscanf(w.c_str(), "%d:%d", &sc, &ch) != 2) return false;
-    batch.push_back((sc << 8) | ch);
-  }
-  return true;
-}
-
 // The replay's first line: "seed S", then "won-by-cheat" and "resumed STEP
 // DIR" where they were so.
 bool parse_replay_head(const std::string &line) {
@@ -1443,7 +1428,7 @@ bool read_replay(const std::string &path) {
   if (!std::getline(in, line) || !parse_replay_head(line)) return false;
   while (std::getline(in, line)) {
     std::vector<int> batch;
-    if (!parse_replay_batch(line, batch)) return false;
+    if (!autoplay::parse_replay_batch(line, batch)) return false;
     replay_batches.push_back(batch);
   }
   return true;

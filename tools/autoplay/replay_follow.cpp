@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <sstream>
 #include <utility>
 
 namespace autoplay {
@@ -11,6 +12,17 @@ namespace {
 constexpr useconds_t follow_rest_us = 5000;
 
 }  // namespace
+
+bool parse_replay_batch(const std::string &line, std::vector<int> &batch) {
+  std::istringstream words(line);
+  std::string w;
+  while (words >> w) {
+    int sc = 0, ch = 0;
+    if (std::sscanf(w.c_str(), "%d:%d", &sc, &ch) != 2) return false;
+    batch.push_back((sc << 8) | ch);
+  }
+  return true;
+}
 
 ReplayFollower::ReplayFollower(std::string replay, std::string ended)
     : replay_(std::move(replay)), ended_(std::move(ended)) {}
@@ -55,6 +67,11 @@ bool ReplayFollower::next_line(std::string &line) {
     }
     usleep(follow_rest_us);
   }
+}
+
+bool ReplayFollower::next_batch(std::vector<int> &batch) {
+  std::string line;
+  return next_line(line) && parse_replay_batch(line, batch);
 }
 
 }  // namespace autoplay

@@ -7,8 +7,13 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace autoplay {
+
+// A replay's line of keys, each "scancode:character", into `batch`; false
+// when a word is no key.
+bool parse_replay_batch(const std::string &line, std::vector<int> &batch);
 
 class ReplayFollower {
  public:
@@ -22,6 +27,9 @@ class ReplayFollower {
   // The next whole line, without its end; waits for it while the run goes
   // on. False once the run has ended and every line has been taken.
   bool next_line(std::string &line);
+  // The next line's keys; false at the end, or at a line that is no keys
+  // (which ends the replay as a file cut short would).
+  bool next_batch(std::vector<int> &batch);
 
  private:
   // Reads what the file holds past the last read; true when it gave bytes.
