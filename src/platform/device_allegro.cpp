@@ -97,18 +97,19 @@ int real_install_keyboard_handler() {
 
 bool sound_playing() {
   if (!sound_up || !digi_driver) return false;
-  for (int voice = 0; voice < digi_driver->voices; ++voice)
+  // The library numbers its voices up to VIRTUAL_VOICES, whatever the card's count.
+  for (int voice = 0; voice < VIRTUAL_VOICES; ++voice)
     if (voice_check(voice)) return true;
   return false;
 }
 
-// The library's background thread wakes every millisecond to look at the X
-// connection (a few percent of a core in a game at rest). Where the library
-// lets it, the thread is held while the game waits for a key (the library's
-// own "interrupts disabled", in which it sleeps on a condition) and this
-// thread sleeps on the X connection instead, handing what comes to the
-// library's input handler as the held thread would. Not while a sound
-// plays: the mixer is the held thread's work too.
+// The library's background thread wakes every millisecond for its work (the
+// X connection's events, a sound driver's mixing): a few percent of a core
+// in a game at rest. Where the library lets it, the thread is held while the
+// game waits for a key (the library's own "interrupts disabled", in which it
+// sleeps on a condition) and this thread sleeps on the X connection instead,
+// handing what comes to the library's input handler as the held thread
+// would. Not while a sound plays, whose mixing may be the held thread's work.
 bool can_hold_background() {
   return system_driver && system_driver->id == SYSTEM_XWINDOWS && _xwin.display && _unix_bg_man &&
          _unix_bg_man->multi_threaded && !sound_playing();
