@@ -348,9 +348,7 @@ void print_player_waits(const PlayerWaits &w, const char *table_format,
   if (timed) std::snprintf(ratio, sizeof ratio, "%.2f", w.save.median / w.save_floor.median);
   std::printf(table_format, "  the save's median to the floor's", ratio, "<= 3.00",
               !timed ? "not run" : (w.save.median <= 3 * w.save_floor.median ? "met" : "MISSED"));
-  row("load from the load menu's Enter, its registry write, median" + std::string(" of ") +
-          std::to_string(w.load.count),
-      w.load.median, 0, "");
+  row("load, the load menu's Enter to the game, median of " + std::to_string(w.load.count), w.load.median, 0, "");
   row("  nine loads of ten within", w.load.ninth_tenth, 0, "");
   row("  its processor time", w.load.processor, 0, "");
   auto share = [&](const char *figure, double value, bool goal) {
@@ -359,8 +357,7 @@ void print_player_waits(const PlayerWaits &w, const char *table_format,
     std::printf(table_format, figure, text, goal ? "< 0.50%" : "",
                 !goal ? "" : (value < 0 ? "not run" : (value < 0.005 ? "met" : "MISSED")));
   };
-  const std::string idle_figure = "idle at the title menu (Xvfb), share of a core, median of " +
-                                  std::to_string(w.idle.count);
+  const std::string idle_figure = "title menu idle (Xvfb), share of a core, median of " + std::to_string(w.idle.count);
   share(idle_figure.c_str(), w.idle.median, true);
   share("  nine windows of ten within", w.idle.ninth_tenth, false);
 }
