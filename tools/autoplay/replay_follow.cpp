@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <sstream>
 #include <utility>
 
@@ -10,6 +11,10 @@ namespace {
 
 // How long the reader sleeps when the run has written nothing new.
 constexpr useconds_t follow_rest_us = 5000;
+// A run writes its keys all the time; one whose file stays as it is this long
+// has died without its end being marked (its caller killed), and the reader
+// ends too rather than wait for ever.
+constexpr auto silence_limit = std::chrono::minutes(5);
 
 }  // namespace
 
@@ -48,6 +53,7 @@ bool ReplayFollower::read_more() {
 }
 
 bool ReplayFollower::next_line(std::string &line) {
+  auto last_growth = std::chrono::steady_clock::now();
   for (;;) {
     const size_t end = pending_.find('\n');
     if (end != std::string::npos) {
@@ -55,7 +61,10 @@ bool ReplayFollower::next_line(std::string &line) {
       pending_.erase(0, end + 1);
       return true;
     }
-    if (read_more()) continue;
+    if (read_more()) {
+      last_growth = std::chrono::steady_clock::now();
+      continue;
+    }
     // The mark comes after the run's last write: what the file holds once it
     // is there is the whole replay.
     if (access(ended_.c_str(), F_OK) == 0) {
@@ -65,6 +74,7 @@ bool ReplayFollower::next_line(std::string &line) {
       pending_.clear();
       return true;
     }
+    if (std::chrono::steady_clock::now() - last_growth > silence_limit) return false;
     usleep(follow_rest_us);
   }
 }
