@@ -91,6 +91,7 @@
 
 #include "game_figures/clocks.h"
 #include "game_figures/frame_rounds.h"
+#include "game_figures/player_waits.h"
 #include "game_figures/startup_processes.h"
 
 // The suite's view that draws nothing.
@@ -1128,6 +1129,7 @@ std::string duration_text(double s) {
 struct OtherFigures {
   StartupFigures startup, startup_window, library_floor;
   DiskFigures save, load;
+  figures::PlayerWaits waits;
   long peak_kb = -1;
   int levels = 0, battles = 0;
   SeenCells seen[3];
@@ -1277,6 +1279,7 @@ void print_table(const Collector &c, const OtherFigures &o) {
   };
   disk("save a full game to the disk", o.save, 20e-3);
   disk("load a full game from the disk", o.load, 10e-3);
+  figures::print_player_waits(o.waits, table_format, print_row);
   char peak[48];
   std::snprintf(peak, sizeof peak, "%.1f MB", o.peak_kb / 1024.0);
   std::printf(table_format,
@@ -1346,12 +1349,14 @@ int main(int argc, char **argv) {
   static char repetitions[] = "--benchmark_repetitions=5", min_time[] = "--benchmark_min_time=0.1";
   static char quick[] = "--benchmark_min_time=0.001", once[] = "--benchmark_repetitions=1";
   std::vector<char *> args = {argv[0], repetitions, min_time};
-  bool smoke = false, field_of_view_only = false, startup_only = false;
+  bool smoke = false, field_of_view_only = false, startup_only = false, waits_only = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--field-of-view") == 0) {
       field_of_view_only = true;
     } else if (std::strcmp(argv[i], "--start-up") == 0) {
       startup_only = true;
+    } else if (std::strcmp(argv[i], "--player-waits") == 0) {
+      waits_only = true;
     } else if (std::strcmp(argv[i], "--smoke") == 0) {
       smoke = true;
       args.push_back(quick);
@@ -1373,6 +1378,26 @@ int main(int argc, char **argv) {
     field_of_view();
     print_field_of_view(other);
     leave_scratch_copy();
+    platform::shutdown_library();
+    return 0;
+  }
+  // A player's save and load on the disk (from the scratch copy there), and
+  // the real game idle at its title menu.
+  auto player_waits = [&] {
+    enter_scratch_copy(Where::disk);
+    if (!figures::time_save_and_load_as_played(prepare_full_game, smoke ? 3 : disk_calls, other.waits))
+      std::fprintf(stderr, "a player's save or load failed on the disk\n");
+    leave_scratch_copy();
+    enter_scratch_copy();
+    figures::time_title_idle(smoke ? 2 : 10, smoke ? 0.2 : 0.5, other.waits);
+  };
+  if (waits_only) {
+    if (!start_up()) return 1;
+    leave_scratch_copy();
+    player_waits();
+    leave_scratch_copy();
+    print_table_head();
+    figures::print_player_waits(other.waits, table_format, print_row);
     platform::shutdown_library();
     return 0;
   }
@@ -1403,6 +1428,8 @@ int main(int argc, char **argv) {
   leave_scratch_copy();
   enter_scratch_copy(Where::disk);
   if (!time_save_and_load(other.save, other.load)) std::fprintf(stderr, "save or load failed on the disk\n");
+  leave_scratch_copy();
+  player_waits();
   leave_scratch_copy();
   other.peak_kb = long_play_peak_kb(other.levels, other.battles);
   print_table(collector, other);

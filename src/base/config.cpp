@@ -43,7 +43,8 @@ int begin_config_change(const char *file_name) {
   library_flush_config();
   std::remove(temp);
   struct stat st;
-  config_change_failed = stat(file_name, &st) == 0 && copy_file_synced(file_name, temp) != 0;
+  // The copy is synced once, whole, when the change is finished.
+  config_change_failed = stat(file_name, &st) == 0 && copy_file_unsynced(file_name, temp) != 0;
   // A damaged file is never handed to the library's reader, not even as a copy.
   if (!config_change_failed && check_config_text(temp) == ConfigText::damaged) config_change_failed = true;
   if (config_change_failed) {
@@ -55,7 +56,7 @@ int begin_config_change(const char *file_name) {
   return 0;
 }
 
-int finish_config_change(const char *file_name) {
+int finish_config_change(const char *file_name, DirectorySync directory) {
   char temp[config_path_size];
   config_temp_name(file_name, temp, sizeof temp);
   library_flush_config();
@@ -69,7 +70,7 @@ int finish_config_change(const char *file_name) {
       std::remove(temp);
       result = -1;
     } else {
-      result = replace_file_synced(temp, file_name);
+      result = replace_file_synced(temp, file_name, directory == DirectorySync::now);
     }
   } else if (had_file) {
     result = -1;  // the library could not write the copy

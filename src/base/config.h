@@ -16,9 +16,12 @@ void use_options_file();
 // begin_config_change makes that copy the current configuration file; the
 // caller then sets its keys; finish_config_change writes them and makes the
 // file itself current again. 0, or -1 when the change could not be written
-// (the file then stays as it was).
+// (the file then stays as it was). The directory's sync after the rename
+// may be left to a later one (a save's, which syncs its own directory once
+// and whose record of its commit finishes it after a crash).
+enum class DirectorySync { now, later };
 int begin_config_change(const char *file_name);
-int finish_config_change(const char *file_name);
+int finish_config_change(const char *file_name, DirectorySync directory = DirectorySync::now);
 // Removes the copy of the file that a change cut short by a kill left.
 void remove_config_leftover(const char *file_name);
 

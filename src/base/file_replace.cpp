@@ -36,7 +36,9 @@ int sync_directory_of(const char *path) {
   return sync_file_to_disk(dir);
 }
 
-int copy_file_synced(const char *from, const char *target) {
+namespace {
+
+int copy_file_flushed(const char *from, const char *target, bool synced) {
   FILE *in = std::fopen(from, "rb");
   if (!in) return -1;
   FILE *out = std::fopen(target, "wb");
@@ -51,7 +53,7 @@ int copy_file_synced(const char *from, const char *target) {
     if (std::fwrite(chunk.data(), 1, n, out) != n) failed = 1;
   if (std::ferror(in)) failed = 1;
   std::fclose(in);
-  if (std::fflush(out) != 0 || fsync(fileno(out)) != 0) failed = 1;
+  if (std::fflush(out) != 0 || (synced && fsync(fileno(out)) != 0)) failed = 1;
   if (std::fclose(out) != 0) failed = 1;
   if (failed) {
     std::remove(target);
@@ -60,12 +62,18 @@ int copy_file_synced(const char *from, const char *target) {
   return 0;
 }
 
-int replace_file_synced(const char *temp, const char *target) {
+}  // namespace
+
+int copy_file_synced(const char *from, const char *target) { return copy_file_flushed(from, target, true); }
+
+int copy_file_unsynced(const char *from, const char *target) { return copy_file_flushed(from, target, false); }
+
+int replace_file_synced(const char *temp, const char *target, bool sync_directory) {
   if (sync_file_to_disk(temp) != 0 || std::rename(temp, target) != 0) {
     std::remove(temp);
     return -1;
   }
   // Renaming one of two names of a file over the other leaves both.
   std::remove(temp);
-  return sync_directory_of(target);
+  return sync_directory ? sync_directory_of(target) : 0;
 }

@@ -189,7 +189,7 @@ void run_startup() {
   platform::set_palette_now(static_cast<RGB *>(media[media_splash_palette].dat));
   platform::wait_retrace();
   blit(static_cast<BITMAP *>(media[media_splash].dat), screen_bmp, 0, 0, 0, 0, 640, 480);
-  while (!platform::key_waiting()) platform::rest_ms(10);
+  while (!platform::key_waiting()) platform::rest_between_key_polls();
   platform::clear_key_queue();
   platform::set_palette_now(static_cast<RGB *>(media[media_title_palette].dat));
 }

@@ -45,6 +45,7 @@ int key_held(int scancode) {
 }
 int key_shifts() { return ops->key_shifts(); }
 void rest_ms(int ms) { ops->rest_ms(ms < 0 ? 0 : ms); }
+void rest_between_key_polls() { ops->rest_between_key_polls(); }
 void wait_retrace() { ops->wait_retrace(); }
 long wall_clock() { return ops->wall_clock(); }
 int install_timer_module() { return ops->install_timer_module(); }

@@ -50,6 +50,10 @@ int key_shifts();
 
 // Waits the given number of milliseconds (negative counts as 0).
 void rest_ms(int ms);
+// Rests between two polls of the keyboard in a loop that waits for a key:
+// the real back end sleeps a few milliseconds (a key typed is still seen at
+// once to the eye), the scripted one does not wait at all.
+void rest_between_key_polls();
 // Waits for the vertical retrace.
 void wait_retrace();
 // Seconds since the epoch, for seeding the generator once at start-up.

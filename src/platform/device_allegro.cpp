@@ -2,6 +2,12 @@
 #include "platform/device_ops.h"
 #include "platform/platform_process.h"
 
+// The X driver's own record (its display) and the background thread's
+// controls: the library's headers for its drivers.
+#include <xalleg.h>
+
+#include <poll.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +20,13 @@ namespace {
 constexpr auto &library_up = platform_process.allegro_library_up;
 constexpr auto &keyboard_up = platform_process.allegro_keyboard_up;
 constexpr auto &sound_up = platform_process.allegro_sound_up;
+// How long a wait for a key sleeps between two looks at the queue: the
+// library's own readkey() looks again and again, a few percent of a core for
+// a game that only waits; this is well under what a player could notice.
+constexpr unsigned key_poll_rest_ms = 8;
+// While the game waits for a key in a window, it sleeps on the X connection
+// itself; this long at most between two looks, should a key come by another way.
+constexpr int held_wait_ms = 100;
 
 int real_init_library() {
   if (library_up) return 0;
@@ -82,7 +95,47 @@ int real_install_keyboard_handler() {
   return 0;
 }
 
-int real_read_key() { return keyboard_up ? readkey() : 0; }
+bool sound_playing() {
+  if (!sound_up || !digi_driver) return false;
+  // The library numbers its voices up to VIRTUAL_VOICES, whatever the card's count.
+  for (int voice = 0; voice < VIRTUAL_VOICES; ++voice)
+    if (voice_check(voice)) return true;
+  return false;
+}
+
+// The library's background thread wakes every millisecond for its work (the
+// X connection's events, a sound driver's mixing): a few percent of a core
+// in a game at rest. Where the library lets it, the thread is held while the
+// game waits for a key (the library's own "interrupts disabled", in which it
+// sleeps on a condition) and this thread sleeps on the X connection instead,
+// handing what comes to the library's input handler as the held thread
+// would. Not while a sound plays, whose mixing may be the held thread's work.
+bool can_hold_background() {
+  return system_driver && system_driver->id == SYSTEM_XWINDOWS && _xwin.display && _unix_bg_man &&
+         _unix_bg_man->multi_threaded && !sound_playing();
+}
+
+void sleep_until_key_typed() {
+  if (!can_hold_background()) {
+    while (!keypressed()) rest(key_poll_rest_ms);
+    return;
+  }
+  _unix_bg_man->disable_interrupts();
+  const int connection = ConnectionNumber(_xwin.display);
+  for (;;) {
+    _xwin_handle_input();
+    if (keypressed()) break;
+    pollfd x = {connection, POLLIN, 0};
+    poll(&x, 1, held_wait_ms);
+  }
+  _unix_bg_man->enable_interrupts();
+}
+
+int real_read_key() {
+  if (!keyboard_up) return 0;
+  sleep_until_key_typed();
+  return readkey();
+}
 int real_key_waiting() { return keyboard_up ? keypressed() : 0; }
 void real_clear_key_queue() {
   if (keyboard_up) clear_keybuf();
@@ -90,6 +143,7 @@ void real_clear_key_queue() {
 int real_key_held(int scancode) { return keyboard_up ? key[scancode] != 0 : 0; }
 int real_key_shifts() { return keyboard_up ? key_shifts : 0; }
 void real_rest_ms(int ms) { rest(static_cast<unsigned>(ms)); }
+void real_rest_between_key_polls() { rest(key_poll_rest_ms); }
 void real_wait_retrace() {
   if (screen) vsync();
 }
@@ -196,6 +250,7 @@ void real_message_box(const char *caption, const char *text) {
   draw_box(caption, text);
   clear_keybuf();
   for (;;) {
+    sleep_until_key_typed();
     int k = readkey() >> 8;
     if (k == KEY_ENTER || k == KEY_SPACE || k == KEY_ESC || k == KEY_ENTER_PAD) break;
   }
@@ -208,6 +263,7 @@ const DeviceOps allegro_device = {
     real_print,            real_install_keyboard_handler,
     real_read_key,         real_key_waiting,        real_clear_key_queue,
     real_key_held,         real_key_shifts,         real_rest_ms,
+    real_rest_between_key_polls,
     real_wait_retrace,     real_wall_clock,         real_install_timer_module,
     real_set_graphics_mode, real_graphics_error,    real_close_graphics,
     real_screen_bitmap,

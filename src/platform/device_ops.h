@@ -18,6 +18,7 @@ struct DeviceOps {
   int (*key_held)(int scancode);
   int (*key_shifts)();
   void (*rest_ms)(int ms);
+  void (*rest_between_key_polls)();
   void (*wait_retrace)();
   long (*wall_clock)();
   int (*install_timer_module)();

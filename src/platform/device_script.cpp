@@ -99,6 +99,10 @@ void s_rest_ms(int ms) {
   if (state.on_wait) state.on_wait(ms);
   if (!refilled(false)) note_idle();
 }
+// A poll's rest is no wait of the game's: nothing is recorded.
+void s_rest_between_key_polls() {
+  if (!refilled(false)) note_idle();
+}
 void s_wait_retrace() { ++state.retraces; }
 long s_wall_clock() { return state.clock; }
 int s_install_timer_module() { return 0; }
@@ -141,7 +145,8 @@ void s_message_box(const char *caption, const char *text) {
 const DeviceOps scripted_device = {
     s_init_library,     s_shutdown_library,   s_exit_process,  s_print,
     s_install_keyboard_handler, s_read_key,   s_key_waiting,   s_clear_key_queue,
-    s_key_held,         s_key_shifts,         s_rest_ms,       s_wait_retrace,
+    s_key_held,         s_key_shifts,         s_rest_ms,       s_rest_between_key_polls,
+    s_wait_retrace,
     s_wall_clock,       s_install_timer_module, s_set_graphics_mode, s_graphics_error,
     s_close_graphics,   s_screen_bitmap,      s_set_palette_now, s_set_palette_span,
     s_set_window_title, s_install_sound_system, s_play_sample_once, s_message_box,

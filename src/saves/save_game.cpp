@@ -106,10 +106,19 @@ int add_pending(const char *final_name) {
 }
 
 // The commit record makes the commit of a save one step. It is written whole
-// under its temporary name, synced and renamed into place before any file of
-// the save is renamed; it is removed once every rename and the registry
-// summary are done. A record still there at the next start, load or save is
-// finished then, so a load gives the previous save or the new one whole.
+// under its temporary name, synced and renamed into place, and the directory
+// synced, before any file of the save is renamed; it is removed once every
+// rename and the registry summary are done. A record still there at the next
+// start, load or save is finished then, so a load gives the previous save or
+// the new one whole.
+//
+// That sync of the directory is the save's only one of Saved: the renames and
+// the record's removal come after it in the same directory, and a journalling
+// file system (ext4, XFS, Btrfs) brings a directory's changes to the disk in
+// the order they were made, the registry's own sync bringing them there at
+// the latest. So a record is never seen gone while a rename before it is not
+// done; and a record seen again after a crash, its files already renamed,
+// only writes its summary to the registry once more.
 // Its form, a text of one item a line:
 //   Tamvorisk save commit
 //   slot <slot 0..11>
@@ -344,12 +353,11 @@ int finish_save_commit() {
       std::remove(temp);  // a rename between two names of one file leaves both
       reached_save_step();
     }
-    if (sync_directory_of(commit_record_name) != 0) return -1;
     // The summary goes to the registry with the files, so the year it gives
     // always belongs to the save on disk.
     if (write_registry_summary(r.slot, r.level, r.year, r.day) != 0) return -1;
     reached_save_step();
-    if (std::remove(commit_record_name) != 0 || sync_directory_of(commit_record_name) != 0) return -1;
+    if (std::remove(commit_record_name) != 0) return -1;
     reached_save_step();
   }
   remove_save_leftovers();

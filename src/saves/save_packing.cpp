@@ -1,5 +1,6 @@
 #include "saves/save_packing.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -20,6 +21,22 @@ constexpr int hash_size = 1 << hash_bits;
 
 inline unsigned hash3(const unsigned char *p) {
   return ((p[0] << 10) ^ (p[1] << 5) ^ p[2]) & (hash_size - 1);
+}
+
+static_assert(std::endian::native == std::endian::little, "the first differing byte is the lowest");
+
+// How many bytes from the start of `a` and `b` are the same, at most `limit`.
+inline int match_length(const unsigned char *a, const unsigned char *b, long limit) {
+  int n = 0;
+  while (n + 8 <= limit) {
+    uint64_t x, y;
+    std::memcpy(&x, a + n, 8);
+    std::memcpy(&y, b + n, 8);
+    if (x != y) return n + __builtin_ctzll(x ^ y) / 8;
+    n += 8;
+  }
+  while (n < limit && a[n] == b[n]) ++n;
+  return n;
 }
 
 class Output {
@@ -98,8 +115,9 @@ int write_packed_stream(FILE *file, const unsigned char *data, long size) {
       long candidate = head[hash3(data + p)];
       for (int steps = 0; candidate >= 0 && steps < chain_limit; ++steps) {
         if (p - candidate > farthest) break;
-        int n = 0;
-        while (n < limit && data[candidate + n] == data[p + n]) ++n;
+        // Only a candidate that also matches the byte past the best so far
+        // can beat it: the others are passed without comparing the rest.
+        int n = best < limit && data[candidate + best] != data[p + best] ? 0 : match_length(data + candidate, data + p, limit);
         if (n > best) {
           best = n;
           best_from = candidate;

@@ -180,17 +180,28 @@ int registry_year(int slot) {
 int write_registry_summary(int slot, int level, int year, int day) {
   char key[8];
   slot_key(slot, key, sizeof key);
+  auto holds_summary = [&] {
+    return library_config_int("Levels", key, missing_number) == level &&
+           library_config_int("Year", key, missing_number) == year &&
+           library_config_int("Day", key, missing_number) == day;
+  };
+  // A registry that holds the summary already is not written again (a save
+  // later on the same day, or a commit finished a second time).
+  use_saved_games_file();
+  if (holds_summary()) {
+    use_options_file();
+    return 0;
+  }
   begin_config_change(saved_games_file_name);
   library_set_config_int("Levels", key, level);
   library_set_config_int("Year", key, year);
   library_set_config_int("Day", key, day);
-  int result = finish_config_change(saved_games_file_name);
+  // Its directory is synced by the next save at the latest: till then the
+  // commit record, synced, finishes the save again after a crash.
+  int result = finish_config_change(saved_games_file_name, DirectorySync::later);
   // Read back from the file now on disk: a save is finished only once the
   // registry really holds its summary.
-  if (result == 0 && (library_config_int("Levels", key, missing_number) != level ||
-                      library_config_int("Year", key, missing_number) != year ||
-                      library_config_int("Day", key, missing_number) != day))
-    result = -1;
+  if (result == 0 && !holds_summary()) result = -1;
   use_options_file();
   return result;
 }
@@ -223,9 +234,12 @@ int Game::choose_saved_game() {
       if (!slot_is_used(s)) continue;
       play_sound(sound_hit);
       saved_game_slot = s;
-      begin_config_change(saved_games_file_name);
-      library_set_config_int("Other", "LastLoad", s);
-      finish_config_change(saved_games_file_name);
+      // The registry already naming this slot is not written again.
+      if (s != last) {
+        begin_config_change(saved_games_file_name);
+        library_set_config_int("Other", "LastLoad", s);
+        finish_config_change(saved_games_file_name);
+      }
       release_thumbnails();
       return saved_game_slot;
     } else if (scancode == scancode_delete || scancode == scancode_delete_pad) {

@@ -133,7 +133,7 @@ int wait_new_key_press() {
       continue;
     }
     if (pressed) return 0;  // a key without a character, such as Shift
-    platform::rest_ms(1);
+    platform::rest_between_key_polls();
   }
 }
 

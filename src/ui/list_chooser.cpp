@@ -96,7 +96,7 @@ int choose_from_list(const char *list_text, int x, int y, int kind) {
   int highlighted = 0;
   draw_chooser(list, x, y, highlighted, panel, f);
   for (;;) {
-    while (!platform::key_waiting()) platform::rest_ms(1);
+    while (!platform::key_waiting()) platform::rest_between_key_polls();
     // The key just typed counts as held even if it is already released.
     int typed = (platform::read_key() >> 8) & 0xff;
     auto held = [typed](int scancode) { return typed == scancode || platform::key_held(scancode); };

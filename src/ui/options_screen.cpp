@@ -121,7 +121,7 @@ void options_screen() {
   int old_mode = game.GraphicsMode;
 
   for (bool leaving = false; !leaving;) {
-    while (!platform::key_waiting()) platform::rest_ms(1);
+    while (!platform::key_waiting()) platform::rest_between_key_polls();
     int scancode = (platform::read_key() >> 8) & 0xff;
     platform::clear_key_queue();
     switch (scancode) {

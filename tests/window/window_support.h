@@ -26,6 +26,8 @@ class GameWindow {
   GameWindow(const std::string &workdir, const std::vector<std::string> &command = {});
   ~GameWindow();
   bool started() const { return window_id_.size() > 0; }
+  // The game's process.
+  int pid() const { return game_pid_; }
   // Waits until the game's standard output holds the text; false on timeout.
   bool wait_for_output(const std::string &text, int seconds);
   std::string output() const;

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "base/context_modes.h"
 #include "base/mode_words.h"
 #include "bestiary/creature_template.h"
@@ -522,6 +524,44 @@ TEST_F(SaveGame, TheRegistryKeepsTheAverageLevelRoundedHalfUp) {
     EXPECT_EQ(saved_game_info[0].level, c.expected);
     EXPECT_EQ(saved_game_info[0].year, 761);
     EXPECT_EQ(saved_game_info[0].day, 33);
+  }
+}
+
+// The registry is replaced by a rename, a new file each time it is written:
+// a save whose summary the registry already holds leaves it as it is, and
+// one with another level, year or day writes that.
+TEST_F(SaveGame, TheRegistryIsWrittenOnlyWhenTheSummaryChanges) {
+  auto registry_file = [] {
+    struct stat st {};
+    stat(saved_games_file_name, &st);
+    return st.st_ino;
+  };
+  struct Case {
+    const char *what;
+    int level, year, day;
+    bool rewritten;
+  };
+  const Case cases[] = {{"the same day again", 1, 761, 33, false},
+                        {"a day later", 1, 761, 34, true},
+                        {"a level higher", 2, 761, 34, true},
+                        {"a year later", 2, 762, 34, true},
+                        {"the same once more", 2, 762, 34, false}};
+  for (int m = 0; m < 8; ++m) characters[m].level = 1;
+  game_clock.year = 761;
+  game_clock.day = 33;
+  ASSERT_EQ(write_saved_game(), 0);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int m = 0; m < 8; ++m) characters[m].level = c.level;
+    game_clock.year = c.year;
+    game_clock.day = c.day;
+    const auto before = registry_file();
+    ASSERT_EQ(write_saved_game(), 0);
+    EXPECT_EQ(registry_file() != before, c.rewritten);
+    read_saved_game_registry();
+    EXPECT_EQ(saved_game_info[0].level, c.level);
+    EXPECT_EQ(saved_game_info[0].year, c.year);
+    EXPECT_EQ(saved_game_info[0].day, c.day);
   }
 }
 

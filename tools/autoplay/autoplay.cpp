@@ -8,7 +8,9 @@
 // plays the first errand only, not the main road; --road optional plays the
 // first errand, then the quest log's other quests; --won-by-cheat wins
 // every battle by the cheat key, to try a road's walks: no play-through.)
-//   autoplay --replay DIR/replay.txt --out DIR2
+//   autoplay --replay DIR/replay.txt --out DIR2 [--follow FILE]
+// (--follow reads the replay while its run still writes it, till FILE is
+// made once the run has ended: the replay is checked beside the run.)
 #include <allegro.h>
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -28,6 +31,7 @@
 #include "autoplay/party_care.h"
 #include "autoplay/play_helpers.h"
 #include "autoplay/quest_steps.h"
+#include "autoplay/replay_follow.h"
 #include "autoplay/road.h"
 #include "autoplay/road_checks.h"
 #include "base/context_modes.h"
@@ -92,6 +96,14 @@ fs::path out_dir;
 std::vector<std::vector<int>> replay_batches;
 size_t replay_next = 0;
 FILE *replay_file = nullptr;
+// The replay read as its run writes it (--follow), or null for a whole file.
+autoplay::ReplayFollower *replay_follower = nullptr;
+bool follow_replay() {
+  std::vector<int> batch;
+  if (!replay_follower || !replay_follower->next_batch(batch)) return false;
+  replay_batches.push_back(batch);
+  return true;
+}
 FILE *message_log = nullptr;
 long keys_sent = 0;
 bool run_over = false;
@@ -1391,7 +1403,7 @@ void give_key(bool blocking) {
   s.palette_sets.clear();
   std::vector<int> batch;
   if (replaying) {
-    if (replay_next >= replay_batches.size()) return;
+    if (replay_next >= replay_batches.size() && !follow_replay()) return;
     batch = replay_batches[replay_next++];
   } else {
     if (run_over || keys_sent >= key_bound) return;
@@ -1408,12 +1420,10 @@ void give_key(bool blocking) {
   }
 }
 
-bool read_replay(const std::string &path) {
-  std::ifstream in(path);
-  if (!in) return false;
-  std::string line, word;
-  if (!std::getline(in, line)) return false;
-  // "seed S", then "won-by-cheat" and "resumed STEP DIR" where they were so.
+// The replay's first line: "seed S", then "won-by-cheat" and "resumed STEP
+// DIR" where they were so.
+bool parse_replay_head(const std::string &line) {
+  std::string word;
   std::istringstream first(line);
   unsigned long long s = 0;
   if (!(first >> word) || word != "seed" || !(first >> s)) return false;
@@ -1423,15 +1433,17 @@ bool read_replay(const std::string &path) {
     else if (word == "resumed" && (first >> resume_step) && std::getline(first >> std::ws, word)) resume_dir = word;
     else return false;
   }
+  return true;
+}
+
+bool read_replay(const std::string &path) {
+  std::ifstream in(path);
+  if (!in) return false;
+  std::string line;
+  if (!std::getline(in, line) || !parse_replay_head(line)) return false;
   while (std::getline(in, line)) {
     std::vector<int> batch;
-    std::istringstream words(line);
-    std::string w;
-    while (words >> w) {
-      int sc = 0, ch = 0;
-      if (std::sscanf(w.c_str(), "%d:%d", &sc, &ch) != 2) return false;
-      batch.push_back((sc << 8) | ch);
-    }
+    if (!autoplay::parse_replay_batch(line, batch)) return false;
     replay_batches.push_back(batch);
   }
   return true;
@@ -1440,7 +1452,7 @@ bool read_replay(const std::string &path) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  std::string game_dir = TAMV_GAME_DIR, replay_path;
+  std::string game_dir = TAMV_GAME_DIR, replay_path, follow_mark;
   bool step_given = false, seed_given = false;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string a = argv[i];
@@ -1449,6 +1461,7 @@ int main(int argc, char **argv) {
     else if (a == "--out") out_dir = argv[i + 1];
     else if (a == "--game") game_dir = argv[i + 1];
     else if (a == "--replay") replay_path = argv[i + 1];
+    else if (a == "--follow") follow_mark = argv[i + 1];
     else if (a == "--steps") steps_wanted = std::strtoul(argv[i + 1], nullptr, 10);
     else if (a == "--trace") trace = std::atoi(argv[i + 1]) != 0;
     else if (a == "--won-by-cheat") won_by_cheat = std::atoi(argv[i + 1]) != 0;
@@ -1460,12 +1473,24 @@ int main(int argc, char **argv) {
     else out_dir.clear(), argc = 0;
   }
   if (out_dir.empty()) {
-    std::fprintf(stderr, "usage: %s --out DIR [--seed S] [--keys N] [--steps N] [--road first|optional] [--game DIR] [--replay FILE] [--trace 1] [--won-by-cheat 1] [--resume DIR [--from-step N]]\n",
+    std::fprintf(stderr, "usage: %s --out DIR [--seed S] [--keys N] [--steps N] [--road first|optional] [--game DIR] [--replay FILE] [--trace 1] [--won-by-cheat 1] [--resume DIR [--from-step N]] [--follow FILE]\n",
                  argv[0]);
     return 2;
   }
   if (!autoplay::checked_steps_on_roads()) return 2;
-  if (!replay_path.empty()) {
+  static std::unique_ptr<autoplay::ReplayFollower> follower;
+  if (!replay_path.empty() && !follow_mark.empty()) {
+    // Both read after the run has moved into its scratch copy of the game.
+    follower = std::make_unique<autoplay::ReplayFollower>(fs::absolute(replay_path).string(),
+                                                          fs::absolute(follow_mark).string());
+    std::string head;
+    if (!follower->next_line(head) || !parse_replay_head(head)) {
+      std::fprintf(stderr, "autoplay: can't read the replay %s\n", replay_path.c_str());
+      return 2;
+    }
+    replay_follower = follower.get();
+    replaying = true;
+  } else if (!replay_path.empty()) {
     if (!read_replay(replay_path)) {
       std::fprintf(stderr, "autoplay: can't read the replay %s\n", replay_path.c_str());
       return 2;
