@@ -12,6 +12,7 @@
 //   build/bench_game_figures --smoke    one quick pass (the check runs it)
 //   build/bench_game_figures --field-of-view   the field of view's figures alone
 //   build/bench_game_figures --start-up        the start-up's figures alone
+//   build/bench_game_figures --window          the figures in a window alone
 //
 // Google Benchmark's own flags (--benchmark_filter=...) pass through.
 #include <benchmark/benchmark.h>
@@ -33,6 +34,7 @@
 #include "game_figures/scratch_game.h"
 #include "game_figures/startup_processes.h"
 #include "game_figures/table.h"
+#include "game_figures/window_frames.h"
 
 using namespace figures;
 
@@ -59,6 +61,8 @@ void register_figures() {
 
 int main(int argc, char **argv) {
   install_layer_links();
+  if (argc >= 2 && std::strcmp(argv[1], "--window-frames") == 0)
+    return window_frames_process(argc == 3 && std::strcmp(argv[2], "--smoke") == 0);
   platform::use_scripted_device();
   if (platform::init_library() != 0) return 1;
   if (argc == 2 && std::strcmp(argv[1], "--long-play") == 0) return long_play();
@@ -67,12 +71,14 @@ int main(int argc, char **argv) {
   static char repetitions[] = "--benchmark_repetitions=5", min_time[] = "--benchmark_min_time=0.1";
   static char quick[] = "--benchmark_min_time=0.001", once[] = "--benchmark_repetitions=1";
   std::vector<char *> args = {argv[0], repetitions, min_time};
-  bool smoke = false, field_of_view_only = false, startup_only = false;
+  bool smoke = false, field_of_view_only = false, startup_only = false, window_only = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--field-of-view") == 0) {
       field_of_view_only = true;
     } else if (std::strcmp(argv[i], "--start-up") == 0) {
       startup_only = true;
+    } else if (std::strcmp(argv[i], "--window") == 0) {
+      window_only = true;
     } else if (std::strcmp(argv[i], "--smoke") == 0) {
       smoke = true;
       args.push_back(quick);
@@ -93,6 +99,12 @@ int main(int argc, char **argv) {
     if (!start_up()) return 1;
     field_of_view();
     print_field_of_view(other.fov, other.seen);
+    leave_scratch_copy();
+    platform::shutdown_library();
+    return 0;
+  }
+  if (window_only) {
+    print_window_figures(time_window_frames(smoke));
     leave_scratch_copy();
     platform::shutdown_library();
     return 0;
@@ -126,6 +138,7 @@ int main(int argc, char **argv) {
   if (!time_save_and_load(other.save, other.load)) std::fprintf(stderr, "save or load failed on the disk\n");
   leave_scratch_copy();
   other.peak_kb = long_play_peak_kb(other.levels, other.battles);
+  other.window = time_window_frames(smoke);
   print_table(collector, other);
   benchmark::Shutdown();
   platform::shutdown_library();

@@ -121,8 +121,6 @@ int fight_to_the_end() {
   return round_counter;
 }
 
-namespace {
-
 // The town around its middle, the ground cleared of things.
 bool prepare_battle_ground() {
   if (!load_level(level_odrewold)) return false;
@@ -132,6 +130,8 @@ bool prepare_battle_ground() {
   for (Item &item : ground_items) clear_item(item);
   return true;
 }
+
+namespace {
 
 // The battle as it stands, to play the same turn or round again.
 struct KeptBattle {

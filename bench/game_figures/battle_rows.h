@@ -44,6 +44,8 @@ struct QuietBattle {
 // 8 against 50 of the kinds on the current level where the party stands, set
 // up as the world sets a battle up, the whole party under the monster rules.
 void set_up_group_battle(BattleKinds k, uint32_t seed);
+// The town around its middle, the ground cleared of things.
+bool prepare_battle_ground();
 // Plays turns until the battle ends; the rounds it took.
 int fight_to_the_end();
 

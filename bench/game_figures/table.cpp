@@ -78,6 +78,8 @@ void print_startup(const OtherFigures &o) {
   print_row("  of it: the display: mode, palettes, retraces", sw.process < 0 ? -1 : sw.display, 0);
   print_row("  of it: the game's start-up and first menu", sw.process < 0 ? -1 : sw.game_work, 0);
   print_row("start-up in a window (Xvfb) to the title menu, wall clock", sw.wall, 0);
+  print_row("start-up in a window, processor, median of " + std::to_string(sw.runs), sw.median, 0);
+  print_row("start-up in a window, processor, nine runs of ten within", sw.slowest_tenth, startup_goal);
   const StartupFigures &lf = o.library_floor;
   print_row("  the library's floor: its calls alone, processor", lf.process, 0);
   print_row("    of it: loading, before main", lf.process < 0 ? -1 : lf.loading, 0);
@@ -142,6 +144,7 @@ void print_table(const Collector &c, const OtherFigures &o) {
                   .c_str(),
               o.peak_kb < 0 ? "-" : peak, "< 48.0 MB", met_text(o.peak_kb >= 0, o.peak_kb < 48 * 1024));
 
+  print_window_figures(o.window);
   print_field_of_view(o.fov, o.seen);
 
   const auto sight = c.counters.find("battle/sight_of_all/ours");

@@ -13,6 +13,7 @@
 #include "game_figures/field_of_view.h"
 #include "game_figures/frame_rounds.h"
 #include "game_figures/startup_processes.h"
+#include "game_figures/window_frames.h"
 
 namespace figures {
 
@@ -38,6 +39,7 @@ struct OtherFigures {
   FrameRounds redraws, battle_frames;  // [0] the frame, [1] the copy beside it
   std::string outcomes_drawn, outcomes_rules;
   uint32_t frames_checksum = 0, exploration_checksum = 0;
+  WindowFigures window;
 };
 
 // Seconds as the table writes them ("-" for a figure not taken).
