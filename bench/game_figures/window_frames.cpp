@@ -204,7 +204,8 @@ WindowFigures time_window_frames(bool smoke) {
   PrivateDisplay display;
   if (display.name.empty()) return w;
   const std::string program = fs::read_symlink("/proc/self/exe").string();
-  std::string command = "DISPLAY=" + display.name + " '" + program + "' --window-frames" + (smoke ? " --smoke" : "") + " 2>/dev/null";
+  const std::string command =
+      "DISPLAY=" + display.name + " '" + program + "' --window-frames" + (smoke ? " --smoke" : "") + " 2>/dev/null";
   FILE *child = popen(command.c_str(), "r");
   if (!child) return w;
   char line[256], name[32];

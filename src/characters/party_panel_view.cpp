@@ -304,7 +304,8 @@ void draw_party_panel(int to_back_buffer) {
   draw_panel_marks(party_panel_bitmap, portraits_bitmap, font, panel_width, panel_height, marks);
 
   if (context_mode == context_compose_in_back_buffer || to_back_buffer == 1) {
-    if (back_buffer) opaque_copy(party_panel_bitmap, back_buffer, 0, 0, panel_left, panel_top, panel_width, panel_height);
+    if (back_buffer)
+      opaque_copy(party_panel_bitmap, back_buffer, 0, 0, panel_left, panel_top, panel_width, panel_height);
   } else {
     // Line by line: a step changes the clock's line and seldom another.
     platform::present_changed(party_panel_bitmap, 0, 0, panel_left, panel_top, panel_width, panel_height, panel_width,
