@@ -3,6 +3,7 @@
 // converted to the window's own colours, which costs some thirty times a
 // plain copy, so a frame that changed a few squares presents those alone.
 #include "platform/device.h"
+#include "platform/device_script.h"
 
 #include <allegro.h>
 
@@ -80,6 +81,8 @@ void present_changed(BITMAP *from, int sx, int sy, int dx, int dy, int w, int h,
   BITMAP *shown = screen_bitmap();
   if (!shown || !from || w <= 0 || h <= 0) return;
   if (!comparable(from, shown) || block_w <= 0 || block_h <= 0) return present(from, sx, sy, dx, dy, w, h);
+  // The memory screen takes a whole copy for less than the comparing costs.
+  if (scripted_device_active() && !script().present_changes_only) return present(from, sx, sy, dx, dy, w, h);
   block_w = std::max(block_w, (w + most_blocks - 1) / most_blocks);
   // The grid of blocks stays where the rectangle's corner put it when
   // clipping moves the corner.

@@ -17,6 +17,7 @@
 #include "characters/party_state.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
+#include "platform/device_script.h"
 #include "spells/spell_table.h"
 
 namespace {
@@ -423,6 +424,7 @@ TEST_F(Screen, EveryFrameIsTheWholeWindowOverTheTerrainAndItsDecals) {
   const int monster = put_test_creature(23, 20, side_enemy);
   centre_camera_on_active();
   BITMAP *shown = screen();
+  platform::script().present_changes_only = true;  // as a window's presents
   auto check_frame = [&](const char *what) {
     SCOPED_TRACE(what);
     int rows = 0;
@@ -464,6 +466,7 @@ TEST_F(Screen, EveryFrameIsTheWholeWindowOverTheTerrainAndItsDecals) {
   battle_view.render_battle_background();
   draw();
   check_frame("the terrain painted again");
+  platform::script().present_changes_only = false;
 }
 
 }  // namespace

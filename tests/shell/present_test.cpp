@@ -9,6 +9,7 @@
 
 #include "base/utilities.h"
 #include "platform/device.h"
+#include "platform/device_script.h"
 #include "support/headless.h"
 
 namespace {
@@ -19,11 +20,13 @@ struct Screens {
     Up() {
       test::headless();
       platform::set_graphics_mode(1);
+      platform::script().present_changes_only = true;  // as a window's presents
     }
   } up;
   BITMAP *picture = create_bitmap_ex(8, 650, 410);  // wider and shorter than the screen, as the battle's
   BITMAP *expected = create_bitmap_ex(8, 640, 480);
   ~Screens() {
+    platform::script().present_changes_only = false;
     destroy_bitmap(picture);
     destroy_bitmap(expected);
   }

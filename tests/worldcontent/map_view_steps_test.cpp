@@ -31,6 +31,7 @@
 #include "map_turn/game_clock.h"
 #include "map_turn/level_change.h"
 #include "platform/device.h"
+#include "platform/device_script.h"
 #include "spells/spell_table.h"
 #include "support/built_world.h"
 #include "support/fresh_game.h"
@@ -485,6 +486,7 @@ TEST_F(MapViewSteps, TheScreenAfterEveryRedrawIsTheWholePicture) {
   draw_party_portraits();
   BITMAP *shown = platform::screen_bitmap();
   ASSERT_NE(shown, nullptr);
+  platform::script().present_changes_only = true;  // as a window's presents
   auto rows_unlike_the_picture = [shown] {
     int rows = 0;
     for (int y = 0; y < 480; ++y) rows += std::memcmp(shown->line[y], back_buffer->line[y], 640) != 0;
@@ -512,6 +514,7 @@ TEST_F(MapViewSteps, TheScreenAfterEveryRedrawIsTheWholePicture) {
     redraw_screen(0);
     EXPECT_EQ(rows_unlike_the_picture(), 0);
   }
+  platform::script().present_changes_only = false;
 }
 
 }  // namespace
