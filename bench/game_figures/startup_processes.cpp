@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "game_figures/clocks.h"
 #include "front/layer_links.h"
@@ -84,40 +86,37 @@ void use_timed_window() {
   platform::select_device_ops(&timed_window);
 }
 
-// An X display of its own for the window's start-up (Xvfb), or -1 without one.
-struct PrivateDisplay {
-  pid_t pid = -1;
-  std::string name;
-  PrivateDisplay() {
-    int ready[2];
-    if (pipe(ready) != 0) return;
-    pid = fork();
-    if (pid == 0) {
-      close(ready[0]);
-      const int devnull = open("/dev/null", O_WRONLY);
-      dup2(devnull, 1);
-      dup2(devnull, 2);
-      const std::string fd = std::to_string(ready[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
-             static_cast<char *>(nullptr));
-      _exit(127);
-    }
-    close(ready[1]);
-    std::string number;
-    char c;
-    pollfd waiting = {ready[0], POLLIN, 0};
-    while (pid > 0 && poll(&waiting, 1, 20000) == 1 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
-    close(ready[0]);
-    if (!number.empty()) name = ":" + number;
-  }
-  ~PrivateDisplay() {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-  }
-};
 
 }  // namespace
+
+PrivateDisplay::PrivateDisplay() {
+  int ready[2];
+  if (pipe(ready) != 0) return;
+  pid = fork();
+  if (pid == 0) {
+    close(ready[0]);
+    const int devnull = open("/dev/null", O_WRONLY);
+    dup2(devnull, 1);
+    dup2(devnull, 2);
+    const std::string fd = std::to_string(ready[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+           static_cast<char *>(nullptr));
+    _exit(127);
+  }
+  close(ready[1]);
+  std::string number;
+  char c;
+  pollfd waiting = {ready[0], POLLIN, 0};
+  while (pid > 0 && poll(&waiting, 1, 20000) == 1 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+  close(ready[0]);
+  if (!number.empty()) name = ":" + number;
+}
+
+PrivateDisplay::~PrivateDisplay() {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+}
 
 // The start-up process itself (bench_startup_process, in the scratch copy
 // its parent made): from the process's first instruction to the title menu
@@ -157,6 +156,7 @@ namespace {
 // options ask for one, silent.
 StartupFigures time_processes(const char *program_name, const char *flag, int runs, bool window) {
   StartupFigures best;
+  std::vector<double> processes;
   const std::string program = (fs::read_symlink("/proc/self/exe").parent_path() / program_name).string();
   std::unique_ptr<PrivateDisplay> display;
   std::string kept_options;
@@ -207,7 +207,14 @@ StartupFigures time_processes(const char *program_name, const char *flag, int ru
       continue;
     f.process = process;
     f.wall = wall;
+    processes.push_back(process);
     if (best.process < 0 || process < best.process) best = f;
+  }
+  if (!processes.empty()) {
+    std::sort(processes.begin(), processes.end());
+    best.runs = static_cast<int>(processes.size());
+    best.median = processes[processes.size() / 2];
+    best.slowest_tenth = processes[std::min(processes.size() - 1, (processes.size() * 9 + 9) / 10 - 1)];
   }
   if (window) {
     FILE *cfg = std::fopen("tamv.cfg", "wb");

@@ -25,6 +25,11 @@ struct ComposedTurn {
   int32_t round = -1, turn = -1;
 };
 
+// A box of pixels; empty while w or h is 0.
+struct PixelBox {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
 // The answers of squares_in_sight kept for one square the rays start from.
 constexpr int kept_sight_origins = 32;
 struct OriginSight {
@@ -55,6 +60,17 @@ struct battle_process_record {
   BITMAP *missile_work_picture = nullptr;
   // The thrown head's turn, 1/256 of a full turn.
   int thrown_head_turn = 0;
+  // Where an arrow's streak was last drawn on back_buffer over the flight's
+  // clean picture, erased from it at the next step; empty when back_buffer
+  // holds the clean picture or what it holds is not known.
+  PixelBox streak_box;
+  // The terrain picture with the decals over it, as the window shows them,
+  // and the part of the battlefield to fold again before the window is next
+  // composed (the terrain or its decals changed there).
+  BITMAP *ground_picture = nullptr;
+  PixelBox ground_to_fold;
+  // The terrain picture and the decals' the ground was folded from.
+  BITMAP *ground_folded_from[2]{};
   Particle *shrapnel_sparks = nullptr;
   // The view's own dice (battle/effect_random.h).
   uint32_t effect_random_state = 0x9e3779b9u;

@@ -6,6 +6,7 @@
 // tables made once per picture.
 #include <allegro.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/battle_switches.h"
@@ -42,15 +43,49 @@ int picture_height(int size) { return size == size_tall || size == size_big ? 64
 
 void make_battle_pictures() {
   if (!battle_view_bitmap) battle_view_bitmap = create_bitmap_ex(8, view_bitmap_width, view_bitmap_height);
+  BITMAP *&ground = battle_process.ground_picture;
+  if (ground && battle_background && (ground->w != battle_background->w || ground->h != battle_background->h)) {
+    destroy_bitmap(ground);
+    ground = nullptr;
+  }
+  if (!ground && battle_background) ground = create_bitmap_ex(8, battle_background->w, battle_background->h);
+  // Folded from other pictures than these (a new picture of the terrain or of
+  // its decals): folded again whole.
+  if (battle_process.ground_folded_from[0] != battle_background ||
+      battle_process.ground_folded_from[1] != battle_decal_layer) {
+    battle_process.ground_folded_from[0] = battle_background;
+    battle_process.ground_folded_from[1] = battle_decal_layer;
+    if (ground) ground_changed(0, 0, ground->w, ground->h);
+  }
   if (!status_panel_bitmap) status_panel_bitmap = create_bitmap_ex(8, 640, 96);
   for (int s = 0; s < 4; ++s)
     if (!sprite_work_bitmaps[s]) sprite_work_bitmaps[s] = create_bitmap_ex(8, picture_width(s), picture_height(s));
+}
+
+void ground_changed(int x, int y, int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  PixelBox &box = battle_process.ground_to_fold;
+  if (box.w <= 0 || box.h <= 0) {
+    box = {x, y, w, h};
+    return;
+  }
+  const int right = std::max(box.x + box.w, x + w), bottom = std::max(box.y + box.h, y + h);
+  box.x = std::min(box.x, x);
+  box.y = std::min(box.y, y);
+  box.w = right - box.x;
+  box.h = bottom - box.y;
+}
+
+void ground_changed_around(int square_x, int square_y, int reach) {
+  ground_changed((square_x - reach) * battle_square_pixels, (square_y - reach) * battle_square_pixels,
+                 (2 * reach + 1) * battle_square_pixels, (2 * reach + 1) * battle_square_pixels);
 }
 
 namespace {
 
 constexpr int index_columns = window_index_columns, index_rows = window_index_rows;
 constexpr int dark_ground_x = 1696, dark_ground_y = 352;  // a tile whose cursors have their own pictures
+constexpr int panel_line_pixels = 16;  // the panel is presented in strips of a line of text
 
 constexpr auto &canvas = battle_process.canvas;  // where the pictures of the current pass go
 
@@ -149,6 +184,7 @@ void background_pass(int pass, int tile, int px, int py) {
 
 void render_battle_background() {
   if (!battle_background) return;
+  ground_changed(0, 0, battle_background->w, battle_background->h);
   clear_to_color(battle_background, 0);
   canvas = battle_background;
   for (int pass = 1; pass <= 6; ++pass)
@@ -322,16 +358,45 @@ void draw_item_list() {
   if (rows > 0) sheet(2192, 558, 158, 4, 474, 12 + 16 * rows);
 }
 
-void compose_window(int hallucination) {
-  if (hallucination) {
-    if (false_world(hallucination)) draw_false_terrain();
-  } else if (battle_background) {
-    blit(battle_background, canvas, battle_camera.x * battle_square_pixels, battle_camera.y * battle_square_pixels, 0, 0,
-         window_width, window_height);
+// The terrain picture with the decals over it, made again where they
+// changed since the last time; null without the pictures.
+BITMAP *folded_ground() {
+  make_battle_pictures();
+  BITMAP *ground = battle_process.ground_picture;
+  if (!ground || !battle_background || !battle_decal_layer) return nullptr;
+  PixelBox &box = battle_process.ground_to_fold;
+  const int x0 = std::max(box.x, 0), y0 = std::max(box.y, 0);
+  const int x1 = std::min(box.x + box.w, ground->w), y1 = std::min(box.y + box.h, ground->h);
+  if (box.w > 0 && box.h > 0 && x0 < x1 && y0 < y1) {
+    opaque_copy(battle_background, ground, x0, y0, x0, y0, x1 - x0, y1 - y0);
+    masked_copy(battle_decal_layer, ground, x0, y0, x0, y0, x1 - x0, y1 - y0);
   }
-  if (battle_decal_layer)
-    masked_copy(battle_decal_layer, canvas, battle_camera.x * battle_square_pixels, battle_camera.y * battle_square_pixels, 0, 0,
-                window_width, window_height);
+  box = {};
+  return ground;
+}
+
+// Whether the window's ground is copied from the folded picture over the
+// whole window: the viewer sees the true terrain and the window lies on it.
+bool ground_covers_window(int hallucination) {
+  BITMAP *ground = battle_process.ground_picture;
+  const int left = battle_camera.x * battle_square_pixels, top = battle_camera.y * battle_square_pixels;
+  return hallucination == 0 && ground && battle_background && battle_decal_layer && left >= 0 && top >= 0 &&
+         left + window_width <= ground->w && top + window_height <= ground->h;
+}
+
+void compose_window(int hallucination) {
+  const int left = battle_camera.x * battle_square_pixels, top = battle_camera.y * battle_square_pixels;
+  if (BITMAP *ground = hallucination ? nullptr : folded_ground()) {
+    // The decals are in the folded picture: one copy puts both down.
+    opaque_copy(ground, canvas, left, top, 0, 0, window_width, window_height);
+  } else {
+    if (hallucination) {
+      if (false_world(hallucination)) draw_false_terrain();
+    } else if (battle_background) {
+      blit(battle_background, canvas, left, top, 0, 0, window_width, window_height);
+    }
+    if (battle_decal_layer) masked_copy(battle_decal_layer, canvas, left, top, 0, 0, window_width, window_height);
+  }
   draw_ground_items();
   index_window();
   for (int r = 0; r < index_rows; ++r)
@@ -359,9 +424,13 @@ void draw_placement_panel() {
 }
 
 void draw_battle_message_panel(int to_back_buffer) {
-  BITMAP *target = to_back_buffer ? back_buffer : platform::screen_bitmap();
   BITMAP *panel = media_bitmap(media_empty_panel);
-  if (target && panel) blit(panel, target, 0, 0, 0, panel_top, 640, 96);
+  if (!panel) return;
+  if (to_back_buffer) {
+    if (back_buffer) blit(panel, back_buffer, 0, 0, 0, panel_top, 640, 96);
+  } else {
+    platform::present_changed(panel, 0, 0, 0, panel_top, 640, 96, 640, panel_line_pixels);
+  }
 }
 
 // Quick combat shows the window once a turn: the first drawing of a turn
@@ -386,16 +455,25 @@ void draw_screen() {
   if (!battle_view_bitmap) return;
   if (!composed_this_turn()) {
     canvas = battle_view_bitmap;
-    clear_to_color(battle_view_bitmap, 0);
-    if (!viewer_sees_nothing()) compose_window(viewer_hallucination());
+    const int sees_nothing = viewer_sees_nothing();
+    if (!sees_nothing && ground_covers_window(viewer_hallucination())) {
+      // The ground's copy covers the window: only the margin round it
+      // needs clearing.
+      rectfill(battle_view_bitmap, window_width, 0, view_bitmap_width - 1, view_bitmap_height - 1, 0);
+      rectfill(battle_view_bitmap, 0, window_height, window_width - 1, view_bitmap_height - 1, 0);
+    } else {
+      clear_to_color(battle_view_bitmap, 0);
+    }
+    if (!sees_nothing) compose_window(viewer_hallucination());
     canvas = battle_view_bitmap;
     if (placement_phase) rect(battle_view_bitmap, 223, 95, 416, 288, colour_text);
   }
-  BITMAP *target = context_mode == context_compose_only ? back_buffer : platform::screen_bitmap();
-  if (target) {
-    acquire_bitmap(target);
-    blit(battle_view_bitmap, target, 0, 0, 0, 0, window_width, window_height);
-    release_bitmap(target);
+  if (context_mode == context_compose_only) {
+    if (back_buffer) blit(battle_view_bitmap, back_buffer, 0, 0, 0, 0, window_width, window_height);
+  } else {
+    // Square by square: the screen already shows the squares nothing changed.
+    platform::present_changed(battle_view_bitmap, 0, 0, 0, 0, window_width, window_height, battle_square_pixels,
+                              battle_square_pixels);
   }
   if (battle_panel_mode == panel_nothing) return;
   if (placement_phase) {
@@ -448,7 +526,10 @@ void prepare_battle_pictures() {
   forget_composed_window();
   make_battle_pictures();
   if (BITMAP *shown = platform::screen_bitmap()) clear_to_color(shown, 0);
-  if (battle_decal_layer) clear_to_color(battle_decal_layer, 0);
+  if (battle_decal_layer) {
+    clear_to_color(battle_decal_layer, 0);
+    ground_changed(0, 0, battle_decal_layer->w, battle_decal_layer->h);
+  }
 }
 
 }  // namespace

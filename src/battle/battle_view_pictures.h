@@ -18,6 +18,13 @@ inline constexpr auto &sprite_work_bitmaps = battle_process.sprite_work_bitmaps;
 // Makes the pictures above the first time they are needed.
 void make_battle_pictures();
 
+// The terrain picture (battle_background) or its decals changed in the box,
+// in battlefield pixels: the window's ground is folded again there before
+// the window is next composed.
+void ground_changed(int x, int y, int w, int h);
+// The same for a square and the squares around it, `reach` squares each way.
+void ground_changed_around(int square_x, int square_y, int reach);
+
 // The picture size of a size code.
 int picture_width(int size);
 int picture_height(int size);

@@ -10,6 +10,7 @@
 #include "base/utilities.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_view.h"
+#include "battle/battle_view_pictures.h"
 #include "battle/effect_random.h"
 #include "battle/effect_view.h"
 #include "battle/spell_damage.h"
@@ -423,6 +424,7 @@ void scatter_creature_remains(int creature) {
   const PictureCell cell = creature_square_picture(creature);
   static const int radii[3] = {20, 15, 10};
   const int mx = c.x * battle_square_pixels + 16, my = c.y * battle_square_pixels + 16;
+  ground_changed_around(c.x, c.y, 1);
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
       int colour = getpixel(graphics_sheet, cell.x + x, cell.y + y);

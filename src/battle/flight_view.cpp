@@ -3,7 +3,9 @@
 // sparks of explosions, and the steps all effect animations share.
 #include <allegro.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "base/utilities.h"
 #include "battle/battle_process.h"
@@ -51,14 +53,14 @@ void restore_box(int x, int y, int w, int h) {
   if (can_draw()) blit(clean_view_bitmap, back_buffer, x, y, x, y, w, h);
 }
 
-void show_all() { show_box(0, 0, window_width, screen_rows); }
+void show_all() {
+  if (can_draw())
+    platform::present_changed(back_buffer, 0, 0, 0, 0, window_width, screen_rows, battle_square_pixels,
+                              battle_square_pixels);
+}
 
 void show_box(int x, int y, int w, int h) {
-  if (!can_draw()) return;
-  BITMAP *s = shown_screen();
-  acquire_bitmap(s);
-  blit(back_buffer, s, x, y, x, y, w, h);
-  release_bitmap(s);
+  if (can_draw()) platform::present_changed(back_buffer, x, y, x, y, w, h, w, h);
 }
 
 namespace {
@@ -133,6 +135,7 @@ constexpr auto &missile_work_picture = battle_process.missile_work_picture;
 // The thrown head's turn, 1/256 of a full turn.
 constexpr auto &thrown_head_turn = battle_process.thrown_head_turn;
 constexpr auto &shrapnel_sparks = battle_process.shrapnel_sparks;
+constexpr auto &streak_box = battle_process.streak_box;
 
 void release_missile_picture() {
   if (missile_work_picture) destroy_bitmap(missile_work_picture);
@@ -143,6 +146,7 @@ void begin_flight(int clip_rows) {
   release_missile_picture();
   thrown_head_turn = 0;
   take_clean_picture();
+  streak_box = {};
   clip_back_buffer(clip_rows);
 }
 
@@ -152,20 +156,27 @@ void renew_flight_picture() {
   get_clip_rect(back_buffer, &left, &top, &right, &bottom);
   clip_back_buffer(0);
   take_clean_picture();
+  streak_box = {};
   set_clip_rect(back_buffer, left, top, right, bottom);
 }
 
 void end_flight() {
   clip_back_buffer(0);
   release_missile_picture();
+  streak_box = {};
 }
 
 void draw_missile_step(double head_x, double head_y, double tail_x, double tail_y) {
-  restore_all();
+  // The last step's streak erased by its own box; without one, everything
+  // the flight's clean picture holds.
+  if (streak_box.w > 0) restore_box(streak_box.x, streak_box.y, streak_box.w, streak_box.h);
+  else restore_all();
   if (can_draw()) {
-    line(back_buffer, view_x(head_x), view_y(head_y), view_x(tail_x), view_y(tail_y), arrow_streak_colour);
-    putpixel(back_buffer, view_x(head_x), view_y(head_y), arrow_head_colour);
-    show_box(view_x(tail_x) - 32, view_y(tail_y) - 32, 64, 64);
+    const int hx = view_x(head_x), hy = view_y(head_y), tx = view_x(tail_x), ty = view_y(tail_y);
+    line(back_buffer, hx, hy, tx, ty, arrow_streak_colour);
+    putpixel(back_buffer, hx, hy, arrow_head_colour);
+    streak_box = {std::min(hx, tx), std::min(hy, ty), std::abs(hx - tx) + 1, std::abs(hy - ty) + 1};
+    show_box(tx - 32, ty - 32, 64, 64);
   }
   wait_unless_quick(missile_step_delay);
 }

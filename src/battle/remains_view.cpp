@@ -19,6 +19,8 @@
 namespace {
 
 constexpr int no_pool = -1;
+// How far from its middle a pool's drops land, at the most.
+constexpr int pool_reach = 24;
 
 // Remains kinds of the blood codes.
 constexpr int remains_red = 0, remains_green = 3, remains_yellow = 300, remains_violet = 301, remains_blue = 302,
@@ -140,6 +142,7 @@ void lay_pieces(int creature, int px, int py) {
 void draw_remains(int px, int py, int kind, int little_blood) {
   if (!battle_decal_layer) return;
   const int cx = px + 16, cy = py + 16;
+  ground_changed(cx - pool_reach, cy - pool_reach, 2 * pool_reach + 1, 2 * pool_reach + 1);
   if (kind != remains_red && kind != remains_green && kind != remains_yellow && kind != remains_violet &&
       kind != remains_blue && kind != remains_purple)
     return;
@@ -159,6 +162,8 @@ void paint_remains(int creature) {
   int little_blood = 0;
   const int kind = remains_kind(creature, little_blood);
   if (kind != no_pool) draw_remains(px, py, kind, little_blood);
+  // The stones and the pieces lie within a square of the picture's.
+  ground_changed_around(c.x, c.y, 2);
   if (c.effects[STATUS_PETRIFIED] == 1) {
     lay_stones(px, py);
   } else if (c.effects[STATUS_FROZEN_SOLID] != 1 && (creature < party_body_count || material_of(creature) != material_bloodless)) {
@@ -171,6 +176,7 @@ void spray_blood_marks(int creature) {
   const BattleCreature &c = battle_creatures[creature];
   if (creature >= party_body_count && material_of(creature) == material_bloodless) return;
   const int cx = battle_square_pixels * c.x + 16, cy = battle_square_pixels * c.y + 16;
+  ground_changed_around(c.x, c.y, 1);
   drop(battle_background, cx, cy, 9, 75, dry_free_square, spray_colour, 0);
   drop(battle_background, cx, cy, 16, 45, dry_free_square, spray_colour, 0);
 }
@@ -178,6 +184,7 @@ void spray_blood_marks(int creature) {
 void splatter_blood_marks(int creature, int x, int y) {
   if (!is_creature_index(creature) || !battle_decal_layer || test_creature_flag(creature, "DNB")) return;
   const int cx = battle_square_pixels * x + 16, cy = battle_square_pixels * y + 16;
+  ground_changed_around(x, y, 1);
   drop(battle_decal_layer, cx, cy, 10, 60, dry_blocked_square, splash_colour, creature);
   drop(battle_decal_layer, cx, cy, 16, 60, dry_blocked_square, splash_colour, creature);
 }
@@ -189,10 +196,14 @@ void drop_blood_from(int creature) {
   EffectPoint p = effect_point_near(c.x * battle_square_pixels + 16, c.y * battle_square_pixels + 16, 10);
   if (!is_square_free(c.x, c.y, 0) || water_depth_at(c.x, c.y) != 0) return;
   const int chance = c.bleeding >= 3 ? 100 : c.bleeding == 2 ? 66 : 50;
-  if (effect_random(100) < chance) putpixel(battle_decal_layer, p.x, p.y, c.blood_colour() + effect_random(3));
+  if (effect_random(100) < chance) {
+    putpixel(battle_decal_layer, p.x, p.y, c.blood_colour() + effect_random(3));
+    ground_changed(p.x, p.y, 1, 1);
+  }
 }
 
 void clear_square_marks(int x, int y) {
   if (!battle_decal_layer || !on_battlefield(x, y)) return;
   rectfill(battle_decal_layer, x * battle_square_pixels, y * battle_square_pixels, x * battle_square_pixels + 31, y * battle_square_pixels + 31, 0);
+  ground_changed_around(x, y, 0);
 }

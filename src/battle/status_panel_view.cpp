@@ -26,6 +26,7 @@ namespace {
 
 constexpr int full_rows = 60, short_rows = 58;  // a party member's or the pet's panel, any other
 constexpr int letters_y = 6;
+constexpr int panel_line_pixels = 16;  // the panel is presented in strips of a line of text
 
 FONT *panel_font() { return small_font ? small_font : font; }
 
@@ -46,11 +47,8 @@ void clear_panel() {
 }
 
 void show_panel(int rows) {
-  if (BITMAP *shown = platform::screen_bitmap()) {
-    acquire_bitmap(shown);
-    blit(status_panel_bitmap, shown, 0, 0, 0, panel_top, 640, rows);
-    release_bitmap(shown);
-  }
+  // Line by line: a creature's panel often differs from the last in a few.
+  platform::present_changed(status_panel_bitmap, 0, 0, 0, panel_top, 640, rows, 640, panel_line_pixels);
 }
 
 void weird_creature() {

@@ -29,6 +29,7 @@ namespace {
 
 // The panel's place on the exploration screen.
 constexpr int panel_left = 366, panel_top = 10, panel_width = 268, panel_height = 346;
+constexpr int panel_line_pixels = 16;
 
 int column_of(int m) { return m % 4; }
 int row_of(int m) { return m / 4; }
@@ -302,7 +303,13 @@ void draw_party_panel(int to_back_buffer) {
   text_at(line, 188, 271, colour_text);
   draw_panel_marks(party_panel_bitmap, portraits_bitmap, font, panel_width, panel_height, marks);
 
-  BITMAP *target = (context_mode == context_compose_in_back_buffer || to_back_buffer == 1) ? back_buffer : platform::screen_bitmap();
-  if (target) opaque_copy(party_panel_bitmap, target, 0, 0, panel_left, panel_top, panel_width, panel_height);
+  if (context_mode == context_compose_in_back_buffer || to_back_buffer == 1) {
+    if (back_buffer)
+      opaque_copy(party_panel_bitmap, back_buffer, 0, 0, panel_left, panel_top, panel_width, panel_height);
+  } else {
+    // Line by line: a step changes the clock's line and seldom another.
+    platform::present_changed(party_panel_bitmap, 0, 0, panel_left, panel_top, panel_width, panel_height, panel_width,
+                              panel_line_pixels);
+  }
   font = remembered;
 }

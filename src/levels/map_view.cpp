@@ -38,6 +38,16 @@ namespace {
 
 // The view's place on the exploration screen.
 constexpr int view_left = 10, view_top = 10, view_side = 352;
+constexpr int cell_pixels = 32;
+// The rest of the screen, presented in strips of a line of text: above the
+// view, left of it, right of it (the panel), below it (the message window).
+constexpr int line_pixels = 16;
+constexpr int around_the_view[][4] = {
+    {0, 0, 640, view_top},
+    {0, view_top, view_left, view_side},
+    {view_left + view_side, view_top, 640 - view_left - view_side, view_side},
+    {0, view_top + view_side, 640, 480 - view_top - view_side},
+};
 
 // The view being listed and its batch of gathered pictures (levels_process.h).
 constexpr auto &pictures = levels_process.pictures;
@@ -449,9 +459,12 @@ void draw_map_view(int) {
     });
 
   move_gathered();
-  BITMAP *target = context_mode == context_compose_in_back_buffer ? back_buffer : platform::screen_bitmap();
   draw_view_pictures(view, graphics_sheet, party_sprite_bitmap, pictures);
-  if (target) opaque_copy(view, target, 0, 0, view_left, view_top, view_side, view_side);
+  if (context_mode == context_compose_in_back_buffer) {
+    if (back_buffer) opaque_copy(view, back_buffer, 0, 0, view_left, view_top, view_side, view_side);
+  } else {
+    platform::present_changed(view, 0, 0, view_left, view_top, view_side, view_side, cell_pixels, cell_pixels);
+  }
 }
 
 void redraw_screen(int skip_panel) {
@@ -477,11 +490,12 @@ void redraw_screen(int skip_panel) {
   }
   draw_map_view(0);
   if (skip_panel == 0) draw_party_panel(0);
-  if (BITMAP *s = platform::screen_bitmap()) {
-    acquire_bitmap(s);
-    opaque_copy(back_buffer, s, 0, 0, 0, 0, 640, 480);
-    release_bitmap(s);
-  }
+  // Only what the screen does not show yet: the view cell by cell, the
+  // frame, the panel and the message window line by line.
+  platform::present_changed(back_buffer, view_left, view_top, view_left, view_top, view_side, view_side, cell_pixels,
+                            cell_pixels);
+  for (const auto &r : around_the_view)
+    platform::present_changed(back_buffer, r[0], r[1], r[0], r[1], r[2], r[3], r[2], line_pixels);
   context_mode = remembered;
 }
 

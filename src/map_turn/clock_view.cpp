@@ -18,6 +18,5 @@ void show_clock() {
   char text[32];
   std::snprintf(text, sizeof text, "%02d:%02d:%02d ", game_clock.hour, game_clock.minute, game_clock.second);
   textout_ex(message_panel_bitmap, media_font(media_small_font), text, 508, 233, colour_text, -1);
-  BITMAP *s = platform::screen_bitmap();
-  if (s) blit(message_panel_bitmap, s, 506, 231, 506, 231, 140, 19);
+  platform::present_changed(message_panel_bitmap, 506, 231, 506, 231, 140, 19, 140, 19);
 }

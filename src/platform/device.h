@@ -80,6 +80,20 @@ void current_palette(PALETTE out);
 // Returns 1 when the system driver can set a window title, then sets it.
 int set_window_title(const char *title);
 
+// --- presenting ----------------------------------------------------------
+
+// Copies the w x h rectangle of `from` at (sx, sy) to the screen at
+// (dx, dy), as a blit does. In a window every pixel copied is converted to
+// the window's colours, some thirty times the cost of a plain copy.
+void present(BITMAP *from, int sx, int sy, int dx, int dy, int w, int h);
+// The same rectangle cut into blocks of block_w x block_h from its corner
+// (a map cell, a battle square, a line of text): only the rows of the blocks
+// whose pixels differ from what the screen shows are copied, a run of
+// neighbouring changed blocks in one copy. Afterwards the screen shows what
+// present() would have left there. Bitmaps that cannot be read row by row
+// in place are presented whole.
+void present_changed(BITMAP *from, int sx, int sy, int dx, int dy, int w, int h, int block_w, int block_h);
+
 // --- sound ---------------------------------------------------------------
 
 // Digital sound with driver autodetection and no MIDI. Returns 0 on success.

@@ -179,6 +179,7 @@ void reset_script() {
   state.window_title.clear();
   state.snapshot_at_read = -1;
   state.keys_read = 0;
+  state.present_changes_only = false;
   if (state.snapshot) clear_bitmap(state.snapshot);
   state.screen = keep;
   state.refill = refill;

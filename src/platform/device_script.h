@@ -55,6 +55,10 @@ struct ScriptedDevice {
   long clock = 1000000;
   int graphics_mode = -1;        // -1 none, else the windowed argument
   BITMAP *screen = nullptr;
+  // Tests: presents of only what changed compare with the memory screen as
+  // they do with a window's. Left false, each is a whole copy, which on a
+  // memory screen costs less than the comparing and leaves the same pixels.
+  bool present_changes_only = false;
   PALETTE palette;
   std::string window_title;
   // Tests: the screen as it stood when the game read key number

@@ -9,6 +9,11 @@
 #include "ui/media_entries.h"
 #include "ui/party_frame.h"
 
+namespace {
+// The blocks a copy of back_buffer to the screen compares and presents.
+constexpr int changed_block_pixels = 32;
+}  // namespace
+
 void draw_backdrop(int style) {
   if (style < 0 || style > 3 || !back_buffer) return;
   if (graphics_sheet) {
@@ -23,11 +28,7 @@ void draw_backdrop(int style) {
 }
 
 void blit_buffer_rect(int x, int y, int w, int h) {
-  BITMAP *shown = platform::screen_bitmap();
-  if (!shown || !back_buffer) return;
-  acquire_bitmap(shown);
-  blit(back_buffer, shown, x, y, x, y, w, h);
-  release_bitmap(shown);
+  if (back_buffer) platform::present_changed(back_buffer, x, y, x, y, w, h, changed_block_pixels, changed_block_pixels);
 }
 
 void grab_screen() {

@@ -16,6 +16,9 @@
 
 namespace {
 
+// The message window is presented in strips of this many rows, so that a
+// line of text that changed goes to the screen without the rest.
+constexpr int message_line_pixels = 16;
 
 enum class Target { none, message_window, back_buffer, help_page, screen, clean_view };
 
@@ -138,10 +141,8 @@ int draw_text_wrapped(const char *text, int colour, int keep_background, int x, 
         textout_ex(target, font, text_line_buffer, x, line_y, colour, -1);
     }
   }
-  if (m.target == Target::message_window && target) {
-    BITMAP *shown = platform::screen_bitmap();
-    if (shown) blit(target, shown, 10, 362, 10, 362, 624, 108);
-  }
+  if (m.target == Target::message_window && target)
+    platform::present_changed(target, 10, 362, 10, 362, 624, 108, 624, message_line_pixels);
 
   font = kept;
   return y + (count - 1) * m.line_height;

@@ -17,6 +17,7 @@
 #include "characters/party_state.h"
 #include "items/ground_items.h"
 #include "items/item_operations.h"
+#include "platform/device_script.h"
 #include "spells/spell_table.h"
 
 namespace {
@@ -411,6 +412,61 @@ TEST_F(Screen, TheCursorPicturesAndThePanelUnderThem) {
   EXPECT_EQ(pixel(21, 19, 16, 16), 90);
   EXPECT_EQ(pixel(21, 21, 16, 16), 90);
   EXPECT_NE(pixel(22, 20, 16, 16), 90);
+}
+
+// The window goes to the screen square by square, only where it changed;
+// after every frame the screen shows the whole window composed, and the
+// ground under it is the terrain with every decal over it, however the
+// decals came and went: blood painted, sprayed and dropped, a square's marks
+// cleared, the camera moved, an effect drawn over the screen in between.
+TEST_F(Screen, EveryFrameIsTheWholeWindowOverTheTerrainAndItsDecals) {
+  active_creature = put_member(0, 20, 20);
+  const int monster = put_test_creature(23, 20, side_enemy);
+  centre_camera_on_active();
+  BITMAP *shown = screen();
+  platform::script().present_changes_only = true;  // as a window's presents
+  auto check_frame = [&](const char *what) {
+    SCOPED_TRACE(what);
+    int rows = 0;
+    for (int y = 0; y < window_height; ++y)
+      rows += std::memcmp(shown->line[y], battle_view_bitmap->line[y], window_width) != 0;
+    EXPECT_EQ(rows, 0) << "the screen is the composed window";
+    BITMAP *ground = battle_process.ground_picture;
+    ASSERT_NE(ground, nullptr);
+    int unlike = 0;
+    for (int y = 0; y < ground->h; ++y)
+      for (int x = 0; x < ground->w; ++x) {
+        const int decal = battle_decal_layer->line[y][x];
+        unlike += ground->line[y][x] != (decal ? decal : battle_background->line[y][x]);
+      }
+    EXPECT_EQ(unlike, 0) << "the ground is the terrain with the decals over it";
+  };
+  draw();
+  check_frame("the first frame");
+  battle_view.paint_remains(monster);
+  draw();
+  check_frame("a pool of blood");
+  battle_view.spray_blood_around(monster);
+  battle_view.splatter_blood_at(monster, 24, 21);
+  battle_creatures[monster].bleeding = 3;
+  for (int i = 0; i < 12; ++i) battle_view.drop_blood_from(monster);
+  draw();
+  check_frame("sprays, a splash and drops");
+  battle_view.clear_square_marks(23, 20);
+  draw();
+  check_frame("a square's marks cleared");
+  battle_creatures[monster].x = 22;
+  rectfill(shown, 100, 100, 300, 200, 99);  // an effect's picture over the window
+  draw();
+  check_frame("the monster moved under an effect's picture");
+  centre_battle_camera(30, 28);
+  draw();
+  check_frame("the camera moved");
+  battle_view.paint_remains(active_creature);
+  battle_view.render_battle_background();
+  draw();
+  check_frame("the terrain painted again");
+  platform::script().present_changes_only = false;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -382,6 +383,36 @@ TEST_F(EffectView, RemainsAreStrewnOnTheMarksLayerNearTheSquare) {
   EXPECT_GT(marks, 0);
   EXPECT_TRUE(waits().empty());
   clear_bitmap(battle_decal_layer);
+}
+
+// Each step of an arrow erases the last step's streak by its own box: at
+// every frame back_buffer is the flight's clean picture with only that
+// frame's streak on it, none of the steps before left behind.
+int streak_pixels_unlike_clean = 0, other_pixels_unlike_clean = 0;
+void count_unlike_clean(int) {
+  int streak = 0;
+  for (int y = 0; y < back_buffer->h; ++y)
+    for (int x = 0; x < back_buffer->w; ++x) {
+      const int c = back_buffer->line[y][x];
+      if (c == clean_view_bitmap->line[y][x]) continue;
+      if (c == 241 || c == 86) ++streak;
+      else ++other_pixels_unlike_clean;
+    }
+  streak_pixels_unlike_clean = std::max(streak_pixels_unlike_clean, streak);
+}
+
+TEST_F(EffectView, AnArrowsStepLeavesOnlyItsOwnStreakOverTheCleanPicture) {
+  BITMAP *shown = platform::screen_bitmap();
+  for (int y = 0; y < shown->h; ++y)
+    for (int x = 0; x < shown->w; ++x) shown->line[y][x] = static_cast<unsigned char>(100 + (3 * x + y) % 100);
+  streak_pixels_unlike_clean = other_pixels_unlike_clean = 0;
+  platform::script().on_wait = count_unlike_clean;
+  animate_missile(2 * 32, 2 * 32, 12 * 32, 9 * 32, flight_missile);  // aslant, down and right
+  animate_missile(15 * 32, 10 * 32, 4 * 32, 3 * 32, flight_missile);  // and back up and left
+  EXPECT_GT(waits().size(), 20u);
+  EXPECT_GT(streak_pixels_unlike_clean, 0);
+  EXPECT_LE(streak_pixels_unlike_clean, 24) << "one streak's pixels, not the streaks of the steps before";
+  EXPECT_EQ(other_pixels_unlike_clean, 0);
 }
 
 }  // namespace

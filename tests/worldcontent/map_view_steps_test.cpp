@@ -30,6 +30,8 @@
 #include "levels/visibility.h"
 #include "map_turn/game_clock.h"
 #include "map_turn/level_change.h"
+#include "platform/device.h"
+#include "platform/device_script.h"
 #include "spells/spell_table.h"
 #include "support/built_world.h"
 #include "support/fresh_game.h"
@@ -459,6 +461,60 @@ TEST_F(MapViewSteps, ThePanelAsItsTextChanges) {
         }
       },
       Shown::screen);
+}
+
+// The screen shows only what changed, cell by cell and line by line; after
+// every redraw it is the whole picture composed in back_buffer, whatever
+// was drawn over it in between: a box or a prompt over the view and the
+// message window, the view drawn straight to the screen as the exploration
+// loop draws it after a command, the message window cleared.
+TEST_F(MapViewSteps, TheScreenAfterEveryRedrawIsTheWholePicture) {
+  with_media();
+  reset_game_state();
+  seed_random(20261225);
+  characters[0].portrait_x = 672 / 2;
+  characters[0].portrait_y = 640 / 2;
+  std::strcpy(characters[0].name, "Aldo");
+  characters[0].hit_points = characters[0].max_hit_points = 30;
+  for (int m = 1; m < 8; ++m) {
+    std::strcpy(characters[m].name, "#NOTHING");
+    characters[m].dead = 1;
+  }
+  current_character = 0;
+  game_clock = {12, 0, 0, 1, 0, 753};
+  enter(level_odrewold, 48, 48);
+  draw_party_portraits();
+  BITMAP *shown = platform::screen_bitmap();
+  ASSERT_NE(shown, nullptr);
+  platform::script().present_changes_only = true;  // as a window's presents
+  auto rows_unlike_the_picture = [shown] {
+    int rows = 0;
+    for (int y = 0; y < 480; ++y) rows += std::memcmp(shown->line[y], back_buffer->line[y], 640) != 0;
+    return rows;
+  };
+  clear_to_color(shown, 5);  // what a menu left
+  redraw_screen(0);
+  EXPECT_EQ(rows_unlike_the_picture(), 0) << "the first picture";
+  for (int step = 0; step < 24; ++step) {
+    SCOPED_TRACE(step);
+    party_x += step % 8 < 4 ? 1 : -1;
+    party_y += step % 5 == 0 ? 1 : 0;
+    game_clock.second = step;
+    if (step % 6 == 3) party_gold += 17;
+    update_visibility();
+    if (step % 3 == 0) rectfill(shown, 200, 160, 440, 260, 99);  // a box over the view and the panel
+    if (step % 4 == 1) rectfill(shown, 12, 370, 600, 400, 98);   // a line of the message window
+    if (step % 2 == 1) {
+      // As the loop draws after a command: the view straight to the screen,
+      // then the whole screen again.
+      draw_map_view(0);
+      for (int y = 0; y < 352; ++y)
+        ASSERT_EQ(std::memcmp(shown->line[10 + y] + 10, map_view_bitmap->line[y], 352), 0) << "view row " << y;
+    }
+    redraw_screen(0);
+    EXPECT_EQ(rows_unlike_the_picture(), 0);
+  }
+  platform::script().present_changes_only = false;
 }
 
 }  // namespace
