@@ -6,6 +6,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -265,6 +266,45 @@ TEST_F(TalkContentTest, TownsfolkSpeakOfTheirOwnTownsInWordsOfTheirOwn) {
     }
   }
   EXPECT_GT(told_in.size(), 150u);
+}
+
+// A stranger finds his way by asking: in every town one answer of the
+// townsfolk's first words leads to a node that tells where the tavern, the
+// shops, the temple and the harbour are (or that the town has none).
+TEST_F(TalkContentTest, TheTownsfolkOfEveryTownTellWhereItsTavernShopsTempleAndHarbourAre) {
+  std::filesystem::create_directories("Talk");
+  const char *places[] = {"tavern", "shop", "temple", "harbour"};
+  for (const char *file : {"Citizen", "Citizen2", "Citizen3", "GitalaVillager", "GalatakoCitizen", "GlomwonCitizen",
+                           "DukhadaCitizen", "AnhsirkTownCitizen"}) {
+    SCOPED_TRACE(file);
+    dir_.link_game_file((std::string("Talk/") + file + ".tlk").c_str());
+    ASSERT_EQ(prepare_talk_file(file), 0);
+    set_config_file("tamv.tmp");
+    int found = 0;
+    static const char letters[] = "ABCDEF";
+    for (int a = 0; a < 6 && !found; ++a) {
+      char key[40];
+      std::snprintf(key, sizeof key, "%cChoice%d", letters[a], 1 + a);
+      if (!get_config_string(file, key, "")[0]) continue;
+      std::snprintf(key, sizeof key, "Goto%d", 1 + a);
+      const int node = get_config_int(file, key, -1);
+      if (node <= 1 || is_result_code(node) || node == conversation_random_node) continue;
+      std::string text;
+      char raw[400];
+      for (int k = 0; k < 10; ++k) {
+        std::snprintf(key, sizeof key, "Line%d", node + k);
+        text += std::string(" ") + read_talk_value(key, raw, sizeof raw);
+      }
+      for (int k = 1; k <= 7; ++k) {
+        std::snprintf(key, sizeof key, "%d_ne%d", k, node);
+        text += std::string(" ") + read_talk_value(key, raw, sizeof raw);
+      }
+      for (char &c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      found = 1;
+      for (const char *place : places) found &= text.find(place) != std::string::npos;
+    }
+    EXPECT_TRUE(found) << "no answer of node 1 leads to where the tavern, shops, temple and harbour are";
+  }
 }
 
 // The people are named in the talk as the creature table names them: a name
