@@ -93,8 +93,8 @@
 #include "game_figures/frame_rounds.h"
 #include "game_figures/startup_processes.h"
 
-// The suite's view that draws nothing.
-#include "battle/support/battle_views.cpp"
+// The tools' view that draws nothing.
+#include "support/battle_views.h"
 
 namespace fs = std::filesystem;
 

@@ -19,7 +19,7 @@
 #include "base/utilities.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_view.h"
-#include "battle/support/battle_views.h"
+#include "support/battle_views.h"
 #include "bestiary/creature_kinds.h"
 #include "bodies/battle_creatures.h"
 #include "characters/character.h"
@@ -31,6 +31,7 @@
 #include "levels/battle_groups.h"
 #include "levels/battle_kinds.h"
 #include "levels/level_state.h"
+#include "support/map_walker.h"
 #include "magic/casting.h"
 #include "map_turn/game_clock.h"
 #include "map_turn/level_change.h"
@@ -95,8 +96,8 @@ void quiet_views() {
 // The cell nearest to (x, y) holding the Block; false when the map has none.
 bool nearest_cell(int block, int x, int y, int &cx, int &cy) {
   int best = -1;
-  for (int i = 0; i < 96; ++i)
-    for (int j = 0; j < 96; ++j) {
+  for (int i = 0; i < tool_support::walk_side; ++i)
+    for (int j = 0; j < tool_support::walk_side; ++j) {
       if (static_cast<int>(cell_block(i, j)) != block) continue;
       const int d = (i - x) * (i - x) + (j - y) * (j - y);
       if (best < 0 || d < best) {
@@ -149,7 +150,7 @@ void attack_from_beside(int x, int y) {
   for (int dx = -1; dx <= 1; ++dx)
     for (int dy = -1; dy <= 1; ++dy) {
       const int nx = x + dx, ny = y + dy;
-      if ((dx || dy) && nx >= 0 && ny >= 0 && nx < 96 && ny < 96 && !blocks[cell_block(nx, ny)].impassable) {
+      if ((dx || dy) && tool_support::may_stand(nx, ny)) {
         game.set_party_position(nx, ny);
         attack_at(x, y);
         return;

@@ -28,6 +28,7 @@
 #include "levels/level_state.h"
 #include "map_turn/level_npcs.h"
 #include "map_turn/world_encounters.h"
+#include "support/map_walker.h"
 #include "world_data/level_numbers.h"
 #include "world_data/story_state.h"
 #include "world_data/tile_table.h"
@@ -234,22 +235,24 @@ bool fight_group(int x, int y, int isle_map, Tally &t, bool on_way = true) {
   return false;
 }
 
-constexpr int side = 96;
+using tool_support::walk_cell;
+using tool_support::walk_x;
+using tool_support::walk_y;
 
 // The coins lying within reach of the cells given (the way, or every cell
 // the party reached) go into the party's purse.
 int pick_up_coins(const std::vector<int> &cells, int reach) {
-  std::vector<char> near(side * side, 0);
+  std::vector<char> near(tool_support::walk_cells, 0);
   for (int c : cells)
     for (int dy = -reach; dy <= reach; ++dy)
       for (int dx = -reach; dx <= reach; ++dx) {
-        const int x = c % side + dx, y = c / side + dy;
-        if (x >= 0 && y >= 0 && x < side && y < side) near[y * side + x] = 1;
+        const int x = walk_x(c) + dx, y = walk_y(c) + dy;
+        if (cell_in_bounds(x, y)) near[walk_cell(x, y)] = 1;
       }
   int found = 0;
   for (Item &i : ground_items) {
-    if (i.x < 0 || i.y < 0 || i.x >= side || i.y >= side || !i.name[0] || !std::strstr(i.name, " coins")) continue;
-    if (!near[i.y * side + i.x]) continue;
+    if (!cell_in_bounds(i.x, i.y) || !i.name[0] || !std::strstr(i.name, " coins")) continue;
+    if (!near[walk_cell(i.x, i.y)]) continue;
     found += std::atoi(i.name);
     clear_item(i);
     i.x = -1;
@@ -277,9 +280,9 @@ int steps_to_group(const std::vector<int> &steps, int x, int y) {
   for (int dy = -1; dy <= 1; ++dy)
     for (int dx = -1; dx <= 1; ++dx) {
       const int nx = x + dx, ny = y + dy;
-      if ((!dx && !dy) || nx < 0 || ny < 0 || nx >= side || ny >= side) continue;
-      const int d = steps[static_cast<size_t>(ny * side + nx)];
-      if (d >= 0 && !blocks[cell_block(nx, ny)].impassable && (best < 0 || d < best)) best = d;
+      if ((!dx && !dy) || !cell_in_bounds(nx, ny)) continue;
+      const int d = steps[static_cast<size_t>(walk_cell(nx, ny))];
+      if (d >= 0 && tool_support::may_stand(nx, ny) && (best < 0 || d < best)) best = d;
     }
   return best;
 }
@@ -304,13 +307,13 @@ std::vector<int> sweep_level(int fx, int fy, const std::vector<int> &on_way, int
   for (;;) {
     const std::vector<int> steps = steps_from(party_x, party_y);
     if (reached.empty())
-      for (int c = 0; c < side * side; ++c)
+      for (int c = 0; c < tool_support::walk_cells; ++c)
         if (steps[static_cast<size_t>(c)] >= 0) reached.push_back(c);
     int best = -1, best_steps = 0;
     for (int i = 0; i < level_npc_capacity; ++i) {
       const LevelNpc &n = level_npcs[i];
       if (!is_hostile(n) || n.talk_variant == last_guard_talk) continue;
-      if (std::count(left.begin(), left.end(), n.y * side + n.x)) continue;
+      if (std::count(left.begin(), left.end(), walk_cell(n.x, n.y))) continue;
       const int d = steps_to_group(steps, n.x, n.y);
       if (d >= 0 && (best < 0 || d < best_steps)) {
         best = i;
@@ -320,11 +323,11 @@ std::vector<int> sweep_level(int fx, int fy, const std::vector<int> &on_way, int
     if (best < 0) break;
     const LevelNpc &n = level_npcs[best];
     const int x = n.x, y = n.y, size = n.group_size, kind = n.group[0];
-    const bool way = std::count(on_way.begin(), on_way.end(), y * side + x) > 0;
+    const bool way = std::count(on_way.begin(), on_way.end(), walk_cell(x, y)) > 0;
     if (!way && give_ups >= give_ups_to_leave_level) {
       // The party cannot touch this level's groups yet: it leaves the rest.
       ++t.untouched;
-      left.push_back(y * side + x);
+      left.push_back(walk_cell(x, y));
       continue;
     }
     const bool won = fight_group(x, y, isle_map, t, way);
@@ -334,7 +337,7 @@ std::vector<int> sweep_level(int fx, int fy, const std::vector<int> &on_way, int
       game.set_party_position(x, y);
     } else {
       if (!way) ++give_ups;
-      left.push_back(y * side + x);
+      left.push_back(walk_cell(x, y));
     }
   }
   return reached;
@@ -370,7 +373,7 @@ bool walk_level(const RoadLevel &rl, int isle_map, Tally &t) {
       std::printf("  level %d: no way from %d,%d to %d,%d\n", rl.level, lx, ly, leg.gx, leg.gy);
       continue;
     }
-    for (const WayGroup &g : leg.groups) on_way.push_back(g.y * side + g.x);
+    for (const WayGroup &g : leg.groups) on_way.push_back(walk_cell(g.x, g.y));
     lx = leg.gx;
     ly = leg.gy;
     legs.push_back(leg);
@@ -382,7 +385,7 @@ bool walk_level(const RoadLevel &rl, int isle_map, Tally &t) {
   for (const Leg &leg : legs) {
     for (const WayGroup &g : leg.groups) {
       const int slot = hostile_group_at(g.x, g.y);
-      if (slot < 0 || std::count(left.begin(), left.end(), g.y * side + g.x)) continue;
+      if (slot < 0 || std::count(left.begin(), left.end(), walk_cell(g.x, g.y))) continue;
       const int size = level_npcs[slot].group_size, kind = level_npcs[slot].group[0];
       const bool won = fight_group(g.x, g.y, isle_map, t);
       report_group(g.x, g.y, size, kind, won);
@@ -394,7 +397,7 @@ bool walk_level(const RoadLevel &rl, int isle_map, Tally &t) {
   if (t.untouched > untouched_before) return false;
   int dx = 0, dy = 0;
   if (!first_cell_of_kind(BLOCK_STAIRS_DOWN, dx, dy)) return true;
-  return shortest_road || std::count(reached.begin(), reached.end(), dy * side + dx) > 0;
+  return shortest_road || std::count(reached.begin(), reached.end(), walk_cell(dx, dy)) > 0;
 }
 
 // The chance of a world map's meeting on the cell: only the Blocks with a
@@ -430,7 +433,7 @@ void walk_world(int map, int x, int y, Tally &t) {
   std::vector<WayGroup> groups;
   int chance = 0;
   if (groups_on_way(world_spot.x, world_spot.y, x, y, way, groups)) {
-    for (size_t k = 1; k < way.size(); ++k) chance += meeting_chance(way[k] % side, way[k] / side);
+    for (size_t k = 1; k < way.size(); ++k) chance += meeting_chance(walk_x(way[k]), walk_y(way[k]));
   } else {
     // No way over the cells the party steps on (a port or a gate on the
     // water's edge): as far as the crow flies over plains.

@@ -1,6 +1,6 @@
 // The soak's table checks, apart from its key stream so that the tests can
 // hold them against the rules that place what they check.
-#include "soak/soak_checks.h"
+#include "support/table_checks.h"
 
 #include <cstdint>
 #include <cstring>
