@@ -72,7 +72,7 @@ void go_to_level(int level) {
 
 bool groups_on_way(int sx, int sy, int gx, int gy, std::vector<int> &way, std::vector<WayGroup> &groups) {
   groups.clear();
-  way = tool_support::walk_way(sx, sy, gx, gy, tool_support::may_enter);
+  way = tool_support::walk_way(sx, sy, gx, gy, tool_support::may_enter_opening_locks);
   if (way.empty()) return false;
   for (int i = 0; i < level_npc_capacity; ++i) {
     const LevelNpc &n = level_npcs[i];
@@ -91,7 +91,9 @@ bool groups_on_way(int sx, int sy, int gx, int gy, std::vector<int> &way, std::v
   return true;
 }
 
-std::vector<int> steps_from(int x, int y) { return tool_support::walk_distances(x, y, tool_support::may_enter); }
+std::vector<int> steps_from(int x, int y) {
+  return tool_support::walk_distances(x, y, tool_support::may_enter_opening_locks);
+}
 
 void print_groups_on_way(int level, int from_x, int from_y, int to_x, int to_y) {
   quiet_battles();

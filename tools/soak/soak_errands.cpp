@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "soak/soak_run.h"
+#include "world_data/level_numbers.h"
 
 namespace soak {
 
@@ -44,7 +45,9 @@ Errand errand_of(int kind) {
 constexpr int trade_screen_waits = 3;
 
 // The ports, whose ships sail between the isles.
-bool is_port(int level) { return level == 4 || level == 34 || level == 30 || level == 31; }
+bool is_port(int level) {
+  return level == level_buglurji || level == level_fort_glomwon || level == level_dukhada || level == level_anhsirk_town;
+}
 
 void plan_key(int scancode, int character) { soak_run.plan.push_back({step_key_press, scancode, character, nullptr}); }
 void plan_text(const char *text) {

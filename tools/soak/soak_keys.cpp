@@ -106,14 +106,19 @@ int used_game_slots() {
   return used;
 }
 
+// The title menu's cursor to Load game, and Enter.
+void plan_load_menu() {
+  for (int e = title_selection; e > title_load_entry; --e) plan_key(KEY_UP, 0);
+  if (title_selection < title_load_entry) plan_key(KEY_DOWN, 0);
+  plan_key(KEY_ENTER, 13);
+}
+
 // With every slot full the game refuses a new one; a player who wants one
 // deletes a saved game in the load menu (DEL, then y), and goes back to New
 // game.
 void plan_freeing_a_slot() {
   ++soak_run.slots_freed;
-  for (int e = title_selection; e > title_load_entry; --e) plan_key(KEY_UP, 0);
-  if (title_selection < title_load_entry) plan_key(KEY_DOWN, 0);
-  plan_key(KEY_ENTER, 13);
+  plan_load_menu();
   // The load menu starts on the game loaded last; any other will do.
   plan_downs(static_cast<int>(next_random() % 6));
   if (next_random() % 2 == 0) plan_key(KEY_RIGHT, 0);
@@ -128,9 +133,7 @@ void plan_freeing_a_slot() {
 // fights on from there; a travelling game starts anew.
 void plan_loading() {
   ++soak_run.loads_after_defeat;
-  for (int e = title_selection; e > title_load_entry; --e) plan_key(KEY_UP, 0);
-  if (title_selection < title_load_entry) plan_key(KEY_DOWN, 0);
-  plan_key(KEY_ENTER, 13);
+  plan_load_menu();
   plan_downs(static_cast<int>(next_random() % 3));
   plan_key(KEY_ENTER, 13);
 }

@@ -153,18 +153,9 @@ struct SoakRun {
   void (*start_battle)(int, int, int) = nullptr;
 
   // The run's figures.
-  long keys_given = 0;
-  long starts = 0;
-  long battles = 0;
-  long battle_keys = 0;
-  long level_changes = 0;
-  long saves = 0;
-  long save_steps_at_last_key = 0;
-  long save_steps = 0;
-  long trip_keys = 0;
-  long battles_at_last_key = 0;
-  long battle_heat = 0;
-  long battle_escapes = 0;
+  long keys_given = 0, starts = 0, level_changes = 0, trip_keys = 0;
+  long battles = 0, battle_keys = 0, battles_at_last_key = 0, battle_heat = 0, battle_escapes = 0;
+  long saves = 0, save_steps_at_last_key = 0, save_steps = 0;
   int gold_at_last_key = 0;
   bool party_named_at_last_key = false;
   std::set<int> levels_seen;
@@ -174,11 +165,7 @@ struct SoakRun {
   // talk reached what the party came for (the service's screen, or a
   // quest's answer), and those in which gold changed hands or the account
   // changed.
-  long voyages = 0;
-  long purchases = 0;
-  long books_read = 0;
-  long loads = 0;
-  long talks = 0;
+  long voyages = 0, purchases = 0, books_read = 0, loads = 0, talks = 0;
   long errand_visits[errand_kinds] = {};
   long errand_talks[errand_kinds] = {};
   long errand_reached[errand_kinds] = {};
@@ -186,18 +173,13 @@ struct SoakRun {
   long visits_with_purchase[errand_kinds] = {};
 
   // The games and how they ended.
-  long games = 0;
-  long game_began_at = 0;
-  long game_life = game_life_least;
-  long quits_at_life_end = 0;
-  long defeats = 0;
-  long battles_wished_won = 0;
+  long games = 0, game_began_at = 0, game_life = game_life_least;
+  long quits_at_life_end = 0, defeats = 0, battles_wished_won = 0;
   bool fighting_game = true;
   long fighting_games = 0, travelling_games = 0;
   long fighting_keys = 0, travelling_keys = 0;  // each game's keys up to the next one's start
   long fighting_battle_keys = 0, travelling_battle_keys = 0;
-  long slots_freed = 0;
-  long loads_after_defeat = 0;
+  long slots_freed = 0, loads_after_defeat = 0;
   bool lost_last_game = false;  // the party of the game last played fell
   long battle_seen = -1, battle_began_at = 0, battle_patience = 0, battle_won_by_wish = -1;
   int last_key_sent = 0;

@@ -3,42 +3,25 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "soak/soak_run.h"
+#include "world_data/block_names.h"
 
 namespace soak {
 
-constexpr int map_side = 96;
+using tool_support::walk_cell;
+constexpr int map_side = tool_support::walk_side;
 
-bool passable(int x, int y) {
-  const Block &b = blocks[cell_block(x, y)];
-  return b.impassable == 0 || b.kind == BLOCK_DOOR_CLOSED || b.kind == BLOCK_DOOR_LOCKED;
-}
-
-// The number of steps from every cell to (x, y), over passable cells.
-void measure_ways_from(int x0, int y0, int16_t *lengths) {
-  for (int i = 0; i < map_side * map_side; ++i) lengths[i] = no_way;
-  static int queue[map_side * map_side];
-  int head = 0, tail = 0;
-  lengths[x0 * map_side + y0] = 0;
-  queue[tail++] = x0 * map_side + y0;
-  while (head < tail) {
-    const int at = queue[head++], x = at / map_side, y = at % map_side;
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy) {
-        const int nx = x + dx, ny = y + dy;
-        if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= map_side || ny >= map_side) continue;
-        int16_t &n = lengths[nx * map_side + ny];
-        if (n != no_way || !passable(nx, ny)) continue;
-        n = static_cast<int16_t>(lengths[at] + 1);
-        queue[tail++] = nx * map_side + ny;
-      }
-  }
+// The number of steps from every cell to (x, y) over the cells a step
+// enters, the party's own among them; no_way where there is none.
+void measure_ways_from(int x, int y, int16_t *lengths) {
+  const std::vector<int> steps = tool_support::walk_distances(x, y, tool_support::may_enter, party_x, party_y);
+  for (int i = 0; i < tool_support::walk_cells; ++i) lengths[i] = steps[i] < 0 ? no_way : static_cast<int16_t>(steps[i]);
 }
 
 // The number of steps from every cell to the trip's cell.
 void measure_ways() { measure_ways_from(soak_run.trip.x, soak_run.trip.y, soak_run.way_length); }
-
 
 constexpr int rare_on_world_map = 12;
 constexpr long keys_per_voyage = 20000;
@@ -57,7 +40,7 @@ bool worth_a_visit(int x, int y, int world_map, const int *block_uses) {
 }
 
 // The world maps draw towns and castles with these Blocks.
-bool is_town_block(int id) { return id == 1 || id == 107 || id == 279; }
+bool is_town_block(int id) { return id == block_town || id == block_castle || id == block_keep; }
 
 // Voyages a player would have made by now: the soak sails on.
 bool wants_to_sail() { return soak_run.voyages < 1 + soak_run.keys_given / keys_per_voyage; }
@@ -82,7 +65,8 @@ int pull_of(int x, int y, int world_map) {
 void start_trip(int x, int y, int person) {
   soak_run.trip = Trip{current_level, x, y, 0, -1, -1, 0, person};
   measure_ways();
-  const int16_t n = soak_run.way_length[party_x * map_side + party_y];
+  int n = soak_run.way_length[walk_cell(party_x, party_y)];
+  if (n != no_way && n >= tool_support::harm_detour) n -= tool_support::harm_detour;
   soak_run.trip.steps_left = n == no_way ? 200 : 3 * n + 40;
 }
 
@@ -114,28 +98,35 @@ bool plan_visit(Errand only = errand_none) {
 }
 
 // The Block of a level's exit cells: a step onto one leaves the level.
-constexpr int level_exit_block = 17;
 constexpr int last_cell = map_side - 1;
+
+// A way out's cell beside a cell the party reaches.
+bool exit_reached(int x, int y, const int16_t *reach) {
+  if (cell_block(x, y) != block_level_exit) return false;
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy)
+      if ((dx || dy) && cell_in_bounds(x + dx, y + dy) && reach[walk_cell(x + dx, y + dy)] != no_way) return true;
+  return false;
+}
 
 // A way out of a level that has one: a cell on the edge of the map the
 // party can walk to, or an exit cell it can reach.
 bool plan_way_out() {
   if (!find_level_exit(current_level, -1, -1) && !find_level_exit(current_level, 0, 0)) return false;
-  static int16_t reach[map_side * map_side];
-  measure_ways_from(party_x, party_y, reach);
-  static int cells[map_side * map_side];
+  std::vector<int16_t> reach(tool_support::walk_cells);
+  measure_ways_from(party_x, party_y, reach.data());
+  std::vector<int> cells(tool_support::walk_cells);
   int count = 0;
   for (int x = 0; x < map_side; ++x)
     for (int y = 0; y < map_side; ++y) {
       const bool edge = x == 0 || y == 0 || x == last_cell || y == last_cell;
-      if (reach[x * map_side + y] != no_way && (edge || cell_block(x, y) == level_exit_block))
-        cells[count++] = x * map_side + y;
+      if ((edge && reach[walk_cell(x, y)] != no_way) || exit_reached(x, y, reach.data())) cells[count++] = walk_cell(x, y);
     }
   if (count == 0) return false;
-  const int at = cells[next_random() % static_cast<uint32_t>(count)], x = at / map_side, y = at % map_side;
+  const int at = cells[next_random() % static_cast<uint32_t>(count)], x = tool_support::walk_x(at), y = tool_support::walk_y(at);
   start_trip(x, y, -1);
   soak_run.trip.way_out = true;
-  if (cell_block(x, y) != level_exit_block) {
+  if (cell_block(x, y) != block_level_exit) {
     soak_run.trip.out_dx = x == 0 ? -1 : x == last_cell ? 1 : 0;
     soak_run.trip.out_dy = y == 0 ? -1 : y == last_cell ? 1 : 0;
   }
@@ -144,12 +135,12 @@ bool plan_way_out() {
 
 // Picks the cell of the next trip; false when the level offers none.
 bool plan_trip() {
-  static int block_uses[block_count];
+  std::vector<int> uses(block_count, 0);
+  const int *block_uses = uses.data();
   const int world_map = is_world_map_level(current_level);
   if (world_map) {
-    std::memset(block_uses, 0, sizeof block_uses);
     for (int x = 0; x < map_side; ++x)
-      for (int y = 0; y < map_side; ++y) ++block_uses[cell_block(x, y)];
+      for (int y = 0; y < map_side; ++y) ++uses[cell_block(x, y)];
   }
   // In a level with people a player goes to them about half the time, and
   // leaves the level now and then.
@@ -183,27 +174,21 @@ int sign(int v) { return (v > 0) - (v < 0); }
 // game begins, while the title menu is shown.
 bool battle_runs() { return battle_flag != 0 && game_over_flag != 1; }
 
-// The scancode of the keypad key for a step (dx, dy), y growing southward.
-int step_key(int dx, int dy) {
-  static const int pad[3][3] = {{KEY_7_PAD, KEY_4_PAD, KEY_1_PAD},
-                                {KEY_8_PAD, 0, KEY_2_PAD},
-                                {KEY_9_PAD, KEY_6_PAD, KEY_3_PAD}};
-  return pad[dx + 1][dy + 1];
-}
+int step_key(int dx, int dy) { return tool_support::step_scancode(dx, dy); }
 
 // The step toward the trip's cell along the way measured; straight at it
 // when no way is known.
 void next_step(int *dx, int *dy) {
   *dx = sign(soak_run.trip.x - party_x);
   *dy = sign(soak_run.trip.y - party_y);
-  int best = soak_run.way_length[party_x * map_side + party_y];
+  int best = soak_run.way_length[walk_cell(party_x, party_y)];
   if (best == no_way) return;
   for (int sx = -1; sx <= 1; ++sx)
     for (int sy = -1; sy <= 1; ++sy) {
       const int nx = party_x + sx, ny = party_y + sy;
-      if (nx < 0 || ny < 0 || nx >= map_side || ny >= map_side) continue;
-      if (soak_run.way_length[nx * map_side + ny] < best) {
-        best = soak_run.way_length[nx * map_side + ny];
+      if (!cell_in_bounds(nx, ny)) continue;
+      if (soak_run.way_length[walk_cell(nx, ny)] < best) {
+        best = soak_run.way_length[walk_cell(nx, ny)];
         *dx = sx;
         *dy = sy;
       }

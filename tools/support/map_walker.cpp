@@ -29,6 +29,8 @@ bool may_stand(int x, int y) {
 
 bool may_enter(int x, int y) { return may_stand(x, y) || step_meets(x, y) == step_opens_door; }
 
+bool may_enter_opening_locks(int x, int y) { return may_enter(x, y) || step_meets(x, y) == step_tries_lock; }
+
 bool harmful_ground(int x, int y) {
   if (!cell_in_bounds(x, y)) return false;
   const int b = cell_block(x, y);

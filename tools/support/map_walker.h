@@ -26,6 +26,10 @@ constexpr int walk_y(int cell) { return cell % walk_side; }
 // stands on the cell is the caller's to weigh.
 bool may_enter(int x, int y);
 
+// The same, and a locked door as one its lock is opened at (by a key or a
+// kick): the way of a party that opens the locks on it.
+bool may_enter_opening_locks(int x, int y);
+
 // The same without the closed doors: a step onto the cell stands the party
 // there at once.
 bool may_stand(int x, int y);
