@@ -13,7 +13,7 @@
 
 namespace soak {
 
-bool on_map(int32_t v) { return v >= 0 && v < 97; }
+bool on_map(int32_t v) { return v >= 0 && v < level_grid_side; }
 
 const char *const errand_names[errand_kinds] = {"", "ship's master", "shop", "tavern or stall", "healer", "bank",
                                                 "trainer", "mercenaries", "artificer", "arena", "quest giver"};

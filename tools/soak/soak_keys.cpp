@@ -19,7 +19,7 @@ struct Key {
 // the battle's keys (the same letters, digits and arrows), the function
 // keys of the spell shortcuts, and the control keys (save, quit, options,
 // help, rename, swap).
-const Key keys[] = {
+constexpr Key keys[] = {
     {KEY_UP, 0, 40},       {KEY_DOWN, 0, 40},     {KEY_LEFT, 0, 40},     {KEY_RIGHT, 0, 40},
     {KEY_7_PAD, 0, 8},     {KEY_9_PAD, 0, 8},     {KEY_1_PAD, 0, 8},     {KEY_3_PAD, 0, 8},
     {KEY_ENTER, 13, 45},   {KEY_SPACE, ' ', 35},  {KEY_ESC, 27, 22},     {KEY_Y, 'y', 20},
@@ -42,14 +42,14 @@ const Key keys[] = {
     {KEY_V, 22, 1},        {KEY_L, 'L', 2},       {KEY_W, 'W', 1},       {KEY_G, 'G', 1},
 };
 
-int total_weight() {
+constexpr int total_weight() {
   int sum = 0;
   for (const Key &k : keys) sum += k.weight;
   return sum;
 }
 
 const Key &draw_key() {
-  static const int total = total_weight();
+  constexpr int total = total_weight();
   int pick = static_cast<int>(next_random() % static_cast<uint32_t>(total));
   for (const Key &k : keys) {
     if (pick < k.weight) return k;

@@ -21,7 +21,7 @@
 
 namespace {
 
-bool on_map(int32_t v) { return v >= 0 && v < 97; }
+bool on_map(int32_t v) { return v >= 0 && v < level_grid_side; }
 
 bool ends_inside(const char *text, size_t size) { return std::memchr(text, 0, size) != nullptr; }
 
