@@ -30,9 +30,9 @@
 #include "ui/frame_state.h"
 #include "world_data/tile_table.h"
 
-// The test suite's silent view (a table of members that do nothing), so the
+// The tools' silent view (a table of members that do nothing), so the
 // figure is the rules' own.
-#include "battle/support/battle_views.cpp"
+#include "support/battle_views.h"
 
 namespace {
 

@@ -39,8 +39,8 @@
 #include "game_figures/clocks.h"
 #include "game_figures/scratch_game.h"
 
-// The suite's view that draws nothing.
-#include "battle/support/battle_views.cpp"
+// The tools' view that draws nothing.
+#include "support/battle_views.h"
 
 namespace figures {
 

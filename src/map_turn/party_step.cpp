@@ -350,47 +350,38 @@ int bump_cell(int x, int y, int probe) {
     if (level_npcs[i].x == x && level_npcs[i].y == y && level_npcs[i].template_ == kind_mimic) mimic = i;
   if (x < 0 || y < 0 || x > 96 || y > 96) return 1;
   const int b = block_at(x, y);
-  if (current_level == level_tamvorisk_map && (b == block_forest || b == block_passable_forest || b == block_oak))
-    return 0;
-  if (current_level == level_ralos_map && (b == block_snowy_forest || b == block_snowy_woods)) return 0;
-  if (b == block_water) {
-    static const int water_levels[] = {0, 1, 4, 30, 31, 32, 33, 34, 57, 64, 67};
-    for (int l : water_levels)
-      if (current_level == l) return 1;
-  }
+  const int meets = step_onto_block(current_level, b);
+  if (meets == step_walks_through) return 0;
+  if (meets == step_stopped_by_water) return 1;
   if (mimic != -1) {
     spring_mimic(mimic, 0);
     return 1;
   }
-  switch (b) {
-    case block_signpost: case block_sign: case block_roadside_signpost: case block_indoor_sign:
-    case block_cave_sign: case block_snow_sign: case block_desert_sign: case block_jungle_sign: {
-      if (probe == 1) return 1;
-      const char *text = first_note_text(x, y);
-      if (!text || !text[0]) return 1;
-      char line[160];
-      if (strcasecmp(text, "#unreadable") == 0)
-        copy_text(line, "No one in your party can read this text.");
-      else
-        std::snprintf(line, sizeof line, "The sign says: %s", text);
-      add_message(line);
-      return 1;
-    }
-    case block_inscription: {
-      if (probe == 1) return 1;
-      const char *text = first_note_text(x, y);
-      if (!text) text = "ERROR!";
-      char line[160];
-      if (strcasecmp(text, "#unreadable") == 0)
-        copy_text(line, "None of your party can read this.");
-      else
-        std::snprintf(line, sizeof line, "The text reads: %s", text);
-      add_message(line);
-      return 1;
-    }
-    default: break;
+  if (meets == step_reads_sign) {
+    if (probe == 1) return 1;
+    const char *text = first_note_text(x, y);
+    if (!text || !text[0]) return 1;
+    char line[160];
+    if (strcasecmp(text, "#unreadable") == 0)
+      copy_text(line, "No one in your party can read this text.");
+    else
+      std::snprintf(line, sizeof line, "The sign says: %s", text);
+    add_message(line);
+    return 1;
   }
-  if (blocks[b].kind == BLOCK_DOOR_CLOSED || blocks[b].kind == BLOCK_DOOR_LOCKED) {
+  if (meets == step_reads_inscription) {
+    if (probe == 1) return 1;
+    const char *text = first_note_text(x, y);
+    if (!text) text = "ERROR!";
+    char line[160];
+    if (strcasecmp(text, "#unreadable") == 0)
+      copy_text(line, "None of your party can read this.");
+    else
+      std::snprintf(line, sizeof line, "The text reads: %s", text);
+    add_message(line);
+    return 1;
+  }
+  if (meets == step_opens_door || meets == step_tries_lock) {
     if (probe == 1) return 1;
     if (b == block_coffin_door || b == block_coffin_door_dark) return result;
     draw_text_wrapped("Do you want to open the door? (Y/n)", colour_text, 0, 14, 373, text_mode_message_window);
@@ -401,10 +392,32 @@ int bump_cell(int x, int y, int probe) {
     open_at(x, y);
     return 1;
   }
-  if (blocks[b].impassable == 1) {
+  if (meets == step_stopped) {
     if (probe == 1) return 1;
     add_message(blocks[b].description ? blocks[b].description : "");
     return 1;
   }
   return result;
+}
+
+int step_onto_block(int level, int b) {
+  if (level == level_tamvorisk_map && (b == block_forest || b == block_passable_forest || b == block_oak))
+    return step_walks_through;
+  if (level == level_ralos_map && (b == block_snowy_forest || b == block_snowy_woods)) return step_walks_through;
+  if (b == block_water) {
+    static const int water_levels[] = {0, 1, 4, 30, 31, 32, 33, 34, 57, 64, 67};
+    for (int l : water_levels)
+      if (level == l) return step_stopped_by_water;
+  }
+  switch (b) {
+    case block_signpost: case block_sign: case block_roadside_signpost: case block_indoor_sign:
+    case block_cave_sign: case block_snow_sign: case block_desert_sign: case block_jungle_sign:
+      return step_reads_sign;
+    case block_inscription: return step_reads_inscription;
+    default: break;
+  }
+  if (blocks[b].kind == BLOCK_DOOR_CLOSED) return step_opens_door;
+  if (blocks[b].kind == BLOCK_DOOR_LOCKED) return step_tries_lock;
+  if (blocks[b].impassable == 1) return step_stopped;
+  return step_goes_on;
 }

@@ -8,6 +8,21 @@ void move_party(int x, int y);
 // 0 when a step onto (x, y) may go on, 1 when it is stopped or dealt with.
 // probe 1 only asks (the gate-travel spell).
 int bump_cell(int x, int y, int probe);
+// What a step onto a cell of Block b on the level meets, before whoever
+// stands there: the step goes on, walks through (the woods of a world map,
+// even over a mimic), stops at the water no one wades, reads a sign or an
+// inscription, asks to open a door (a closed one opens and is entered at
+// the next step, a coffin's door at once; a locked one stays shut), or is
+// stopped by a wall.
+constexpr int step_goes_on = 0;
+constexpr int step_walks_through = 1;
+constexpr int step_stopped_by_water = 2;
+constexpr int step_reads_sign = 3;
+constexpr int step_reads_inscription = 4;
+constexpr int step_opens_door = 5;
+constexpr int step_tries_lock = 6;
+constexpr int step_stopped = 7;
+int step_onto_block(int level, int block);
 
 // One row of the level exit table.
 struct LevelExit {

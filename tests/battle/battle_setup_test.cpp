@@ -16,7 +16,7 @@
 #include "battle/melee_resolution.h"
 #include "battle/spawning.h"
 #include "battle/support/battle_fixture.h"
-#include "battle/support/battle_views.h"
+#include "support/battle_views.h"
 #include "bestiary/creature_template.h"
 #include "bodies/battle_creatures.h"
 #include "characters/character.h"

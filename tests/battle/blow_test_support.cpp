@@ -11,7 +11,7 @@
 #include "base/utilities.h"
 #include "battle/battle_view.h"
 #include "battle/spell_damage.h"
-#include "battle/support/battle_views.h"
+#include "support/battle_views.h"
 #include "bestiary/creature_template.h"
 #include "bodies/battle_creatures.h"
 #include "characters/character.h"

@@ -9,7 +9,7 @@
 #include "battle/battle_run_state.h"
 #include "battle/party_commands.h"
 #include "battle/support/battle_fixture.h"
-#include "battle/support/battle_views.h"
+#include "support/battle_views.h"
 #include "bodies/battle_creatures.h"
 #include "levels/battle_entry.h"
 #include "platform/device_script.h"

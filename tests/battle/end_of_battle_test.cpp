@@ -13,7 +13,7 @@
 #include "battle/battle_run_state.h"
 #include "battle/spawning.h"
 #include "battle/support/battle_fixture.h"
-#include "battle/support/battle_views.h"
+#include "support/battle_views.h"
 #include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"
 #include "bodies/battle_creatures.h"

@@ -1,7 +1,7 @@
 #include "battle/flight_recorder.h"
 
 #include "battle/battle_view.h"
-#include "battle/support/battle_views.h"
+#include "support/battle_views.h"
 #include "battle/target_cursor.h"
 
 namespace battle_test {

@@ -15,7 +15,7 @@
 #include "bestiary/creature_kinds.h"
 #include "battle/command_test.h"
 #include "battle/support/battle_fixture.h"
-#include "battle/support/battle_views.h"
+#include "support/battle_views.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "spells/spell_table.h"

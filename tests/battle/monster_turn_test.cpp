@@ -18,7 +18,7 @@
 #include "battle/sight_light.h"
 #include "battle/spell_effect_links.h"
 #include "battle/support/battle_fixture.h"
-#include "battle/support/battle_views.h"
+#include "support/battle_views.h"
 #include "battle/target_cursor.h"
 #include "bestiary/creature_kinds.h"
 #include "bestiary/creature_template.h"

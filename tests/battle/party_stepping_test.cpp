@@ -18,7 +18,7 @@
 #include "battle/party_commands.h"
 #include "battle/command_test.h"
 #include "battle/support/battle_fixture.h"
-#include "battle/support/battle_views.h"
+#include "support/battle_views.h"
 #include "battle/target_cursor.h"
 #include "characters/character.h"
 #include "characters/skills.h"

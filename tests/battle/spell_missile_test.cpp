@@ -14,7 +14,7 @@
 #include "battle/battlefield_objects.h"
 #include "battle/flight_recorder.h"
 #include "battle/support/battle_fixture.h"
-#include "battle/support/battle_views.h"
+#include "support/battle_views.h"
 #include "bestiary/creature_kinds.h"
 #include "bodies/battle_creatures.h"
 #include "characters/backpack.h"

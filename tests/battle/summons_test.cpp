@@ -12,7 +12,7 @@
 #include "battle/battlefield_objects.h"
 #include "battle/spawning.h"
 #include "battle/support/battle_fixture.h"
-#include "battle/support/battle_views.h"
+#include "support/battle_views.h"
 #include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "levels/level_state.h"

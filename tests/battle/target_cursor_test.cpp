@@ -13,7 +13,7 @@
 #include "battle/battle_run_state.h"
 #include "battle/sight_light.h"
 #include "characters/character.h"
-#include "battle/support/battle_views.h"
+#include "support/battle_views.h"
 #include "battle/target_cursor.h"
 #include "battlefield_fixture.h"
 #include "platform/device_script.h"

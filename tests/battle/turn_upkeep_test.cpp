@@ -11,7 +11,7 @@
 #include "battle/battle_grid.h"
 #include "battle/battle_run_state.h"
 #include "battle/support/battle_fixture.h"
-#include "battle/support/battle_views.h"
+#include "support/battle_views.h"
 #include "bestiary/creature_template.h"
 #include "bodies/battle_creatures.h"
 #include "characters/character.h"

@@ -9,7 +9,7 @@
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "battle/battle_run_state.h"
-#include "battle/support/battle_views.h"
+#include "support/battle_views.h"
 #include "battle/target_cursor.h"
 #include "bodies/battle_creatures.h"
 #include "characters/character.h"

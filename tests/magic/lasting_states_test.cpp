@@ -8,7 +8,7 @@
 #include "base/mode_words.h"
 #include "battle/battle_context_modes.h"
 #include "battle/battle_run_state.h"
-#include "battle/support/battle_views.h"
+#include "support/battle_views.h"
 #include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/combat_values.h"

@@ -13,7 +13,7 @@
 #include "base/utilities.h"
 #include "battle/battle_run_state.h"
 #include "battle/support/arena_battle.h"
-#include "battle/support/battle_views.h"
+#include "support/battle_views.h"
 #include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/skills.h"

@@ -13,7 +13,7 @@
 #include "battle/battle_context_modes.h"
 #include "battle/battle_run_state.h"
 #include "battle/support/arena_battle.h"
-#include "battle/support/battle_views.h"
+#include "support/battle_views.h"
 #include "bodies/battle_creatures.h"
 #include "characters/backpack.h"
 #include "characters/character.h"

@@ -7,7 +7,7 @@
 #include "battle/battle_run_state.h"
 #include "magic/spell_conditions.h"
 #include "magic/support/magic_fixture.h"
-#include "soak/soak_checks.h"
+#include "support/table_checks.h"
 #include "spells/spell_state.h"
 #include "spells/spell_table.h"
 

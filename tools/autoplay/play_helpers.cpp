@@ -13,6 +13,7 @@
 #include "map_turn/exploration_turn.h"
 #include "map_turn/level_npcs.h"
 #include "platform/device.h"
+#include "support/map_walker.h"
 #include "talk/conversation.h"
 #include "ui/palette_colours.h"
 #include "world_data/block_names.h"
@@ -22,40 +23,34 @@ namespace autoplay {
 
 namespace {
 
-constexpr int side = 96;
-
-// Water, on the levels whose water no one wades.
-bool deep_water(int b) {
-  static const int water_levels[] = {0, 1, 4, 30, 31, 32, 33, 34, 57, 64, 67};
-  if (b != block_water) return false;
-  for (int l : water_levels)
-    if (current_level == l) return true;
-  return false;
-}
-
-// The signs and notes a step reads instead of entering.
-bool sign(int b) {
-  switch (b) {
-    case block_signpost: case block_sign: case block_roadside_signpost: case block_indoor_sign:
-    case block_cave_sign: case block_snow_sign: case block_desert_sign: case block_jungle_sign: return true;
-    default: return false;
-  }
-}
-
-// The grounds that burn or poison whoever steps on them (lava, burning
-// coals, poisonous swamp): a way round them is taken when there is one.
-bool harmful(int b) {
-  return is_lava(b) || b == block_burning_liquid || b == block_poisonous_ground || b == block_poisonous_mire;
-}
-bool avoiding_harm = false;
+using tool_support::walk_cell;
 
 // Where the people of the level stand, while a search runs: read once, as
 // the search asks of every cell it reaches.
-const std::vector<char> *occupied_cells = nullptr;
+std::vector<char> occupied_cells() {
+  std::vector<char> occupied(tool_support::walk_cells, 0);
+  for (const LevelNpc &n : level_npcs)
+    if (cell_in_bounds(n.x, n.y)) occupied[walk_cell(n.x, n.y)] = creature_at(n.x, n.y) != 0;
+  return occupied;
+}
+
+bool marsh(int x, int y) {
+  const char *name = blocks[cell_block(x, y)].name;
+  return name && std::strncmp(name, "Marsh", 5) == 0;
+}
+
+// The first step over the cells a step enters and nobody stands on; off
+// the marsh too when dry.
+bool first_step(int tx, int ty, int &dx, int &dy, bool dry) {
+  const std::vector<char> occupied = occupied_cells();
+  return tool_support::first_step(party_x, party_y, tx, ty, [&](int x, int y) {
+    return tool_support::may_enter(x, y) && !occupied[walk_cell(x, y)] && !(dry && marsh(x, y));
+  }, dx, dy);
+}
 
 }  // namespace
 
-bool harmful_ground(int x, int y) { return cell_in_bounds(x, y) && harmful(cell_block(x, y)); }
+bool harmful_ground(int x, int y) { return tool_support::harmful_ground(x, y); }
 
 bool hidden_trap(int x, int y) {
   if (!cell_in_bounds(x, y)) return false;
@@ -68,53 +63,13 @@ void step_keys(std::vector<int> &keys, int dx, int dy) {
   keys.push_back(step_scancode(dx, dy) << 8);
 }
 
-bool enterable(int x, int y) {
-  const int b = cell_block(x, y);
-  const bool door = blocks[b].kind == BLOCK_DOOR_CLOSED;
-  if (b == block_level_exit || deep_water(b) || sign(b) || (blocks[b].impassable == 1 && !door)) return false;
-  if (avoiding_harm && harmful(b)) return false;
-  if (occupied_cells) return !(*occupied_cells)[x * side + y];
-  return creature_at(x, y) == 0;
-}
-
-namespace {
-
-std::vector<int> plain_distances_from(int x, int y) {
-  std::vector<char> occupied(side * side, 0);
-  for (const LevelNpc &n : level_npcs)
-    if (cell_in_bounds(n.x, n.y)) occupied[n.x * side + n.y] = creature_at(n.x, n.y) != 0;
-  occupied_cells = &occupied;
-  std::vector<int> dist(side * side, -1);
-  std::vector<int> todo{x * side + y};
-  dist[todo[0]] = 0;
-  for (size_t i = 0; i < todo.size(); ++i) {
-    const int cx = todo[i] / side, cy = todo[i] % side;
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy) {
-        const int nx = cx + dx, ny = cy + dy;
-        if ((!dx && !dy) || !cell_in_bounds(nx, ny) || dist[nx * side + ny] >= 0) continue;
-        if (!enterable(nx, ny) && !(nx == party_x && ny == party_y)) continue;
-        dist[nx * side + ny] = dist[todo[i]] + 1;
-        todo.push_back(nx * side + ny);
-      }
-  }
-  occupied_cells = nullptr;
-  return dist;
-}
-
-// A way over harmful ground counts as longer than any way round it.
-constexpr int harm_detour = side * side;
-
-}  // namespace
+bool enterable(int x, int y) { return tool_support::may_enter(x, y) && creature_at(x, y) == 0; }
 
 std::vector<int> distances_from(int x, int y) {
-  avoiding_harm = true;
-  std::vector<int> dist = plain_distances_from(x, y);
-  avoiding_harm = false;
-  const std::vector<int> any = plain_distances_from(x, y);
-  for (size_t i = 0; i < dist.size(); ++i)
-    if (dist[i] < 0 && any[i] >= 0) dist[i] = any[i] + harm_detour;
-  return dist;
+  const std::vector<char> occupied = occupied_cells();
+  return tool_support::walk_distances(x, y, [&](int cx, int cy) {
+    return tool_support::may_enter(cx, cy) && !occupied[walk_cell(cx, cy)];
+  }, party_x, party_y);
 }
 
 namespace {
@@ -133,66 +88,11 @@ bool dry_wild_land(int x, int y) {
   return false;
 }
 
-int step_scancode(int dx, int dy) {
-  static const int pad[3][3] = {{KEY_7_PAD, KEY_4_PAD, KEY_1_PAD},
-                                {KEY_8_PAD, 0, KEY_2_PAD},
-                                {KEY_9_PAD, KEY_6_PAD, KEY_3_PAD}};
-  return pad[dx + 1][dy + 1];
-}
+int step_scancode(int dx, int dy) { return tool_support::step_scancode(dx, dy); }
 
-namespace {
+bool first_step_toward(int tx, int ty, int &dx, int &dy) { return first_step(tx, ty, dx, dy, false); }
 
-bool marsh(int x, int y) {
-  const char *name = blocks[cell_block(x, y)].name;
-  return name && std::strncmp(name, "Marsh", 5) == 0;
-}
-
-bool first_step(int tx, int ty, int &dx, int &dy, bool dry);
-
-// The first step round harmful ground where there is a way round, else
-// over it.
-bool first_step_round_harm(int tx, int ty, int &dx, int &dy, bool dry) {
-  avoiding_harm = true;
-  const bool safe = first_step(tx, ty, dx, dy, dry);
-  avoiding_harm = false;
-  return safe || first_step(tx, ty, dx, dy, dry);
-}
-
-}  // namespace
-
-bool first_step_toward(int tx, int ty, int &dx, int &dy) { return first_step_round_harm(tx, ty, dx, dy, false); }
-
-bool first_dry_step_toward(int tx, int ty, int &dx, int &dy) { return first_step_round_harm(tx, ty, dx, dy, true); }
-
-namespace {
-
-bool first_step(int tx, int ty, int &dx, int &dy, bool dry) {
-  if (!cell_in_bounds(tx, ty) || (tx == party_x && ty == party_y)) return false;
-  // The way back from the target to the party, over enterable cells.
-  std::vector<int> from(side * side, -1);
-  std::vector<int> todo{tx * side + ty};
-  from[todo[0]] = todo[0];
-  for (size_t i = 0; i < todo.size(); ++i) {
-    const int cx = todo[i] / side, cy = todo[i] % side;
-    for (int ddx = -1; ddx <= 1; ++ddx)
-      for (int ddy = -1; ddy <= 1; ++ddy) {
-        const int nx = cx + ddx, ny = cy + ddy;
-        if ((!ddx && !ddy) || !cell_in_bounds(nx, ny) || from[nx * side + ny] >= 0) continue;
-        const bool party = nx == party_x && ny == party_y;
-        if (!party && (!enterable(nx, ny) || (dry && marsh(nx, ny)))) continue;
-        from[nx * side + ny] = todo[i];
-        if (party) {
-          dx = cx - party_x;
-          dy = cy - party_y;
-          return true;
-        }
-        todo.push_back(nx * side + ny);
-      }
-  }
-  return false;
-}
-
-}  // namespace
+bool first_dry_step_toward(int tx, int ty, int &dx, int &dy) { return first_step(tx, ty, dx, dy, true); }
 
 int list_row_of_slot(int slot) {
   for (int r = 0; r < trade_list_count && r < trade_list_capacity && slot >= 0; ++r)
@@ -216,7 +116,7 @@ bool reachable_neighbour(int x, int y, int &nx, int &ny) {
     for (int dy = -1; dy <= 1; ++dy) {
       const int cx = x + dx, cy = y + dy;
       if ((!dx && !dy) || !cell_in_bounds(cx, cy)) continue;
-      const int d = dist[cx * side + cy];
+      const int d = dist[walk_cell(cx, cy)];
       if (d < 0 || (best >= 0 && d >= best)) continue;
       best = d;
       nx = cx;
@@ -228,9 +128,10 @@ bool reachable_neighbour(int x, int y, int &nx, int &ny) {
 bool way_out_step(int &dx, int &dy, bool &leaves) {
   const std::vector<int> dist = distances_from_party();
   int best = -1, bx = 0, by = 0, out_dx = 0, out_dy = 0;
+  constexpr int side = tool_support::walk_side;
   for (int x = 0; x < side; ++x)
     for (int y = 0; y < side; ++y) {
-      const int d = dist[x * side + y];
+      const int d = dist[walk_cell(x, y)];
       if (d < 0) continue;
       // From this cell a step leaves: over the map's edge, or onto a way out.
       int sx = 0, sy = 0;

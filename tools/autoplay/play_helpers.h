@@ -22,7 +22,7 @@ void step_keys(std::vector<int> &keys, int dx, int dy);
 // A step onto the cell moves the party there (a closed door opens first).
 bool enterable(int x, int y);
 
-// The steps from (x, y) to every cell (index x * 96 + y) over the cells the
+// The steps from (x, y) to every cell (index tool_support::walk_cell) over the cells the
 // party may enter, the party's own cell among them; -1 where there is no way.
 std::vector<int> distances_from(int x, int y);
 

@@ -19,13 +19,14 @@
 #include "base/utilities.h"
 #include "battle/battle_run_state.h"
 #include "battle/battle_view.h"
-#include "battle/support/battle_views.h"
+#include "support/battle_views.h"
 #include "bestiary/creature_kinds.h"
 #include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "characters/game_over_page.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
+#include "fightsim/sim_run.h"
 #include "items/item_operations.h"
 #include "levels/battle_entry.h"
 #include "levels/battle_groups.h"
@@ -37,6 +38,7 @@
 #include "map_turn/level_npcs.h"
 #include "platform/device_script.h"
 #include "spells/spell_table.h"
+#include "support/map_walker.h"
 #include "support/scratch_game.h"
 #include "world_data/level_numbers.h"
 #include "world_data/quest_variables.h"
@@ -44,6 +46,8 @@
 #include "world_data/tile_table.h"
 
 namespace fightsim {
+
+SimRun sim_run;
 
 namespace {
 
@@ -54,20 +58,11 @@ constexpr double seconds_bound = 60;
 
 struct Stalemate {};
 
-// The member fighting an arena bout alone; -1 when the whole party fights.
-int lone_fighter = -1;
-
-bool print_messages = false;
-
-std::chrono::steady_clock::time_point battle_start;
-// The last fight is won into the victory ending, which ends the game as a
-// defeat does: the simulator tells the two apart by this.
-bool victory_ending = false;
 
 void check_bound() {
   if (!battle_flag) return;
   if (round_counter > round_bound) throw Stalemate{};
-  if (std::chrono::duration<double>(std::chrono::steady_clock::now() - battle_start).count() > seconds_bound)
+  if (std::chrono::duration<double>(std::chrono::steady_clock::now() - sim_run.battle_start).count() > seconds_bound)
     throw Stalemate{};
 }
 
@@ -80,12 +75,12 @@ void quiet_views() {
   view.draw_creature_status = [](int) { check_bound(); };
   view.show_battle_message = [](const char *text) {
     check_bound();
-    if (print_messages && text && text[0]) std::printf("    [%d] %s\n", round_counter, text);
+    if (sim_run.print_messages && text && text[0]) std::printf("    [%d] %s\n", round_counter, text);
   };
   battle_view = view;
   game_over_page.show_party_defeated = [] { game_over_flag = 1; };
   game_over_page.show_victory_ending = [] {
-    victory_ending = true;
+    sim_run.victory_ending = true;
     game_over_flag = 1;
   };
   platform::script().on_wait = [](int) { check_bound(); };
@@ -95,8 +90,8 @@ void quiet_views() {
 // The cell nearest to (x, y) holding the Block; false when the map has none.
 bool nearest_cell(int block, int x, int y, int &cx, int &cy) {
   int best = -1;
-  for (int i = 0; i < 96; ++i)
-    for (int j = 0; j < 96; ++j) {
+  for (int i = 0; i < tool_support::walk_side; ++i)
+    for (int j = 0; j < tool_support::walk_side; ++j) {
       if (static_cast<int>(cell_block(i, j)) != block) continue;
       const int d = (i - x) * (i - x) + (j - y) * (j - y);
       if (best < 0 || d < best) {
@@ -149,7 +144,7 @@ void attack_from_beside(int x, int y) {
   for (int dx = -1; dx <= 1; ++dx)
     for (int dy = -1; dy <= 1; ++dy) {
       const int nx = x + dx, ny = y + dy;
-      if ((dx || dy) && nx >= 0 && ny >= 0 && nx < 96 && ny < 96 && !blocks[cell_block(nx, ny)].impassable) {
+      if ((dx || dy) && tool_support::may_stand(nx, ny)) {
         game.set_party_position(nx, ny);
         attack_at(x, y);
         return;
@@ -189,7 +184,7 @@ void talked_fight(const Fight &f) {
     return;
   }
   game.set_party_position(f.x, f.y + 1);
-  for (int m = 0; m < party_body_count; ++m) characters[m].dead = m != lone_fighter;
+  for (int m = 0; m < party_body_count; ++m) characters[m].dead = m != sim_run.lone_fighter;
   quest_vars[quest_gladiator_wins] = f.gladiator_wins;
   create_gladiator();
   battle_entry.run_battle(f.battle_kind, arena_enemy_side, group_scratch);
@@ -200,8 +195,8 @@ void talked_fight(const Fight &f) {
 template <typename Start>
 BattleEnd play_started_battle(Start start) {
   bool finished = true;
-  victory_ending = false;
-  battle_start = std::chrono::steady_clock::now();
+  sim_run.victory_ending = false;
+  sim_run.battle_start = std::chrono::steady_clock::now();
   try {
     start();
   } catch (const Stalemate &) {
@@ -213,15 +208,15 @@ BattleEnd play_started_battle(Start start) {
   BattleEnd end;
   end.finished = finished;
   for (int m = 0; m < party_body_count; ++m)
-    end.members_lost += characters[m].dead != 0 && (lone_fighter < 0 || m == lone_fighter);
+    end.members_lost += characters[m].dead != 0 && (sim_run.lone_fighter < 0 || m == sim_run.lone_fighter);
   for (int i = first_monster_record; i < battle_creature_count; ++i) {
     const BattleCreature &c = battle_creatures[i];
     if (c.initial_side != side_enemy) continue;
     end.enemy_whole += c.max_hit_points;
     if (c.dead == 0 && c.hit_points > 0) end.enemy_left += c.hit_points;
   }
-  end.won = finished && (game_over_flag == 0 || victory_ending) && battle_fled == 0 && end.enemy_left == 0;
-  end.lost = finished && ((game_over_flag != 0 && !victory_ending) || (lone_fighter >= 0 && end.members_lost > 0));
+  end.won = finished && (game_over_flag == 0 || sim_run.victory_ending) && battle_fled == 0 && end.enemy_left == 0;
+  end.lost = finished && ((game_over_flag != 0 && !sim_run.victory_ending) || (sim_run.lone_fighter >= 0 && end.members_lost > 0));
   return end;
 }
 
@@ -245,7 +240,7 @@ std::string casting_chances(int member) {
 int party_hit_points(bool whole) {
   int sum = 0;
   for (int m = 0; m < party_body_count; ++m)
-    if (lone_fighter >= 0 && m != lone_fighter) continue;
+    if (sim_run.lone_fighter >= 0 && m != sim_run.lone_fighter) continue;
     else if (characters[m].dead == 0 || whole) sum += whole ? characters[m].max_hit_points : characters[m].hit_points;
   return sum;
 }
@@ -261,12 +256,12 @@ int person_at(int x, int y) {
 }
 
 BattleEnd attack_group_at(int x, int y) {
-  lone_fighter = -1;
+  sim_run.lone_fighter = -1;
   return play_started_battle([&] { attack_from_beside(x, y); });
 }
 
 BattleEnd fight_meeting(const Fight &meeting) {
-  lone_fighter = -1;
+  sim_run.lone_fighter = -1;
   return play_started_battle([&] { meet_on_world_map(meeting); });
 }
 
@@ -293,7 +288,7 @@ namespace {
 
 // The fight played once by the party as made.
 Battle play_battle(const Fight &fight, unsigned seed, bool verbose) {
-  lone_fighter = fight.battle_kind != 0 && fight.battle_kind != battle_kind_thai ? toughest_member() : -1;
+  sim_run.lone_fighter = fight.battle_kind != 0 && fight.battle_kind != battle_kind_thai ? toughest_member() : -1;
   const int whole = party_hit_points(true);
   const BattleEnd end = play_started_battle([&] {
     if (fight.battle_kind != 0) talked_fight(fight);
@@ -361,7 +356,7 @@ Battle play_battle_in_copy(const Fight &fight, unsigned seed) {
 Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, unsigned first_seed, bool verbose,
                   bool messages) {
   quiet_views();
-  print_messages = messages;
+  sim_run.print_messages = messages;
   Figures out;
   for (int s = 0; s < seeds; ++s) {
     const unsigned seed = first_seed + static_cast<unsigned>(s);
@@ -382,7 +377,7 @@ Figures run_fight(const Fight &fight, const PartyProfile &profile, int seeds, un
 
 std::vector<Figures> run_fights(const std::vector<Pairing> &list, int seeds, unsigned first_seed, int workers) {
   quiet_views();
-  print_messages = false;
+  sim_run.print_messages = false;
   // A job is one profile's party for one seed and that profile's fights,
   // each in a copy of the job's process; the job writes its battles, by
   // the fight's index, to its pipe.

@@ -100,12 +100,14 @@ struct WayGroup {
 };
 
 // The way over the current level from (from_x, from_y) to (to_x, to_y), the
-// shortest over the cells the party may step on, and the groups within a
+// shortest over the cells the party may step on (the road's party opens the
+// locks on its way, with keys and kicks), and the groups within a
 // few steps of it in the order the way meets them; false when there is no way.
 bool groups_on_way(int from_x, int from_y, int to_x, int to_y, std::vector<int> &way, std::vector<WayGroup> &groups);
 
-// The steps from (x, y) to each cell of the current level (index y * 96 + x)
-// over the cells the party may step on, eight ways; -1 where it cannot go.
+// The steps from (x, y) to each cell of the current level (index
+// tool_support::walk_cell) over the cells the party may step on, its locks
+// opened, eight ways, round harmful ground where it can; -1 where it cannot go.
 std::vector<int> steps_from(int x, int y);
 
 // The first cell of the current level whose Block is of the kind

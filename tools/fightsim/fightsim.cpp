@@ -144,7 +144,7 @@ int main(int argc, char **argv) {
     // cell; every other level from its stairs up.
     constexpr int portal = 47, castle_gate_y = 95;
     int from_x = -1, from_y = -1, to_x = -1, to_y = -1;
-    if (way_level == 94) {
+    if (way_level == level_dark_castle) {
       from_x = portal;
       from_y = castle_gate_y;
       to_x = to_y = portal;

@@ -13,21 +13,17 @@
 #include "levels/level_state.h"
 #include "map_turn/level_change.h"
 #include "map_turn/level_npcs.h"
+#include "support/map_walker.h"
 #include "world_data/tile_table.h"
 
 namespace fightsim {
 
 namespace {
 
-constexpr int side = 96;
+using tool_support::walk_side;
+using tool_support::walk_x;
+using tool_support::walk_y;
 constexpr int near_way = 4;  // a group this near the way sees the party pass
-
-bool walkable(int x, int y) {
-  if (x < 0 || y < 0 || x >= side || y >= side) return false;
-  const Block &b = blocks[cell_block(x, y)];
-  const bool door = b.kind >= BLOCK_DOOR_CLOSED && b.kind <= BLOCK_DOOR_SECRET;
-  return door || !b.impassable;
-}
 
 // The levels of Anhsirk's road that are not crossed from stairs to stairs:
 // where the party comes in from the isle's map or leaves over an edge, and
@@ -52,8 +48,8 @@ constexpr WayEnds way_ends[] = {
 
 
 bool find_cell_of_kind(int kind, int &x, int &y) {
-  for (int j = 0; j < side; ++j)
-    for (int i = 0; i < side; ++i)
+  for (int j = 0; j < walk_side; ++j)
+    for (int i = 0; i < walk_side; ++i)
       if (blocks[cell_block(i, j)].kind == kind) {
         x = i;
         y = j;
@@ -75,36 +71,15 @@ void go_to_level(int level) {
 }
 
 bool groups_on_way(int sx, int sy, int gx, int gy, std::vector<int> &way, std::vector<WayGroup> &groups) {
-  way.clear();
   groups.clear();
-  if (sx < 0 || sy < 0 || gx < 0 || gy < 0 || sx >= side || sy >= side || gx >= side || gy >= side) return false;
-  // Breadth first over the cells the party can step on, eight ways.
-  std::vector<int> from(side * side, -1);
-  std::vector<int> queue = {sy * side + sx};
-  from[queue[0]] = queue[0];
-  for (size_t q = 0; q < queue.size(); ++q) {
-    const int c = queue[q], x = c % side, y = c / side;
-    if (x == gx && y == gy) break;
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx) {
-        const int nx = x + dx, ny = y + dy;
-        const bool goal = nx == gx && ny == gy;
-        if ((dx || dy) && (goal || walkable(nx, ny)) && from[ny * side + nx] < 0) {
-          from[ny * side + nx] = c;
-          queue.push_back(ny * side + nx);
-        }
-      }
-  }
-  if (from[gy * side + gx] < 0) return false;
-  for (int c = gy * side + gx; c != from[c]; c = from[c]) way.push_back(c);
-  way.push_back(sy * side + sx);
-  std::reverse(way.begin(), way.end());
+  way = tool_support::walk_way(sx, sy, gx, gy, tool_support::may_enter_opening_locks);
+  if (way.empty()) return false;
   for (int i = 0; i < level_npc_capacity; ++i) {
     const LevelNpc &n = level_npcs[i];
     if (n.template_ == 0 || n.group_size <= 0) continue;
     int nearest = 1 << 20, at = 0;
     for (size_t k = 0; k < way.size(); ++k) {
-      const int d = std::max(std::abs(way[k] % side - n.x), std::abs(way[k] / side - n.y));
+      const int d = std::max(std::abs(walk_x(way[k]) - n.x), std::abs(walk_y(way[k]) - n.y));
       if (d < nearest) {
         nearest = d;
         at = static_cast<int>(k);
@@ -116,23 +91,8 @@ bool groups_on_way(int sx, int sy, int gx, int gy, std::vector<int> &way, std::v
   return true;
 }
 
-std::vector<int> steps_from(int sx, int sy) {
-  std::vector<int> steps(side * side, -1);
-  if (sx < 0 || sy < 0 || sx >= side || sy >= side) return steps;
-  std::vector<int> queue = {sy * side + sx};
-  steps[queue[0]] = 0;
-  for (size_t q = 0; q < queue.size(); ++q) {
-    const int c = queue[q], x = c % side, y = c / side;
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx) {
-        const int nx = x + dx, ny = y + dy;
-        if ((dx || dy) && walkable(nx, ny) && steps[ny * side + nx] < 0) {
-          steps[ny * side + nx] = steps[c] + 1;
-          queue.push_back(ny * side + nx);
-        }
-      }
-  }
-  return steps;
+std::vector<int> steps_from(int x, int y) {
+  return tool_support::walk_distances(x, y, tool_support::may_enter_opening_locks);
 }
 
 void print_groups_on_way(int level, int from_x, int from_y, int to_x, int to_y) {

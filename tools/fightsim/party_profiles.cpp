@@ -22,6 +22,7 @@
 #include "characters/skills.h"
 #include "front/game_state.h"
 #include "front/title_menu.h"
+#include "fightsim/sim_run.h"
 #include "items/item_operations.h"
 #include "items/item_properties.h"
 #include "levels/level_state.h"
@@ -90,8 +91,6 @@ int planned_row() {
   return -1;
 }
 
-int battle_keys = 0;
-int quick_combat_step = 0;
 
 // Moves the plan's arrows into the quiver, as a player fills it by hand.
 void fill_quivers(Character &c) {
@@ -213,13 +212,13 @@ void dress_member(int member, int step, const char *kit_weapon) {
   fill_quivers(characters[member]);
 }
 
-void begin_battle_keys() { battle_keys = 0; }
+void begin_battle_keys() { sim_run.battle_keys = 0; }
 
 void give_key(bool blocking) {
   platform::ScriptedDevice &s = platform::script();
   // A poll gets no key unless the game polls on and on for one.
   if (!blocking && s.idle_polls < 1000) return;
-  if (battle_flag && ++battle_keys > keys_per_battle_bound) throw platform::ScriptExhausted{};
+  if (battle_flag && ++sim_run.battle_keys > keys_per_battle_bound) throw platform::ScriptExhausted{};
   if (upgrade_mode == UPGRADE_LEVEL_POINTS) {
     const int row = upgrade_points > 0 ? planned_row() : -1;
     if (row < 0 || row == upgrade_selection) script_key(KEY_ENTER, 13);
@@ -229,13 +228,13 @@ void give_key(bool blocking) {
   }
   if (battle_flag && placement_phase) {
     script_key(KEY_ENTER, 13);
-    quick_combat_step = 0;
+    sim_run.quick_combat_step = 0;
     return;
   }
   if (battle_flag && quick_combat == 0) {
     // The first member's turn: quick combat, yes, offensive.
     static const int keys[3][2] = {{KEY_Q, 'q'}, {KEY_Y, 'y'}, {KEY_O, 'o'}};
-    const int *k = keys[quick_combat_step++ % 3];
+    const int *k = keys[sim_run.quick_combat_step++ % 3];
     script_key(k[0], k[1]);
     return;
   }
@@ -247,7 +246,7 @@ void make_party(const PartyProfile &profile, unsigned seed) {
   reset_battle_state();
   reset_magic_state();
   game_over_flag = 0;
-  battle_keys = 0;
+  sim_run.battle_keys = 0;
   seed_random(seed);
   party_x = 36;
   party_y = 27;

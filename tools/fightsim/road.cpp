@@ -19,6 +19,7 @@
 #include "characters/party_state.h"
 #include "characters/worn_effects.h"
 #include "fightsim/fights.h"
+#include "fightsim/sim_run.h"
 #include "fightsim/party_profiles.h"
 #include "fightsim/road_table.h"
 #include "inventory/item_prices.h"
@@ -28,6 +29,7 @@
 #include "levels/level_state.h"
 #include "map_turn/level_npcs.h"
 #include "map_turn/world_encounters.h"
+#include "support/map_walker.h"
 #include "world_data/level_numbers.h"
 #include "world_data/story_state.h"
 #include "world_data/tile_table.h"
@@ -91,7 +93,6 @@ int hostile_group_at(int x, int y) {
   return -1;
 }
 
-bool verbose_road = false;
 
 bool in_party(int m) { return std::strcmp(characters[m].name, "#NOTHING") != 0; }
 
@@ -170,15 +171,8 @@ BattleEnd one_battle(Start start, Tally &t) {
   return end;
 }
 
-// The meetings the party lost since it last gained a level: a player
-// evades one it lost twice until it has grown.
-struct Evaded {
-  std::vector<const Fight *> lost;
-  int at_level = 0;
-};
-Evaded evaded;
 
-bool is_evaded(const Fight *f) { return std::count(evaded.lost.begin(), evaded.lost.end(), f) >= 2; }
+bool is_evaded(const Fight *f) { return std::count(sim_run.evaded.lost.begin(), sim_run.evaded.lost.end(), f) >= 2; }
 
 // Common meetings of the isle's world map, as a player looks for them to
 // gain levels; the party comes back to where it stood.
@@ -187,14 +181,14 @@ void train(int isle_map, Tally &t) {
   int least = 1 << 20;
   for (int m = 0; m < party_body_count; ++m)
     if (in_party(m)) least = std::min(least, characters[m].level);
-  if (least != evaded.at_level) evaded = {{}, least};
+  if (least != sim_run.evaded.at_level) sim_run.evaded = {{}, least};
   for (int i = 0; i < meetings_per_training; ++i) {
     std::vector<const Fight *> meetings;
     for (const Fight &f : fights())
       if (f.world_map && f.level == isle_map && !is_evaded(&f)) meetings.push_back(&f);
     if (meetings.empty()) break;
     const Fight &f = *meetings[static_cast<size_t>(random(static_cast<int>(meetings.size())))];
-    if (!one_battle([&] { return fight_meeting(f); }, t).won) evaded.lost.push_back(&f);
+    if (!one_battle([&] { return fight_meeting(f); }, t).won) sim_run.evaded.lost.push_back(&f);
     ++t.trained;
   }
   go_to_level(level);
@@ -234,22 +228,24 @@ bool fight_group(int x, int y, int isle_map, Tally &t, bool on_way = true) {
   return false;
 }
 
-constexpr int side = 96;
+using tool_support::walk_cell;
+using tool_support::walk_x;
+using tool_support::walk_y;
 
 // The coins lying within reach of the cells given (the way, or every cell
 // the party reached) go into the party's purse.
 int pick_up_coins(const std::vector<int> &cells, int reach) {
-  std::vector<char> near(side * side, 0);
+  std::vector<char> near(tool_support::walk_cells, 0);
   for (int c : cells)
     for (int dy = -reach; dy <= reach; ++dy)
       for (int dx = -reach; dx <= reach; ++dx) {
-        const int x = c % side + dx, y = c / side + dy;
-        if (x >= 0 && y >= 0 && x < side && y < side) near[y * side + x] = 1;
+        const int x = walk_x(c) + dx, y = walk_y(c) + dy;
+        if (cell_in_bounds(x, y)) near[walk_cell(x, y)] = 1;
       }
   int found = 0;
   for (Item &i : ground_items) {
-    if (i.x < 0 || i.y < 0 || i.x >= side || i.y >= side || !i.name[0] || !std::strstr(i.name, " coins")) continue;
-    if (!near[i.y * side + i.x]) continue;
+    if (!cell_in_bounds(i.x, i.y) || !i.name[0] || !std::strstr(i.name, " coins")) continue;
+    if (!near[walk_cell(i.x, i.y)]) continue;
     found += std::atoi(i.name);
     clear_item(i);
     i.x = -1;
@@ -258,7 +254,6 @@ int pick_up_coins(const std::vector<int> &cells, int reach) {
   return found;
 }
 
-bool shortest_road = false;
 
 int group_hit_points(const LevelNpc &n) {
   int sum = 0;
@@ -277,15 +272,15 @@ int steps_to_group(const std::vector<int> &steps, int x, int y) {
   for (int dy = -1; dy <= 1; ++dy)
     for (int dx = -1; dx <= 1; ++dx) {
       const int nx = x + dx, ny = y + dy;
-      if ((!dx && !dy) || nx < 0 || ny < 0 || nx >= side || ny >= side) continue;
-      const int d = steps[static_cast<size_t>(ny * side + nx)];
-      if (d >= 0 && !blocks[cell_block(nx, ny)].impassable && (best < 0 || d < best)) best = d;
+      if ((!dx && !dy) || !cell_in_bounds(nx, ny)) continue;
+      const int d = steps[static_cast<size_t>(walk_cell(nx, ny))];
+      if (d >= 0 && tool_support::may_stand(nx, ny) && (best < 0 || d < best)) best = d;
     }
   return best;
 }
 
 void report_group(int x, int y, int size, int kind, bool won) {
-  if (!verbose_road) return;
+  if (!sim_run.verbose_road) return;
   int sum = 0;
   for (int m = 0; m < party_body_count; ++m) sum += characters[m].experience;
   std::printf("    level %d, the group at %d,%d (%d, kind %d...): %s; the party's experience %d\n", current_level, x, y,
@@ -304,13 +299,13 @@ std::vector<int> sweep_level(int fx, int fy, const std::vector<int> &on_way, int
   for (;;) {
     const std::vector<int> steps = steps_from(party_x, party_y);
     if (reached.empty())
-      for (int c = 0; c < side * side; ++c)
+      for (int c = 0; c < tool_support::walk_cells; ++c)
         if (steps[static_cast<size_t>(c)] >= 0) reached.push_back(c);
     int best = -1, best_steps = 0;
     for (int i = 0; i < level_npc_capacity; ++i) {
       const LevelNpc &n = level_npcs[i];
       if (!is_hostile(n) || n.talk_variant == last_guard_talk) continue;
-      if (std::count(left.begin(), left.end(), n.y * side + n.x)) continue;
+      if (std::count(left.begin(), left.end(), walk_cell(n.x, n.y))) continue;
       const int d = steps_to_group(steps, n.x, n.y);
       if (d >= 0 && (best < 0 || d < best_steps)) {
         best = i;
@@ -320,11 +315,11 @@ std::vector<int> sweep_level(int fx, int fy, const std::vector<int> &on_way, int
     if (best < 0) break;
     const LevelNpc &n = level_npcs[best];
     const int x = n.x, y = n.y, size = n.group_size, kind = n.group[0];
-    const bool way = std::count(on_way.begin(), on_way.end(), y * side + x) > 0;
+    const bool way = std::count(on_way.begin(), on_way.end(), walk_cell(x, y)) > 0;
     if (!way && give_ups >= give_ups_to_leave_level) {
       // The party cannot touch this level's groups yet: it leaves the rest.
       ++t.untouched;
-      left.push_back(y * side + x);
+      left.push_back(walk_cell(x, y));
       continue;
     }
     const bool won = fight_group(x, y, isle_map, t, way);
@@ -334,7 +329,7 @@ std::vector<int> sweep_level(int fx, int fy, const std::vector<int> &on_way, int
       game.set_party_position(x, y);
     } else {
       if (!way) ++give_ups;
-      left.push_back(y * side + x);
+      left.push_back(walk_cell(x, y));
     }
   }
   return reached;
@@ -370,31 +365,31 @@ bool walk_level(const RoadLevel &rl, int isle_map, Tally &t) {
       std::printf("  level %d: no way from %d,%d to %d,%d\n", rl.level, lx, ly, leg.gx, leg.gy);
       continue;
     }
-    for (const WayGroup &g : leg.groups) on_way.push_back(g.y * side + g.x);
+    for (const WayGroup &g : leg.groups) on_way.push_back(walk_cell(g.x, g.y));
     lx = leg.gx;
     ly = leg.gy;
     legs.push_back(leg);
   }
   std::vector<int> left, reached;
   const int untouched_before = t.untouched;
-  if (!shortest_road) reached = sweep_level(fx, fy, on_way, isle_map, t, left);
+  if (!sim_run.shortest_road) reached = sweep_level(fx, fy, on_way, isle_map, t, left);
   std::vector<int> all_ways;
   for (const Leg &leg : legs) {
     for (const WayGroup &g : leg.groups) {
       const int slot = hostile_group_at(g.x, g.y);
-      if (slot < 0 || std::count(left.begin(), left.end(), g.y * side + g.x)) continue;
+      if (slot < 0 || std::count(left.begin(), left.end(), walk_cell(g.x, g.y))) continue;
       const int size = level_npcs[slot].group_size, kind = level_npcs[slot].group[0];
       const bool won = fight_group(g.x, g.y, isle_map, t);
       report_group(g.x, g.y, size, kind, won);
     }
     all_ways.insert(all_ways.end(), leg.way.begin(), leg.way.end());
   }
-  if (shortest_road) pick_up_coins(all_ways, coins_reach);
+  if (sim_run.shortest_road) pick_up_coins(all_ways, coins_reach);
   else pick_up_coins(reached, 1);  // a chest stands beside the cells the party reaches
   if (t.untouched > untouched_before) return false;
   int dx = 0, dy = 0;
   if (!first_cell_of_kind(BLOCK_STAIRS_DOWN, dx, dy)) return true;
-  return shortest_road || std::count(reached.begin(), reached.end(), dy * side + dx) > 0;
+  return sim_run.shortest_road || std::count(reached.begin(), reached.end(), walk_cell(dx, dy)) > 0;
 }
 
 // The chance of a world map's meeting on the cell: only the Blocks with a
@@ -410,34 +405,29 @@ int meeting_chance(int x, int y) {
   }
 }
 
-// Where the party stands on its isle's world map between places.
-struct WorldSpot {
-  int map = -1, x = 0, y = 0;
-};
-WorldSpot world_spot;
 
 // The party walks the world map to (x, y) by the shortest way and fights the
 // meetings the way's cells bring (their chance summed, the fraction rolled),
 // each one of the isle's common meetings; a lost one is reloaded and evaded.
 void walk_world(int map, int x, int y, Tally &t) {
-  if (shortest_road || x < 0) return;
-  if (world_spot.map != map) {
-    world_spot = {map, map == level_anhsirk_map ? anhsirk_port_x : odrewold_x,
+  if (sim_run.shortest_road || x < 0) return;
+  if (sim_run.world_spot.map != map) {
+    sim_run.world_spot = {map, map == level_anhsirk_map ? anhsirk_port_x : odrewold_x,
                   map == level_anhsirk_map ? anhsirk_port_y : odrewold_y};
   }
   go_to_level(map);
   std::vector<int> way;
   std::vector<WayGroup> groups;
   int chance = 0;
-  if (groups_on_way(world_spot.x, world_spot.y, x, y, way, groups)) {
-    for (size_t k = 1; k < way.size(); ++k) chance += meeting_chance(way[k] % side, way[k] / side);
+  if (groups_on_way(sim_run.world_spot.x, sim_run.world_spot.y, x, y, way, groups)) {
+    for (size_t k = 1; k < way.size(); ++k) chance += meeting_chance(walk_x(way[k]), walk_y(way[k]));
   } else {
     // No way over the cells the party steps on (a port or a gate on the
     // water's edge): as far as the crow flies over plains.
-    chance = 3 * std::max(std::abs(x - world_spot.x), std::abs(y - world_spot.y));
+    chance = 3 * std::max(std::abs(x - sim_run.world_spot.x), std::abs(y - sim_run.world_spot.y));
   }
-  world_spot.x = x;
-  world_spot.y = y;
+  sim_run.world_spot.x = x;
+  sim_run.world_spot.y = y;
   int meetings = chance / encounter_roll;
   if (random(encounter_roll) < chance % encounter_roll) ++meetings;
   std::vector<const Fight *> common;
@@ -484,7 +474,7 @@ void visit_dungeons(const std::vector<Dungeon> &list, int isle_map, Tally &t) {
       deepest = level;
       if (!walk_level({level, from, {}}, isle_map, t)) break;
     }
-    if (verbose_road)
+    if (sim_run.verbose_road)
       std::printf("    %s (a group's mean hit points %.0f): won %d, given up %d, down to level %d\n", d->name,
                   difficulty, t.won - won_before, t.lost - lost_before, deepest);
   }
@@ -551,7 +541,7 @@ double median(std::vector<double> v) {
 std::vector<const RoadStep *> steps_walked() {
   std::vector<const RoadStep *> list;
   for (const RoadStep &st : road())
-    if (!shortest_road || !st.off_the_road) list.push_back(&st);
+    if (!sim_run.shortest_road || !st.off_the_road) list.push_back(&st);
   return list;
 }
 
@@ -577,17 +567,17 @@ const Milestone milestones[] = {
 }  // namespace
 
 int road_step_named(const char *start) {
-  shortest_road = false;
+  sim_run.shortest_road = false;
   return step_named(start);
 }
 
 int road_step_count() {
-  shortest_road = false;
+  sim_run.shortest_road = false;
   return static_cast<int>(steps_walked().size());
 }
 
 int road_step_of_profile(const char *profile, bool shortest) {
-  shortest_road = shortest;
+  sim_run.shortest_road = shortest;
   const std::string p = profile;
   if (p == "castle") return step_named("the dark castle");
   if (p == "hell") return step_named("Hell, the first");
@@ -602,8 +592,8 @@ int road_step_of_profile(const char *profile, bool shortest) {
 std::vector<RoadRun> walk_road(int seeds, unsigned first_seed, bool verbose, bool quiet, bool shortest,
                                int last_step, const AtStep &at_step) {
   quiet_battles();
-  verbose_road = verbose;
-  shortest_road = shortest;
+  sim_run.verbose_road = verbose;
+  sim_run.shortest_road = shortest;
   const std::vector<const RoadStep *> steps = steps_walked();
   const int step_count = last_step < 0 ? static_cast<int>(steps.size()) : std::min<int>(last_step + 1, steps.size());
   std::vector<RoadRun> runs;
@@ -630,8 +620,8 @@ std::vector<RoadRun> walk_road(int seeds, unsigned first_seed, bool verbose, boo
   for (int s = 0; s < seeds; ++s) {
     const unsigned seed = first_seed + static_cast<unsigned>(s);
     make_party(*find_profile("new"), seed);
-    evaded = {};
-    world_spot = {};
+    sim_run.evaded = {};
+    sim_run.world_spot = {};
     std::vector<std::string> kit;
     for (int m = 0; m < party_body_count; ++m) kit.emplace_back(characters[m].worn[WORN_RIGHT_HAND].name);
     int gear = 0;

@@ -13,7 +13,7 @@
 #include "battle/battle_view.h"
 #include "battle/battlefield_objects.h"
 #include "battle/support/battle_fixture.h"
-#include "battle/support/battle_views.h"
+#include "support/battle_views.h"
 #include "bodies/battle_creatures.h"
 #include "characters/character.h"
 #include "items/ground_items.h"

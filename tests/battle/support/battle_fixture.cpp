@@ -15,7 +15,7 @@
 #include "battle/battle_run_state.h"
 #include "battle/battle_view.h"
 #include "battle/sight_light.h"
-#include "battle/support/battle_views.h"
+#include "support/battle_views.h"
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "characters/classes.h"

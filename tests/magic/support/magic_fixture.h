@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "battle/support/battle_fixture.h"
-#include "battle/support/battle_views.h"
+#include "support/battle_views.h"
 
 namespace magic_test {
 

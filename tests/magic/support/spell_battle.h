@@ -13,7 +13,7 @@
 #include "base/mode_words.h"
 #include "battle/battle_run_state.h"
 #include "battle/support/battle_fixture.h"
-#include "battle/support/battle_views.h"
+#include "support/battle_views.h"
 #include "bodies/battle_creatures.h"
 #include "platform/device_script.h"
 #include "spells/spell_state.h"

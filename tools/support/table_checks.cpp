@@ -1,6 +1,6 @@
 // The soak's table checks, apart from its key stream so that the tests can
 // hold them against the rules that place what they check.
-#include "soak/soak_checks.h"
+#include "support/table_checks.h"
 
 #include <cstdint>
 #include <cstring>
@@ -21,7 +21,7 @@
 
 namespace {
 
-bool on_map(int32_t v) { return v >= 0 && v < 97; }
+bool on_map(int32_t v) { return v >= 0 && v < level_grid_side; }
 
 bool ends_inside(const char *text, size_t size) { return std::memchr(text, 0, size) != nullptr; }
 

@@ -1,4 +1,4 @@
-#include "battle/support/battle_views.h"
+#include "support/battle_views.h"
 
 namespace battle_test {
 

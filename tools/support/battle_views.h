@@ -1,4 +1,4 @@
-// Battle views for the tests: one that draws nothing, and one that records
+// Battle views for the tests and the fight simulator: one that draws nothing, and one that records
 // every call (and every message shown) on the way to another view.
 #pragma once
 

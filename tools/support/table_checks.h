@@ -1,6 +1,6 @@
-// The soak's check at every wait for a key: the first index of the game's
-// tables that lies outside what it indexes, or a creature or person where
-// the rules never put one.
+// The check the soak makes at every wait for a key: the first index of
+// the game's tables that lies outside what it indexes, or a creature or
+// person where the rules never put one.
 #pragma once
 
 // A text naming the fault, or null when the tables are sound.
