@@ -76,16 +76,6 @@ bool prepare_full_game() {
   return true;
 }
 
-DiskFigures summarise(std::vector<double> walls, double processor_total) {
-  DiskFigures f;
-  if (walls.empty()) return f;
-  std::sort(walls.begin(), walls.end());
-  f.calls = static_cast<int>(walls.size());
-  f.median = walls[walls.size() / 2];
-  f.ninth_tenth = walls[std::min(walls.size() - 1, (walls.size() * 9 + 9) / 10 - 1)];
-  f.processor = processor_total / static_cast<double>(walls.size());
-  return f;
-}
 
 bool time_save_and_load(DiskFigures &save, DiskFigures &load) {
   if (!prepare_full_game()) return false;
@@ -97,7 +87,7 @@ bool time_save_and_load(DiskFigures &save, DiskFigures &load) {
     processor += processor_seconds() - cpu;
     walls.push_back(wall_seconds() - wall);
   }
-  save = summarise(walls, processor);
+  save = spread_of(walls, processor);
   walls.clear();
   processor = 0;
   for (int i = 0; i < disk_calls; ++i) {
@@ -108,7 +98,7 @@ bool time_save_and_load(DiskFigures &save, DiskFigures &load) {
     // A load removes the state files; put them back as play would.
     for (int level = 1; level <= 40; ++level) restore_level_from_save(level);
   }
-  load = summarise(walls, processor);
+  load = spread_of(walls, processor);
   return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "game_figures/spread.h"
+
 namespace figures {
 
 // Every table filled, the backpacks full, forty levels visited and stored.
@@ -12,13 +14,7 @@ bool prepare_full_game();
 // Calls timed one at a time: the wall time the player waits, the median and
 // the slowest tenth (the goal is for nine calls of ten), and the processor
 // time beside it.
-struct DiskFigures {
-  double median = -1, ninth_tenth = -1, processor = -1;
-  int calls = 0;
-};
-
-// The figures of the wall times of the calls and their processor time in all.
-DiskFigures summarise(std::vector<double> walls, double processor_total);
+using DiskFigures = Spread;
 
 // How many calls each disk figure times.
 constexpr int disk_calls = 40;

@@ -1,4 +1,5 @@
 #include "game_figures/player_waits.h"
+#include "game_figures/startup_processes.h"
 
 #include <allegro.h>
 #include <fcntl.h>
@@ -34,16 +35,6 @@ namespace fs = std::filesystem;
 namespace figures {
 namespace {
 
-Spread spread_of(std::vector<double> values, double processor_total) {
-  Spread s;
-  if (values.empty()) return s;
-  std::sort(values.begin(), values.end());
-  s.count = static_cast<int>(values.size());
-  s.median = values[values.size() / 2];
-  s.ninth_tenth = values[std::min(values.size() - 1, (values.size() * 9 + 9) / 10 - 1)];
-  s.processor = processor_total / static_cast<double>(values.size());
-  return s;
-}
 
 long file_size(const char *path) {
   struct stat st;
@@ -218,40 +209,6 @@ std::string output_of(const std::vector<std::string> &command, const std::string
   return text;
 }
 
-// An Xvfb display of this watch's own; its name is empty without one.
-struct WatchDisplay {
-  pid_t pid = -1;
-  std::string name;
-  WatchDisplay() {
-    int ready[2];
-    if (pipe(ready) != 0) return;
-    pid = fork();
-    if (pid == 0) {
-      close(ready[0]);
-      const int devnull = open("/dev/null", O_WRONLY);
-      dup2(devnull, 1);
-      dup2(devnull, 2);
-      const std::string fd = std::to_string(ready[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
-             static_cast<char *>(nullptr));
-      _exit(127);
-    }
-    close(ready[1]);
-    std::string number;
-    char c;
-    pollfd waiting = {ready[0], POLLIN, 0};
-    while (pid > 0 && poll(&waiting, 1, 20000) == 1 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
-    close(ready[0]);
-    if (!number.empty()) name = ":" + number;
-  }
-  ~WatchDisplay() {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-  }
-  WatchDisplay(const WatchDisplay &) = delete;
-  WatchDisplay &operator=(const WatchDisplay &) = delete;
-};
 
 // The game's window, once it has one ("" when it never came).
 std::string game_window(const std::string &display) {
@@ -280,7 +237,7 @@ bool ended_within(pid_t pid, double seconds) {
 }  // namespace
 
 void time_title_idle(int windows, double window_seconds, PlayerWaits &out) {
-  const WatchDisplay display;
+  const PrivateDisplay display;
   if (display.name.empty()) return;
   // The game's options ask for a window, silent; the options it had are put back.
   std::string kept_options;

@@ -6,14 +6,10 @@
 
 #include <string>
 
+#include "game_figures/spread.h"
+
 namespace figures {
 
-// One figure taken many times: the median, the time nine of ten stay
-// within, and (for the disk) the processor time of one, all in seconds.
-struct Spread {
-  double median = -1, ninth_tenth = -1, processor = -1;
-  int count = 0;
-};
 
 struct PlayerWaits {
   Spread save;        // Ctrl+S on a changed game: the "Please wait" box, the level copies, the commit

@@ -2,6 +2,7 @@
 // its first instruction to the title menu drawn, headless and on the real
 // back end in a window; the parent keeps the cheapest of several runs.
 #include "game_figures/startup_processes.h"
+#include "game_figures/spread.h"
 
 #include <allegro.h>
 #include <fcntl.h>
@@ -211,10 +212,10 @@ StartupFigures time_processes(const char *program_name, const char *flag, int ru
     if (best.process < 0 || process < best.process) best = f;
   }
   if (!processes.empty()) {
-    std::sort(processes.begin(), processes.end());
-    best.runs = static_cast<int>(processes.size());
-    best.median = processes[processes.size() / 2];
-    best.slowest_tenth = processes[std::min(processes.size() - 1, (processes.size() * 9 + 9) / 10 - 1)];
+    const Spread spread = spread_of(processes);
+    best.runs = spread.count;
+    best.median = spread.median;
+    best.slowest_tenth = spread.ninth_tenth;
   }
   if (window) {
     FILE *cfg = std::fopen("tamv.cfg", "wb");

@@ -127,7 +127,7 @@ void print_table(const Collector &c, const OtherFigures &o) {
          f.round_low < 0 ? "" : " a round: " + duration_text(f.round_low) + " .. " + duration_text(f.round_high));
   }
   auto disk = [&](const char *what, const DiskFigures &f, double goal) {
-    print_row(std::string(what) + ", median of " + std::to_string(f.calls), f.median, 0);
+    print_row(std::string(what) + ", median of " + std::to_string(f.count), f.median, 0);
     print_row(std::string(what) + ", nine calls of ten within", f.ninth_tenth, goal);
     print_row(std::string(what) + ", processor", f.processor, 0);
   };

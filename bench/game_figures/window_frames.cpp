@@ -60,15 +60,6 @@ void use_window_device() {
   platform::select_device_ops(&window_device);
 }
 
-SpreadFigure spread_of(std::vector<double> calls) {
-  SpreadFigure f;
-  if (calls.empty()) return f;
-  std::sort(calls.begin(), calls.end());
-  f.calls = static_cast<int>(calls.size());
-  f.median = calls[calls.size() / 2];
-  f.slowest_tenth = calls[std::min(calls.size() - 1, (calls.size() * 9 + 9) / 10 - 1)];
-  return f;
-}
 
 // One call timed, the clock's least reading cost taken off.
 double clock_cost = 0;
@@ -168,7 +159,7 @@ SpreadFigure time_quick_battles(int battles) {
 }
 
 void print_figure(const char *name, const SpreadFigure &f) {
-  std::printf("%s %.9f %.9f %d\n", name, f.median, f.slowest_tenth, f.calls);
+  std::printf("%s %.9f %.9f %d\n", name, f.median, f.ninth_tenth, f.count);
 }
 
 }  // namespace
@@ -211,7 +202,7 @@ WindowFigures time_window_frames(bool smoke) {
   char line[256], name[32];
   SpreadFigure f;
   while (std::fgets(line, sizeof line, child)) {
-    if (std::sscanf(line, "%31s %lf %lf %d", name, &f.median, &f.slowest_tenth, &f.calls) != 4) continue;
+    if (std::sscanf(line, "%31s %lf %lf %d", name, &f.median, &f.ninth_tenth, &f.count) != 4) continue;
     const std::string n = name;
     if (n == "copy") w.copy = f;
     else if (n == "step") w.step = f;
@@ -239,8 +230,8 @@ void print_window_figures(const WindowFigures &w) {
     char goal[16] = "";
     if (goal_ratio > 0) std::snprintf(goal, sizeof goal, "<= %.0f", goal_ratio);
     const bool run = f.median >= 0 && w.copy.median > 0;
-    std::printf(format, name, duration_text(f.median).c_str(), duration_text(f.slowest_tenth).c_str(),
-                ratio(f.median).c_str(), ratio(f.slowest_tenth).c_str(), goal,
+    std::printf(format, name, duration_text(f.median).c_str(), duration_text(f.ninth_tenth).c_str(),
+                ratio(f.median).c_str(), ratio(f.ninth_tenth).c_str(), goal,
                 goal_ratio > 0 ? met_text(run, run && f.median <= goal_ratio * w.copy.median) : "");
   };
   row("one whole 640x480 copy, for scale", w.copy, 0);
@@ -248,8 +239,8 @@ void print_window_figures(const WindowFigures &w) {
   row("exploration redraw and present, the party walking", w.redraw, 0);
   row("battle frame and present, 8 against 50 steered", w.battle_frame, 10);
   row("quick-combat battle, 8 against 50, drawn", w.battle, 0);
-  std::printf("calls: %d copies, %d steps, %d redraws, %d battle frames, %d battles\n", w.copy.calls, w.step.calls,
-              w.redraw.calls, w.battle_frame.calls, w.battle.calls);
+  std::printf("calls: %d copies, %d steps, %d redraws, %d battle frames, %d battles\n", w.copy.count, w.step.count,
+              w.redraw.count, w.battle_frame.count, w.battle.count);
 }
 
 }  // namespace figures

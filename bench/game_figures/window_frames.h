@@ -5,13 +5,12 @@
 // figure is the median and the slowest tenth of its calls.
 #pragma once
 
+#include "game_figures/spread.h"
+
 namespace figures {
 
 // The median and the time nine calls of ten stay within, processor seconds.
-struct SpreadFigure {
-  double median = -1, slowest_tenth = -1;
-  int calls = 0;
-};
+using SpreadFigure = Spread;
 
 struct WindowFigures {
   SpreadFigure copy;          // one whole 640x480 copy between memory bitmaps
