@@ -137,13 +137,13 @@ void finish_walk(const Walk &walk, std::vector<std::vector<Battle>> &battles, un
 
 }  // namespace
 
-std::vector<BarFigures> run_road_bars(int seeds, unsigned first_seed, int workers) {
+std::vector<BarFigures> run_road_bars(int seeds, unsigned first_seed, int workers, const std::string &only) {
   quiet_battles();
   std::vector<BarFigures> list;
   int last_step = -1;
   for (const Fight &f : fights()) {
     const RoadBar *bar = bar_of(f);
-    if (!bar) continue;
+    if (!bar || std::strncmp(f.name, only.c_str(), only.size()) != 0) continue;
     const int step = road_step_named(bar->step);
     if (step < 0) {
       std::fprintf(stderr, "fightsim: no step of the road is named \"%s...\"\n", bar->step);
