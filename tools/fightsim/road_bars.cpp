@@ -16,7 +16,9 @@
 namespace fightsim {
 
 // Every fight of the road is won four times in five by the party the road
-// brings there, and the last fight, the hardest of the road, three in five.
+// brings there, and the last fight, the hardest of the road, three in five;
+// the groups of the cultists' farm, which stand off the path to the hill
+// but come for the party that crosses it, seven in ten.
 const std::vector<RoadBar> &road_bars() {
   static const std::vector<RoadBar> bars = {
       // The mayor's errand, and the meetings by Odrewold that ask the most
@@ -30,7 +32,7 @@ const std::vector<RoadBar> &road_bars() {
       // Gitala's and Buglurji's errands.
       {"Ratchyr's bandit camp", "Gitala: Ratchyr's bandit camp", 80},
       {"the cult leader above the farm", "Buglurji: Ckarbol's dagger", 80},
-      {"the cultists' farm", "Buglurji: Ckarbol's dagger", 80},
+      {"the cultists' farm", "Buglurji: Ckarbol's dagger", 70},
       {"above the farm", "Buglurji: Ckarbol's dagger", 80},
       {"the kobolds", "Buglurji: Thoi", 80},
       {"Thai, by Thui", "Buglurji: Thoi", 80},
