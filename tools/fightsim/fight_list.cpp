@@ -121,9 +121,10 @@ std::vector<Fight> make_fights() {
   // level 3, still in Odrewold's plain arms (the kit's, to be safe); Pico
   // sends it to Werdeth, down three floors of orcs, after the dagger.
   list.push_back({"the cult leader above the farm (Ckarbol's dagger)", false, 37, 54, 35, 0, false, {}, "level3"});
-  // The farm the party crosses to the hill: the cult's three strongest
-  // groups, its leaders, stand in its fields and by its altar; on the hill
-  // the group at 48,58 asks the most of the party on the way to the leader.
+  // The farm the party crosses to the hill: the cult's three groups, each a
+  // leader with two followers, stand in its fields and by its altar and come
+  // for the party that crosses it; on the hill the group at 48,58 asks the
+  // most of the party on the way to the leader.
   static const struct {
     int x, y;
   } farm_groups[] = {{54, 26}, {40, 58}, {79, 69}};

@@ -154,6 +154,10 @@ std::vector<BarFigures> run_road_bars(int seeds, unsigned first_seed, int worker
     list.push_back({&f, bar, step, {}});
     last_step = std::max(last_step, step);
   }
+  if (list.empty()) {
+    std::fprintf(stderr, "fightsim: no fight with a bar is named \"%s...\"\n", only.c_str());
+    std::exit(2);
+  }
   std::vector<std::vector<Battle>> battles(list.size(), std::vector<Battle>(static_cast<size_t>(seeds)));
   std::vector<Walk> walks;
   for (int s = 0; s < seeds; ++s) walks.push_back({first_seed + static_cast<unsigned>(s)});
