@@ -115,17 +115,28 @@ std::vector<Fight> make_fights() {
   list.push_back({"Ratchyr's bandit camp, its leader's group", false, level_bandit_camp, 36, 86, 0, false, {},
                   "level2"});
   // Buglurji's errands. Ckarbol's dagger lies in the cult leader's house
-  // above the cultists' farm, where the leader stands with his four bandits;
+  // above the cultists' farm, where the leader stands with three bandits;
   // Thoi hides in the kobolds' caves by Odrewold; two groups stand near him.
   // They follow Gitala's errand on the road: the party comes to them at
   // level 3, still in Odrewold's plain arms (the kit's, to be safe); Pico
   // sends it to Werdeth, down three floors of orcs, after the dagger.
   list.push_back({"the cult leader above the farm (Ckarbol's dagger)", false, 37, 54, 35, 0, false, {}, "level3"});
-  // On the way to the leader the cult's groups stand on the farm and on
-  // the hill; these three ask the most of the party.
-  list.push_back({"the cultists' farm, the group at 35,45", false, 36, 35, 45, 0, false, {}, "level3"});
-  list.push_back({"the cultists' farm, the group at 66,22", false, 36, 66, 22, 0, false, {}, "level3"});
-  list.push_back({"above the farm, the group at 48,58", false, 37, 48, 58, 0, false, {}, "level3"});
+  // The farm the party crosses to the hill: the cult's three groups, each a
+  // leader with two followers, stand in its fields and by its altar and come
+  // for the party that crosses it; on the hill the group at 48,58 asks the
+  // most of the party on the way to the leader.
+  static const struct {
+    int x, y;
+  } farm_groups[] = {{54, 26}, {40, 58}, {79, 69}};
+  static std::deque<std::string> farm_names;
+  for (const auto &g : farm_groups) {
+    farm_names.push_back("the cultists' farm, the group at " + std::to_string(g.x) + "," + std::to_string(g.y));
+    list.push_back({farm_names.back().c_str(), false, level_cultapoc, g.x, g.y, 0, false, {}, "level3"});
+  }
+  list.push_back({"above the farm, the group at 48,58", false, level_cultup, 48, 58, 0, false, {}, "level3"});
+  // The cellar under the farm, one of the home isle's dungeons off the road.
+  list.push_back({"the cultists' cellar, the group at 35,45", false, 36, 35, 45, 0, false, {}, "level3"});
+  list.push_back({"the cultists' cellar, the group at 66,22", false, 36, 66, 22, 0, false, {}, "level3"});
   list.push_back({"the kobolds by Thoi's hollow", false, 27, 34, 49, 0, false, {}, "level3"});
   list.push_back({"the kobolds at 31,48 (Thoi's errand)", false, 27, 31, 48, 0, false, {}, "level3"});
   list.push_back({"Werdeth in his hall (Pico's orcish chief)", false, 47, 56, 40, 0, false, {}, "level3"});

@@ -2,9 +2,11 @@
 // step of the road against a fight as the world starts it, the party in
 // quick combat (offensive), the battle the game's own run_battle, headless.
 //   tamv_fightsim --table [--seeds N]          every fight, every party profile
-//   tamv_fightsim --check [--seeds N]          the road's fights against their bars (road_bars.cpp),
+//   tamv_fightsim --check [--seeds N] [--fight START]
+//                                              the road's fights against their bars (road_bars.cpp),
 //                                              each by the party the road brings to its step;
-//                                              exit 1 when one falls below (--no-bars: only play them)
+//                                              exit 1 when one falls below (--no-bars: only play them);
+//                                              --fight: only those whose names begin with START
 //   tamv_fightsim --fight NAME --profile NAME [--seeds N] [--seed S] [--verbose] [--messages]
 //   tamv_fightsim --way LEVEL                  the groups on the way over a level
 //   tamv_fightsim --economy [--seeds N]        the gold after the first errands against the first costs
@@ -120,7 +122,7 @@ int main(int argc, char **argv) {
     }
     else {
       std::fprintf(stderr,
-                   "usage: %s --table | --check [--no-bars] | --economy | --road [--shortest] | --road-check [--shortest] | --way LEVEL | --list | --fight NAME --profile NAME [--seeds N] [--seed S] "
+                   "usage: %s --table | --check [--no-bars] [--fight START] | --economy | --road [--shortest] | --road-check [--shortest] | --way LEVEL | --list | --fight NAME --profile NAME [--seeds N] [--seed S] "
                    "[--verbose] [--messages] [--game DIR] [--workers N]\n",
                    argv[0]);
       return 2;
@@ -183,7 +185,7 @@ int main(int argc, char **argv) {
   } else if (mode == "--check") {
     std::printf("| %-42s | %-30s | %-10s | %-5s | %-4s | %-4s | %-4s | %-4s |\n", "fight", "the road's party of the step",
                 "won", "rounds", "lost", "hp", "foe", "bar");
-    for (const BarFigures &b : run_road_bars(seeds, first_seed, workers)) {
+    for (const BarFigures &b : run_road_bars(seeds, first_seed, workers, fight_name)) {
       print_bar_row(b);
       const Figures &r = b.figures;
       if (bars && 100 * r.won < b.bar->percent * r.battles) {

@@ -16,7 +16,9 @@
 namespace fightsim {
 
 // Every fight of the road is won four times in five by the party the road
-// brings there, and the last fight, the hardest of the road, three in five.
+// brings there, and the last fight, the hardest of the road, three in five;
+// the groups of the cultists' farm, which stand off the path to the hill
+// but come for the party that crosses it, seven in ten.
 const std::vector<RoadBar> &road_bars() {
   static const std::vector<RoadBar> bars = {
       // The mayor's errand, and the meetings by Odrewold that ask the most
@@ -30,7 +32,7 @@ const std::vector<RoadBar> &road_bars() {
       // Gitala's and Buglurji's errands.
       {"Ratchyr's bandit camp", "Gitala: Ratchyr's bandit camp", 80},
       {"the cult leader above the farm", "Buglurji: Ckarbol's dagger", 80},
-      {"the cultists' farm", "Buglurji: Ckarbol's dagger", 80},
+      {"the cultists' farm", "Buglurji: Ckarbol's dagger", 70},
       {"above the farm", "Buglurji: Ckarbol's dagger", 80},
       {"the kobolds", "Buglurji: Thoi", 80},
       {"Thai, by Thui", "Buglurji: Thoi", 80},
@@ -137,13 +139,13 @@ void finish_walk(const Walk &walk, std::vector<std::vector<Battle>> &battles, un
 
 }  // namespace
 
-std::vector<BarFigures> run_road_bars(int seeds, unsigned first_seed, int workers) {
+std::vector<BarFigures> run_road_bars(int seeds, unsigned first_seed, int workers, const std::string &only) {
   quiet_battles();
   std::vector<BarFigures> list;
   int last_step = -1;
   for (const Fight &f : fights()) {
     const RoadBar *bar = bar_of(f);
-    if (!bar) continue;
+    if (!bar || std::strncmp(f.name, only.c_str(), only.size()) != 0) continue;
     const int step = road_step_named(bar->step);
     if (step < 0) {
       std::fprintf(stderr, "fightsim: no step of the road is named \"%s...\"\n", bar->step);
@@ -151,6 +153,10 @@ std::vector<BarFigures> run_road_bars(int seeds, unsigned first_seed, int worker
     }
     list.push_back({&f, bar, step, {}});
     last_step = std::max(last_step, step);
+  }
+  if (list.empty()) {
+    std::fprintf(stderr, "fightsim: no fight with a bar is named \"%s...\"\n", only.c_str());
+    std::exit(2);
   }
   std::vector<std::vector<Battle>> battles(list.size(), std::vector<Battle>(static_cast<size_t>(seeds)));
   std::vector<Walk> walks;

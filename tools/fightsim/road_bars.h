@@ -2,6 +2,7 @@
 // the party the road (tamv_fightsim --road) brings to the step it lies on.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "fightsim/fights.h"
@@ -29,7 +30,9 @@ struct BarFigures {
 // Every fight that has a bar, played for each seed by the party the road
 // brings to the start of the bar's step: each seed's road walked quietly in
 // a process of its own, up to `workers` at a time, and each fight played in
-// a copy of the walking process as it enters the step.
-std::vector<BarFigures> run_road_bars(int seeds, unsigned first_seed, int workers);
+// a copy of the walking process as it enters the step. With `only`, just
+// the fights whose names begin with it, and the road walked no further
+// than their steps.
+std::vector<BarFigures> run_road_bars(int seeds, unsigned first_seed, int workers, const std::string &only = "");
 
 }  // namespace fightsim
