@@ -984,10 +984,6 @@ struct SentSave {
   autoplay::GamePlace place;
 };
 SentSave sent_save;
-// After a save that was not written, the map's keys this many times go to
-// what waits (a question is answered as any is) before the next try.
-constexpr int unwritten_save_wait = 6;
-int save_wait = 0;
 
 // Where and when the road's last save written stands: a load gives back
 // that game, and a run that finds another one stops (its figures would be
@@ -1012,9 +1008,8 @@ void settle_sent_save() {
   if (!sent_save.waiting) return;
   sent_save.waiting = false;
   if (!autoplay::slot_rewritten(sent_save.before)) {
-    // What took the key waits still: it is answered before the next try.
-    if (sent_save.kept) save_pending = true;
-    save_wait = unwritten_save_wait;
+    // What took the key waits still: it is answered as any is, and the road
+    // saves again at its next step or fight won.
     return;
   }
   if (sent_save.kept) {
@@ -1103,9 +1098,8 @@ void map_keys(std::vector<int> &b) {
   // on with its dead, has its bound on keys anew.
   if (battles_won != battles_won_saved && carries_dead_on()) step_keys = 0;
   battles_won_saved = battles_won;
-  if (save_wait > 0) --save_wait;
-  else if (save_pending && detour.empty() && !party_hurt() && safe_to_save(dead) && step_index < road.size() &&
-           step_index < steps_wanted) {
+  if (save_pending && detour.empty() && !party_hurt() && safe_to_save(dead) && step_index < road.size() &&
+      step_index < steps_wanted) {
     save_pending = false;
     // A group of the dungeons beaten and kept, or a meeting won in
     // training, is the road's progress as a step is: the bound on loads
