@@ -34,6 +34,7 @@
 #include "autoplay/replay_follow.h"
 #include "autoplay/road.h"
 #include "autoplay/road_checks.h"
+#include "autoplay/save_check.h"
 #include "base/context_modes.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
@@ -971,6 +972,17 @@ bool fights_on_with_dead() {
   return how == autoplay::how_clear || how == autoplay::how_clear_most;
 }
 
+// Someone goes along with the party (a lost one led home, who follows it
+// or keeps coming to talk): a trip to a town's temple would leave him in
+// its streets, where only those beside the party go along when it leaves,
+// and the errand would wait for him for ever. A member lost then loads the
+// last save.
+bool someone_follows() {
+  for (const LevelNpc &n : level_npcs)
+    if (n.template_ != 0 && (n.state == NPC_FOLLOWING || n.state == NPC_COMING_TO_TALK)) return true;
+  return false;
+}
+
 constexpr int off_level_bound = 200;
 int dead_seen = 0;  // the dead at the last key on the map: fewer are the raised
 int off_level_keys = 0;
@@ -981,10 +993,63 @@ int cure_tries = 0;
 // Each save the run makes, with the road's step it was made in, is noted
 // in the saves' log: a later run may resume from the last one.
 FILE *saves_log = nullptr;
-void save_keys(std::vector<int> &b) {
+
+// The save key goes to whatever the game waits for: a question left open
+// (which hand to wear a weapon in) takes it as its answer, and no save is
+// written. A save sent counts as made only once the slot's file is a new
+// one (save_check.h); till then the road's figures of the last save stay
+// those of the one before.
+struct SentSave {
+  bool waiting = false;
+  bool kept = false;  // a save of the road's progress, not the run's last
+  size_t step = 0;
+  int dead = 0;
+  long battles_won = 0;
+  bool renews_bound = false;
+  long keys = 0;
+  autoplay::SlotMark before;
+  autoplay::GamePlace place;
+};
+SentSave sent_save;
+
+// Where and when the road's last save written stands: a load gives back
+// that game, and a run that finds another one stops (its figures would be
+// those of a game it no longer plays).
+bool save_written_known = false, load_sent = false;
+autoplay::GamePlace last_written;
+
+void save_keys(std::vector<int> &b, bool kept = false) {
   send(b, KEY_S, key_ctrl_s);
+  sent_save.waiting = true;
+  sent_save.kept = kept;
+  sent_save.step = step_index;
+  sent_save.keys = keys_sent;
+  sent_save.place = autoplay::game_place();
+  sent_save.before = autoplay::slot_mark();
+}
+
+// The save last sent, once the game has had its key: written, it is the
+// road's last save; not written, the one before stays so and a save is
+// wanted again.
+void settle_sent_save() {
+  if (!sent_save.waiting) return;
+  sent_save.waiting = false;
+  if (!autoplay::slot_rewritten(sent_save.before)) {
+    // What took the key waits still: it is answered as any is, and the road
+    // saves again at its next step or fight won.
+    return;
+  }
+  if (sent_save.kept) {
+    defeats_since_save = 0;
+    saved_step = sent_save.step;
+    dead_at_save = sent_save.dead;
+    if (sent_save.renews_bound) defeats_before_furthest = defeats;
+    battles_won_at_save = sent_save.battles_won;
+  }
+  save_written_known = true;
+  last_written = sent_save.place;
   if (saves_log) {
-    std::fprintf(saves_log, "step %zu day %d keys %ld\n", step_index, game_clock.total_days, keys_sent);
+    std::fprintf(saves_log, "step %zu day %d keys %ld\n", sent_save.step, sent_save.place.day, sent_save.keys);
     std::fflush(saves_log);
   }
 }
@@ -1032,7 +1097,8 @@ void map_keys(std::vector<int> &b) {
   // are left living to carry them, and past the first errand while the
   // party fights on with its few dead or its gold raises them.
   const int dead = dead_count();
-  if (detour.empty() && carries_dead_on() && dead > fight_on_dead_bound && dead <= carried_dead_bound && raises(1)) {
+  if (detour.empty() && carries_dead_on() && dead > fight_on_dead_bound && dead <= carried_dead_bound && raises(1) &&
+      !someone_follows()) {
     detour = autoplay::temple_trip(current_level);
     step_keys = 0;
     no_way_tries = 0;
@@ -1059,20 +1125,20 @@ void map_keys(std::vector<int> &b) {
   // on with its dead, has its bound on keys anew.
   if (battles_won != battles_won_saved && carries_dead_on()) step_keys = 0;
   battles_won_saved = battles_won;
-  if (save_pending && detour.empty() && !party_hurt() && safe_to_save(dead) && step_index < road.size() && step_index < steps_wanted) {
+  if (save_pending && detour.empty() && !party_hurt() && safe_to_save(dead) && step_index < road.size() &&
+      step_index < steps_wanted) {
     save_pending = false;
-    defeats_since_save = 0;
-    saved_step = step_index;
-    dead_at_save = dead;
     // A group of the dungeons beaten and kept, or a meeting won in
     // training, is the road's progress as a step is: the bound on loads
     // counts from it.
     const autoplay::How how = road[step_index].how;
-    if ((how == autoplay::how_clear_most || ((how == autoplay::how_clear || how == autoplay::how_train) && !short_road())) &&
-        battles_won > battles_won_at_save)
-      defeats_before_furthest = defeats;
-    battles_won_at_save = battles_won;
-    save_keys(b);
+    const bool renews = (how == autoplay::how_clear_most ||
+                         ((how == autoplay::how_clear || how == autoplay::how_train) && !short_road())) &&
+                        battles_won > battles_won_at_save;
+    save_keys(b, true);
+    sent_save.dead = dead;
+    sent_save.battles_won = battles_won;
+    sent_save.renews_bound = renews;
     return;
   }
   if (step_index >= road.size() || step_index >= steps_wanted) {
@@ -1291,6 +1357,7 @@ void reload_keys(std::vector<int> &b) {
       send(b, KEY_UP, 0);
     } else {
       send(b, KEY_ENTER, 13);
+      load_sent = true;
       choosing_save = false;
       reload_wanted = false;
       step_index = saved_step;
@@ -1345,6 +1412,15 @@ void story_won() {
 void decide(std::vector<int> &b) {
   const autoplay::Step *step = current_step();
   if (!party_made && !resume_dir.empty()) return resume_keys(b);
+  settle_sent_save();
+  if (load_sent && game_over_flag == 0) {
+    load_sent = false;
+    if (save_written_known && !(autoplay::game_place() == last_written)) {
+      failed = run_over = true;
+      failure = "a load gave back another game than the last save";
+      return;
+    }
+  }
   if (!party_made) {
     // Past the splash picture to the title menu, whose first entry is New
     // game; then the party's creation.
@@ -1566,6 +1642,7 @@ int main(int argc, char **argv) {
   } catch (const platform::ScriptExhausted &) {
     // The run's keys are at their end.
   }
+  settle_sent_save();  // the run's last save
   if (replay_file) std::fclose(replay_file);
   std::fclose(message_log);
   std::fclose(saves_log);
