@@ -47,9 +47,9 @@ const std::vector<PartyProfile> profiles = {
     // --road, the median over five seeds of the party's mean level to the
     // nearest whole level, and the gear its gold buys by then). A player
     // clears the home isle's and Anhsirk's dungeons on the way and comes to
-    // the dark castle at level 15 in the late shops' best +2; Hell's first
+    // the dark castle at level 14 in the late shops' best +2; Hell's first
     // levels buy them +3 and give the castle's plate, its last level the holy arms.
-    {"castle", "level 15 at the dark castle, the best shop types +2, as the road brings it there", 15, 3},
+    {"castle", "level 14 at the dark castle, the best shop types +2, as the road brings it there", 14, 3},
     {"hell", "level 15 entering Hell, the best shop types +3 and the castle's plate", 15, 4},
     {"deep", "level 15 in the middle of Hell, the best shop types +3 and the castle's plate", 15, 4},
     {"end", "level 16 before the lord of Hell, as deep, the front line with Hell's holy weapons", 16, 5},
