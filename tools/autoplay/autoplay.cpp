@@ -17,16 +17,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "autoplay/autoplay_run.h"
 #include "autoplay/fallen_gear.h"
 #include "autoplay/gear_shopping.h"
 #include "autoplay/party_care.h"
@@ -46,22 +44,16 @@
 #include "characters/experience.h"
 #include "characters/party_position.h"
 #include "characters/party_state.h"
-#include "characters/skills.h"
 #include "front/layer_links.h"
 #include "front/startup.h"
 #include "front/title_menu.h"
-#include "inventory/item_prices.h"
 #include "inventory/trade_list.h"
-#include "inventory/trade_state.h"
 #include "inventory_screen/inventory_screen.h"
-#include "items/ground_items.h"
-#include "items/item_properties.h"
 #include "levels/battle_entry.h"
 #include "levels/battle_groups.h"
 #include "levels/level_files.h"
 #include "levels/level_state.h"
 #include "levels/world_maps.h"
-#include "map_turn/game_clock.h"
 #include "map_turn/level_npcs.h"
 #include "platform/device.h"
 #include "platform/device_script.h"
@@ -70,15 +62,11 @@
 #include "support/key_stream.h"
 #include "support/road_party.h"
 #include "support/scratch_game.h"
-#include "talk/conversation.h"
 #include "travel/travel.h"
-#include "ui/key_codes.h"
 #include "ui/message_window.h"
 #include "world_data/block_names.h"
 #include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
-#include "world_data/tile_table.h"
-#include "autoplay/autoplay_run.h"
 
 namespace fs = std::filesystem;
 
@@ -101,7 +89,8 @@ void note_shown(const char *text) {
 void counted_battle(int battle_kind, int enemy_side, int group) {
   ++autoplay_run.battles;
   autoplay_run.last_group = {-1, -1};
-  if (!is_world_map_level(current_level) && group >= 0 && group < level_npc_capacity) autoplay_run.last_group = {current_level, group};
+  if (!is_world_map_level(current_level) && group >= 0 && group < level_npc_capacity)
+    autoplay_run.last_group = {current_level, group};
   const LevelNpc *record = battle_group_record(group);
   autoplay::note_battle(record ? record->template_ : 0);
   const int dead_before = dead_count();
@@ -206,11 +195,13 @@ void give_key(bool blocking) {
   }
   for (int k : batch) platform::script_key(k >> 8, k & 0xff);
   if (autoplay_run.trace && !batch.empty())
-    std::printf("autoplay: key %ld: level %d at %d,%d, battle %d, talk %d, first key %d:%d\n", autoplay_run.keys_sent, current_level,
-                party_x, party_y, battle_flag, tool_support::conversation_on_screen() ? 1 : 0, batch[0] >> 8, batch[0] & 0xff);
+    std::printf("autoplay: key %ld: level %d at %d,%d, battle %d, talk %d, first key %d:%d\n", autoplay_run.keys_sent,
+                current_level, party_x, party_y, battle_flag, tool_support::conversation_on_screen() ? 1 : 0,
+                batch[0] >> 8, batch[0] & 0xff);
   autoplay_run.keys_sent += static_cast<long>(batch.size());
   if (autoplay_run.replay_file) {
-    for (size_t i = 0; i < batch.size(); ++i) std::fprintf(autoplay_run.replay_file, "%s%d:%d", i ? " " : "", batch[i] >> 8, batch[i] & 0xff);
+    for (size_t i = 0; i < batch.size(); ++i)
+      std::fprintf(autoplay_run.replay_file, "%s%d:%d", i ? " " : "", batch[i] >> 8, batch[i] & 0xff);
     std::fprintf(autoplay_run.replay_file, "\n");
   }
 }
@@ -225,7 +216,8 @@ bool parse_replay_head(const std::string &line) {
   autoplay_run.seed = s;
   while (first >> word) {
     if (word == "won-by-cheat") autoplay_run.won_by_cheat = true;
-    else if (word == "resumed" && (first >> autoplay_run.resume_step) && std::getline(first >> std::ws, word)) autoplay_run.resume_dir = word;
+    else if (word == "resumed" && (first >> autoplay_run.resume_step) && std::getline(first >> std::ws, word))
+      autoplay_run.resume_dir = word;
     else return false;
   }
   return true;
@@ -312,15 +304,17 @@ int main(int argc, char **argv) {
     if (!seed_given && !autoplay_run.replaying && std::getline(earlier, line) &&
         std::sscanf(line.c_str(), "seed %llu", &earlier_seed) == 1)
       autoplay_run.seed = earlier_seed;
-    if ((!any && !step_given && !autoplay_run.replaying) || !fs::exists(autoplay_run.resume_dir / "Saved") || !fs::exists(autoplay_run.resume_dir / "sgames.cfg")) {
+    if ((!any && !step_given && !autoplay_run.replaying) || !fs::exists(autoplay_run.resume_dir / "Saved") ||
+        !fs::exists(autoplay_run.resume_dir / "sgames.cfg")) {
       std::fprintf(stderr, "autoplay: no save to resume from in %s\n", autoplay_run.resume_dir.c_str());
       return 2;
     }
   }
-  std::printf("autoplay: seed %llu%s\n", static_cast<unsigned long long>(autoplay_run.seed), autoplay_run.replaying ? ", replaying" : "");
+  std::printf("autoplay: seed %llu%s\n", static_cast<unsigned long long>(autoplay_run.seed),
+              autoplay_run.replaying ? ", replaying" : "");
   if (!autoplay_run.resume_dir.empty())
-    std::printf("autoplay: resumed at step %zu from the saves of %s: this run is no play-through\n", autoplay_run.resume_step,
-                autoplay_run.resume_dir.c_str());
+    std::printf("autoplay: resumed at step %zu from the saves of %s: this run is no play-through\n",
+                autoplay_run.resume_step, autoplay_run.resume_dir.c_str());
   if (autoplay_run.won_by_cheat) {
     std::printf("autoplay: every battle is won by the cheat key: this run tries the road's walks, it is no play-through\n");
     autoplay_run.steps_wanted = std::min(autoplay_run.steps_wanted, autoplay::choose_road_won_by_cheat());
@@ -330,14 +324,18 @@ int main(int argc, char **argv) {
   const fs::path work = tool_support::enter_scratch_game(game_dir, "autoplay", true, autoplay_run.won_by_cheat);
   if (work.empty()) return 2;
   if (!autoplay_run.resume_dir.empty()) {
-    fs::copy(autoplay_run.resume_dir / "Saved", work / "Saved", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(autoplay_run.resume_dir / "Saved", work / "Saved",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::copy_file(autoplay_run.resume_dir / "sgames.cfg", work / "sgames.cfg", fs::copy_options::overwrite_existing);
   }
   if (!autoplay_run.replaying) {
     autoplay_run.replay_file = std::fopen((autoplay_run.out_dir / "replay.txt").c_str(), "w");
     if (!autoplay_run.replay_file) return 2;
-    std::fprintf(autoplay_run.replay_file, "seed %llu%s", static_cast<unsigned long long>(autoplay_run.seed), autoplay_run.won_by_cheat ? " won-by-cheat" : "");
-    if (!autoplay_run.resume_dir.empty()) std::fprintf(autoplay_run.replay_file, " resumed %zu %s", autoplay_run.resume_step, autoplay_run.resume_dir.c_str());
+    std::fprintf(autoplay_run.replay_file, "seed %llu%s", static_cast<unsigned long long>(autoplay_run.seed),
+                 autoplay_run.won_by_cheat ? " won-by-cheat" : "");
+    if (!autoplay_run.resume_dir.empty())
+      std::fprintf(autoplay_run.replay_file, " resumed %zu %s", autoplay_run.resume_step,
+                   autoplay_run.resume_dir.c_str());
     std::fprintf(autoplay_run.replay_file, "\n");
   }
   autoplay_run.message_log = std::fopen((autoplay_run.out_dir / "messages.log").c_str(), "w");
@@ -379,9 +377,11 @@ int main(int argc, char **argv) {
     const size_t goal = std::min(autoplay_run.steps_wanted, the_road().size());
     const bool reached = !autoplay_run.failed && autoplay_run.step_index >= goal;
     report_run_end();
-    std::printf("autoplay: %s after %ld keys (gold %d): %zu of %zu steps, %ld battles (%ld won), %ld defeats reloaded%s%s\n",
-                reached ? "done" : "stopped", autoplay_run.keys_sent, (int)party_gold, autoplay_run.step_index, the_road().size(), autoplay_run.battles,
-                autoplay_run.battles_won, autoplay_run.defeats, autoplay_run.failed ? ": " : "", autoplay_run.failure.c_str());
+    std::printf(
+        "autoplay: %s after %ld keys (gold %d): %zu of %zu steps, %ld battles (%ld won), %ld defeats reloaded%s%s\n",
+        reached ? "done" : "stopped", autoplay_run.keys_sent, (int)party_gold, autoplay_run.step_index,
+        the_road().size(), autoplay_run.battles, autoplay_run.battles_won, autoplay_run.defeats,
+        autoplay_run.failed ? ": " : "", autoplay_run.failure.c_str());
     return reached ? 0 : 1;
   }
   std::printf("autoplay: replayed %ld keys\n", autoplay_run.keys_sent);

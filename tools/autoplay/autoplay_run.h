@@ -184,14 +184,16 @@ struct AutoplayRun {
 };
 extern AutoplayRun autoplay_run;
 
-// The run: the device's refill, every key of it, the battles counted and the replay read. (autoplay.cpp)
+// The run (autoplay.cpp): the device's refill, from which every key of the
+// run comes, the battles counted, the replay read.
 void note_shown(const char *text);
 void counted_battle(int battle_kind, int enemy_side, int group);
 void give_key(bool blocking);
 bool parse_replay_head(const std::string &line);
 bool read_replay(const std::string &path);
 
-// The screens other than the map: the party's creation, the level-up, the battle, the talk, the title menu's loads. (screen_keys.cpp)
+// The screens other than the map (screen_keys.cpp): the party's creation,
+// the level-up, the battle, a talk's answers, the title menu's loads.
 void party_creation_keys(std::vector<int> &b);
 void level_up_keys(std::vector<int> &b);
 void battle_keys(std::vector<int> &b);
@@ -199,7 +201,8 @@ void answer_keys(std::vector<int> &b, const Step *step);
 void resume_keys(std::vector<int> &b);
 void reload_keys(std::vector<int> &b);
 
-// The party and the level as the road reads them: coins, groups, traders' wares, quivers, the walks. (road_reading.cpp)
+// The party and the level as the road reads them (road_reading.cpp):
+// coins, groups, traders' wares, quivers, the walks.
 uint32_t next_walk_random();
 bool member_alive(const Character &c);
 bool takes_wares(int member);
@@ -220,7 +223,8 @@ bool walk_keys(std::vector<int> &b, int tx, int ty);
 bool attack_keys(std::vector<int> &b, int slot);
 int best_trader();
 
-// The road's step on the map, its report, and when a save or an evasion is safe. (road_keys.cpp)
+// The road's step on the map (road_keys.cpp), its report, and what the
+// party's state allows: a save, a fight on with the dead, an evasion.
 bool road_keys(std::vector<int> &b, const Step &s);
 void report_step(const Step &s);
 void report_run_end();
@@ -237,7 +241,8 @@ bool raises(int n);
 bool carries_dead_on();
 bool someone_follows();
 
-// The saves, and the keys on the map: the step loop. (map_keys.cpp)
+// The saves and the keys on the map, the loop of the road's steps
+// (map_keys.cpp).
 void settle_sent_save();
 void map_keys(std::vector<int> &b);
 

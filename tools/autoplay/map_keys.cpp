@@ -3,19 +3,11 @@
 
 #include <allegro.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <memory>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "autoplay/autoplay_run.h"
 #include "autoplay/fallen_gear.h"
 #include "autoplay/gear_shopping.h"
 #include "autoplay/party_care.h"
@@ -25,7 +17,6 @@
 #include "autoplay/road.h"
 #include "autoplay/road_checks.h"
 #include "autoplay/save_check.h"
-#include "base/context_modes.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "battle/battle_run_state.h"
@@ -36,38 +27,24 @@
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "characters/skills.h"
-#include "front/layer_links.h"
-#include "front/startup.h"
-#include "front/title_menu.h"
 #include "inventory/item_prices.h"
 #include "inventory/trade_list.h"
-#include "inventory/trade_state.h"
 #include "inventory_screen/inventory_screen.h"
 #include "items/ground_items.h"
 #include "items/item_properties.h"
-#include "levels/battle_entry.h"
 #include "levels/battle_groups.h"
 #include "levels/level_files.h"
 #include "levels/level_state.h"
-#include "levels/world_maps.h"
 #include "map_turn/game_clock.h"
 #include "map_turn/level_npcs.h"
-#include "platform/device.h"
 #include "platform/device_script.h"
 #include "saves/saved_games.h"
-#include "support/conversation_screen.h"
-#include "support/key_stream.h"
 #include "support/road_party.h"
-#include "support/scratch_game.h"
-#include "talk/conversation.h"
 #include "travel/travel.h"
 #include "ui/key_codes.h"
-#include "ui/message_window.h"
 #include "world_data/block_names.h"
-#include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
 #include "world_data/tile_table.h"
-#include "autoplay/autoplay_run.h"
 
 namespace autoplay {
 
@@ -107,7 +84,8 @@ void settle_sent_save() {
   autoplay_run.save_written_known = true;
   autoplay_run.last_written = autoplay_run.sent_save.place;
   if (autoplay_run.saves_log) {
-    std::fprintf(autoplay_run.saves_log, "step %zu day %d keys %ld\n", autoplay_run.sent_save.step, autoplay_run.sent_save.place.day, autoplay_run.sent_save.keys);
+    std::fprintf(autoplay_run.saves_log, "step %zu day %d keys %ld\n", autoplay_run.sent_save.step,
+                 autoplay_run.sent_save.place.day, autoplay_run.sent_save.keys);
     std::fflush(autoplay_run.saves_log);
   }
 }
@@ -123,7 +101,8 @@ void map_keys(std::vector<int> &b) {
     if (autoplay_run.detour.empty()) autoplay_run.save_pending = true;  // back from town: kept
   }
   while (autoplay_run.detour.empty() && autoplay_run.step_index < road.size() &&
-         (step_done(road[autoplay_run.step_index]) || (road[autoplay_run.step_index].how == autoplay::how_quest_log && autoplay_run.quest_log_shown))) {
+         (step_done(road[autoplay_run.step_index]) ||
+          (road[autoplay_run.step_index].how == autoplay::how_quest_log && autoplay_run.quest_log_shown))) {
     report_step(road[autoplay_run.step_index]);
     autoplay_run.failure = autoplay::check_step(road[autoplay_run.step_index], autoplay_run.won_by_cheat);
     if ((autoplay_run.failed = autoplay_run.run_over = !autoplay_run.failure.empty())) return;
@@ -143,10 +122,13 @@ void map_keys(std::vector<int> &b) {
   }
   if (autoplay_run.step_index < road.size()) autoplay::note_before_step(road[autoplay_run.step_index]);
   // A level left ends the levels below it, not the road's later clearings.
-  if (autoplay_run.level_left && autoplay_run.step_index < road.size() && !road[autoplay_run.step_index].way_may_fail) autoplay_run.level_left = false;
+  if (autoplay_run.level_left && autoplay_run.step_index < road.size() && !road[autoplay_run.step_index].way_may_fail)
+    autoplay_run.level_left = false;
   // Training far from town: back for food before the rations run out.
-  if (autoplay_run.detour.empty() && autoplay_run.step_index < road.size() && road[autoplay_run.step_index].how == autoplay::how_train &&
-      current_level == road[autoplay_run.step_index].level && food_count() < food_low && party_gold >= item_price(ration, 0)) {
+  if (autoplay_run.detour.empty() && autoplay_run.step_index < road.size() &&
+      road[autoplay_run.step_index].how == autoplay::how_train &&
+      current_level == road[autoplay_run.step_index].level && food_count() < food_low &&
+      party_gold >= item_price(ration, 0)) {
     autoplay_run.detour = autoplay::food_trip(current_level);
     autoplay_run.step_keys = 0;
   }
@@ -155,13 +137,14 @@ void map_keys(std::vector<int> &b) {
   // are left living to carry them, and past the first errand while the
   // party fights on with its few dead or its gold raises them.
   const int dead = dead_count();
-  if (autoplay_run.detour.empty() && carries_dead_on() && dead > fight_on_dead_bound && dead <= carried_dead_bound && raises(1) &&
-      !someone_follows()) {
+  if (autoplay_run.detour.empty() && carries_dead_on() && dead > fight_on_dead_bound && dead <= carried_dead_bound &&
+      raises(1) && !someone_follows()) {
     autoplay_run.detour = autoplay::temple_trip(current_level);
     autoplay_run.step_keys = 0;
     autoplay_run.no_way_tries = 0;
     if (!autoplay_run.detour.empty()) {
-      std::printf("autoplay: %d dead carried from level %d to the temple, keys %ld\n", dead, current_level, autoplay_run.keys_sent);
+      std::printf("autoplay: %d dead carried from level %d to the temple, keys %ld\n", dead, current_level,
+                  autoplay_run.keys_sent);
       std::fflush(stdout);
     }
   }
@@ -183,8 +166,8 @@ void map_keys(std::vector<int> &b) {
   // on with its dead, has its bound on keys anew.
   if (autoplay_run.battles_won != autoplay_run.battles_won_saved && carries_dead_on()) autoplay_run.step_keys = 0;
   autoplay_run.battles_won_saved = autoplay_run.battles_won;
-  if (autoplay_run.save_pending && autoplay_run.detour.empty() && !party_hurt() && safe_to_save(dead) && autoplay_run.step_index < road.size() &&
-      autoplay_run.step_index < autoplay_run.steps_wanted) {
+  if (autoplay_run.save_pending && autoplay_run.detour.empty() && !party_hurt() && safe_to_save(dead) &&
+      autoplay_run.step_index < road.size() && autoplay_run.step_index < autoplay_run.steps_wanted) {
     autoplay_run.save_pending = false;
     // A group of the dungeons beaten and kept, or a meeting won in
     // training, is the road's progress as a step is: the bound on loads
@@ -210,7 +193,8 @@ void map_keys(std::vector<int> &b) {
   if (s.how == autoplay::how_train && average_level() != autoplay_run.trained_level) {
     autoplay_run.trained_level = average_level();
     std::printf("autoplay: training, average level %d, battles %ld won %ld, defeats reloaded %ld, keys %ld\n",
-                autoplay_run.trained_level, autoplay_run.battles, autoplay_run.battles_won, autoplay_run.defeats, autoplay_run.keys_sent);
+                autoplay_run.trained_level, autoplay_run.battles, autoplay_run.battles_won, autoplay_run.defeats,
+                autoplay_run.keys_sent);
     std::fflush(stdout);
   }
   if (++autoplay_run.step_keys > (s.how == autoplay::how_train ? train_key_bound : step_key_bound)) {
@@ -220,16 +204,18 @@ void map_keys(std::vector<int> &b) {
     autoplay_run.run_over = true;
     return;
   }
-  if (the_road()[autoplay_run.step_index].how != autoplay::how_train && autoplay_run.keys_sent - autoplay_run.keys_at_furthest > furthest_key_bound) {
+  if (the_road()[autoplay_run.step_index].how != autoplay::how_train &&
+      autoplay_run.keys_sent - autoplay_run.keys_at_furthest > furthest_key_bound) {
     autoplay_run.failed = true;
-    autoplay_run.failure = std::string("the step \"") + s.name + "\" was not passed in " + std::to_string(furthest_key_bound) +
-              " keys";
+    autoplay_run.failure =
+        std::string("the step \"") + s.name + "\" was not passed in " + std::to_string(furthest_key_bound) + " keys";
     save_keys(b);
     autoplay_run.run_over = true;
     return;
   }
   // Nothing changed since the last key: a message or question waits.
-  if (party_x == autoplay_run.last_x && party_y == autoplay_run.last_y && current_level == autoplay_run.last_level) ++autoplay_run.unchanged;
+  if (party_x == autoplay_run.last_x && party_y == autoplay_run.last_y && current_level == autoplay_run.last_level)
+    ++autoplay_run.unchanged;
   else autoplay_run.unchanged = 0;
   autoplay_run.last_x = party_x;
   autoplay_run.last_y = party_y;
@@ -280,7 +266,8 @@ void map_keys(std::vector<int> &b) {
   // The poisoned are cured, by a member's spell or a cure carried, a few
   // tries for each poisoning (a cast may fail).
   if (!party_poisoned()) autoplay_run.cure_tries = 0;
-  else if ((autoplay_run.unchanged == 0 || autoplay_run.unchanged % 5 == 1) && autoplay_run.cure_tries < cure_try_bound && autoplay::cure_poison_keys(b)) {
+  else if ((autoplay_run.unchanged == 0 || autoplay_run.unchanged % 5 == 1) &&
+           autoplay_run.cure_tries < cure_try_bound && autoplay::cure_poison_keys(b)) {
     ++autoplay_run.cure_tries;
     return;
   }
@@ -288,8 +275,8 @@ void map_keys(std::vector<int> &b) {
   // poison in the blood, which the hours of rest let kill, only when each
   // poisoned member outlives it (yes to the game's warning); not on burning
   // ground.
-  if ((autoplay_run.unchanged == 0 || autoplay_run.unchanged % 5 == 1) && party_hurt() && (!party_poisoned() || autoplay::poison_outlived()) &&
-      !autoplay::harmful_ground(party_x, party_y)) {
+  if ((autoplay_run.unchanged == 0 || autoplay_run.unchanged % 5 == 1) && party_hurt() &&
+      (!party_poisoned() || autoplay::poison_outlived()) && !autoplay::harmful_ground(party_x, party_y)) {
     send(b, KEY_R, 'r');
     send(b, KEY_Y, 'y');
     if (party_poisoned()) send(b, KEY_Y, 'y');
@@ -330,8 +317,10 @@ void map_keys(std::vector<int> &b) {
     send(b, KEY_Y, 'y');
     return;
   }
-  if (s.way_may_fail && autoplay_run.detour.empty() && on_level && (autoplay_run.level_left || ++autoplay_run.no_way_tries > no_way_bound)) {
-    std::printf("autoplay: step %zu %-28s %s: left\n", autoplay_run.step_index + 1, s.name, autoplay_run.level_left ? "the level lost" : "no way there");
+  if (s.way_may_fail && autoplay_run.detour.empty() && on_level &&
+      (autoplay_run.level_left || ++autoplay_run.no_way_tries > no_way_bound)) {
+    std::printf("autoplay: step %zu %-28s %s: left\n", autoplay_run.step_index + 1, s.name,
+                autoplay_run.level_left ? "the level lost" : "no way there");
     autoplay_run.level_left = false;
     do ++autoplay_run.step_index;
     while (autoplay_run.step_index < road.size() && road[autoplay_run.step_index].level != current_level);

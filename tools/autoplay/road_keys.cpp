@@ -8,15 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <memory>
-#include <set>
-#include <sstream>
-#include <string>
 #include <vector>
 
+#include "autoplay/autoplay_run.h"
 #include "autoplay/fallen_gear.h"
 #include "autoplay/gear_shopping.h"
 #include "autoplay/party_care.h"
@@ -26,7 +20,6 @@
 #include "autoplay/road.h"
 #include "autoplay/road_checks.h"
 #include "autoplay/save_check.h"
-#include "base/context_modes.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "battle/battle_run_state.h"
@@ -37,38 +30,25 @@
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "characters/skills.h"
-#include "front/layer_links.h"
-#include "front/startup.h"
-#include "front/title_menu.h"
 #include "inventory/item_prices.h"
 #include "inventory/trade_list.h"
-#include "inventory/trade_state.h"
 #include "inventory_screen/inventory_screen.h"
 #include "items/ground_items.h"
 #include "items/item_properties.h"
-#include "levels/battle_entry.h"
 #include "levels/battle_groups.h"
 #include "levels/level_files.h"
 #include "levels/level_state.h"
 #include "levels/world_maps.h"
 #include "map_turn/game_clock.h"
 #include "map_turn/level_npcs.h"
-#include "platform/device.h"
 #include "platform/device_script.h"
 #include "saves/saved_games.h"
-#include "support/conversation_screen.h"
-#include "support/key_stream.h"
 #include "support/road_party.h"
-#include "support/scratch_game.h"
-#include "talk/conversation.h"
 #include "travel/travel.h"
-#include "ui/key_codes.h"
 #include "ui/message_window.h"
 #include "world_data/block_names.h"
-#include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
 #include "world_data/tile_table.h"
-#include "autoplay/autoplay_run.h"
 
 namespace autoplay {
 
@@ -121,7 +101,9 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
     }
     case how_train: {
       // Round the place (x, y): a far cell of open land at a time.
-      if (autoplay_run.train_goal_x < 0 || (party_x == autoplay_run.train_goal_x && party_y == autoplay_run.train_goal_y) || ++autoplay_run.train_goal_keys > 60) {
+      if (autoplay_run.train_goal_x < 0 ||
+          (party_x == autoplay_run.train_goal_x && party_y == autoplay_run.train_goal_y) ||
+          ++autoplay_run.train_goal_keys > 60) {
         autoplay_run.train_goal_keys = 0;
         // One reached off the marsh if the land allows.
         for (int tries = 0; tries < 100; ++tries) {
@@ -249,7 +231,8 @@ void report_step(const autoplay::Step &s) {
   std::printf("autoplay: step %zu %-28s day %d, levels", autoplay_run.step_index + 1, s.name, game_clock.total_days);
   for (const Character &c : characters)
     if (c.name[0] && std::strcmp(c.name, "#NOTHING") != 0) std::printf(" %d", c.level);
-  std::printf(", battles %ld won %ld, defeats reloaded %ld, keys %ld\n", autoplay_run.battles, autoplay_run.battles_won, autoplay_run.defeats, autoplay_run.keys_sent);
+  std::printf(", battles %ld won %ld, defeats reloaded %ld, keys %ld\n", autoplay_run.battles, autoplay_run.battles_won,
+              autoplay_run.defeats, autoplay_run.keys_sent);
   std::fflush(stdout);
   if (s.how == autoplay::how_buy_gear || s.how == autoplay::how_sail) autoplay::report_gear(s.name);
 }
@@ -260,13 +243,15 @@ void report_step(const autoplay::Step &s) {
 void report_run_end() {
   const std::vector<autoplay::Step> &road = the_road();
   if (autoplay_run.step_index < road.size())
-    std::printf("autoplay: the run ends on step %zu of %zu, %s;", autoplay_run.step_index + 1, road.size(), road[autoplay_run.step_index].name);
+    std::printf("autoplay: the run ends on step %zu of %zu, %s;", autoplay_run.step_index + 1, road.size(),
+                road[autoplay_run.step_index].name);
   else
     std::printf("autoplay: the run ends at the road's end, step %zu of %zu;", road.size(), road.size());
   std::printf(" day %d, levels", game_clock.total_days);
   for (const Character &c : characters)
     if (c.name[0] && std::strcmp(c.name, "#NOTHING") != 0) std::printf(" %d", c.level);
-  std::printf(", battles %ld won %ld, defeats reloaded %ld\n", autoplay_run.battles, autoplay_run.battles_won, autoplay_run.defeats);
+  std::printf(", battles %ld won %ld, defeats reloaded %ld\n", autoplay_run.battles, autoplay_run.battles_won,
+              autoplay_run.defeats);
 }
 
 bool party_hurt() {
@@ -327,8 +312,9 @@ bool safe_to_save(int dead) {
 // The question of a meeting on a world map is up ("... (f)ight or
 // (e)vade?"): its text is the last the game formatted, and a step came
 // since the last answer (only a step meets anyone).
-bool meeting_question() { return autoplay_run.stepped_since_answer && std::strstr(format_buffer, "(e)vade?") != nullptr; }
-
+bool meeting_question() {
+  return autoplay_run.stepped_since_answer && std::strstr(format_buffer, "(e)vade?") != nullptr;
+}
 
 // A party carrying its dead, or hurt, evades the meetings it can, and any
 // of a kind it lost to.
@@ -347,7 +333,7 @@ bool short_road() {
   return std::none_of(road.begin(), road.end(), [](const autoplay::Step &s) { return s.how == autoplay::how_train; });
 }
 
-
+// The step under way: the round trip's, else the road's (null past its end).
 const autoplay::Step *current_step() {
   const std::vector<autoplay::Step> &road = the_road();
   if (!autoplay_run.detour.empty()) return &autoplay_run.detour.front();

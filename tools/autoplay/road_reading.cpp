@@ -5,18 +5,11 @@
 #include <allegro.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <memory>
-#include <set>
-#include <sstream>
-#include <string>
 #include <vector>
 
+#include "autoplay/autoplay_run.h"
 #include "autoplay/fallen_gear.h"
 #include "autoplay/gear_shopping.h"
 #include "autoplay/party_care.h"
@@ -26,7 +19,6 @@
 #include "autoplay/road.h"
 #include "autoplay/road_checks.h"
 #include "autoplay/save_check.h"
-#include "base/context_modes.h"
 #include "base/mode_words.h"
 #include "base/utilities.h"
 #include "battle/battle_run_state.h"
@@ -37,38 +29,25 @@
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "characters/skills.h"
-#include "front/layer_links.h"
-#include "front/startup.h"
-#include "front/title_menu.h"
 #include "inventory/item_prices.h"
 #include "inventory/trade_list.h"
-#include "inventory/trade_state.h"
 #include "inventory_screen/inventory_screen.h"
 #include "items/ground_items.h"
 #include "items/item_properties.h"
-#include "levels/battle_entry.h"
 #include "levels/battle_groups.h"
 #include "levels/level_files.h"
 #include "levels/level_state.h"
-#include "levels/world_maps.h"
 #include "map_turn/game_clock.h"
 #include "map_turn/level_npcs.h"
-#include "platform/device.h"
-#include "platform/device_script.h"
 #include "saves/saved_games.h"
 #include "support/conversation_screen.h"
 #include "support/key_stream.h"
 #include "support/road_party.h"
 #include "support/scratch_game.h"
-#include "talk/conversation.h"
 #include "travel/travel.h"
-#include "ui/key_codes.h"
-#include "ui/message_window.h"
 #include "world_data/block_names.h"
-#include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
 #include "world_data/tile_table.h"
-#include "autoplay/autoplay_run.h"
 
 namespace autoplay {
 
@@ -250,7 +229,8 @@ bool step_done(const autoplay::Step &s) {
   if (s.how == autoplay::how_train)
     return autoplay_run.won_by_cheat || average_level() >= s.value ||
            (food_count() < food_low && party_gold - gold_kept() < food_round * item_price(ration, 0));
-  if (s.how == autoplay::how_buy_food) return (s.item ? items_carried(s.item) : food_count()) >= s.value || autoplay_run.purse_short;
+  if (s.how == autoplay::how_buy_food)
+    return (s.item ? items_carried(s.item) : food_count()) >= s.value || autoplay_run.purse_short;
   if (s.how == autoplay::how_buy_gear) return autoplay_run.purse_short;
   // A clearing for a count the quest keeps (the groups a giver asks for)
   // ends at that count: each fight more in a poisoning cave is poison more.
@@ -259,7 +239,8 @@ bool step_done(const autoplay::Step &s) {
   if (s.how == autoplay::how_clear_most) {
     // Groups given up one after another, none won between: the rest of
     // the level is left too, and the levels below it.
-    if (autoplay_run.defeats - autoplay_run.defeats_before_furthest >= level_defeat_bound) autoplay_run.level_left = true;
+    if (autoplay_run.defeats - autoplay_run.defeats_before_furthest >= level_defeat_bound)
+      autoplay_run.level_left = true;
     return autoplay_run.level_left || nearest_enemy(true) < 0;
   }
   if (s.how == autoplay::how_collect_coins) {

@@ -4,19 +4,10 @@
 
 #include <allegro.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <memory>
-#include <set>
-#include <sstream>
-#include <string>
 #include <vector>
 
+#include "autoplay/autoplay_run.h"
 #include "autoplay/fallen_gear.h"
 #include "autoplay/gear_shopping.h"
 #include "autoplay/party_care.h"
@@ -26,9 +17,6 @@
 #include "autoplay/road.h"
 #include "autoplay/road_checks.h"
 #include "autoplay/save_check.h"
-#include "base/context_modes.h"
-#include "base/mode_words.h"
-#include "base/utilities.h"
 #include "battle/battle_run_state.h"
 #include "characters/backpack.h"
 #include "characters/character.h"
@@ -37,23 +25,17 @@
 #include "characters/party_position.h"
 #include "characters/party_state.h"
 #include "characters/skills.h"
-#include "front/layer_links.h"
-#include "front/startup.h"
 #include "front/title_menu.h"
 #include "inventory/item_prices.h"
 #include "inventory/trade_list.h"
-#include "inventory/trade_state.h"
 #include "inventory_screen/inventory_screen.h"
 #include "items/ground_items.h"
 #include "items/item_properties.h"
-#include "levels/battle_entry.h"
 #include "levels/battle_groups.h"
 #include "levels/level_files.h"
 #include "levels/level_state.h"
-#include "levels/world_maps.h"
 #include "map_turn/game_clock.h"
 #include "map_turn/level_npcs.h"
-#include "platform/device.h"
 #include "platform/device_script.h"
 #include "saves/saved_games.h"
 #include "support/conversation_screen.h"
@@ -63,12 +45,9 @@
 #include "talk/conversation.h"
 #include "travel/travel.h"
 #include "ui/key_codes.h"
-#include "ui/message_window.h"
 #include "world_data/block_names.h"
-#include "world_data/quest_variables.h"
 #include "world_data/story_state.h"
 #include "world_data/tile_table.h"
-#include "autoplay/autoplay_run.h"
 
 namespace autoplay {
 
@@ -207,6 +186,19 @@ void answer_keys(std::vector<int> &b, const autoplay::Step *step) {
   if (step && step->how == autoplay::how_sail && it != jumps.end() && it->second == shop_jump) destination_keys(b, step->to_level);
 }
 
+// On the list of saves: the cursor a row toward the slot; true once it
+// stands there.
+static bool cursor_on_slot(std::vector<int> &b, int slot) {
+  if (selected_saved_game < slot) {
+    send(b, KEY_DOWN, 0);
+    return false;
+  }
+  if (selected_saved_game > slot) {
+    send(b, KEY_UP, 0);
+    return false;
+  }
+  return true;
+}
 
 // Past the splash picture to the title menu, Load game, and the one game
 // the saves hold; the road goes on from the step of that save.
@@ -222,11 +214,7 @@ void resume_keys(std::vector<int> &b) {
   }
   int slot = 0;
   while (slot < saved_game_slot_count - 1 && !saved_game_names[slot][0]) ++slot;
-  if (selected_saved_game < slot) {
-    send(b, KEY_DOWN, 0);
-  } else if (selected_saved_game > slot) {
-    send(b, KEY_UP, 0);
-  } else {
+  if (cursor_on_slot(b, slot)) {
     send(b, KEY_ENTER, 13);
     autoplay_run.choosing_save = false;
     autoplay_run.party_made = true;
@@ -239,11 +227,7 @@ void resume_keys(std::vector<int> &b) {
 // game's own slot in the list of saves.
 void reload_keys(std::vector<int> &b) {
   if (autoplay_run.choosing_save && game_over_flag == 0) {
-    if (selected_saved_game < autoplay_run.game_slot) {
-      send(b, KEY_DOWN, 0);
-    } else if (selected_saved_game > autoplay_run.game_slot) {
-      send(b, KEY_UP, 0);
-    } else {
+    if (cursor_on_slot(b, autoplay_run.game_slot)) {
       send(b, KEY_ENTER, 13);
       autoplay_run.load_sent = true;
       autoplay_run.choosing_save = false;
@@ -263,7 +247,8 @@ void reload_keys(std::vector<int> &b) {
       if (!autoplay_run.last_meeting.empty()) autoplay_run.lost_meetings.insert(autoplay_run.last_meeting);
       autoplay_run.last_meeting.clear();
       // (The first errand's groups are all fought: its road is played as ever.)
-      if (autoplay_run.last_group.first >= 0 && autoplay_run.step_index >= autoplay::first_road().size()) ++autoplay_run.group_defeats[autoplay_run.last_group];
+      if (autoplay_run.last_group.first >= 0 && autoplay_run.step_index >= autoplay::first_road().size())
+        ++autoplay_run.group_defeats[autoplay_run.last_group];
       autoplay_run.last_group = {-1, -1};
       autoplay_run.pause_turns = 1 + (autoplay_run.defeats_since_save - 1) % pause_bound;
       autoplay_run.last_x = autoplay_run.last_y = autoplay_run.last_level = -1;
