@@ -31,6 +31,15 @@ void measure_ways() {
     measure_ways_from(soak_run.trip.x, soak_run.trip.y, soak_run.way_length, true);
 }
 
+// A cell the party can walk to, or stand beside (a person, a door, a way
+// in), over the cells measured from the party.
+bool within_reach(int x, int y, const int16_t *reach) {
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy)
+      if (cell_in_bounds(x + dx, y + dy) && reach[walk_cell(x + dx, y + dy)] != no_way) return true;
+  return false;
+}
+
 constexpr int rare_on_world_map = 12;
 constexpr long keys_per_voyage = 20000;
 
@@ -79,15 +88,17 @@ void start_trip(int x, int y, int person) {
 }
 
 // A person of the level to go to: those who serve or hand out errands far
-// more often than the rest.
-bool plan_visit(Errand only = errand_none) {
+// more often than the rest, those seldom visited yet most of all.
+constexpr int fresh_errand_pull = 72;
+bool plan_visit(const int16_t *reach, Errand only = errand_none) {
   int live[level_npc_capacity], weights[level_npc_capacity], count = 0, total = 0;
   for (int i = 0; i < level_npc_capacity; ++i) {
     const LevelNpc &n = level_npcs[i];
-    if (n.template_ == 0 || !on_map(n.x) || !on_map(n.y) || n.state == NPC_HOSTILE) continue;
+    if (n.template_ == 0 || !on_map(n.x) || !on_map(n.y) || n.state == NPC_HOSTILE || !within_reach(n.x, n.y, reach)) continue;
     const Errand e = errand_of(n.template_);
     if (only != errand_none && e != only) continue;
-    const int w = e == errand_none ? 1 : e == errand_boat ? 30 : 12;
+    // The services used least draw most: a player tries what he has not.
+    const int w = e == errand_none ? 1 : (e == errand_boat ? 30 : 12) + fresh_errand_pull / (1 + static_cast<int>(soak_run.errand_visits[e]));
     live[count] = i;
     weights[count++] = w;
     total += w;
@@ -153,23 +164,27 @@ bool plan_trip() {
     for (int x = 0; x < map_side; ++x)
       for (int y = 0; y < map_side; ++y) ++uses[cell_block(x, y)];
   }
+  // A player heads only for what he can walk to, through the locks he
+  // opens on the way.
+  std::vector<int16_t> reach(tool_support::walk_cells);
+  measure_ways_from(party_x, party_y, reach.data(), true);
   // In a level with people a player goes to them about half the time, and
   // leaves the level now and then.
   // A party with its dead goes to a healer first, when the level has one.
-  if (member_dead() && next_random() % 4 != 0 && plan_visit(errand_healer)) return true;
+  if (member_dead() && next_random() % 4 != 0 && plan_visit(reach.data(), errand_healer)) return true;
   // In a port a party that wants to sail goes to the ship's master.
-  if (is_port(current_level) && wants_to_sail() && next_random() % 2 == 0 && plan_visit(errand_boat)) return true;
-  if (next_random() % 2 == 0 && plan_visit()) return true;
+  if (is_port(current_level) && wants_to_sail() && next_random() % 2 == 0 && plan_visit(reach.data(), errand_boat)) return true;
+  if (next_random() % 2 == 0 && plan_visit(reach.data())) return true;
   if (!world_map && next_random() % 3 == 0 && plan_way_out()) return true;
   int total = 0;
   for (int x = 0; x < map_side; ++x)
     for (int y = 0; y < map_side; ++y)
-      if (worth_a_visit(x, y, world_map, block_uses)) total += pull_of(x, y, world_map);
+      if (worth_a_visit(x, y, world_map, block_uses) && within_reach(x, y, reach.data())) total += pull_of(x, y, world_map);
   if (total == 0) return false;
   int pick = static_cast<int>(next_random() % static_cast<uint32_t>(total));
   for (int x = 0; x < map_side; ++x)
     for (int y = 0; y < map_side; ++y)
-      if (worth_a_visit(x, y, world_map, block_uses)) {
+      if (worth_a_visit(x, y, world_map, block_uses) && within_reach(x, y, reach.data())) {
         pick -= pull_of(x, y, world_map);
         if (pick < 0) {
           start_trip(x, y, -1);
