@@ -340,9 +340,9 @@ int main(int argc, char **argv) {
               soak_run.errand_reached[errand_tavern]);
   std::printf(
       "soak: %ld keys in %.0f s, %ld starts, %ld battles (%ld keys in them), %ld level changes over %zu levels, "
-      "%ld saves, %ld keys on trips, %ld games left to endless battles, 0 faults\n",
+      "%ld saves, %ld keys on trips, %ld locked doors kicked or picked, %ld games left to endless battles, 0 faults\n",
       soak_run.keys_given, seconds, soak_run.starts, soak_run.battles, soak_run.battle_keys, soak_run.level_changes, soak_run.levels_seen.size(), soak_run.saves, soak_run.trip_keys,
-      soak_run.battle_escapes);
+      soak_run.locks_tried, soak_run.battle_escapes);
   fs::current_path("/");
   std::error_code ec;
   fs::remove_all(work, ec);

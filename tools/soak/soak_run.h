@@ -135,7 +135,9 @@ struct Trip {
   // (off the edge of the map, or onto the exit's Block), answered 'y'.
   bool way_out = false;
   int out_dx = 0, out_dy = 0;
+  int lock_tries = 0;  // kicks and picks at locked doors on the way
 };
+constexpr int lock_patience = 6;  // the tries at locks after which a player goes elsewhere
 constexpr int16_t no_way = 32767;
 
 struct SoakRun {
@@ -166,6 +168,7 @@ struct SoakRun {
   // quest's answer), and those in which gold changed hands or the account
   // changed.
   long voyages = 0, purchases = 0, books_read = 0, loads = 0, talks = 0;
+  long locks_tried = 0;  // kicks and picks at the locked doors on the trips' ways
   long errand_visits[errand_kinds] = {};
   long errand_talks[errand_kinds] = {};
   long errand_reached[errand_kinds] = {};

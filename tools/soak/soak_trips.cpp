@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "items/item_properties.h"
 #include "soak/soak_run.h"
 #include "world_data/block_names.h"
 
@@ -14,14 +15,30 @@ using tool_support::walk_cell;
 constexpr int map_side = tool_support::walk_side;
 
 // The number of steps from every cell to (x, y) over the cells a step
-// enters, the party's own among them; no_way where there is none.
-void measure_ways_from(int x, int y, int16_t *lengths) {
-  const std::vector<int> steps = tool_support::walk_distances(x, y, tool_support::may_enter, party_x, party_y);
+// enters, the party's own among them, or over the locked doors too (their
+// locks kicked or picked on the way); no_way where there is none.
+void measure_ways_from(int x, int y, int16_t *lengths, bool opening_locks = false) {
+  const tool_support::CellTest enter = opening_locks ? tool_support::may_enter_opening_locks : tool_support::may_enter;
+  const std::vector<int> steps = tool_support::walk_distances(x, y, enter, party_x, party_y);
   for (int i = 0; i < tool_support::walk_cells; ++i) lengths[i] = steps[i] < 0 ? no_way : static_cast<int16_t>(steps[i]);
 }
 
-// The number of steps from every cell to the trip's cell.
-void measure_ways() { measure_ways_from(soak_run.trip.x, soak_run.trip.y, soak_run.way_length); }
+// The number of steps from every cell to the trip's cell: through a locked
+// door only where there is no other way.
+void measure_ways() {
+  measure_ways_from(soak_run.trip.x, soak_run.trip.y, soak_run.way_length);
+  if (soak_run.way_length[walk_cell(party_x, party_y)] == no_way)
+    measure_ways_from(soak_run.trip.x, soak_run.trip.y, soak_run.way_length, true);
+}
+
+// A cell the party can walk to, or stand beside (a person, a door, a way
+// in), over the cells measured from the party.
+bool within_reach(int x, int y, const int16_t *reach) {
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy)
+      if (cell_in_bounds(x + dx, y + dy) && reach[walk_cell(x + dx, y + dy)] != no_way) return true;
+  return false;
+}
 
 constexpr int rare_on_world_map = 12;
 constexpr long keys_per_voyage = 20000;
@@ -71,15 +88,17 @@ void start_trip(int x, int y, int person) {
 }
 
 // A person of the level to go to: those who serve or hand out errands far
-// more often than the rest.
-bool plan_visit(Errand only = errand_none) {
+// more often than the rest, those seldom visited yet most of all.
+constexpr int fresh_errand_pull = 72;
+bool plan_visit(const int16_t *reach, Errand only = errand_none) {
   int live[level_npc_capacity], weights[level_npc_capacity], count = 0, total = 0;
   for (int i = 0; i < level_npc_capacity; ++i) {
     const LevelNpc &n = level_npcs[i];
-    if (n.template_ == 0 || !on_map(n.x) || !on_map(n.y) || n.state == NPC_HOSTILE) continue;
+    if (n.template_ == 0 || !on_map(n.x) || !on_map(n.y) || n.state == NPC_HOSTILE || !within_reach(n.x, n.y, reach)) continue;
     const Errand e = errand_of(n.template_);
     if (only != errand_none && e != only) continue;
-    const int w = e == errand_none ? 1 : e == errand_boat ? 30 : 12;
+    // The services used least draw most: a player tries what he has not.
+    const int w = e == errand_none ? 1 : (e == errand_boat ? 30 : 12) + fresh_errand_pull / (1 + static_cast<int>(soak_run.errand_visits[e]));
     live[count] = i;
     weights[count++] = w;
     total += w;
@@ -114,14 +133,17 @@ bool exit_reached(int x, int y, const int16_t *reach) {
 bool plan_way_out() {
   if (!find_level_exit(current_level, -1, -1) && !find_level_exit(current_level, 0, 0)) return false;
   std::vector<int16_t> reach(tool_support::walk_cells);
-  measure_ways_from(party_x, party_y, reach.data());
   std::vector<int> cells(tool_support::walk_cells);
   int count = 0;
-  for (int x = 0; x < map_side; ++x)
-    for (int y = 0; y < map_side; ++y) {
-      const bool edge = x == 0 || y == 0 || x == last_cell || y == last_cell;
-      if ((edge && reach[walk_cell(x, y)] != no_way) || exit_reached(x, y, reach.data())) cells[count++] = walk_cell(x, y);
-    }
+  // Behind a locked door only when no way out is open.
+  for (int opening_locks = 0; opening_locks < 2 && count == 0; ++opening_locks) {
+    measure_ways_from(party_x, party_y, reach.data(), opening_locks != 0);
+    for (int x = 0; x < map_side; ++x)
+      for (int y = 0; y < map_side; ++y) {
+        const bool edge = x == 0 || y == 0 || x == last_cell || y == last_cell;
+        if ((edge && reach[walk_cell(x, y)] != no_way) || exit_reached(x, y, reach.data())) cells[count++] = walk_cell(x, y);
+      }
+  }
   if (count == 0) return false;
   const int at = cells[next_random() % static_cast<uint32_t>(count)], x = tool_support::walk_x(at), y = tool_support::walk_y(at);
   start_trip(x, y, -1);
@@ -142,23 +164,27 @@ bool plan_trip() {
     for (int x = 0; x < map_side; ++x)
       for (int y = 0; y < map_side; ++y) ++uses[cell_block(x, y)];
   }
+  // A player heads only for what he can walk to, through the locks he
+  // opens on the way.
+  std::vector<int16_t> reach(tool_support::walk_cells);
+  measure_ways_from(party_x, party_y, reach.data(), true);
   // In a level with people a player goes to them about half the time, and
   // leaves the level now and then.
   // A party with its dead goes to a healer first, when the level has one.
-  if (member_dead() && next_random() % 4 != 0 && plan_visit(errand_healer)) return true;
+  if (member_dead() && next_random() % 4 != 0 && plan_visit(reach.data(), errand_healer)) return true;
   // In a port a party that wants to sail goes to the ship's master.
-  if (is_port(current_level) && wants_to_sail() && next_random() % 2 == 0 && plan_visit(errand_boat)) return true;
-  if (next_random() % 2 == 0 && plan_visit()) return true;
+  if (is_port(current_level) && wants_to_sail() && next_random() % 2 == 0 && plan_visit(reach.data(), errand_boat)) return true;
+  if (next_random() % 2 == 0 && plan_visit(reach.data())) return true;
   if (!world_map && next_random() % 3 == 0 && plan_way_out()) return true;
   int total = 0;
   for (int x = 0; x < map_side; ++x)
     for (int y = 0; y < map_side; ++y)
-      if (worth_a_visit(x, y, world_map, block_uses)) total += pull_of(x, y, world_map);
+      if (worth_a_visit(x, y, world_map, block_uses) && within_reach(x, y, reach.data())) total += pull_of(x, y, world_map);
   if (total == 0) return false;
   int pick = static_cast<int>(next_random() % static_cast<uint32_t>(total));
   for (int x = 0; x < map_side; ++x)
     for (int y = 0; y < map_side; ++y)
-      if (worth_a_visit(x, y, world_map, block_uses)) {
+      if (worth_a_visit(x, y, world_map, block_uses) && within_reach(x, y, reach.data())) {
         pick -= pull_of(x, y, world_map);
         if (pick < 0) {
           start_trip(x, y, -1);
@@ -206,6 +232,32 @@ void choose_speaker() {
       platform::script_key(KEY_1 + m, '1' + m);
       return;
     }
+}
+
+// A locked door on the way: a living member picks its lock when he owns
+// lockpicks, or kicks it (the digit key first when the current member is
+// dead).
+constexpr int lockpick_slots = 60;  // the game looks for lockpicks at the front of the pack
+bool owns_lockpicks(int m) {
+  for (int i = 0; i < lockpick_slots; ++i)
+    if (shown_name_slot_kind(characters[m].backpack[i]) == SLOT_LOCKPICKS) return true;
+  return false;
+}
+bool can_open(int m) { return characters[m].name[0] && characters[m].dead == 0; }
+// False when no one can.
+bool open_lock(int dx, int dy) {
+  int m = current_character;
+  if (m < 0 || m >= 8 || !can_open(m)) {
+    for (m = 0; m < 8 && !can_open(m); ++m) {
+    }
+    if (m == 8) return false;
+    platform::script_key(KEY_1 + m, '1' + m);
+  }
+  ++soak_run.locks_tried;
+  if (owns_lockpicks(m)) platform::script_key(KEY_P, 'P');
+  else platform::script_key(KEY_K, 'k');
+  platform::script_key(step_key(dx, dy), 0);
+  return true;
 }
 
 // The next key of the trip; false when the trip is over.
@@ -278,7 +330,17 @@ bool trip_key() {
   soak_run.trip.last_y = party_y;
   int dx, dy;
   next_step(&dx, &dy);
-  platform::script_key(step_key(dx, dy), 0);
+  const int nx = party_x + dx, ny = party_y + dy;
+  if (!tool_support::may_enter(nx, ny) && tool_support::may_enter_opening_locks(nx, ny)) {
+    // A lock that resists the tries, or no one to open it: a player goes
+    // elsewhere.
+    if (++soak_run.trip.lock_tries > lock_patience || !open_lock(dx, dy)) {
+      soak_run.trip.steps_left = 0;
+      return false;
+    }
+  } else {
+    platform::script_key(step_key(dx, dy), 0);
+  }
   return true;
 }
 
