@@ -26,11 +26,15 @@ namespace {
 using tool_support::walk_cell;
 
 // Where the people of the level stand, while a search runs: read once, as
-// the search asks of every cell it reaches.
+// the search asks of every cell it reaches. A peaceful person is marked
+// apart: one out of the party's sight stands still (a guard in a doorway,
+// say) till the party comes into view of him.
+constexpr char someone_there = 1, peaceful_there = 2;
 std::vector<char> occupied_cells() {
   std::vector<char> occupied(tool_support::walk_cells, 0);
   for (const LevelNpc &n : level_npcs)
-    if (cell_in_bounds(n.x, n.y)) occupied[walk_cell(n.x, n.y)] = creature_at(n.x, n.y) != 0;
+    if (cell_in_bounds(n.x, n.y) && creature_at(n.x, n.y) != 0)
+      occupied[walk_cell(n.x, n.y)] = n.state == NPC_PEACEFUL ? peaceful_there : someone_there;
   return occupied;
 }
 
@@ -40,12 +44,20 @@ bool marsh(int x, int y) {
 }
 
 // The first step over the cells a step enters and nobody stands on; off
-// the marsh too when dry.
+// the marsh too when dry. Where only peaceful people bar every way, the
+// party walks on toward them (they step aside once they see it), and
+// stops short of a step onto one.
 bool first_step(int tx, int ty, int &dx, int &dy, bool dry) {
   const std::vector<char> occupied = occupied_cells();
-  return tool_support::first_step(party_x, party_y, tx, ty, [&](int x, int y) {
-    return tool_support::may_enter(x, y) && !occupied[walk_cell(x, y)] && !(dry && marsh(x, y));
-  }, dx, dy);
+  const auto way = [&](bool past_peaceful) {
+    return tool_support::first_step(party_x, party_y, tx, ty, [&](int x, int y) {
+      const char there = occupied[walk_cell(x, y)];
+      return tool_support::may_enter(x, y) && (!there || (past_peaceful && there == peaceful_there)) &&
+             !(dry && marsh(x, y));
+    }, dx, dy);
+  };
+  if (way(false)) return true;
+  return way(true) && !occupied[walk_cell(party_x + dx, party_y + dy)];
 }
 
 }  // namespace

@@ -101,12 +101,25 @@ bool alive(const Character &c) { return c.name[0] && std::strcmp(c.name, "#NOTHI
 // Room in his pack, and a load he can still carry more on.
 bool has_room(Character &c) { return alive(c) && !backpack_full(c) && c.within_double_capacity(); }
 
-// A living member with room, the current one first.
+// The backpack slots a quest giver looks through for what he asked for
+// (Loran counts her flowers there); a pack fills from its first slot.
+constexpr int quest_counted_slots = 60;
+bool room_counted(Character &c) {
+  int used = 0;
+  for (const Item &item : c.backpack)
+    if (item.name[0]) ++used;
+  return has_room(c) && used < quest_counted_slots;
+}
+
+// A living member with room, where a quest giver counts it if any has it
+// there, the current one first.
 int taker() {
-  if (current_character >= 0 && current_character < 8 && has_room(characters[current_character]))
-    return current_character;
-  for (int m = 0; m < 8; ++m)
-    if (has_room(characters[m])) return m;
+  for (bool (*room)(Character &) : {room_counted, has_room}) {
+    if (current_character >= 0 && current_character < 8 && room(characters[current_character]))
+      return current_character;
+    for (int m = 0; m < 8; ++m)
+      if (room(characters[m])) return m;
+  }
   return -1;
 }
 
@@ -279,9 +292,10 @@ bool quest_step_keys(std::vector<int> &keys, const Step &s, PlainKeys plain_keys
       return true;
     }
     case how_take: {
-      // A member with room takes it.
+      // A member with room takes it: chosen on the cell, or beside it, as
+      // the step onto a chest opens it and the one chosen takes what it holds.
       const int m = taker();
-      const bool picks = (party_x == s.x && party_y == s.y) || (!enterable(s.x, s.y) && next_to_party(s.x, s.y));
+      const bool picks = (party_x == s.x && party_y == s.y) || next_to_party(s.x, s.y);
       if (picks && m >= 0 && m != current_character) {
         send(keys, KEY_1 + m, '1' + m);
         return true;
