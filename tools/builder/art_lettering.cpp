@@ -2,23 +2,6 @@
 
 #include "media_painters.h"
 
-namespace {
-
-template <class Plot>
-void each_ink(const MonoFont &f, const char *text, int x, int y, int scale, Plot plot) {
-  for (const char *p = text; *p; ++p) {
-    const int c = static_cast<unsigned char>(*p) - f.first;
-    if (c < 0 || c >= static_cast<int>(f.glyphs.size())) continue;
-    const FontGlyph &g = f.glyphs[c];
-    for (int yy = 0; yy < g.h; ++yy)
-      for (int xx = 0; xx < g.w; ++xx)
-        if (g.ink[yy * g.w + xx]) plot(x + xx * scale, y + yy * scale);
-    x += g.w * scale;
-  }
-}
-
-}  // namespace
-
 const MonoFont &art_font(int index) {
   static const MonoFont empty;
   const MonoFont *f = media_art_font(index);

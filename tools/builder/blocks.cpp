@@ -38,42 +38,10 @@ constexpr KindName kind_names[] = {
     {"terrain", 10},    {"coffin_closed", 11}, {"coffin_open", 12}, {"special_ground", 13},
 };
 
-// Splits a row into words, keeping "quoted texts" (with \" and \\) whole.
+// Splits a row into words, keeping "quoted texts" (with \" and \\) whole,
+// each marked by a '"' before and after it.
 bool split_row(const std::string &text, std::vector<std::string> &words, std::string &why) {
-  words.clear();
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    if (i >= text.size()) break;
-    if (text[i] == '#') break;
-    std::string w;
-    bool quoted = false;
-    while (i < text.size() && text[i] != ' ' && text[i] != '\t') {
-      if (text[i] == '"') {
-        quoted = true;
-        w += '"';  // marks a text part inside the word
-        for (++i;; ++i) {
-          if (i >= text.size()) {
-            why = "a text has no closing quote";
-            return false;
-          }
-          if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\\')) {
-            w += text[++i];
-            continue;
-          }
-          if (text[i] == '"') break;
-          w += text[i];
-        }
-        ++i;
-        w += '"';
-        continue;
-      }
-      w += text[i++];
-    }
-    (void)quoted;
-    words.push_back(w);
-  }
-  return true;
+  return split_quoted_words(text, words, true, why);
 }
 
 bool parse_pair(const std::string &v, int &a, int &b) {

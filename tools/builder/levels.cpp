@@ -54,30 +54,8 @@ struct Source {
 // Words of a line, with "texts" kept whole (quotes removed, \" and \\ read);
 // a '#' that starts a word outside a text ends the line.
 bool split(Source &s, const std::string &text, std::vector<std::string> &words) {
-  words.clear();
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    if (i >= text.size() || text[i] == '#') break;
-    std::string w;
-    while (i < text.size() && text[i] != ' ' && text[i] != '\t') {
-      if (text[i] == '"') {
-        for (++i;; ++i) {
-          if (i >= text.size()) return build_error(s.file, s.line, "a text has no closing quote");
-          if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\\')) {
-            w += text[++i];
-            continue;
-          }
-          if (text[i] == '"') break;
-          w += text[i];
-        }
-        ++i;
-        continue;
-      }
-      w += text[i++];
-    }
-    words.push_back(w);
-  }
+  std::string why;
+  if (!split_quoted_words(text, words, false, why)) return build_error(s.file, s.line, "%s", why.c_str());
   return true;
 }
 

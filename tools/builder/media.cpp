@@ -232,15 +232,7 @@ int art_text_width(const MonoFont &f, const char *text) {
 }
 
 void draw_art_text(BITMAP *b, const MonoFont &f, const char *text, int x, int y, int colour) {
-  for (const char *p = text; *p; ++p) {
-    const int c = static_cast<unsigned char>(*p) - f.first;
-    if (c < 0 || c >= static_cast<int>(f.glyphs.size())) continue;
-    const FontGlyph &g = f.glyphs[c];
-    for (int yy = 0; yy < g.h; ++yy)
-      for (int xx = 0; xx < g.w; ++xx)
-        if (g.ink[yy * g.w + xx]) putpixel(b, x + xx, y + yy, colour);
-    x += g.w;
-  }
+  each_ink(f, text, x, y, 1, [&](int px, int py) { putpixel(b, px, py, colour); });
 }
 
 BUILD_STEP(media, 200, build_media);

@@ -99,3 +99,37 @@ bool read_file_bytes(const std::string &path, std::vector<unsigned char> &bytes)
   bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return true;
 }
+
+bool split_quoted_words(const std::string &text, std::vector<std::string> &words, bool mark_texts,
+                        std::string &why) {
+  words.clear();
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    if (i >= text.size() || text[i] == '#') break;
+    std::string w;
+    while (i < text.size() && text[i] != ' ' && text[i] != '\t') {
+      if (text[i] == '"') {
+        if (mark_texts) w += '"';
+        for (++i;; ++i) {
+          if (i >= text.size()) {
+            why = "a text has no closing quote";
+            return false;
+          }
+          if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\\')) {
+            w += text[++i];
+            continue;
+          }
+          if (text[i] == '"') break;
+          w += text[i];
+        }
+        ++i;
+        if (mark_texts) w += '"';
+        continue;
+      }
+      w += text[i++];
+    }
+    words.push_back(w);
+  }
+  return true;
+}

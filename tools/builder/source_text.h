@@ -11,6 +11,14 @@ bool read_source_lines(const std::string &path, std::vector<std::string> &lines)
 // Splits a line into blank-separated words.
 std::vector<std::string> split_words(const std::string &line);
 
+// Splits a line into words, keeping "quoted texts" whole (their \" and \\
+// read); a '#' that starts a word outside a text ends the line. With
+// `mark_texts` each text keeps a '"' before and after it, so a reader can
+// tell a text from a bare word. False, with the reason in `why`, when a text
+// has no closing quote.
+bool split_quoted_words(const std::string &line, std::vector<std::string> &words, bool mark_texts,
+                        std::string &why);
+
 // The line with a '#' comment (when '#' starts a word) and outer blanks removed.
 std::string strip_comment(const std::string &line);
 

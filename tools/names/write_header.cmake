@@ -59,3 +59,15 @@ function(take_row_id file line what key words seen_var out)
   set(${seen_var} "${seen}" PARENT_SCOPE)
   set(${out} "${name}" PARENT_SCOPE)
 endfunction()
+
+# The blank-separated words of a row that holds an id= word, as a list in
+# OUT; empty for a row without one (the names' sources name only some rows).
+function(id_row_words line out)
+  set(${out} "" PARENT_SCOPE)
+  if(NOT line MATCHES "(^|[ \t])id=")
+    return()
+  endif()
+  string(STRIP "${line}" line)
+  string(REGEX REPLACE "[ \t]+" ";" words "${line}")
+  set(${out} "${words}" PARENT_SCOPE)
+endfunction()
