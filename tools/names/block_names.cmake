@@ -24,14 +24,9 @@ set(seen "")
 set(number 0)
 foreach(raw IN LISTS lines)
   math(EXPR number "${number} + 1")
-  # A comment is a word starting with '#' outside the texts; the texts may
-  # hold anything, '#' and "id=" too, so they are dropped before the row is read.
-  set(line "${raw}")
-  set(comment "")
-  if(raw MATCHES "^((([^\"#]|\"[^\"]*\")*)[ \t])?#(.*)$")
-    set(line "${CMAKE_MATCH_2}")
-    string(STRIP "${CMAKE_MATCH_4}" comment)
-  endif()
+  # The texts may hold anything, '#' and "id=" too, so they are dropped
+  # before the row is read.
+  row_and_comment("${raw}" line comment)
   string(REGEX REPLACE "\"[^\"]*\"" "\"\"" line "${line}")
   id_row_words("${line}" words)
   if(words STREQUAL "")

@@ -71,3 +71,17 @@ function(id_row_words line out)
   string(REGEX REPLACE "[ \t]+" ";" words "${line}")
   set(${out} "${words}" PARENT_SCOPE)
 endfunction()
+
+# A source row split at its comment: the part before it in LINE_VAR and the
+# comment, stripped, in COMMENT_VAR. A comment is a word starting with '#'
+# outside the row's "texts".
+function(row_and_comment raw line_var comment_var)
+  set(line "${raw}")
+  set(comment "")
+  if(raw MATCHES "^((([^\"#]|\"[^\"]*\")*)[ \t])?#(.*)$")
+    set(line "${CMAKE_MATCH_2}")
+    string(STRIP "${CMAKE_MATCH_4}" comment)
+  endif()
+  set(${line_var} "${line}" PARENT_SCOPE)
+  set(${comment_var} "${comment}" PARENT_SCOPE)
+endfunction()
