@@ -86,9 +86,7 @@ TEST(RealWindow, NewPartyPlaysSavesAndLoadsBack) {
   test::TempDir dir;
   dir.link_all_game_files();
   std::filesystem::create_directories("Saved");
-  FILE *cfg = std::fopen("tamv.cfg", "w");
-  std::fputs("[Main]\nGraphicsMode = 1\n[Sounds]\nSoundsOn = 0\n", cfg);
-  std::fclose(cfg);
+  window_test::write_window_options();
   window_test::GameWindow win(dir.path());
   ASSERT_TRUE(win.started()) << win.error();
   ASSERT_TRUE(win.wait_for_output("Entering graphics mode...\n", 30)) << win.output();

@@ -16,9 +16,7 @@ TEST(RealWindow, SplashPictureThenQuitEndsTheGame) {
   test::headless();
   test::TempDir dir;
   dir.link_all_game_files();
-  FILE *cfg = std::fopen("tamv.cfg", "w");
-  std::fputs("[Main]\nGraphicsMode = 1\n[Sounds]\nSoundsOn = 0\n", cfg);
-  std::fclose(cfg);
+  window_test::write_window_options();
 
   window_test::GameWindow win(dir.path());
   ASSERT_TRUE(win.started()) << win.error();

@@ -31,11 +31,7 @@ class Loop : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    with_screens();
-    clear_level_state();
-    for (uint32_t &cell : level_map) cell = ground;
-    current_level = 5;
-    party_x = party_y = 40;
+    on_open_ground();
     cheat_mode = 0;
     format_buffer[0] = 0;
   }

@@ -26,11 +26,7 @@ class Small : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    with_screens();
-    clear_level_state();
-    for (uint32_t &cell : level_map) cell = ground;
-    current_level = 5;
-    party_x = party_y = 40;
+    on_open_ground();
     for (int m = 0; m < 8; ++m) {
       std::snprintf(characters[m].name, sizeof characters[m].name, "M%d", m);
       characters[m].dead = 0;

@@ -23,12 +23,7 @@ class Walker : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    with_screens();
-    clear_level_state();
-    for (uint32_t &cell : level_map) cell = ground;
-    current_level = 5;
-    party_x = 40;
-    party_y = 40;
+    on_open_ground();
   }
   void put(int x, int y, int block) { level_map[cell_index(x, y)] = block; }
 };

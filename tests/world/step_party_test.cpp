@@ -29,13 +29,8 @@ class Step : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    with_screens();
-    clear_level_state();
+    on_open_ground();
     for (CellNote &n : cell_notes) n = CellNote{-1, -1, ""};
-    for (uint32_t &cell : level_map) cell = ground;
-    current_level = 5;  // a level without an exit row
-    party_x = 40;
-    party_y = 40;
     blocks[ground].name = const_cast<char *>("");
   }
   void TearDown() override {

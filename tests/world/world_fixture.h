@@ -118,6 +118,17 @@ class WorldTest : public test::FreshGame {
     if (!graphics_sheet) graphics_sheet = create_bitmap(2560, 1216);
   }
 
+  // The screens, and an open level of plain ground with no exit row
+  // (level 5), the party at 40,40.
+  void on_open_ground() {
+    with_screens();
+    clear_level_state();
+    for (uint32_t &cell : level_map) cell = ground;
+    current_level = 5;
+    party_x = 40;
+    party_y = 40;
+  }
+
   // The fixture level file under the level table's name of `level`.
   void install_level(const char *fixture, const char *as) {
     std::filesystem::copy_file(fixture_file(fixture), std::string("Levels/") + as,
