@@ -81,6 +81,15 @@ void paint_battle_panel(BITMAP *b, int) {
   hline(b, 0, 0, b->w - 1, ramp_colour("gold", 3));
 }
 
+// The placement panel: its three lines of help (drawn at 426, 442 and 458,
+// the panel's 42, 58 and 74) in one window.
+void paint_placement_panel(BITMAP *b, int) {
+  slate(b, 0, 0, b->w - 1, b->h - 1, 311);
+  inside(b, 4, 36, 632, 54);
+  window(b, 4, 36, 632, 54, -1);
+  hline(b, 0, 0, b->w - 1, ramp_colour("gold", 3));
+}
+
 // A dithered veil of the darkest blue over the backdrop tiles, for pages of
 // text drawn on top: every other pixel stays transparent.
 void veil(BITMAP *b, int x0, int y0, int x1, int y1) {
@@ -181,6 +190,7 @@ void paint_inventory_background(BITMAP *b, int) {
 
 MEDIA_PAINTER(frame, paint_frame);
 MEDIA_PAINTER(battle_panel, paint_battle_panel);
+MEDIA_PAINTER(placement_panel, paint_placement_panel);
 MEDIA_PAINTER(help_overlay, paint_help_overlay);
 MEDIA_PAINTER(spell_background, paint_spell_background);
 MEDIA_PAINTER(inventory_background, paint_inventory_background);
