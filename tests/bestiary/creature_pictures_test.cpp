@@ -136,7 +136,8 @@ TEST(CreaturePictures, EveryCutOfAKindIsAFigureOfItsOwn) {
       auto [at, fresh] = first_cut.insert({pixels, {k, c.x, c.y}});
       const auto [other, ox, oy] = at->second;
       if (!fresh && (ox != c.x || oy != c.y))
-        EXPECT_STREQ(creature_templates[other].Name, t.Name) << "the same pixels as kind " << other << " at " << ox << "," << oy;
+        EXPECT_STREQ(creature_templates[other].Name, t.Name)
+            << "the same pixels as kind " << other << " at " << ox << "," << oy;
     }
   }
   destroy_bitmap(sheet);

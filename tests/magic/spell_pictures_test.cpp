@@ -63,7 +63,9 @@ TEST(SpellPictures, NoTileIsDrawnFromASpellsIcon) {
   game.init_spell_table();
   const std::string dos = test::read_file(test::game_dir() + "/blocks.dos");
   ASSERT_EQ(dos.size(), sizeof(BlockFileRecord) * block_count);
-  auto overlaps = [](int ax, int ay, int bx, int by) { return ax < bx + 32 && bx < ax + 32 && ay < by + 32 && by < ay + 32; };
+  auto overlaps = [](int ax, int ay, int bx, int by) {
+    return ax < bx + 32 && bx < ax + 32 && ay < by + 32 && by < ay + 32;
+  };
   for (int b = 0; b < block_count; ++b) {
     BlockFileRecord r;
     std::memcpy(&r, dos.data() + b * sizeof r, sizeof r);

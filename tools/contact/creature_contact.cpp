@@ -1,10 +1,13 @@
 // Every creature kind's picture as the game cuts it from the built sheets,
 // laid out on contact sheets with its number and name:
-//   tamv_creature_contact GAME_DIR OUT_PREFIX
+//   tamv_creature_contact GAME_DIR OUT_PREFIX [SHEET...]
 // writes OUT_PREFIX_1.png, OUT_PREFIX_2.png, ... (through ImageMagick's
 // convert; the .pcx pages stay beside them) and prints, one line each, the
-// kinds whose cut is near empty, overlaps a spell icon or a portrait, and
-// the kinds of different names whose cuts hold the same pixels.
+// kinds whose cut is near empty, overlaps a spell icon or a portrait, or
+// holds the same pixels as a kind of another name and cell. SHEETs, when
+// given, are the main sheet as it stood after each painter, in order (say,
+// saved by a builder run that keeps them): a cut one of them changes from
+// the one before is listed with the count of pixels it changed.
 //
 // A kind's tile holds, left to right: the standing picture of the main
 // sheet (at 2 * ImageX, 2 * ImageY, 32 or 64 wide and high by its size),
@@ -35,7 +38,8 @@ constexpr int stone_shift = 384;
 constexpr int tile_w = 300, tile_h = 90;
 constexpr int label_h = 20;  // the number and name, then the cell, above the pictures
 constexpr int columns = 4, rows = 12;
-constexpr int frame_colour = 15;  // white on the master palette
+constexpr int text_colour = 15;  // white on the master palette
+constexpr int cell_colour = 8;   // grey, for the cell under the name
 constexpr int warn_colour = 40;   // red
 
 struct Rect {
@@ -104,7 +108,8 @@ int main(int argc, char **argv) {
   game.init_spell_table();
 
   std::vector<Rect> icons;
-  for (int s = 0; s < game.spell_count; ++s) icons.push_back({2 * spell_table[s].icon_x, 2 * spell_table[s].icon_y, 32, 32});
+  for (int s = 0; s < game.spell_count; ++s)
+    icons.push_back({2 * spell_table[s].icon_x, 2 * spell_table[s].icon_y, 32, 32});
   std::vector<Rect> portraits;
   for (int race = 0; race < 9; ++race) {
     PortraitTile tiles[64];
@@ -112,7 +117,8 @@ int main(int argc, char **argv) {
     // A portrait and its highlighted form below are whole cells, where every
     // other picture of the sheet has transparent pixels.
     for (int i = 0; i < n; ++i)
-      if (filled_percent(sheet, {tiles[i].x, tiles[i].y, 32, 64}) == 100) portraits.push_back({tiles[i].x, tiles[i].y, 32, 64});
+      if (filled_percent(sheet, {tiles[i].x, tiles[i].y, 32, 64}) == 100)
+        portraits.push_back({tiles[i].x, tiles[i].y, 32, 64});
   }
 
   std::vector<int> kinds;
@@ -163,7 +169,8 @@ int main(int argc, char **argv) {
             for (int x = r.x; x < r.x + r.w; ++x)
               changed += getpixel(stages[s].second, x, y) != getpixel(stages[s - 1].second, x, y);
         }
-        if (changed) trouble += " " + stages[s].first.substr(stages[s].first.rfind('/') + 1) + ":" + std::to_string(changed);
+        if (changed)
+          trouble += " " + stages[s].first.substr(stages[s].first.rfind('/') + 1) + ":" + std::to_string(changed);
       }
       auto [first, fresh] = first_with.insert({pixels_of(sheet, cut), k});
       const CreatureTemplate &f = creature_templates[first->second];
@@ -190,9 +197,9 @@ int main(int argc, char **argv) {
       put_cut(page, sheet, map, x, ty + label_h);
       char label[64];
       std::snprintf(label, sizeof label, "%d %.32s", k, t.Name);
-      textout_ex(page, font, label, tx + 2, ty + 1, trouble.empty() ? frame_colour : warn_colour, -1);
+      textout_ex(page, font, label, tx + 2, ty + 1, trouble.empty() ? text_colour : warn_colour, -1);
       std::snprintf(label, sizeof label, "%d,%d", cut.x, cut.y);
-      textout_ex(page, font, label, tx + 2, ty + 10, 8, -1);
+      textout_ex(page, font, label, tx + 2, ty + 10, cell_colour, -1);
     }
     const std::string pcx = prefix + "_" + std::to_string(page_no + 1) + ".pcx";
     const std::string png = prefix + "_" + std::to_string(page_no + 1) + ".png";
