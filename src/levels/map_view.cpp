@@ -270,10 +270,8 @@ void draw_object(int b, int x, int y) {
 void draw_person(int slot) {
   int kind = level_npcs[slot].template_;
   if (kind < 0 || kind >= creature_template_count) return;
-  for (const PersonPicture &p : fixed_person_pictures)
-    if (p.kind == kind) return put(p.sx, p.sy, 32, 32, 0, 0);
-  const CreatureTemplate &t = creature_templates[kind];
-  put(sheet_pixel_of_half(t.ImageX), sheet_pixel_of_half(t.ImageY), 32, 32, 0, 0);
+  const PersonPictureCell cell = person_picture_cell(kind);
+  put(cell.x, cell.y, 32, 32, 0, 0);
 }
 
 void draw_party() {
@@ -301,6 +299,13 @@ bool view_fills_its_area() {
 }
 
 }  // namespace
+
+PersonPictureCell person_picture_cell(int kind) {
+  for (const PersonPicture &p : fixed_person_pictures)
+    if (p.kind == kind) return {p.sx, p.sy};
+  const CreatureTemplate &t = creature_template(kind);
+  return {sheet_pixel_of_half(t.ImageX), sheet_pixel_of_half(t.ImageY)};
+}
 
 void draw_map_view(int) {
   BITMAP *view = map_view_bitmap;

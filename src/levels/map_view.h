@@ -11,3 +11,11 @@ void draw_map_view(int unused);
 // Frame, map view and (unless skip_panel) the party panel, composed in
 // back_buffer and shown; in a battle the battle screen instead.
 void redraw_screen(int skip_panel);
+
+// The sheet pixel of the 32 x 32 picture the map view draws of a person of
+// the kind: a fixed picture for a few kinds whose battle picture is bigger,
+// else the kind's own picture cell.
+struct PersonPictureCell {
+  int x, y;
+};
+PersonPictureCell person_picture_cell(int kind);

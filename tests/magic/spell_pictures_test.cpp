@@ -1,10 +1,11 @@
 // The spell menu's pictures as the content build makes them: an icon in
-// every spell's cell, one picture per cell, the cell frame, and the F-key
-// markers of media.pak.
+// every spell's cell, one picture per cell, no tile drawn from one, the cell
+// frame, and the F-key markers of media.pak.
 #include <gtest/gtest.h>
 
 #include <allegro.h>
 
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "base/game.h"
 #include "spells/spell_table.h"
+#include "world_data/tile_table.h"
 #include "support/headless.h"
 
 namespace {
@@ -51,6 +53,35 @@ TEST(SpellPictures, EverySpellHasItsOwnIconOnTheSheet) {
   const std::vector<int> frame = cell_pixels(sheet, 1934, 366, 36, 36);
   for (int i = 0; i < 36 * 36; ++i) ASSERT_NE(frame[i], 0) << i;
   destroy_bitmap(sheet);
+}
+
+// The battlefield and the map draw every tile's picture and overlay from the
+// sheet: none of them is cut from a spell's icon (ferns that showed Burning
+// Hands on a plate, a cactus on Anesthesia's, pebbles painted over Shock Weapon).
+TEST(SpellPictures, NoTileIsDrawnFromASpellsIcon) {
+  test::headless();
+  game.init_spell_table();
+  const std::string dos = test::read_file(test::game_dir() + "/blocks.dos");
+  ASSERT_EQ(dos.size(), sizeof(BlockFileRecord) * block_count);
+  auto overlaps = [](int ax, int ay, int bx, int by) {
+    return ax < bx + 32 && bx < ax + 32 && ay < by + 32 && by < ay + 32;
+  };
+  for (int b = 0; b < block_count; ++b) {
+    BlockFileRecord r;
+    std::memcpy(&r, dos.data() + b * sizeof r, sizeof r);
+    const struct {
+      const char *what;
+      int x, y;
+    } cuts[] = {{"picture", 2 * r.picture_x_half, 2 * r.picture_y_half},
+                {"overlay", 2 * r.overlay_x_half, 2 * r.overlay_y_half}};
+    for (const auto &cut : cuts)
+      for (int p = 0; p < game.spell_count; ++p) {
+        const SpellRecord &s = spell_table[p];
+        EXPECT_FALSE(overlaps(cut.x, cut.y, 2 * s.icon_x, 2 * s.icon_y))
+            << "Block " << b << "'s " << cut.what << " at " << cut.x << "," << cut.y << " is cut from the icon of "
+            << s.name;
+      }
+  }
 }
 
 TEST(SpellPictures, EachFKeyHasAMarkerOfItsOwn) {

@@ -23,14 +23,19 @@
 #include "levels/level_state.h"
 #include "levels/visibility.h"
 #include "map_turn/game_clock.h"
+#include "world_data/level_numbers.h"
 
 namespace battle_scene {
 
 namespace {
 
+const SceneEnemy odrewold_enemies[] = {{32, 31, 24, 1}, {32, 33, 26, 4}, {20, 20, 31, 9}, {18, 22, 24, 3}};
+const SceneEnemy anhsirk_enemies[] = {{77, 29, 25, 1}, {77, 23, 27, 6}, {218, 30, 30, 4}, {219, 24, 31, 9}};
+
 const Scene scenes[] = {
-    {"town", 1, 33, 28, 17, 12},
-    {"world", 0, 30, 40, 23, 12},
+    {"town", 1, 33, 28, 17, 12, odrewold_enemies, 4},
+    {"world", 0, 30, 40, 23, 12, odrewold_enemies, 4},
+    {"anhsirk", level_anhsirk_map, 30, 55, 23, 22, anhsirk_enemies, 4},
 };
 
 // An empty party slot, and a member made in one.
@@ -159,10 +164,10 @@ int show_scene(const Scene &scene) {
     Square s = near_free(body_at[m][0], body_at[m][1]);
     place_body(m, s.x, s.y);
   }
-  static const int enemies[][4] = {{32, 31, 24, 1}, {32, 33, 26, 4}, {20, 20, 31, 9}, {18, 22, 24, 3}};
-  for (const auto &e : enemies) {
-    Square s = near_free(e[1], e[2]);
-    place_enemy(e[0], s.x, s.y, e[3]);
+  for (int e = 0; e < scene.enemy_count; ++e) {
+    const SceneEnemy &enemy = scene.enemies[e];
+    Square s = near_free(enemy.x, enemy.y);
+    place_enemy(enemy.kind, s.x, s.y, enemy.facing);
   }
   active_creature = 0;
   battle_creatures[3].effects[STATUS_POISONED] = 1;

@@ -9,15 +9,23 @@
 
 namespace battle_scene {
 
+// An enemy of a scene: its kind, the square it is placed at or near, its facing.
+struct SceneEnemy {
+  int kind, x, y, facing;
+};
+
 struct Scene {
   const char *name;
   int level;
   int party_x, party_y;
   uint32_t seed;
   int hour;
+  const SceneEnemy *enemies;
+  int enemy_count;
 };
 
-// The town of Odrewold and the main world map.
+// The town of Odrewold, the main world map and a night on Anhsirk's plains
+// with its elephants, rhino and lion.
 const Scene *find_scene(const char *name);
 
 // After start-up: builds the scene and draws the battle screen with a

@@ -1,7 +1,7 @@
-// The battle screen in the real window: a battle in the town of Odrewold
-// and one on the main world map, each screenshot held pixel by pixel
-// against the picture the game draws of the same scene on its headless
-// memory screen.
+// The battle screen in the real window: a battle in the town of Odrewold,
+// one on the main world map and one at night on Anhsirk's plains, each
+// screenshot held pixel by pixel against the picture the game draws of the
+// same scene on its headless memory screen.
 #include <gtest/gtest.h>
 
 #include <allegro.h>
@@ -179,4 +179,11 @@ TEST(RealWindow, ABattleInTheTownAndOnTheWorldMapShowWhatTheGameDraws) {
   if (!window_test::tools_present()) GTEST_SKIP() << "Xvfb, xdotool, xwd or convert missing";
   check_battle_window("town");
   check_battle_window("world");
+}
+
+// A night on Anhsirk's plains: the elephants, the rhino and the lion in
+// their own pictures (build/battle_anhsirk.png).
+TEST(RealWindow, ANightBattleWithElephantsShowsWhatTheGameDraws) {
+  if (!window_test::tools_present()) GTEST_SKIP() << "Xvfb, xdotool, xwd or convert missing";
+  check_battle_window("anhsirk");
 }

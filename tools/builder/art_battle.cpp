@@ -406,7 +406,11 @@ void item_list_box(BITMAP *s) {
   }
 }
 
-// ---- new tiles of the battlefield (the world region's last row) --------------------------
+// ---- new tiles of the battlefield ----------------------------------------------------------
+
+// The battle's own features sit right of the spell icons, clear of every
+// icon's cell: the world region's last row below them is the icons' too.
+constexpr int stones_x = 2432, ferns_x = 2464, cactus_x = 2496, features_y = 128;
 
 void battle_tiles(BITMAP *s) {
   // Beyond the level: dark, broken ground no one can walk.
@@ -416,14 +420,15 @@ void battle_tiles(BITMAP *s) {
   // Pebbles in the grass.
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x)
-      put_shade(s, 2304 + x, 192 + y, "green", 165 + (periodic_noise(x, y, 8, 32, 401) - 128) * 110 / 256);
+      put_shade(s, stones_x + x, features_y + y, "green", 165 + (periodic_noise(x, y, 8, 32, 401) - 128) * 110 / 256);
   for (int k = 0; k < 6; ++k)
-    lump(s, 2304 + 5 + hash_noise(k, 1, 572) % 22, 192 + 5 + hash_noise(k, 2, 572) % 22, 3, 2, "grey", 60 + k * 15, 573 + k);
+    lump(s, stones_x + 5 + hash_noise(k, 1, 572) % 22, features_y + 5 + hash_noise(k, 2, 572) % 22, 3, 2, "grey",
+         60 + k * 15, 573 + k);
   // Ferns (drawn masked over the jungle floor).
   for (int k = 0; k < 5; ++k) {
     const double a = -2.6 + k * 0.55;
     for (int t = 0; t < 13; ++t) {
-      const int x = 2272 + 16 + int(std::cos(a) * t), y = 192 + 28 + int(std::sin(a) * t);
+      const int x = ferns_x + 16 + int(std::cos(a) * t), y = features_y + 28 + int(std::sin(a) * t);
       putpixel(s, x, y, ramp_colour("green", 6 + t / 4));
       if (t % 2) {
         putpixel(s, x - 1, y - 1, ramp_colour("green", 4));
@@ -432,16 +437,16 @@ void battle_tiles(BITMAP *s) {
     }
   }
   // A cactus (drawn masked over the desert).
-  const int cx = 2240 + 16;
-  shadow(s, cx + 2, 192 + 29, 7, 2);
+  const int cx = cactus_x + 16;
+  shadow(s, cx + 2, features_y + 29, 7, 2);
   for (int y = 6; y < 30; ++y)
-    for (int x = -3; x <= 3; ++x) put_shade(s, cx + x, 192 + y, "green", 80 + x * 25 + (y % 4 == 0 ? 40 : 0));
+    for (int x = -3; x <= 3; ++x) put_shade(s, cx + x, features_y + y, "green", 80 + x * 25 + (y % 4 == 0 ? 40 : 0));
   for (int side = -1; side <= 1; side += 2) {
     const int arm_y = side < 0 ? 14 : 18;
     for (int x = 4; x < 9; ++x)
-      for (int y = arm_y; y < arm_y + 3; ++y) put_shade(s, cx + side * x, 192 + y, "green", 110);
+      for (int y = arm_y; y < arm_y + 3; ++y) put_shade(s, cx + side * x, features_y + y, "green", 110);
     for (int y = arm_y - 7; y < arm_y + 3; ++y)
-      for (int x = 7; x < 10; ++x) put_shade(s, cx + side * x, 192 + y, "green", 90 + (x - 7) * 30);
+      for (int x = 7; x < 10; ++x) put_shade(s, cx + side * x, features_y + y, "green", 90 + (x - 7) * 30);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "bestiary/creature_table.h"
 #include "bestiary/creature_template.h"
 #include "builder.h"
+#include "levels/map_view.h"
 
 namespace creature_art {
 
@@ -355,16 +356,15 @@ void paint_creatures(BITMAP *sheet) {
     paint_cell(sheet, done, 0, look, e.as, 2 * e.x, 2 * e.y, 32, 32, false);
     paint_cell(sheet, done, 0, look, e.as, 2 * e.x, 2 * e.y + 32, 32, 32, true);
   }
-  // Fixed 32 x 32 map pictures (pixels) of kinds whose battle picture is bigger.
-  static const struct {
-    int px, py, kind;
-  } map_pictures[] = {{2368, 912, 211}, {896, 400, 258}, {1792, 768, 285}, {1984, 928, 314},
-                      {2080, 992, 465}, {2080, 960, 466}, {2112, 960, 467}, {1600, 1024, 481}, {1856, 800, 503}};
-  for (const auto &m : map_pictures) {
-    const CreatureTemplate &t = creature_templates[m.kind];
+  // The map view's fixed 32 x 32 pictures of kinds whose battle picture is
+  // bigger (or lies elsewhere), drawn where the map view cuts them.
+  for (int kind = 0; kind < creature_template_count; kind++) {
+    const CreatureTemplate &t = creature_templates[kind];
+    const PersonPictureCell cell = person_picture_cell(kind);
+    if (!t.Name[0] || (cell.x == 2 * t.ImageX && cell.y == 2 * t.ImageY)) continue;
     std::string name = t.Name;
     for (char &c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
-    paint_cell(sheet, done, m.kind, look_of(m.kind, t), name, m.px, m.py, 32, 32, false);
+    paint_cell(sheet, done, kind, look_of(kind, t), name, cell.x, cell.y, 32, 32, false);
   }
 }
 
