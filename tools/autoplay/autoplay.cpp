@@ -143,7 +143,7 @@ static void decide(std::vector<int> &b) {
   if (autoplay::quest_screen_keys(b, step)) return;
   if (autoplay::care_screen_keys(b)) return;
   if (quest_vars[quest_game_won] == 1) return story_won();
-  if (game_over_flag == 1 || autoplay_run.reload_wanted || autoplay_run.choosing_save) return reload_keys(b);
+  if ((game_over_flag == 1 || autoplay_run.reload_wanted || autoplay_run.choosing_save) && reload_keys(b)) return;
   if (autoplay_run.inventory_open) return quiver_keys(b);
   if (ground_list_shown()) return ground_list_keys(b);
   if (upgrade_mode == UPGRADE_LEVEL_POINTS) return level_up_keys(b);

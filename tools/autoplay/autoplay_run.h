@@ -120,6 +120,10 @@ struct AutoplayRun {
   bool save_pending = false;  // a save waits till the hurt have rested
   size_t steps_wanted = static_cast<size_t>(-1);  // the run ends after these many steps
   bool reload_wanted = false, choosing_save = false;
+  // On the way to a load: the title menu's entry when a Down was sent to
+  // see whether the menu is up (-1: none sent), and whether it answered.
+  int title_probe = -1;
+  bool title_answered = false;
   int step_keys = 0;
   long battles = 0, battles_won = 0, defeats = 0;
   long battles_won_saved = 0;
@@ -199,7 +203,7 @@ void level_up_keys(std::vector<int> &b);
 void battle_keys(std::vector<int> &b);
 void answer_keys(std::vector<int> &b, const Step *step);
 void resume_keys(std::vector<int> &b);
-void reload_keys(std::vector<int> &b);
+bool reload_keys(std::vector<int> &b);
 
 // The party and the level as the road reads them (road_reading.cpp):
 // coins, groups, traders' wares, quivers, the walks.

@@ -90,6 +90,16 @@ void settle_sent_save() {
   }
 }
 
+// The game quit for a load of the last save. A meeting's question takes
+// only its own two answers: it is evaded first (a party that fails to
+// evade quits the battle as well).
+static void quit_keys(std::vector<int> &b) {
+  autoplay_run.reload_wanted = true;
+  if (std::strstr(format_buffer, "(e)vade?")) send(b, KEY_E, 'e');
+  send(b, KEY_Q, key_ctrl_q);
+  send(b, KEY_Y, 'y');
+}
+
 void map_keys(std::vector<int> &b) {
   const std::vector<autoplay::Step> &road = the_road();
   bool step_ended = false;
@@ -153,9 +163,7 @@ void map_keys(std::vector<int> &b) {
                        (now->dead_carried && dead <= carried_dead_bound) ||
                        (carries_dead_on() && dead <= fight_on_dead_bound && raises(fight_on_dead_bound + 1));
   if (dead > autoplay_run.dead_at_save && !carried) {
-    autoplay_run.reload_wanted = true;
-    send(b, KEY_Q, key_ctrl_q);
-    send(b, KEY_Y, 'y');
+    quit_keys(b);
     return;
   }
   // Each step reached and each battle won is kept: the game is saved, once
@@ -297,9 +305,7 @@ void map_keys(std::vector<int> &b) {
   autoplay_run.off_level_keys = on_level ? 0 : autoplay_run.off_level_keys + 1;
   if (autoplay_run.off_level_keys > off_level_bound) {
     autoplay_run.off_level_keys = 0;
-    autoplay_run.reload_wanted = true;
-    send(b, KEY_Q, key_ctrl_q);
-    send(b, KEY_Y, 'y');
+    quit_keys(b);
     return;
   }
   // What the fallen left is taken up before the party goes on, and the
@@ -312,9 +318,7 @@ void map_keys(std::vector<int> &b) {
   // A trip to the temple that finds no way on: the party can't go on from
   // here, and the last save is loaded.
   if (!autoplay_run.detour.empty() && ++autoplay_run.no_way_tries > no_way_bound) {
-    autoplay_run.reload_wanted = true;
-    send(b, KEY_Q, key_ctrl_q);
-    send(b, KEY_Y, 'y');
+    quit_keys(b);
     return;
   }
   if (s.way_may_fail && autoplay_run.detour.empty() && on_level &&

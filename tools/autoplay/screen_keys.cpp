@@ -224,8 +224,9 @@ void resume_keys(std::vector<int> &b) {
 }
 
 // After a defeat: past its pages to the title menu, Load game, and the
-// game's own slot in the list of saves.
-void reload_keys(std::vector<int> &b) {
+// game's own slot in the list of saves. False when the game is still being
+// played (a quit that did not happen): its keys are the road's again.
+bool reload_keys(std::vector<int> &b) {
   if (autoplay_run.choosing_save && game_over_flag == 0) {
     if (cursor_on_slot(b, autoplay_run.game_slot)) {
       send(b, KEY_ENTER, 13);
@@ -259,15 +260,37 @@ void reload_keys(std::vector<int> &b) {
         autoplay_run.run_over = true;
       }
     }
-    return;
+    return true;
   }
   autoplay_run.choosing_save = false;
+  // The title menu is up only when its highlight answers a Down (the entry
+  // it last had stays from the game before). A quit whose Ctrl+Q a message
+  // took as its key leaves the party on the map: it is asked again.
+  if (!autoplay_run.title_answered) {
+    if (autoplay_run.title_probe >= 0 && title_selection != autoplay_run.title_probe) {
+      autoplay_run.title_answered = true;
+    } else {
+      if (autoplay_run.title_probe >= 0 && game_over_flag == 0) {
+        // Still in the game: nothing was loaded, and the road plays on
+        // from here (what wanted the load asks for it again).
+        autoplay_run.title_probe = -1;
+        autoplay_run.reload_wanted = false;
+        return false;
+      }
+      autoplay_run.title_probe = title_selection;
+      send(b, KEY_DOWN, 0);
+      return true;
+    }
+  }
+  autoplay_run.title_probe = -1;
   if (title_selection != title_load_entry) {
     send(b, KEY_DOWN, 0);
-    return;
+    return true;
   }
   send(b, KEY_ENTER, 13);
   autoplay_run.choosing_save = true;
+  autoplay_run.title_answered = false;
+  return true;
 }
 
 }  // namespace autoplay
