@@ -42,8 +42,10 @@ struct ScreenChange {
   int x, y, w, h;
   uint64_t count;
 };
-// How many of the latest are kept: well above the presents of one frame.
-constexpr int recent_change_count = 256;
+// How many of the latest are kept: above the presents of one exploration
+// frame (a few dozen). Past them a rectangle counts as changed, whatever
+// was presented where.
+constexpr int recent_change_count = 64;
 // The screen as the back end has it, for the presents: not counted as
 // handed out for drawing.
 BITMAP *screen_for_presents();

@@ -109,7 +109,7 @@ TEST(Present, TheScreensVersionChangesWithWhatMayHaveDrawnThere) {
   before = version();
   // More presents elsewhere than are kept one by one: counted as changes
   // everywhere once they are let go of.
-  for (int i = 0; i < 300; ++i) platform::present(s.picture, 0, 0, 400, 400, 8, 8);
+  for (int i = 0; i < 80; ++i) platform::present(s.picture, 0, 0, 400, 400, 8, 8);
   EXPECT_NE(version(), before);
   before = version();
   platform::set_graphics_mode(1);
