@@ -386,11 +386,20 @@ void present_around_the_view(const BITMAP *frame, bool frame_and_panel) {
                          panels_drawn() == levels_process.shown_panel_drawing + 1;
   for (int i = 0; i < 4; ++i) {
     const auto &r = around_the_view[i];
-    if (as_before && platform::screen_version(r[0], r[1], r[2], r[3]) == levels_process.shown_strip_versions[i]) {
+    // What was presented over the strip since: only there may the screen
+    // differ from what the last redraw gave it.
+    platform::ScreenRectangle since[8];
+    int since_count = 0;
+    if (as_before && platform::screen_changes_since(levels_process.shown_strip_versions[i], r[0], r[1], r[2], r[3],
+                                                    since, 8, since_count)) {
       if (i == strip_with_the_panel)
         for (const PanelBox &b : *panel_changes)
           platform::present(back_buffer, panel_left + b.x0, panel_top + b.y0, panel_left + b.x0, panel_top + b.y0,
                             b.x1 - b.x0, b.y1 - b.y0);
+      for (int k = 0; k < since_count; ++k) {
+        const platform::ScreenRectangle &c = since[k];
+        platform::present_changed(back_buffer, c.x, c.y, c.x, c.y, c.w, c.h, c.w, line_pixels);
+      }
       continue;
     }
     platform::present_changed(back_buffer, r[0], r[1], r[0], r[1], r[2], r[3], r[2], line_pixels);

@@ -46,6 +46,23 @@ uint64_t screen_version(int x, int y, int w, int h) {
   return version;
 }
 
+bool screen_changes_since(uint64_t since, int x, int y, int w, int h, ScreenRectangle *changes, int most,
+                          int &count) {
+  count = 0;
+  if (screen_handed_out > since || forgotten_change > since) return false;
+  for (const ScreenChange &c : recent_changes) {
+    if (c.count <= since || w <= 0 || h <= 0 || !rectangles_meet(c, x, y, w, h)) continue;
+    if (count == most) return false;
+    // Cut to the rectangle (they meet, so something is left).
+    const int64_t left = std::max<int64_t>(c.x, x), top = std::max<int64_t>(c.y, y);
+    const int64_t right = std::min<int64_t>(int64_t{c.x} + c.w, int64_t{x} + w);
+    const int64_t bottom = std::min<int64_t>(int64_t{c.y} + c.h, int64_t{y} + h);
+    changes[count++] = {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                        static_cast<int>(bottom - top)};
+  }
+  return true;
+}
+
 void select_device_ops(const DeviceOps *chosen) { ops = chosen; }
 bool scripted_ops_selected() { return ops == &scripted_device; }
 

@@ -104,6 +104,15 @@ void present_changed(BITMAP *from, int sx, int sy, int dx, int dy, int w, int h,
 // may draw anywhere). The same number at two moments: the rectangle shows
 // the same pixels at both.
 uint64_t screen_version(int x, int y, int w, int h);
+// The presents since the screen's version `since` that met the w x h
+// rectangle at (x, y), each cut to it, the latest at most `most`; false when
+// they are not all known (the screen handed out since, or more presents
+// than are kept), and then nothing is told.
+struct ScreenRectangle {
+  int x, y, w, h;
+};
+bool screen_changes_since(uint64_t since, int x, int y, int w, int h, ScreenRectangle *changes, int most,
+                          int &count);
 
 // --- sound ---------------------------------------------------------------
 

@@ -104,8 +104,21 @@ TEST(Present, TheScreensVersionChangesWithWhatMayHaveDrawnThere) {
   before = version();
   platform::present(s.picture, 0, 0, 100, 100, 0, 20);  // nothing presented
   EXPECT_EQ(version(), before);
+  // What met it since, cut to it; not known once the screen is handed out.
+  platform::ScreenRectangle since[4];
+  int count = -1;
+  platform::present(s.picture, 0, 0, 300, 300, 100, 20);
+  ASSERT_TRUE(platform::screen_changes_since(before, view[0], view[1], view[2], view[3], since, 4, count));
+  ASSERT_EQ(count, 1);
+  EXPECT_EQ(since[0].x, 300);
+  EXPECT_EQ(since[0].y, 300);
+  EXPECT_EQ(since[0].w, 62);
+  EXPECT_EQ(since[0].h, 20);
+  EXPECT_FALSE(platform::screen_changes_since(before, view[0], view[1], view[2], view[3], since, 0, count));
+  before = version();
   platform::screen_bitmap();
   EXPECT_NE(version(), before);
+  EXPECT_FALSE(platform::screen_changes_since(before, view[0], view[1], view[2], view[3], since, 4, count));
   before = version();
   // More presents elsewhere than are kept one by one: counted as changes
   // everywhere once they are let go of.

@@ -365,7 +365,17 @@ TEST_F(MapViewSteps, TheScreenGivenOnlyWhatChangedIsTheWholeRedraw) {
           n.y = 39 + i % 3;
         }
         draw();
+        // What other screens present between two redraws: the clock over
+        // the panel, a line of the message window, a box over the view.
+        static BITMAP *patch = [] {
+          BITMAP *b = create_bitmap_ex(8, 320, 40);
+          clear_to_color(b, 77);
+          return b;
+        }();
         for (int step = 0; step < 16; ++step) {
+          if (step % 3 == 1) platform::present(patch, 0, 0, 506, 231, 140, 19);
+          if (step % 4 == 2) platform::present(patch, 0, 0, 12, 370, 300, 16);
+          if (step % 5 == 3) platform::present(patch, 0, 0, 100, 100, 40, 40);
           for (int i = 0; i < 6; ++i) {
             LevelNpc &n = level_npcs[90 + i];
             if (i % 3 == 0) n.x += step % 4 < 2 ? 1 : -1;
