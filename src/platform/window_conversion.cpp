@@ -61,6 +61,12 @@ void convert_row_one_by_one(const unsigned char *from, uint32_t *to, int n) {
 }
 
 #ifdef TAMV_WIDE_CONVERSION
+// (GCC 12 takes the unpacking intrinsics' own undefined start for a value
+// read before it is set.)
+#if !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 // Rows of n pixels, each `rows` apart from the next in both pictures.
 __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void convert_wide(const unsigned char *const *from_rows,
                                                                          uint32_t *const *to_rows, int x, int y,
@@ -101,6 +107,9 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void convert_wide(const u
     }
   }
 }
+#if !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 #endif
 
 void convert(int x, int y, int n, int rows) {
