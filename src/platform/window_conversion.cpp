@@ -14,6 +14,11 @@
 
 #include <xalleg.h>
 
+// The library's lock macros count with ++ and -- on a volatile.
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wdeprecated-volatile"
+#endif
+
 #include <cstdint>
 #include <cstring>
 
