@@ -1,7 +1,6 @@
 // The real device: Allegro 4 with the system driver it autodetects (X11 here).
 #include "platform/device_ops.h"
 #include "platform/platform_process.h"
-#include "platform/window_conversion.h"
 
 // The X driver's own record (its display) and the background thread's
 // controls: the library's headers for its drivers.
@@ -40,7 +39,6 @@ int real_init_library() {
 
 void real_shutdown_library() {
   if (!library_up) return;
-  give_back_window_conversion();
   allegro_exit();
   library_up = false;
   keyboard_up = false;
@@ -155,25 +153,17 @@ int real_install_timer_module() { return install_timer(); }
 int real_set_graphics_mode(int windowed) {
   set_color_depth(8);
   int card = windowed ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN;
-  give_back_window_conversion();
-  const int result = set_gfx_mode(card, 640, 480, 0, 0);
-  if (result == 0) take_over_window_conversion();
-  return result;
+  return set_gfx_mode(card, 640, 480, 0, 0);
 }
 
 const char *real_graphics_error() { return allegro_error; }
 
-void real_close_graphics() {
-  give_back_window_conversion();
-  set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-}
+void real_close_graphics() { set_gfx_mode(GFX_TEXT, 0, 0, 0, 0); }
 BITMAP *real_screen_bitmap() { return screen; }
 void real_set_palette_now(const RGB *palette) {
-  window_palette_changes();
   if (screen) set_palette(palette);
 }
 void real_set_palette_span(const RGB *palette, int from, int to) {
-  window_palette_changes();
   if (screen) set_palette_range(palette, from, to, 0);
 }
 

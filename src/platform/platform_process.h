@@ -8,7 +8,6 @@
 
 #include "platform/device_ops.h"
 #include "platform/device_script.h"
-#include "platform/window_conversion.h"
 
 struct platform_process_record {
   const platform::DeviceOps *ops = &platform::allegro_device;
@@ -31,7 +30,5 @@ struct platform_process_record {
   int next_change = 0;
   uint64_t forgotten_change = 0;
   uint64_t screen_handed_out = 0;
-
-  platform::WindowConversion window_conversion;
 };
 extern platform_process_record platform_process;
