@@ -5,9 +5,15 @@
 # named:  scripts/fuzz.sh [seconds] [target ...]
 # New inputs gather in build-fuzz/corpus/; an input that breaks a reader is
 # kept as build-fuzz/crashes/<target>-crash-* and the run fails.
+# scripts/fuzz.sh --build-only builds every target and runs none.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$(pwd)
+build_only=false
+if [ "${1:-}" = "--build-only" ]; then
+  build_only=true
+  shift
+fi
 seconds=${1:-60}
 shift || true
 jobs=${TAMV_JOBS:-$(nproc)}
@@ -23,6 +29,7 @@ CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMV
 build_targets=()
 for t in "${targets[@]}"; do build_targets+=(--target "fuzz_$t"); done
 cmake --build build-fuzz -j"$jobs" "${build_targets[@]}" >/dev/null
+if $build_only; then exit 0; fi
 mkdir -p build-fuzz/crashes
 # The targets run side by side, as many at a time as there are jobs, each
 # into its log; the results are told in the targets' order.

@@ -17,6 +17,7 @@
 #include "map_turn/game_clock.h"
 #include "map_turn/level_npcs.h"
 #include "platform/device.h"
+#include "platform/device_script.h"
 #include "spells/spell_table.h"
 #include "ui/frame_state.h"
 #include "world_data/level_numbers.h"
@@ -103,7 +104,10 @@ uint32_t exploration_frames_checksum() {
   seed_random(20261224);
   uint32_t sum = 2166136261u;
   auto add_screen = [&] {
-    BITMAP *shown = platform::screen_bitmap();
+    // Read behind the seam, as a window's picture is: asking the seam for
+    // the screen counts as drawing on it, and the next redraw would present
+    // the view by comparing it with the screen again.
+    BITMAP *shown = platform::scripted_device_active() ? platform::script().screen : platform::screen_bitmap();
     for (int y = 0; shown && y < shown->h; ++y)
       for (int x = 0; x < shown->w; ++x) sum = (sum ^ shown->line[y][x]) * 16777619u;
   };

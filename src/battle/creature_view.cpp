@@ -67,7 +67,11 @@ int false_kind(const BattleCreature &c, int creature) {
 }
 
 void copy_picture(BITMAP *from, int sx, int sy, BITMAP *work) {
-  if (from) blit(from, work, sx, sy, 0, 0, work->w, work->h);
+  if (!from) return;
+  if (from == work)
+    blit(from, work, sx, sy, 0, 0, work->w, work->h);
+  else
+    opaque_copy(from, work, sx, sy, 0, 0, work->w, work->h);
 }
 
 void draw_bar(int wx, int y, double r, int colour) {

@@ -174,6 +174,8 @@ void draw_panel_marks(BITMAP *panel, BITMAP *background, FONT *f, int width, int
                width != last_width || height != last_height || !e.measured || !is_memory_bitmap(panel) ||
                !full_clip(panel) || width > panel->w || height > panel->h;
   if (!whole) whole = !find_changes(marks, e, width, height, boxes);
+  memory.last_drawn_whole = whole;
+  ++memory.drawings;
   if (whole) {
     opaque_copy(background, panel, 0, 0, 0, 0, width, height);
     draw_marks_only(panel, f, marks);
@@ -199,6 +201,9 @@ void draw_panel_marks(BITMAP *panel, BITMAP *background, FONT *f, int width, int
   last_width = width;
   last_height = height;
 }
+
+const std::vector<PanelBox> *last_panel_changes() { return memory.last_drawn_whole ? nullptr : &boxes; }
+uint64_t panels_drawn() { return memory.drawings; }
 
 void forget_last_panel() {
   last_valid = false;

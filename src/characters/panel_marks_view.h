@@ -64,12 +64,19 @@ struct PanelDrawingMemory {
   FONT *last_font = nullptr;
   int last_width = 0, last_height = 0;
   std::vector<PanelBox> boxes;  // the places drawn again, kept for their room
+  bool last_drawn_whole = true;
+  uint64_t drawings = 0;  // how many panels have been drawn
 };
 
 // Draws the marks onto panel as copying (0,0) width x height of background
 // onto it and drawing every mark in order in font f would. Keeps them as
 // the last panel's.
 void draw_panel_marks(BITMAP *panel, BITMAP *background, FONT *f, int width, int height, PanelMarks &marks);
+// The places where the last panel drawn differs from the one drawn before
+// it (none: the same pixels), or null when it was drawn whole and any
+// pixel may differ; and how many panels have been drawn.
+const std::vector<PanelBox> *last_panel_changes();
+uint64_t panels_drawn();
 // Draws the marks onto bitmap as they stand, nothing else.
 void draw_marks_only(BITMAP *bitmap, FONT *f, const PanelMarks &marks);
 // The next panel is drawn whole: the panel's or the background's pixels may

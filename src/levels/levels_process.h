@@ -4,6 +4,8 @@
 // Nothing here is saved or read by a rule as game state.
 #pragma once
 
+#include <cstdint>
+
 #include "levels/level_files.h"        // level_state_file_size
 #include "levels/map_pictures_cache.h"
 #include "levels/map_pictures_view.h"
@@ -25,5 +27,16 @@ struct levels_process_record {
   ViewPicture gathered[gathered_capacity]{};
   int gathered_count = 0;
   MapPicturesCache map_pictures;
+  // The view the screen was last given whole: which drawing it was and the
+  // screen's version of the view's rectangle right after (0: none).
+  uint64_t shown_drawing = 0;
+  uint64_t shown_version = 0;
+  map_pictures::Tiles view_tiles{};  // the tiles changed in place, for presenting
+  // What the screen was last given around the view: from which frame (null:
+  // not the frame and the panel alone), which panel drawing, and each
+  // strip's version of the screen right after.
+  const BITMAP *shown_frame = nullptr;
+  uint64_t shown_panel_drawing = 0;
+  uint64_t shown_strip_versions[4]{};
 };
 extern levels_process_record levels_process;

@@ -75,4 +75,9 @@ struct MapPicturesCache {
   int first_cover[view_window_cells]{};
   map_pictures::Tiles changed{};
   std::vector<uint8_t> hidden;
+  // Whether the view drawn before the last one was drawn from the same
+  // sheet, sprite and bitmap (its list kept for comparing), and how many
+  // views have been drawn.
+  bool previous_comparable = false;
+  uint64_t drawings = 0;
 };

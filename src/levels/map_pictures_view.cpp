@@ -29,6 +29,8 @@ constexpr auto &covered = levels_process.map_pictures.covered;
 constexpr auto &first_cover = levels_process.map_pictures.first_cover;
 constexpr auto &changed = levels_process.map_pictures.changed;
 constexpr auto &hidden = levels_process.map_pictures.hidden;
+constexpr auto &previous_comparable = levels_process.map_pictures.previous_comparable;
+constexpr auto &drawings = levels_process.map_pictures.drawings;
 
 constexpr int cell_pixels = 32;
 // Beyond this share of changed tiles, drawing the view whole is quicker.
@@ -244,30 +246,41 @@ bool same_picture(const ViewPicture &a, const ViewPicture &b, int dx, int dy) {
          a.x - dx == b.x && a.y - dy == b.y;
 }
 
-// Marks the tiles where the pictures of one cell differ between the last
-// view and this one: all but the pictures both begin and end with alike.
-// (dx, dy): how far the view moved, in pixels.
-void mark_cell(const ViewPictures &now, int now_cell, int old_cell, int dx, int dy) {
-  const int *old_first = old_cell < 0 ? nullptr : last_cells.items.data() + last_cells.start[old_cell];
-  const int old_count = old_cell < 0 ? 0 : last_cells.start[old_cell + 1] - last_cells.start[old_cell];
-  const int *now_first = now_cell < 0 ? nullptr : now_cells.items.data() + now_cells.start[now_cell];
-  const int now_count = now_cell < 0 ? 0 : now_cells.start[now_cell + 1] - now_cells.start[now_cell];
+// Two views' pictures, each with its index by cell.
+struct IndexedPictures {
+  const ViewPictures &pictures;
+  const CellIndex &cells;
+};
+
+// Marks in marked the tiles where the pictures of one cell differ between
+// an older view and a newer one: all but the pictures both begin and end
+// with alike. (dx, dy): how far the view moved, in pixels.
+void mark_cell(const IndexedPictures &old, const IndexedPictures &now, int now_cell, int old_cell, int dx, int dy,
+               Tiles &marked) {
+  const int *old_first = old_cell < 0 ? nullptr : old.cells.items.data() + old.cells.start[old_cell];
+  const int old_count = old_cell < 0 ? 0 : old.cells.start[old_cell + 1] - old.cells.start[old_cell];
+  const int *now_first = now_cell < 0 ? nullptr : now.cells.items.data() + now.cells.start[now_cell];
+  const int now_count = now_cell < 0 ? 0 : now.cells.start[now_cell + 1] - now.cells.start[now_cell];
+  const auto &old_list = old.pictures.list, &now_list = now.pictures.list;
   int head = 0;
   while (head < old_count && head < now_count &&
-         same_picture(last.list[old_first[head]], now.list[now_first[head]], dx, dy))
+         same_picture(old_list[old_first[head]], now_list[now_first[head]], dx, dy))
     ++head;
   int tail = 0;
   while (tail < old_count - head && tail < now_count - head &&
-         same_picture(last.list[old_first[old_count - 1 - tail]], now.list[now_first[now_count - 1 - tail]], dx, dy))
+         same_picture(old_list[old_first[old_count - 1 - tail]], now_list[now_first[now_count - 1 - tail]], dx, dy))
     ++tail;
   for (int i = head; i < old_count - tail; ++i) {
-    const ViewPicture &p = last.list[old_first[i]];
-    changed.mark(p.x - dx, p.y - dy, p.x - dx + p.w, p.y - dy + p.h);
+    const ViewPicture &p = old_list[old_first[i]];
+    marked.mark(p.x - dx, p.y - dy, p.x - dx + p.w, p.y - dy + p.h);
   }
   for (int i = head; i < now_count - tail; ++i) {
-    const ViewPicture &p = now.list[now_first[i]];
-    changed.mark(p.x, p.y, p.x + p.w, p.y + p.h);
+    const ViewPicture &p = now_list[now_first[i]];
+    marked.mark(p.x, p.y, p.x + p.w, p.y + p.h);
   }
+}
+void mark_cell(const ViewPictures &now, int now_cell, int old_cell, int dx, int dy) {
+  mark_cell({last, last_cells}, {now, now_cells}, now_cell, old_cell, dx, dy, changed);
 }
 
 // The tiles to draw again when the view moved by (cells_x, cells_y) cells.
@@ -412,6 +425,11 @@ void draw_changes(BITMAP *view, BITMAP *sheet, BITMAP *sprite, const ViewPicture
 }  // namespace
 
 void draw_view_pictures(BITMAP *view, BITMAP *sheet, BITMAP *sprite, ViewPictures &pictures) {
+  // Whether the view before this one is drawn from the same pictures: the
+  // same sheet, party sprite and bitmap, its list kept.
+  previous_comparable = last_valid && view == last_view && sheet == last_sheet && sprite == last_sprite &&
+                        sheet == trims_sheet;
+  ++drawings;
   trim_pictures(sheet, pictures);
   find_hidden(sheet, pictures, hidden);
   // Wide: a party placed anywhere moves any distance.
@@ -438,7 +456,22 @@ void draw_view_pictures(BITMAP *view, BITMAP *sheet, BITMAP *sprite, ViewPicture
   last_sprite = sprite;
 }
 
+bool tiles_changed_in_place(map_pictures::Tiles &tiles) {
+  tiles.clear();
+  // The view before this one is in the lister's list until the next view
+  // is listed (draw_view_pictures swapped the two).
+  const ViewPictures &before = levels_process.pictures;
+  if (!last_valid || !previous_comparable) return false;
+  for (int row = -1; row < view_window_side - 1; ++row)
+    for (int column = -1; column < view_window_side - 1; ++column) {
+      const int cell = view_window_cell(column, row);
+      mark_cell({before, now_cells}, {last, last_cells}, cell, cell, 0, 0, tiles);
+    }
+  return true;
+}
+
 void forget_last_view() {
+  previous_comparable = false;
   last_valid = false;
   last.list.clear();
   forget_trims();

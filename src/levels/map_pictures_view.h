@@ -63,3 +63,15 @@ void draw_view_pictures(BITMAP *view, BITMAP *sheet, BITMAP *sprite, ViewPicture
 // The next view is drawn whole, and the sheet's pictures are looked at
 // afresh: the last view's or the sheet's pixels may have changed.
 void forget_last_view();
+
+namespace map_pictures {
+struct Tiles;
+}
+// The tiles of the view whose pixels may differ between the last view drawn
+// and the one drawn before it, each tile at the same place of the view
+// (however far the party moved between): every other pixel is the same in
+// both. False, and no tile, when the two cannot be compared (the one before
+// was drawn from another sheet or onto another bitmap, or none was kept).
+// Only until the next view is listed: the list of the one before is kept
+// in the lister's list till then.
+bool tiles_changed_in_place(map_pictures::Tiles &tiles);

@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "base/context_modes.h"
 #include "base/mode_words.h"
@@ -11,6 +12,7 @@
 #include "bestiary/creature_template.h"
 #include "characters/character.h"
 #include "characters/exploration_view_state.h"
+#include "characters/panel_marks_view.h"
 #include "characters/party_panel_view.h"
 #include "characters/party_position.h"
 #include "characters/party_view.h"
@@ -18,6 +20,7 @@
 #include "levels/battle_entry.h"
 #include "levels/level_state.h"
 #include "levels/levels_process.h"
+#include "levels/map_pictures_cache.h"
 #include "levels/map_pictures_view.h"
 #include "levels/visibility.h"
 #include "levels/world_links.h"
@@ -48,6 +51,8 @@ constexpr int around_the_view[][4] = {
     {view_left + view_side, view_top, 640 - view_left - view_side, view_side},
     {0, view_top + view_side, 640, 480 - view_top - view_side},
 };
+constexpr int strip_with_the_panel = 2;
+constexpr int panel_left = 366, panel_top = 10;  // the party panel's place (party_panel_view.cpp)
 
 // The view being listed and its batch of gathered pictures (levels_process.h).
 constexpr auto &pictures = levels_process.pictures;
@@ -293,6 +298,118 @@ void draw_party() {
     place(picture_masked, 96, 0, 32, 32, 160, 160, 5, 5);
 }
 
+// Presents the view just drawn from `from` (its corner at (sx, sy)). Where
+// the screen still shows the view drawn before it, untouched since, only
+// the tiles whose pictures changed are presented, with no comparing; else
+// the view's cells whose pixels differ from the screen's.
+void present_view(BITMAP *from, int sx, int sy) {
+  const uint64_t drawing = levels_process.map_pictures.drawings;
+  map_pictures::Tiles &tiles = levels_process.view_tiles;
+  const bool in_place = levels_process.shown_drawing != 0 && levels_process.shown_drawing + 1 == drawing &&
+                        platform::screen_version(view_left, view_top, view_side, view_side) ==
+                            levels_process.shown_version &&
+                        tiles_changed_in_place(tiles);
+  if (!in_place) {
+    platform::present_changed(from, sx, sy, view_left, view_top, view_side, view_side, cell_pixels, cell_pixels);
+  } else {
+    // A cell's height at a time: the changed tiles' columns, neighbours a
+    // few tiles apart joined (a copy costs more than the few pixels between),
+    // and a run going on from the same columns of the band above joined to
+    // that one's copy.
+    constexpr int band_tiles = cell_pixels / map_pictures::tile_pixels;
+    constexpr int shown_tiles = view_side / map_pictures::tile_pixels;
+    constexpr uint64_t shown_columns = (uint64_t{1} << shown_tiles) - 1;
+    constexpr int joined_gap = 2;  // tiles
+    struct Copy {
+      int first, end, top, bottom;  // tiles: columns [first, end), rows [top, bottom)
+    };
+    Copy held[shown_tiles], runs[shown_tiles];
+    int held_count = 0;
+    auto copy = [&](const Copy &c) {
+      const int t = map_pictures::tile_pixels;
+      platform::present(from, sx + c.first * t, sy + c.top * t, view_left + c.first * t, view_top + c.top * t,
+                        (c.end - c.first) * t, (c.bottom - c.top) * t);
+    };
+    for (int band = 0; band * band_tiles < shown_tiles; ++band) {
+      const int top = band * band_tiles, bottom = std::min(top + band_tiles, shown_tiles);
+      uint64_t columns = 0;
+      int first_row = bottom, last_row = top - 1;
+      for (int r = top; r < bottom; ++r) {
+        const uint64_t row = tiles.rows[r] & shown_columns;
+        columns |= row;
+        if (row) {
+          first_row = std::min(first_row, r);
+          last_row = r;
+        }
+      }
+      int kept = 0;
+      while (columns) {
+        const int first = __builtin_ctzll(columns);
+        int end = first + __builtin_ctzll(~(columns >> first));
+        columns &= ~map_pictures::Tiles::span(first, end - 1);
+        // Joins the next run when it starts a few tiles on.
+        while (columns && __builtin_ctzll(columns) - end <= joined_gap) {
+          const int next = __builtin_ctzll(columns);
+          end = next + __builtin_ctzll(~(columns >> next));
+          columns &= ~map_pictures::Tiles::span(next, end - 1);
+        }
+        Copy run{first, end, first_row, last_row + 1};
+        for (int h = 0; h < held_count; ++h)
+          if (held[h].first == run.first && held[h].end == run.end && held[h].bottom == run.top) {
+            run.top = held[h].top;
+            held[h].end = held[h].first;  // taken on by this band's run
+            break;
+          }
+        runs[kept++] = run;
+      }
+      for (int h = 0; h < held_count; ++h)
+        if (held[h].end > held[h].first) copy(held[h]);
+      held_count = kept;
+      std::copy(runs, runs + kept, held);
+    }
+    for (int h = 0; h < held_count; ++h) copy(held[h]);
+  }
+  levels_process.shown_drawing = drawing;
+  levels_process.shown_version = platform::screen_version(view_left, view_top, view_side, view_side);
+}
+
+// Presents the strips around the view. Where the screen still shows what
+// the last redraw gave it there and the back buffer holds the same frame
+// and the panel drawn again after the one shown, only the places where the
+// panel changed are presented; else each strip where it differs from the
+// screen. frame_and_panel: the strips hold the frame and the panel alone.
+void present_around_the_view(const BITMAP *frame, bool frame_and_panel) {
+  const std::vector<PanelBox> *panel_changes = last_panel_changes();
+  const bool as_before = frame_and_panel && frame && frame == levels_process.shown_frame && panel_changes &&
+                         panels_drawn() == levels_process.shown_panel_drawing + 1;
+  for (int i = 0; i < 4; ++i) {
+    const auto &r = around_the_view[i];
+    // What was presented over the strip since: only there may the screen
+    // differ from what the last redraw gave it.
+    platform::ScreenRectangle since[8];
+    int since_count = 0;
+    if (as_before && platform::screen_changes_since(levels_process.shown_strip_versions[i], r[0], r[1], r[2], r[3],
+                                                    since, 8, since_count)) {
+      if (i == strip_with_the_panel)
+        for (const PanelBox &b : *panel_changes)
+          platform::present(back_buffer, panel_left + b.x0, panel_top + b.y0, panel_left + b.x0, panel_top + b.y0,
+                            b.x1 - b.x0, b.y1 - b.y0);
+      for (int k = 0; k < since_count; ++k) {
+        const platform::ScreenRectangle &c = since[k];
+        platform::present_changed(back_buffer, c.x, c.y, c.x, c.y, c.w, c.h, c.w, line_pixels);
+      }
+      continue;
+    }
+    platform::present_changed(back_buffer, r[0], r[1], r[0], r[1], r[2], r[3], r[2], line_pixels);
+  }
+  levels_process.shown_frame = frame_and_panel ? frame : nullptr;
+  levels_process.shown_panel_drawing = panels_drawn();
+  for (int i = 0; i < 4; ++i) {
+    const auto &r = around_the_view[i];
+    levels_process.shown_strip_versions[i] = platform::screen_version(r[0], r[1], r[2], r[3]);
+  }
+}
+
 // Whether draw_map_view draws and its copy fills the view's area.
 bool view_fills_its_area() {
   return map_view_bitmap && graphics_sheet && map_view_bitmap->w >= view_side && map_view_bitmap->h >= view_side;
@@ -468,7 +585,7 @@ void draw_map_view(int) {
   if (context_mode == context_compose_in_back_buffer) {
     if (back_buffer) opaque_copy(view, back_buffer, 0, 0, view_left, view_top, view_side, view_side);
   } else {
-    platform::present_changed(view, 0, 0, view_left, view_top, view_side, view_side, cell_pixels, cell_pixels);
+    present_view(view, 0, 0);
   }
 }
 
@@ -482,10 +599,12 @@ void redraw_screen(int skip_panel) {
   int remembered = context_mode;
   context_mode = context_compose_in_back_buffer;
   BITMAP *frame = media_bitmap(is_one_character_game() ? media_frame_one_character : media_frame);
+  bool frame_and_panel = false;
   if (frame) {
     // The view and the panel cover their areas whole: the frame is copied
     // only around them.
-    if (view_fills_its_area() && skip_panel == 0 && party_panel_fills_its_area()) {
+    frame_and_panel = view_fills_its_area() && skip_panel == 0 && party_panel_fills_its_area();
+    if (frame_and_panel) {
       static const int around[][4] = {{0, 0, 640, 10},    {0, 10, 10, 352},    {362, 10, 4, 346},
                                       {634, 10, 6, 346},  {362, 356, 278, 6},  {0, 362, 640, 118}};
       for (const auto &r : around) opaque_copy(frame, back_buffer, r[0], r[1], r[0], r[1], r[2], r[3]);
@@ -497,10 +616,12 @@ void redraw_screen(int skip_panel) {
   if (skip_panel == 0) draw_party_panel(0);
   // Only what the screen does not show yet: the view cell by cell, the
   // frame, the panel and the message window line by line.
-  platform::present_changed(back_buffer, view_left, view_top, view_left, view_top, view_side, view_side, cell_pixels,
-                            cell_pixels);
-  for (const auto &r : around_the_view)
-    platform::present_changed(back_buffer, r[0], r[1], r[0], r[1], r[2], r[3], r[2], line_pixels);
+  if (view_fills_its_area())
+    present_view(back_buffer, view_left, view_top);
+  else
+    platform::present_changed(back_buffer, view_left, view_top, view_left, view_top, view_side, view_side, cell_pixels,
+                              cell_pixels);
+  present_around_the_view(frame, frame_and_panel);
   context_mode = remembered;
 }
 

@@ -3,6 +3,8 @@
 #include "platform/device_ops.h"
 #include "platform/platform_process.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -11,6 +13,54 @@ namespace platform {
 namespace {
 constexpr auto &last_palette = platform_process.last_palette;
 constexpr auto &ops = platform_process.ops;
+constexpr auto &screen_changes = platform_process.screen_changes;
+constexpr auto &recent_changes = platform_process.recent_changes;
+constexpr auto &next_change = platform_process.next_change;
+constexpr auto &forgotten_change = platform_process.forgotten_change;
+constexpr auto &screen_handed_out = platform_process.screen_handed_out;
+
+void count_whole_screen_change() { screen_handed_out = ++screen_changes; }
+
+// Wide: rectangles anywhere, of any size.
+bool rectangles_meet(const ScreenChange &a, int x, int y, int w, int h) {
+  return int64_t{a.x} < int64_t{x} + w && int64_t{x} < int64_t{a.x} + a.w && int64_t{a.y} < int64_t{y} + h &&
+         int64_t{y} < int64_t{a.y} + a.h;
+}
+}  // namespace
+
+BITMAP *screen_for_presents() { return ops->screen_bitmap(); }
+
+void count_screen_change(int x, int y, int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  ScreenChange &slot = recent_changes[next_change];
+  forgotten_change = std::max(forgotten_change, slot.count);
+  slot = {x, y, w, h, ++screen_changes};
+  next_change = (next_change + 1) % recent_change_count;
+}
+
+uint64_t screen_version(int x, int y, int w, int h) {
+  uint64_t version = std::max(screen_handed_out, forgotten_change);
+  if (w <= 0 || h <= 0) return version;
+  for (const ScreenChange &c : recent_changes)
+    if (c.count > version && rectangles_meet(c, x, y, w, h)) version = c.count;
+  return version;
+}
+
+bool screen_changes_since(uint64_t since, int x, int y, int w, int h, ScreenRectangle *changes, int most,
+                          int &count) {
+  count = 0;
+  if (screen_handed_out > since || forgotten_change > since) return false;
+  for (const ScreenChange &c : recent_changes) {
+    if (c.count <= since || w <= 0 || h <= 0 || !rectangles_meet(c, x, y, w, h)) continue;
+    if (count == most) return false;
+    // Cut to the rectangle (they meet, so something is left).
+    const int64_t left = std::max<int64_t>(c.x, x), top = std::max<int64_t>(c.y, y);
+    const int64_t right = std::min<int64_t>(int64_t{c.x} + c.w, int64_t{x} + w);
+    const int64_t bottom = std::min<int64_t>(int64_t{c.y} + c.h, int64_t{y} + h);
+    changes[count++] = {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                        static_cast<int>(bottom - top)};
+  }
+  return true;
 }
 
 void select_device_ops(const DeviceOps *chosen) { ops = chosen; }
@@ -49,13 +99,22 @@ void rest_between_key_polls() { ops->rest_between_key_polls(); }
 void wait_retrace() { ops->wait_retrace(); }
 long wall_clock() { return ops->wall_clock(); }
 int install_timer_module() { return ops->install_timer_module(); }
-int set_graphics_mode(int windowed) { return ops->set_graphics_mode(windowed); }
+int set_graphics_mode(int windowed) {
+  count_whole_screen_change();
+  return ops->set_graphics_mode(windowed);
+}
 const char *graphics_error() {
   const char *text = ops->graphics_error();
   return text ? text : "";
 }
-void close_graphics() { ops->close_graphics(); }
-BITMAP *screen_bitmap() { return ops->screen_bitmap(); }
+void close_graphics() {
+  count_whole_screen_change();
+  ops->close_graphics();
+}
+BITMAP *screen_bitmap() {
+  count_whole_screen_change();
+  return ops->screen_bitmap();
+}
 void set_palette_now(const RGB *palette) {
   std::memcpy(last_palette, palette, sizeof(PALETTE));
   ops->set_palette_now(palette);

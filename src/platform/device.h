@@ -10,6 +10,8 @@
 
 #include <allegro.h>
 
+#include <cstdint>
+
 namespace platform {
 
 // --- library and process -------------------------------------------------
@@ -69,7 +71,10 @@ const char *graphics_error();
 // Drops back to text mode (no window).
 void close_graphics();
 // The visible screen (the memory screen in the scripted back end); null
-// before a graphics mode is set.
+// before a graphics mode is set. The screen counts as changed whole
+// (screen_version): the caller may draw on it, then and there. Whoever
+// draws on the screen asks for it each time, and keeps no pointer to draw
+// on later: a drawing on a pointer kept from before is not counted.
 BITMAP *screen_bitmap();
 // Sets the whole palette after waiting for the retrace, as set_palette does.
 void set_palette_now(const RGB *palette);
@@ -93,6 +98,21 @@ void present(BITMAP *from, int sx, int sy, int dx, int dy, int w, int h);
 // present() would have left there. Bitmaps that cannot be read row by row
 // in place are presented whole.
 void present_changed(BITMAP *from, int sx, int sy, int dx, int dy, int w, int h, int block_w, int block_h);
+// A number that changes whenever the pixels of the screen's w x h rectangle
+// at (x, y) may have changed: a present over any of it, a graphics mode set
+// or closed, or the screen handed out by screen_bitmap() (whoever holds it
+// may draw anywhere). The same number at two moments: the rectangle shows
+// the same pixels at both.
+uint64_t screen_version(int x, int y, int w, int h);
+// The presents since the screen's version `since` that met the w x h
+// rectangle at (x, y), each cut to it, the latest at most `most`; false when
+// they are not all known (the screen handed out since, or more presents
+// than are kept), and then nothing is told.
+struct ScreenRectangle {
+  int x, y, w, h;
+};
+bool screen_changes_since(uint64_t since, int x, int y, int w, int h, ScreenRectangle *changes, int most,
+                          int &count);
 
 // --- sound ---------------------------------------------------------------
 

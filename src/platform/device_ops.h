@@ -4,6 +4,8 @@
 
 #include <allegro.h>
 
+#include <cstdint>
+
 namespace platform {
 
 struct DeviceOps {
@@ -33,6 +35,22 @@ struct DeviceOps {
   void (*play_sample_once)(const SAMPLE *sample, int volume, int pan, int frequency);
   void (*message_box)(const char *caption, const char *text);
 };
+
+// A rectangle of the screen presented, with the count of the screen's
+// changes it made (screen_version).
+struct ScreenChange {
+  int x, y, w, h;
+  uint64_t count;
+};
+// How many of the latest are kept: above the presents of one exploration
+// frame (a few dozen). Past them a rectangle counts as changed, whatever
+// was presented where.
+constexpr int recent_change_count = 64;
+// The screen as the back end has it, for the presents: not counted as
+// handed out for drawing.
+BITMAP *screen_for_presents();
+// Counts the w x h rectangle at (x, y) of the screen as changed.
+void count_screen_change(int x, int y, int w, int h);
 
 extern const DeviceOps allegro_device;
 extern const DeviceOps scripted_device;

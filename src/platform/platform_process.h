@@ -4,6 +4,8 @@
 // game state; the tests reset the script themselves (reset_script).
 #pragma once
 
+#include <cstdint>
+
 #include "platform/device_ops.h"
 #include "platform/device_script.h"
 
@@ -18,5 +20,15 @@ struct platform_process_record {
 
   bool scripted_library_up = false;
   platform::ScriptedDevice scripted;
+
+  // What the screen was given, as screen_version tells it: a count of the
+  // screen's changes, the latest changed rectangles each with its count (a
+  // ring), the latest count the ring has let go of, and the count at the
+  // last time the screen was handed out for drawing.
+  uint64_t screen_changes = 0;
+  platform::ScreenChange recent_changes[platform::recent_change_count]{};
+  int next_change = 0;
+  uint64_t forgotten_change = 0;
+  uint64_t screen_handed_out = 0;
 };
 extern platform_process_record platform_process;

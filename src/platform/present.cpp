@@ -3,6 +3,7 @@
 // converted to the window's own colours, which costs some thirty times a
 // plain copy, so a frame that changed a few squares presents those alone.
 #include "platform/device.h"
+#include "platform/device_ops.h"
 #include "platform/device_script.h"
 
 #include <allegro.h>
@@ -66,20 +67,23 @@ bool bytes_differ(const unsigned char *a, const unsigned char *b, int n) {
 
 // The most blocks a strip is cut into; wider strips take wider blocks.
 constexpr int most_blocks = 128;
+constexpr int block_words = (most_blocks + 63) / 64;
 
 }  // namespace
 
 void present(BITMAP *from, int sx, int sy, int dx, int dy, int w, int h) {
-  BITMAP *shown = screen_bitmap();
+  BITMAP *shown = screen_for_presents();
   if (!shown || !from || w <= 0 || h <= 0) return;
+  count_screen_change(dx, dy, w, h);
   acquire_bitmap(shown);
   blit(from, shown, sx, sy, dx, dy, w, h);
   release_bitmap(shown);
 }
 
 void present_changed(BITMAP *from, int sx, int sy, int dx, int dy, int w, int h, int block_w, int block_h) {
-  BITMAP *shown = screen_bitmap();
+  BITMAP *shown = screen_for_presents();
   if (!shown || !from || w <= 0 || h <= 0) return;
+  count_screen_change(dx, dy, w, h);
   if (!comparable(from, shown) || block_w <= 0 || block_h <= 0) return present(from, sx, sy, dx, dy, w, h);
   // The memory screen takes a whole copy for less than the comparing costs.
   if (scripted_device_active() && !script().present_changes_only) return present(from, sx, sy, dx, dy, w, h);
@@ -97,22 +101,43 @@ void present_changed(BITMAP *from, int sx, int sy, int dx, int dy, int w, int h,
     edges[blocks++] = std::max(left, dx);
   edges[blocks] = right;
   int first[most_blocks + 1], last[most_blocks + 1];
+  // The copies of the band above, held back in case the next band goes on
+  // with them, and this band's.
+  struct Copy {
+    int left, right, top, bottom;
+    bool continued;
+  };
+  Copy held[most_blocks / 2 + 1], runs[most_blocks / 2 + 1];
+  int held_count = 0;
+  auto copy = [&](const Copy &c) {
+    blit(from, shown, c.left + shift_x, c.top + shift_y, c.left, c.top, c.right - c.left, c.bottom - c.top + 1);
+  };
   acquire_bitmap(shown);
   for (int top = grid_y + (dy - grid_y) / block_h * block_h; top < bottom; top += block_h) {
     const int y0 = std::max(top, dy), y1 = std::min(top + block_h, bottom);
     for (int b = 0; b < blocks; ++b) first[b] = -1;
+    // The blocks seen changed so far in this band, one bit each.
+    uint64_t seen[block_words] = {};
     for (int y = y0; y < y1; ++y) {
       const unsigned char *a = from->line[y + shift_y] + shift_x, *s = shown->line[y];
       // Most rows of most presents are the same whole: one comparison each.
       if (std::memcmp(a + dx, s + dx, static_cast<size_t>(w)) == 0) continue;
+      // Every block compared before any is looked at: no branch on each.
+      uint64_t row[block_words] = {};
       for (int b = 0; b < blocks; ++b)
-        if (bytes_differ(a + edges[b], s + edges[b], edges[b + 1] - edges[b])) {
-          if (first[b] < 0) first[b] = y;
-          last[b] = y;
-        }
+        row[b / 64] |= uint64_t{bytes_differ(a + edges[b], s + edges[b], edges[b + 1] - edges[b])} << (b % 64);
+      for (int word = 0; word < block_words; ++word) {
+        for (uint64_t fresh = row[word] & ~seen[word]; fresh; fresh &= fresh - 1)
+          first[64 * word + __builtin_ctzll(fresh)] = y;
+        seen[word] |= row[word];
+        for (uint64_t bits = row[word]; bits; bits &= bits - 1) last[64 * word + __builtin_ctzll(bits)] = y;
+      }
     }
     // A run of neighbouring changed blocks goes in one copy of the rows any
-    // of them changed.
+    // of them changed; a run whose rows go on from a run of the band above
+    // over the same columns joins that one's copy.
+    const Copy *held_end = held + held_count;
+    int kept = 0;
     for (int b = 0; b < blocks;) {
       if (first[b] < 0) {
         ++b;
@@ -123,11 +148,23 @@ void present_changed(BITMAP *from, int sx, int sy, int dx, int dy, int w, int h,
         run_top = std::min(run_top, first[end]);
         run_bottom = std::max(run_bottom, last[end]);
       }
-      blit(from, shown, edges[b] + shift_x, run_top + shift_y, edges[b], run_top, edges[end] - edges[b],
-           run_bottom - run_top + 1);
+      Copy run{edges[b], edges[end], run_top, run_bottom, false};
+      for (Copy *above = held; above < held_end; ++above)
+        if (!above->continued && above->left == run.left && above->right == run.right &&
+            above->bottom + 1 == run.top) {
+          above->continued = true;
+          run.top = above->top;
+          break;
+        }
+      runs[kept++] = run;
       b = end;
     }
+    for (const Copy *above = held; above < held_end; ++above)
+      if (!above->continued) copy(*above);
+    held_count = kept;
+    std::copy(runs, runs + kept, held);
   }
+  for (int i = 0; i < held_count; ++i) copy(held[i]);
   release_bitmap(shown);
 }
 

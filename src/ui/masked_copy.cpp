@@ -175,10 +175,25 @@ void masked_sprite_mirrored(BITMAP *dst, BITMAP *sprite, int x, int y) {
   if (end <= first || bottom <= top) return;
   const unsigned char mask = static_cast<unsigned char>(bitmap_mask_color(sprite));
   const int last_column = sprite->w - 1;
+#ifdef __SSE2__
+  const __m128i masked = _mm_set1_epi8(static_cast<char>(mask));
+#endif
   for (int row = top; row < bottom; ++row) {
     const unsigned char *from = sprite->line[row];
     unsigned char *to = dst->line[y + row] + x;
-    for (int k = first; k < end; ++k) {
+    int k = first;
+#ifdef __SSE2__
+    // Sixteen at a time: the sixteen source pixels ending at column
+    // last_column - k, their order turned round.
+    for (; k + 16 <= end; k += 16) {
+      __m128i v = load16(from + last_column - k - 15);
+      v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
+      v = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(0, 1, 2, 3)), _MM_SHUFFLE(0, 1, 2, 3));
+      v = _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2));
+      store16(to + k, blend(v, load16(to + k), masked));
+    }
+#endif
+    for (; k < end; ++k) {
       const unsigned char c = from[last_column - k];
       if (c != mask) to[k] = c;
     }

@@ -85,4 +85,48 @@ TEST(Present, ChangedBlocksLeaveTheScreenAsAWholeCopy) {
   s.expect_whole_copy(0, 0, 0, 0, 640, 384);
 }
 
+// A rectangle's version changes with every present that meets it and with
+// every handing out of the screen, and with nothing else: not with a
+// present beside it, however many presents there were.
+TEST(Present, TheScreensVersionChangesWithWhatMayHaveDrawnThere) {
+  Screens s;
+  const int view[4] = {10, 10, 352, 352};
+  auto version = [&] { return platform::screen_version(view[0], view[1], view[2], view[3]); };
+  uint64_t before = version();
+  // Beside it on every side, edge to edge.
+  platform::present(s.picture, 0, 0, 0, 0, 640, 10);
+  platform::present(s.picture, 0, 0, 0, 10, 10, 352);
+  platform::present(s.picture, 0, 0, 362, 10, 278, 352);
+  platform::present_changed(s.picture, 0, 362, 0, 362, 640, 118, 640, 16);
+  EXPECT_EQ(version(), before);
+  platform::present_changed(s.picture, 0, 0, 361, 361, 4, 4, 4, 4);  // its last pixel
+  EXPECT_NE(version(), before);
+  before = version();
+  platform::present(s.picture, 0, 0, 100, 100, 0, 20);  // nothing presented
+  EXPECT_EQ(version(), before);
+  // What met it since, cut to it; not known once the screen is handed out.
+  platform::ScreenRectangle since[4];
+  int count = -1;
+  platform::present(s.picture, 0, 0, 300, 300, 100, 20);
+  ASSERT_TRUE(platform::screen_changes_since(before, view[0], view[1], view[2], view[3], since, 4, count));
+  ASSERT_EQ(count, 1);
+  EXPECT_EQ(since[0].x, 300);
+  EXPECT_EQ(since[0].y, 300);
+  EXPECT_EQ(since[0].w, 62);
+  EXPECT_EQ(since[0].h, 20);
+  EXPECT_FALSE(platform::screen_changes_since(before, view[0], view[1], view[2], view[3], since, 0, count));
+  before = version();
+  platform::screen_bitmap();
+  EXPECT_NE(version(), before);
+  EXPECT_FALSE(platform::screen_changes_since(before, view[0], view[1], view[2], view[3], since, 4, count));
+  before = version();
+  // More presents elsewhere than are kept one by one: counted as changes
+  // everywhere once they are let go of.
+  for (int i = 0; i < 80; ++i) platform::present(s.picture, 0, 0, 400, 400, 8, 8);
+  EXPECT_NE(version(), before);
+  before = version();
+  platform::set_graphics_mode(1);
+  EXPECT_NE(version(), before);
+}
+
 }  // namespace

@@ -43,8 +43,11 @@ namespace {
 using Frame = std::vector<unsigned char>;
 
 // What a scene's frames hold: the view bitmap after draw_map_view, or the
-// screen and the panel bitmap after redraw_screen.
-enum class Shown { view, screen };
+// screen and the panel bitmap after redraw_screen; or those read as the
+// window's picture is, behind the seam (asking the seam for the screen
+// counts as drawing on it, and the next redraw presents the view by
+// comparing it with the screen again).
+enum class Shown { view, screen, presented };
 
 void append_bitmap(Frame &f, BITMAP *b) {
   for (int y = 0; y < b->h; ++y) f.insert(f.end(), b->line[y], b->line[y] + b->w);
@@ -112,7 +115,7 @@ class MapViewSteps : public test::FreshGame {
         append_bitmap(f, map_view_bitmap);
       } else {
         redraw_screen(0);
-        append_bitmap(f, platform::screen_bitmap());
+        append_bitmap(f, shown == Shown::screen ? platform::screen_bitmap() : platform::script().screen);
         append_bitmap(f, party_panel_bitmap);
       }
       frames.push_back(std::move(f));
@@ -335,6 +338,92 @@ TEST_F(MapViewSteps, LevelChangesJumpsAndTheWorldMaps) {
   });
 }
 
+// The screen after every step, given only the view's tiles whose pictures
+// changed in place and the panel's changed places, is the screen of the
+// whole redraw: the world map by day and by night, a town with its people
+// walking about, dark levels with and without the Light spell.
+TEST_F(MapViewSteps, TheScreenGivenOnlyWhatChangedIsTheWholeRedraw) {
+  with_media();
+  expect_alike(
+      "presented",
+      [](const std::function<void()> &draw) {
+        draw_party_portraits();
+        enter(level_tamvorisk_map, 50, 50);
+        draw();
+        walk_every_way(draw);
+        game_clock.hour = 22;  // the night's shorter sight
+        update_visibility();
+        draw();
+        walk_every_way(draw);
+        game_clock.hour = 12;
+        enter(level_odrewold, 40, 40);
+        const int kinds[] = {141, 211, 258, 90, 420, 141};
+        for (int i = 0; i < 6; ++i) {
+          LevelNpc &n = level_npcs[90 + i];
+          n.template_ = kinds[i];
+          n.x = 37 + i;
+          n.y = 39 + i % 3;
+        }
+        draw();
+        // What other screens present between two redraws: the clock over
+        // the panel, a line of the message window, a box over the view.
+        static BITMAP *patch = [] {
+          BITMAP *b = create_bitmap_ex(8, 320, 40);
+          clear_to_color(b, 77);
+          return b;
+        }();
+        for (int step = 0; step < 16; ++step) {
+          if (step % 3 == 1) platform::present(patch, 0, 0, 506, 231, 140, 19);
+          if (step % 4 == 2) platform::present(patch, 0, 0, 12, 370, 300, 16);
+          if (step % 5 == 3) platform::present(patch, 0, 0, 100, 100, 40, 40);
+          for (int i = 0; i < 6; ++i) {
+            LevelNpc &n = level_npcs[90 + i];
+            if (i % 3 == 0) n.x += step % 4 < 2 ? 1 : -1;
+            if (i % 3 == 1) n.y += step % 2 ? 1 : -1;
+          }
+          game_clock.second = step;  // the panel's clock
+          walk(draw, step % 8 < 4 ? 1 : -1, step % 5 == 0 ? 1 : 0, 1);
+          if (step == 9) {
+            party_facing_west = 1 - party_facing_west;
+            draw();
+          }
+        }
+        for (int level : {level_mine_3, level_sewers}) {
+          enter(level, 30, 30);
+          for (int light : {0, 1}) {
+            characters[0].status[SPELL_LIGHT] = light;
+            update_visibility();
+            draw();
+            walk_every_way(draw);
+          }
+        }
+        characters[0].status[SPELL_LIGHT] = 0;
+      },
+      Shown::presented);
+}
+
+// The view is given in place only where the screen shows the view before
+// it: a pixel drawn behind the seam's back over a cell that did not change
+// stays, one drawn on the screen the seam handed out is drawn over.
+TEST_F(MapViewSteps, TheViewIsGivenInPlaceOnlyOverTheViewShown) {
+  with_media();
+  reset_game_state();
+  current_character = 0;
+  characters[0].portrait_x = 672 / 2;
+  characters[0].portrait_y = 640 / 2;
+  draw_party_portraits();
+  enter(level_tamvorisk_map, 50, 50);
+  redraw_screen(0);
+  BITMAP *shown = platform::script().screen;
+  // The view's corner cell, the same from one redraw to the next.
+  shown->line[12][12] ^= 0xff;
+  redraw_screen(0);
+  EXPECT_NE(shown->line[12][12], back_buffer->line[12][12]) << "given in place";
+  platform::screen_bitmap()->line[12][12] = back_buffer->line[12][12] ^ 0xff;
+  redraw_screen(0);
+  EXPECT_EQ(shown->line[12][12], back_buffer->line[12][12]) << "compared with the screen handed out";
+}
+
 TEST_F(MapViewSteps, ThePanelAsItsTextChanges) {
   with_media();
   expect_alike(
@@ -492,7 +581,7 @@ TEST_F(MapViewSteps, TheScreenAfterEveryRedrawIsTheWholePicture) {
     for (int y = 0; y < 480; ++y) rows += std::memcmp(shown->line[y], back_buffer->line[y], 640) != 0;
     return rows;
   };
-  clear_to_color(shown, 5);  // what a menu left
+  clear_to_color(platform::screen_bitmap(), 5);  // what a menu left
   redraw_screen(0);
   EXPECT_EQ(rows_unlike_the_picture(), 0) << "the first picture";
   for (int step = 0; step < 24; ++step) {
@@ -502,8 +591,10 @@ TEST_F(MapViewSteps, TheScreenAfterEveryRedrawIsTheWholePicture) {
     game_clock.second = step;
     if (step % 6 == 3) party_gold += 17;
     update_visibility();
-    if (step % 3 == 0) rectfill(shown, 200, 160, 440, 260, 99);  // a box over the view and the panel
-    if (step % 4 == 1) rectfill(shown, 12, 370, 600, 400, 98);   // a line of the message window
+    // Drawn as the game draws over the screen: on the screen as the seam
+    // hands it out for the drawing.
+    if (step % 3 == 0) rectfill(platform::screen_bitmap(), 200, 160, 440, 260, 99);  // a box over the view and the panel
+    if (step % 4 == 1) rectfill(platform::screen_bitmap(), 12, 370, 600, 400, 98);   // a line of the message window
     if (step % 2 == 1) {
       // As the loop draws after a command: the view straight to the screen,
       // then the whole screen again.
