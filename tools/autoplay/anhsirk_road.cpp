@@ -19,6 +19,7 @@ constexpr int calma = 388;               // the elder: the Idol of Ra, the castl
 constexpr int innkeeper = 387;           // Sokka: food
 constexpr int town_healer = 385;         // Tyfko: raising
 constexpr int herbalist = 450;           // Gulle: herbs
+constexpr int theb = 431;                // bows, arrows and bolts
 constexpr int orchids_carried = 6;
 constexpr int idol_sought = 1, idol_brought = 2;
 constexpr int key_set = 1;
@@ -104,6 +105,9 @@ void dungeon_in(std::vector<Step> &r, const Dungeon &d, const std::vector<std::v
     if (i < on_floor.size())
       for (const Step &s : on_floor[i])
         if (!opens_way(s)) r.push_back(s);
+    // The coins of the floor, lying there or left by the groups that fell,
+    // but by a group given up.
+    r.push_back({named(where + " coins"), how_collect_coins, floors[i]});
     if (i + 1 < floors.size()) r.push_back(deeper(d, i));
   }
 }
@@ -130,6 +134,12 @@ void town_visit(std::vector<Step> &r, const std::string &after, bool out = true)
   Step herbs{named("black orchids after " + after), how_buy_food, anhsirk_town, herbalist, 0, 0, -1, orchids_carried};
   herbs.item = "Black orchid flower";
   r.push_back(herbs);
+  // The bows' and crossbows' quivers, shot empty in the fights since,
+  // filled again at Theb's with the gold left.
+  Step arrows{named("Theb's arrows after " + after), how_buy_gear, anhsirk_town, theb};
+  arrows.ammunition_only = true;
+  r.push_back(arrows);
+  r.push_back({named("the quivers filled after " + after), how_fill_quivers, anhsirk_town});
   if (out) r.push_back(to_level("out of Anhsirk Town after " + after, how_leave_level, anhsirk_town, anhsirk_map));
 }
 
@@ -214,6 +224,7 @@ const std::vector<Step> &anhsirk_road() {
     // The dark castle: the three keys in their holes open the portal.
     r.push_back({"into the dark castle", how_enter_at, anhsirk_map, 0, castle_x, castle_y, -1, 0, dark_castle});
     r.push_back({"the dark castle cleared", how_clear_most, dark_castle});
+    r.push_back({"the dark castle's coins", how_collect_coins, dark_castle});
     r.push_back(use_key("the Key of the sun in its hole", dark_castle, "Key of the sun", sun_hole_x, sun_hole_y,
                         quest_key_of_the_sun, key_set));
     r.push_back(use_key("the Key of the moon in its hole", dark_castle, "Key of the moon", moon_hole_x, moon_hole_y,

@@ -159,7 +159,8 @@ static void decide(std::vector<int> &b) {
   // A shopkeeper's wares, or a member shown on his screen to wear what he
   // bought: the shopping ends when nothing more is wanted.
   if (trade_mode == 1 && step && step->how == autoplay::how_buy_gear) {
-    if (!autoplay::gear_trade_keys(b, std::max(step->value, gold_kept()))) autoplay_run.purse_short = true;
+    if (!autoplay::gear_trade_keys(b, std::max(step->value, gold_kept()), step->ammunition_only))
+      autoplay_run.purse_short = true;
     return;
   }
   if (trade_mode == 1 && current_character == pseudo_record) return trade_keys(b, step);

@@ -239,6 +239,7 @@ const Step *current_step();
 int dead_count();
 bool raises(int n);
 bool carries_dead_on();
+bool trains_far_from_town();
 bool someone_follows();
 
 // The saves and the keys on the map, the loop of the road's steps

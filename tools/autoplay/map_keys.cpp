@@ -136,9 +136,14 @@ void map_keys(std::vector<int> &b) {
   // loaded, but on the steps that carry the dead to the temple, while a few
   // are left living to carry them, and past the first errand while the
   // party fights on with its few dead or its gold raises them.
+  // The party carries them home at once when its gold raises them but not
+  // the few it would fight on with; in training, where a meeting won at the
+  // cost of a member is one of many, when the gold raises them all.
   const int dead = dead_count();
-  if (autoplay_run.detour.empty() && carries_dead_on() && dead > fight_on_dead_bound && dead <= carried_dead_bound &&
-      raises(1) && !someone_follows()) {
+  const bool carried_home =
+      (carries_dead_on() && dead > 0 && raises(1) && (dead > fight_on_dead_bound || !raises(fight_on_dead_bound + 1))) ||
+      (trains_far_from_town() && dead > 0 && raises(dead));
+  if (autoplay_run.detour.empty() && carried_home && dead <= carried_dead_bound && !someone_follows()) {
     autoplay_run.detour = autoplay::temple_trip(current_level);
     autoplay_run.step_keys = 0;
     autoplay_run.no_way_tries = 0;

@@ -359,6 +359,15 @@ bool carries_dead_on() {
   return !short_road() && autoplay_run.step_index >= autoplay::first_road().size() &&
          autoplay_run.step_index < the_road().size() && the_road()[autoplay_run.step_index].how != autoplay::how_train;
 }
+// A round of training on the open land of a road that trains, past the
+// first errand: a member lost there is carried to the town's temple while
+// the gold raises the dead.
+bool trains_far_from_town() {
+  const std::vector<autoplay::Step> &road = the_road();
+  return !short_road() && autoplay_run.step_index >= autoplay::first_road().size() &&
+         autoplay_run.step_index < road.size() && road[autoplay_run.step_index].how == autoplay::how_train &&
+         current_level == road[autoplay_run.step_index].level;
+}
 // ... and fights on with them where it clears a place.
 static bool fights_on_with_dead() {
   if (!carries_dead_on() || !autoplay_run.detour.empty() || !raises(fight_on_dead_bound + 1)) return false;
