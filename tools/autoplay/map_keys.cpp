@@ -124,25 +124,16 @@ void map_keys(std::vector<int> &b) {
   // A level left ends the levels below it, not the road's later clearings.
   if (autoplay_run.level_left && autoplay_run.step_index < road.size() && !road[autoplay_run.step_index].way_may_fail)
     autoplay_run.level_left = false;
-  // Training far from town: back for food before the rations run out.
-  if (autoplay_run.detour.empty() && autoplay_run.step_index < road.size() &&
-      road[autoplay_run.step_index].how == autoplay::how_train &&
-      current_level == road[autoplay_run.step_index].level && food_count() < food_low &&
-      party_gold >= item_price(ration, 0)) {
-    autoplay_run.detour = autoplay::food_trip(current_level);
-    autoplay_run.step_keys = 0;
-  }
   // A member lost since the last save is a defeat too, and the last save is
   // loaded, but on the steps that carry the dead to the temple, while a few
   // are left living to carry them, and past the first errand while the
-  // party fights on with its few dead or its gold raises them.
-  // The party carries them home at once when its gold raises them but not
-  // the few it would fight on with; in training, where a meeting won at the
-  // cost of a member is one of many, when the gold raises them all.
+  // party fights on with its few dead or its gold raises them: it carries
+  // them home at once when its gold raises one but not the few it would
+  // fight on with. (Not in training: a raising there costs the food of
+  // many meetings, a load only the one lost.)
   const int dead = dead_count();
   const bool carried_home =
-      (carries_dead_on() && dead > 0 && raises(1) && (dead > fight_on_dead_bound || !raises(fight_on_dead_bound + 1))) ||
-      (trains_far_from_town() && dead > 0 && raises(dead));
+      carries_dead_on() && dead > 0 && raises(1) && (dead > fight_on_dead_bound || !raises(fight_on_dead_bound + 1));
   if (autoplay_run.detour.empty() && carried_home && dead <= carried_dead_bound && !someone_follows()) {
     autoplay_run.detour = autoplay::temple_trip(current_level);
     autoplay_run.step_keys = 0;
@@ -152,6 +143,15 @@ void map_keys(std::vector<int> &b) {
                   autoplay_run.keys_sent);
       std::fflush(stdout);
     }
+  }
+  // Training far from town: back for food before the rations run out (the
+  // temple's trip buys it too).
+  if (autoplay_run.detour.empty() && autoplay_run.step_index < road.size() &&
+      road[autoplay_run.step_index].how == autoplay::how_train &&
+      current_level == road[autoplay_run.step_index].level && food_count() < food_low &&
+      party_gold >= item_price(ration, 0)) {
+    autoplay_run.detour = autoplay::food_trip(current_level);
+    autoplay_run.step_keys = 0;
   }
   const autoplay::Step *now = current_step();
   const bool carried = autoplay_run.step_index >= road.size() || autoplay_run.step_index >= autoplay_run.steps_wanted ||

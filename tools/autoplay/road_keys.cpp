@@ -146,7 +146,7 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
       return walk_keys(b, s.x, s.y);
     case how_collect_coins: {
       int tx = 0, ty = 0;
-      if (!nearest_coins(tx, ty)) return false;
+      if (!nearest_coins(tx, ty, s.by_groups_left)) return false;
       const bool chest = container_at(tx, ty);
       const bool there = chest ? std::abs(tx - party_x) <= 1 && std::abs(ty - party_y) <= 1 && (tx != party_x || ty != party_y)
                                : tx == party_x && ty == party_y;
@@ -358,15 +358,6 @@ bool raises(int n) { return party_gold > raising_price * n + food_money + gold_k
 bool carries_dead_on() {
   return !short_road() && autoplay_run.step_index >= autoplay::first_road().size() &&
          autoplay_run.step_index < the_road().size() && the_road()[autoplay_run.step_index].how != autoplay::how_train;
-}
-// A round of training on the open land of a road that trains, past the
-// first errand: a member lost there is carried to the town's temple while
-// the gold raises the dead.
-bool trains_far_from_town() {
-  const std::vector<autoplay::Step> &road = the_road();
-  return !short_road() && autoplay_run.step_index >= autoplay::first_road().size() &&
-         autoplay_run.step_index < road.size() && road[autoplay_run.step_index].how == autoplay::how_train &&
-         current_level == road[autoplay_run.step_index].level;
 }
 // ... and fights on with them where it clears a place.
 static bool fights_on_with_dead() {
