@@ -125,7 +125,12 @@ static void decide(std::vector<int> &b) {
     autoplay_run.load_sent = false;
     if (autoplay_run.save_written_known && !(autoplay::game_place() == autoplay_run.last_written)) {
       autoplay_run.failed = autoplay_run.run_over = true;
-      autoplay_run.failure = "a load gave back another game than the last save";
+      const autoplay::GamePlace now = autoplay::game_place(), saved = autoplay_run.last_written;
+      autoplay_run.failure = "a load gave back another game than the last save (day " + std::to_string(now.day) +
+                             ", level " + std::to_string(now.level) + " at " + std::to_string(now.x) + "," +
+                             std::to_string(now.y) + "; the save's day " + std::to_string(saved.day) + ", level " +
+                             std::to_string(saved.level) + " at " + std::to_string(saved.x) + "," +
+                             std::to_string(saved.y) + ")";
       return;
     }
   }

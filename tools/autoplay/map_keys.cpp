@@ -128,12 +128,13 @@ void map_keys(std::vector<int> &b) {
   // loaded, but on the steps that carry the dead to the temple, while a few
   // are left living to carry them, and past the first errand while the
   // party fights on with its few dead or its gold raises them: it carries
-  // them home at once when its gold raises one but not the few it would
-  // fight on with. (Not in training: a raising there costs the food of
-  // many meetings, a load only the one lost.)
+  // them home while its gold raises them all (one left dead would be loaded
+  // for on the way back), at once when it doesn't raise the few it would
+  // fight on with. (Not in training: a raising there costs the food of many
+  // meetings, a load only the one lost.)
   const int dead = dead_count();
-  const bool carried_home =
-      carries_dead_on() && dead > 0 && raises(1) && (dead > fight_on_dead_bound || !raises(fight_on_dead_bound + 1));
+  const bool carried_home = carries_dead_on() && dead > 0 && raises(dead) &&
+                            (dead > fight_on_dead_bound || !raises(fight_on_dead_bound + 1));
   if (autoplay_run.detour.empty() && carried_home && dead <= carried_dead_bound && !someone_follows()) {
     autoplay_run.detour = autoplay::temple_trip(current_level);
     autoplay_run.step_keys = 0;
