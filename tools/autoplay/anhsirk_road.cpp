@@ -105,11 +105,6 @@ void dungeon_in(std::vector<Step> &r, const Dungeon &d, const std::vector<std::v
     if (i < on_floor.size())
       for (const Step &s : on_floor[i])
         if (!opens_way(s)) r.push_back(s);
-    // The coins of the floor, lying there or left by the groups that fell,
-    // but by a group the clearing left.
-    Step coins{named(where + " coins"), how_collect_coins, floors[i]};
-    coins.by_groups_left = true;
-    r.push_back(coins);
     if (i + 1 < floors.size()) r.push_back(deeper(d, i));
   }
 }
@@ -226,9 +221,6 @@ const std::vector<Step> &anhsirk_road() {
     // The dark castle: the three keys in their holes open the portal.
     r.push_back({"into the dark castle", how_enter_at, anhsirk_map, 0, castle_x, castle_y, -1, 0, dark_castle});
     r.push_back({"the dark castle cleared", how_clear_most, dark_castle});
-    Step castle_coins{"the dark castle's coins", how_collect_coins, dark_castle};
-    castle_coins.by_groups_left = true;
-    r.push_back(castle_coins);
     r.push_back(use_key("the Key of the sun in its hole", dark_castle, "Key of the sun", sun_hole_x, sun_hole_y,
                         quest_key_of_the_sun, key_set));
     r.push_back(use_key("the Key of the moon in its hole", dark_castle, "Key of the moon", moon_hole_x, moon_hole_y,

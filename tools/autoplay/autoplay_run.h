@@ -153,9 +153,6 @@ struct AutoplayRun {
   std::map<GroupPlace, int> group_defeats;
   GroupPlace last_group = {-1, -1};  // the group of the last battle on a level
   bool level_left = false;
-  // The defeats on each of the road's steps that take up coins: past a few
-  // the coins left are left for good.
-  std::map<size_t, int> coin_defeats;
   bool inventory_open = false;
   bool quest_log_shown = false;
   int last_x = -1, last_y = -1, last_level = -1, unchanged = 0;
@@ -214,7 +211,7 @@ int first_dead();
 int gold_kept();
 int food_count();
 bool container_at(int x, int y);
-bool nearest_coins(int &tx, int &ty, bool by_groups_left = false);
+bool nearest_coins(int &tx, int &ty);
 void ground_list_keys(std::vector<int> &b);
 int nearest_enemy(bool leave_given_up = false);
 bool step_done(const Step &s);

@@ -127,14 +127,18 @@ void map_keys(std::vector<int> &b) {
   // A member lost since the last save is a defeat too, and the last save is
   // loaded, but on the steps that carry the dead to the temple, while a few
   // are left living to carry them, and past the first errand while the
-  // party fights on with its few dead or its gold raises them: it carries
-  // them home while its gold raises them all (one left dead would be loaded
-  // for on the way back), at once when it doesn't raise the few it would
-  // fight on with. (Not in training: a raising there costs the food of many
-  // meetings, a load only the one lost.)
+  // party fights on with its few dead or its gold raises them. From a floor
+  // of Anhsirk's dungeons it carries them home while its gold raises them
+  // all (one left dead would be loaded for on the way back), at once when
+  // it doesn't raise the few it would fight on with; elsewhere with more
+  // than those few while it raises one. (Not in training: a raising there
+  // costs the food of many meetings, a load only the one lost.)
   const int dead = dead_count();
-  const bool carried_home = carries_dead_on() && dead > 0 && raises(dead) &&
-                            (dead > fight_on_dead_bound || !raises(fight_on_dead_bound + 1));
+  const bool on_anhsirk_floor = !autoplay::anhsirk_temple_trip(current_level).empty();
+  const bool carried_home =
+      carries_dead_on() && (on_anhsirk_floor ? dead > 0 && raises(dead) &&
+                                                   (dead > fight_on_dead_bound || !raises(fight_on_dead_bound + 1))
+                                             : dead > fight_on_dead_bound && raises(1));
   if (autoplay_run.detour.empty() && carried_home && dead <= carried_dead_bound && !someone_follows()) {
     autoplay_run.detour = autoplay::temple_trip(current_level);
     autoplay_run.step_keys = 0;

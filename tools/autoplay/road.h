@@ -112,9 +112,6 @@ struct Step {
   bool keeps_fare = false;
   // A shopping (how_buy_gear) for the archers' arrows and bolts alone.
   bool ammunition_only = false;
-  // Coins taken (how_collect_coins) after a clearing that left groups: the
-  // coins by any group still on the level are left with it.
-  bool by_groups_left = false;
 };
 
 // The first errand: the mayor of Odrewold's goblin leader.

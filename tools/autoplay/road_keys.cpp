@@ -146,7 +146,7 @@ bool road_keys(std::vector<int> &b, const autoplay::Step &s) {
       return walk_keys(b, s.x, s.y);
     case how_collect_coins: {
       int tx = 0, ty = 0;
-      if (!nearest_coins(tx, ty, s.by_groups_left)) return false;
+      if (!nearest_coins(tx, ty)) return false;
       const bool chest = container_at(tx, ty);
       const bool there = chest ? std::abs(tx - party_x) <= 1 && std::abs(ty - party_y) <= 1 && (tx != party_x || ty != party_y)
                                : tx == party_x && ty == party_y;

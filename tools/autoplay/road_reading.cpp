@@ -126,17 +126,16 @@ static int items_carried(const char *name) {
 // ---- the coins lying on a level or in its chests, taken ----
 
 constexpr int collect_key_bound = 4000;  // coins not reached in these many keys are left
-constexpr int coin_defeat_bound = 2;     // nor those that cost these many defeats
 
 bool container_at(int x, int y) { return blocks[cell_block(x, y)].container == 1; }
 
 static bool given_up(int slot);
 // Coins this near a group given up are left with it.
 constexpr int given_up_reach = 6;
-static bool near_given_up(int x, int y, bool any_group) {
+static bool near_given_up(int x, int y) {
   for (int i = 0; i < level_npc_capacity; ++i) {
     const LevelNpc &n = level_npcs[i];
-    if (n.template_ != 0 && (n.state == NPC_HOSTILE || n.state == NPC_HOSTILE_STATIONARY) && (any_group || given_up(i)) &&
+    if (n.template_ != 0 && (n.state == NPC_HOSTILE || n.state == NPC_HOSTILE_STATIONARY) && given_up(i) &&
         std::abs(n.x - x) <= given_up_reach && std::abs(n.y - y) <= given_up_reach)
       return true;
   }
@@ -144,14 +143,13 @@ static bool near_given_up(int x, int y, bool any_group) {
 }
 
 // The nearest coins the party can take: lying on a cell it can step on, or
-// in a chest whose side it can reach (not by a group given up, nor, with
-// by_groups_left, by any group).
-bool nearest_coins(int &tx, int &ty, bool by_groups_left) {
+// in a chest whose side it can reach (not by a group given up).
+bool nearest_coins(int &tx, int &ty) {
   int best = 1 << 30;
   for (int i = 0; i < ground_item_capacity; ++i) {
     const Item &item = ground_items[i];
     if (!item.name[0] || item.x < 0 || !std::strstr(item.name, "coins") || !cell_in_bounds(item.x, item.y)) continue;
-    if (near_given_up(item.x, item.y, by_groups_left)) continue;
+    if (near_given_up(item.x, item.y)) continue;
     int dx = 0, dy = 0;
     const bool here = item.x == party_x && item.y == party_y;
     if (container_at(item.x, item.y)) {
@@ -246,15 +244,8 @@ bool step_done(const autoplay::Step &s) {
     return autoplay_run.level_left || nearest_enemy(true) < 0;
   }
   if (s.how == autoplay::how_collect_coins) {
-    // Coins by groups a clearing left that cost the party fights it loses
-    // again and again are left.
-    const std::vector<autoplay::Step> &road = the_road();
-    if (s.by_groups_left && &s >= road.data() && &s < road.data() + road.size()) {
-      auto it = autoplay_run.coin_defeats.find(static_cast<size_t>(&s - road.data()));
-      if (it != autoplay_run.coin_defeats.end() && it->second >= coin_defeat_bound) return true;
-    }
     int x = 0, y = 0;
-    return autoplay_run.step_keys > collect_key_bound || !nearest_coins(x, y, s.by_groups_left);
+    return autoplay_run.step_keys > collect_key_bound || !nearest_coins(x, y);
   }
   if (s.how == autoplay::how_raise) return first_dead() < 0 || party_gold <= raising_price + std::max(s.value, gold_kept());
   if (s.how == autoplay::how_fill_quivers) return quiver_to_fill() < 0;

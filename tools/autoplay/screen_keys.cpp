@@ -232,9 +232,6 @@ void reload_keys(std::vector<int> &b) {
       autoplay_run.load_sent = true;
       autoplay_run.choosing_save = false;
       autoplay_run.reload_wanted = false;
-      const std::vector<autoplay::Step> &road = autoplay::chosen_road();
-      if (autoplay_run.step_index < road.size() && road[autoplay_run.step_index].how == autoplay::how_collect_coins)
-        ++autoplay_run.coin_defeats[autoplay_run.step_index];
       autoplay_run.step_index = autoplay_run.saved_step;
       autoplay_run.no_way_tries = 0;
       autoplay_run.level_left = false;
