@@ -14,3 +14,20 @@ for step in "the Idol of Ra" "the idol brought to Calma" "the Key of the sun in 
   grep -q "autoplay: step [0-9]* $step " "$dir.log" || { echo "autoplay: the step \"$step\" was not reached"; exit 1; }
 done
 grep -q "autoplay: done after" "$dir.log"
+# Back from the training at home, each bow and crossbow has its arrows or
+# bolts again (bought at Theb's and put in the quivers).
+awk '
+  /^autoplay: gear Theb.s arrows after the training / { on = 8; seen = 1; next }
+  on > 0 {
+    --on
+    sub(/^autoplay: +[^ ]+ +/, "")
+    weapon = $0; sub(/;.*/, "", weapon)
+    match($0, /arrows [0-9]+/); arrows = substr($0, RSTART + 7, RLENGTH - 7) + 0
+    match($0, /bolts [0-9]+/); bolts = substr($0, RSTART + 6, RLENGTH - 6) + 0
+    if (tolower(weapon) ~ /crossbow$/ && bolts == 0) { print "autoplay: a crossbow without bolts: " $0; bad = 1 }
+    else if (tolower(weapon) ~ /[^s]bow$/ && arrows == 0) { print "autoplay: a bow without arrows: " $0; bad = 1 }
+  }
+  END {
+    if (!seen) print "autoplay: no arrows bought after the training"
+    exit (!seen || bad)
+  }' "$dir.log"

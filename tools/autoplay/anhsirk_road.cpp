@@ -19,6 +19,7 @@ constexpr int calma = 388;               // the elder: the Idol of Ra, the castl
 constexpr int innkeeper = 387;           // Sokka: food
 constexpr int town_healer = 385;         // Tyfko: raising
 constexpr int herbalist = 450;           // Gulle: herbs
+constexpr int theb = 431;                // bows, arrows and bolts
 constexpr int orchids_carried = 6;
 constexpr int idol_sought = 1, idol_brought = 2;
 constexpr int key_set = 1;
@@ -130,6 +131,12 @@ void town_visit(std::vector<Step> &r, const std::string &after, bool out = true)
   Step herbs{named("black orchids after " + after), how_buy_food, anhsirk_town, herbalist, 0, 0, -1, orchids_carried};
   herbs.item = "Black orchid flower";
   r.push_back(herbs);
+  // The bows' and crossbows' quivers, shot empty in the fights since,
+  // filled again at Theb's with the gold left.
+  Step arrows{named("Theb's arrows after " + after), how_buy_gear, anhsirk_town, theb};
+  arrows.ammunition_only = true;
+  r.push_back(arrows);
+  r.push_back({named("the quivers filled after " + after), how_fill_quivers, anhsirk_town});
   if (out) r.push_back(to_level("out of Anhsirk Town after " + after, how_leave_level, anhsirk_town, anhsirk_map));
 }
 

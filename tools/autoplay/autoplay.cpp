@@ -125,7 +125,12 @@ static void decide(std::vector<int> &b) {
     autoplay_run.load_sent = false;
     if (autoplay_run.save_written_known && !(autoplay::game_place() == autoplay_run.last_written)) {
       autoplay_run.failed = autoplay_run.run_over = true;
-      autoplay_run.failure = "a load gave back another game than the last save";
+      const autoplay::GamePlace now = autoplay::game_place(), saved = autoplay_run.last_written;
+      autoplay_run.failure = "a load gave back another game than the last save (day " + std::to_string(now.day) +
+                             ", level " + std::to_string(now.level) + " at " + std::to_string(now.x) + "," +
+                             std::to_string(now.y) + "; the save's day " + std::to_string(saved.day) + ", level " +
+                             std::to_string(saved.level) + " at " + std::to_string(saved.x) + "," +
+                             std::to_string(saved.y) + ")";
       return;
     }
   }
@@ -159,7 +164,8 @@ static void decide(std::vector<int> &b) {
   // A shopkeeper's wares, or a member shown on his screen to wear what he
   // bought: the shopping ends when nothing more is wanted.
   if (trade_mode == 1 && step && step->how == autoplay::how_buy_gear) {
-    if (!autoplay::gear_trade_keys(b, std::max(step->value, gold_kept()))) autoplay_run.purse_short = true;
+    if (!autoplay::gear_trade_keys(b, std::max(step->value, gold_kept()), step->ammunition_only))
+      autoplay_run.purse_short = true;
     return;
   }
   if (trade_mode == 1 && current_character == pseudo_record) return trade_keys(b, step);

@@ -266,12 +266,14 @@ void member_keys(std::vector<int> &b) {
 
 // The best purchase on the wares: the ware and its member, by how much
 // better he fights with it.
-bool best_purchase(int kept, int &best_row, int &best_member) {
+bool best_purchase(int kept, bool ammunition_only, int &best_row, int &best_member) {
   int best = 0, best_price = 0;
   best_row = best_member = -1;
   for (int r = 0; r < trade_list_count && r < trade_list_capacity; ++r) {
     const Item &ware = trade_list[r];
     if (!ware.name[0]) continue;
+    const int kind = item_slot_kind(ware.name);
+    if (ammunition_only && kind != SLOT_ARROWS && kind != SLOT_BOLTS) continue;
     const int p = price(ware);
     if (p > party_gold - kept) continue;
     for (int m = 0; m < members; ++m) {
@@ -296,7 +298,7 @@ void reset_gear_shopping() {
   for (bool &o : offered) o = false;
 }
 
-bool gear_trade_keys(std::vector<int> &b, int kept) {
+bool gear_trade_keys(std::vector<int> &b, int kept, bool ammunition_only) {
   if (!visiting) {
     visiting = true;
     spent = earned = bought = sold = 0;
@@ -324,7 +326,7 @@ bool gear_trade_keys(std::vector<int> &b, int kept) {
       return true;
     }
   int row = -1, member = -1;
-  if (!best_purchase(kept, row, member)) {
+  if (!best_purchase(kept, ammunition_only, row, member)) {
     send(b, KEY_ESC, 27);
     std::printf("autoplay:   %d wares bought for %d gold, %d pieces of loot sold for %d\n", bought, spent, sold, earned);
     reset_gear_shopping();

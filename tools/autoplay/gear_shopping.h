@@ -10,8 +10,9 @@ namespace autoplay {
 
 // The keys on a shopkeeper's screen (his wares, or a member shown there),
 // the purse's gold above kept spent; false, the Esc that leaves sent, when
-// nothing more is wanted there.
-bool gear_trade_keys(std::vector<int> &keys, int kept);
+// nothing more is wanted there. With ammunition_only, only arrows and bolts
+// are bought.
+bool gear_trade_keys(std::vector<int> &keys, int kept, bool ammunition_only = false);
 
 // A shop left, or the game loaded: nothing is under way.
 void reset_gear_shopping();

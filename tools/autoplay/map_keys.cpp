@@ -134,21 +134,22 @@ void map_keys(std::vector<int> &b) {
   // A level left ends the levels below it, not the road's later clearings.
   if (autoplay_run.level_left && autoplay_run.step_index < road.size() && !road[autoplay_run.step_index].way_may_fail)
     autoplay_run.level_left = false;
-  // Training far from town: back for food before the rations run out.
-  if (autoplay_run.detour.empty() && autoplay_run.step_index < road.size() &&
-      road[autoplay_run.step_index].how == autoplay::how_train &&
-      current_level == road[autoplay_run.step_index].level && food_count() < food_low &&
-      party_gold >= item_price(ration, 0)) {
-    autoplay_run.detour = autoplay::food_trip(current_level);
-    autoplay_run.step_keys = 0;
-  }
   // A member lost since the last save is a defeat too, and the last save is
   // loaded, but on the steps that carry the dead to the temple, while a few
   // are left living to carry them, and past the first errand while the
-  // party fights on with its few dead or its gold raises them.
+  // party fights on with its few dead or its gold raises them. From a floor
+  // of Anhsirk's dungeons it carries them home while its gold raises them
+  // all (one left dead would be loaded for on the way back), at once when
+  // it doesn't raise the few it would fight on with; elsewhere with more
+  // than those few while it raises one. (Not in training: a raising there
+  // costs the food of many meetings, a load only the one lost.)
   const int dead = dead_count();
-  if (autoplay_run.detour.empty() && carries_dead_on() && dead > fight_on_dead_bound && dead <= carried_dead_bound &&
-      raises(1) && !someone_follows()) {
+  const bool on_anhsirk_floor = !autoplay::anhsirk_temple_trip(current_level).empty();
+  const bool carried_home =
+      carries_dead_on() && (on_anhsirk_floor ? dead > 0 && raises(dead) &&
+                                                   (dead > fight_on_dead_bound || !raises(fight_on_dead_bound + 1))
+                                             : dead > fight_on_dead_bound && raises(1));
+  if (autoplay_run.detour.empty() && carried_home && dead <= carried_dead_bound && !someone_follows()) {
     autoplay_run.detour = autoplay::temple_trip(current_level);
     autoplay_run.step_keys = 0;
     autoplay_run.no_way_tries = 0;
@@ -157,6 +158,15 @@ void map_keys(std::vector<int> &b) {
                   autoplay_run.keys_sent);
       std::fflush(stdout);
     }
+  }
+  // Training far from town: back for food before the rations run out (the
+  // temple's trip buys it too).
+  if (autoplay_run.detour.empty() && autoplay_run.step_index < road.size() &&
+      road[autoplay_run.step_index].how == autoplay::how_train &&
+      current_level == road[autoplay_run.step_index].level && food_count() < food_low &&
+      party_gold >= item_price(ration, 0)) {
+    autoplay_run.detour = autoplay::food_trip(current_level);
+    autoplay_run.step_keys = 0;
   }
   const autoplay::Step *now = current_step();
   const bool carried = autoplay_run.step_index >= road.size() || autoplay_run.step_index >= autoplay_run.steps_wanted ||

@@ -110,6 +110,8 @@ struct Step {
   const char *item = nullptr;
   // A round of training keeps the gold of the boats' fares ahead.
   bool keeps_fare = false;
+  // A shopping (how_buy_gear) for the archers' arrows and bolts alone.
+  bool ammunition_only = false;
 };
 
 // The first errand: the mayor of Odrewold's goblin leader.
