@@ -91,11 +91,15 @@ void settle_sent_save() {
 }
 
 // The game quit for a load of the last save. A meeting's question takes
-// only its own two answers: it is evaded first (a party that fails to
-// evade quits the battle as well).
+// only its own two answers: it is evaded first (a party that fails to get
+// away quits the battle as well).
 static void quit_keys(std::vector<int> &b) {
   autoplay_run.reload_wanted = true;
-  if (std::strstr(format_buffer, "(e)vade?")) send(b, KEY_E, 'e');
+  if (std::strstr(format_buffer, "(e)vade?")) {
+    // ("You fail to get away! (space)" waits for its own key.)
+    send(b, KEY_E, 'e');
+    send(b, KEY_SPACE, ' ');
+  }
   send(b, KEY_Q, key_ctrl_q);
   send(b, KEY_Y, 'y');
 }
