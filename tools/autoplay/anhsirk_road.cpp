@@ -218,9 +218,11 @@ const std::vector<Step> &anhsirk_road() {
     dungeon_out(r, spider_caves);
     town_visit(r, "the spider caves");
 
-    // The dark castle: the three keys in their holes open the portal.
+    // The dark castle: the three keys in their holes open the portal. The
+    // party walks from hole to hole and fights only who bars its way: the
+    // dragons and death knights of the castle's far halls beat it time and
+    // again and guard nothing the road needs.
     r.push_back({"into the dark castle", how_enter_at, anhsirk_map, 0, castle_x, castle_y, -1, 0, dark_castle});
-    r.push_back({"the dark castle cleared", how_clear_most, dark_castle});
     r.push_back(use_key("the Key of the sun in its hole", dark_castle, "Key of the sun", sun_hole_x, sun_hole_y,
                         quest_key_of_the_sun, key_set));
     r.push_back(use_key("the Key of the moon in its hole", dark_castle, "Key of the moon", moon_hole_x, moon_hole_y,
