@@ -28,7 +28,7 @@
 namespace {
 
 // The panel's place on the exploration screen.
-constexpr int panel_left = 366, panel_top = 10, panel_width = 268, panel_height = 346;
+constexpr int panel_left = party_panel_left, panel_top = party_panel_top, panel_width = 268, panel_height = 346;
 constexpr int panel_line_pixels = 16;
 
 int column_of(int m) { return m % 4; }

@@ -52,7 +52,6 @@ constexpr int around_the_view[][4] = {
     {0, view_top + view_side, 640, 480 - view_top - view_side},
 };
 constexpr int strip_with_the_panel = 2;
-constexpr int panel_left = 366, panel_top = 10;  // the party panel's place (party_panel_view.cpp)
 
 // The view being listed and its batch of gathered pictures (levels_process.h).
 constexpr auto &pictures = levels_process.pictures;
@@ -392,8 +391,8 @@ void present_around_the_view(const BITMAP *frame, bool frame_and_panel) {
                                                     since, 8, since_count)) {
       if (i == strip_with_the_panel)
         for (const PanelBox &b : *panel_changes)
-          platform::present(back_buffer, panel_left + b.x0, panel_top + b.y0, panel_left + b.x0, panel_top + b.y0,
-                            b.x1 - b.x0, b.y1 - b.y0);
+          platform::present(back_buffer, party_panel_left + b.x0, party_panel_top + b.y0, party_panel_left + b.x0,
+                            party_panel_top + b.y0, b.x1 - b.x0, b.y1 - b.y0);
       for (int k = 0; k < since_count; ++k) {
         const platform::ScreenRectangle &c = since[k];
         platform::present_changed(back_buffer, c.x, c.y, c.x, c.y, c.w, c.h, c.w, line_pixels);

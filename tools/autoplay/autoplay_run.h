@@ -235,6 +235,7 @@ void report_run_end();
 bool party_hurt();
 bool party_poisoned();
 bool safe_to_save(int dead);
+bool meeting_question_text();
 bool meeting_question();
 bool evading(int dead);
 const std::vector<Step> &the_road();

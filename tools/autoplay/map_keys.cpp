@@ -95,7 +95,7 @@ void settle_sent_save() {
 // away quits the battle as well).
 static void quit_keys(std::vector<int> &b) {
   autoplay_run.reload_wanted = true;
-  if (std::strstr(format_buffer, "(e)vade?")) {
+  if (meeting_question_text()) {
     // ("You fail to get away! (space)" waits for its own key.)
     send(b, KEY_E, 'e');
     send(b, KEY_SPACE, ' ');

@@ -309,12 +309,13 @@ bool safe_to_save(int dead) {
          !hostile_near() && !autoplay::harmful_ground(party_x, party_y);
 }
 
-// The question of a meeting on a world map is up ("... (f)ight or
-// (e)vade?"): its text is the last the game formatted, and a step came
-// since the last answer (only a step meets anyone).
-bool meeting_question() {
-  return autoplay_run.stepped_since_answer && std::strstr(format_buffer, "(e)vade?") != nullptr;
-}
+// The question of a meeting ("... (f)ight or (e)vade?") is the last text
+// the game formatted.
+bool meeting_question_text() { return std::strstr(format_buffer, "(e)vade?") != nullptr; }
+// The question of a meeting on a world map is up: its text is the last the
+// game formatted, and a step came since the last answer (only a step meets
+// anyone).
+bool meeting_question() { return autoplay_run.stepped_since_answer && meeting_question_text(); }
 
 // A party carrying its dead, or hurt, evades the meetings it can, and any
 // of a kind it lost to.
