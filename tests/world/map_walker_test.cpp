@@ -1,12 +1,15 @@
 // The tools' map walker against the party's step: the cells it walks are
 // those the step takes the party onto (a closed door once it opened), and
-// its ways keep off burning ground where there is a way round.
+// its ways keep off burning ground where there is a way round, and on a
+// world map keep to the roads.
 #include <allegro.h>
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "characters/party_position.h"
+#include "levels/level_state.h"
+#include "levels/world_maps.h"
 #include "map_turn/party_step.h"
 #include "platform/device.h"
 #include "support/map_walker.h"
@@ -89,6 +92,39 @@ TEST_F(Walker, WaysGoRoundBurningGroundWhileThereIsAWayRound) {
   EXPECT_TRUE(tool_support::walk_way(10, 10, 10, 14, tool_support::may_enter).empty());
   EXPECT_FALSE(tool_support::first_step(10, 10, 10, 14, tool_support::may_enter, dx, dy));
   EXPECT_EQ(tool_support::walk_distances(10, 10, tool_support::may_enter)[tool_support::walk_cell(10, 14)], -1);
+}
+
+TEST_F(Walker, OnAWorldMapWaysKeepToARoadThatBowsAway) {
+  // Open land from (10,10) to (30,10), and a road that leaves it south at
+  // x 11, runs east along row 16 and comes back up at x 29: 20 steps
+  // straight, 30 along the road.
+  constexpr int road = 60;
+  const Block saved = blocks[road];
+  set_block(road, 1, 0, BLOCK_WORLD_TERRAIN);
+  for (int y = 11; y <= 16; ++y) {
+    put(11, y, road);
+    put(29, y, road);
+  }
+  for (int x = 12; x < 29; ++x) put(x, 16, road);
+  struct Case {
+    int level;
+    bool on_road;
+    size_t cells;
+  };
+  const Case cases[] = {{level_tamvorisk_map, true, 0}, {level_anhsirk_map, true, 0}, {5, false, 21}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.level);
+    current_level = c.level;
+    const std::vector<int> way = tool_support::walk_way(10, 10, 30, 10, tool_support::may_enter);
+    ASSERT_FALSE(way.empty());
+    EXPECT_EQ(way.front(), tool_support::walk_cell(10, 10));
+    EXPECT_EQ(way.back(), tool_support::walk_cell(30, 10));
+    int on_road = 0;
+    for (int cell : way) on_road += cell_block(tool_support::walk_x(cell), tool_support::walk_y(cell)) == road;
+    if (c.on_road) EXPECT_EQ(on_road, static_cast<int>(way.size()) - 2);  // all but its two ends
+    else EXPECT_EQ(way.size(), c.cells);
+  }
+  blocks[road] = saved;
 }
 
 }  // namespace

@@ -933,6 +933,38 @@ TEST_F(WorldContent, BanditsWhoTalkWaitByTheRoads) {
   EXPECT_GE(talking, 2);
 }
 
+// On Anhsirk a road runs from the town's gate to each place of the story's
+// road there: the two pyramids, the tombs, the spider caves and the
+// mountains that hide the dark castle. Off it the isle's lions, apes and
+// cobras beat the party that comes from the cannibals.
+TEST_F(WorldContent, AnhsirksRoadsJoinTheTownToThePlacesOfTheStory) {
+  const int n = level_anhsirk_map;
+  const LevelImage &l = *level(n);
+  const auto on_road = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < 96 && y < 96 && tile_records()[l.at(x, y)].kind == 10;
+  };
+  const auto road_beside = [&](int x, int y, const std::vector<char> *seen) {
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        if ((dx || dy) && on_road(x + dx, y + dy) && (!seen || (*seen)[(x + dx) * 96 + y + dy])) return true;
+    return false;
+  };
+  constexpr int town_x = 84, town_y = 88;
+  std::vector<char> seen(96 * 96, 0);
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy)
+      if (on_road(town_x + dx, town_y + dy) && !seen[(town_x + dx) * 96 + town_y + dy])
+        flood(seen, town_x + dx, town_y + dy, on_road);
+  ASSERT_TRUE(road_beside(town_x, town_y, nullptr)) << "no road at the town's gate";
+  struct Place {
+    const char *name;
+    int x, y;
+  };
+  const Place places[] = {{"the western pyramid", 41, 15}, {"the eastern pyramid", 45, 13}, {"the tombs", 82, 14},
+                          {"the spider caves", 24, 27},    {"the dark castle", 56, 75}};
+  for (const Place &p : places) EXPECT_TRUE(road_beside(p.x, p.y, &seen)) << p.name;
+}
+
 }  // namespace
 
 // Every quest giver stands on a cell the party can reach, those who show a

@@ -2,7 +2,12 @@
 
 #include <allegro.h>
 
+#include <functional>
+#include <queue>
+#include <utility>
+
 #include "levels/level_state.h"
+#include "levels/world_maps.h"
 #include "map_turn/exploration_turn.h"
 #include "map_turn/party_step.h"
 #include "world_data/block_names.h"
@@ -91,6 +96,52 @@ std::vector<int> plain_way(int x, int y, int tx, int ty, const CellTest &enter) 
   return {};
 }
 
+// On a world map a walker keeps to the roads, where only travellers and
+// bandits are met, and seldom: a step off them counts as this many on them.
+constexpr int off_road_steps = 3;
+
+int step_cost(int cell) {
+  return blocks[cell_block(walk_x(cell), walk_y(cell))].kind == BLOCK_WORLD_TERRAIN ? 1 : off_road_steps;
+}
+
+// The cheapest way by step_cost, found outward from the target as
+// plain_way's is.
+std::vector<int> road_way(int x, int y, int tx, int ty, const CellTest &enter) {
+  if (!cell_in_bounds(x, y) || !cell_in_bounds(tx, ty) || (x == tx && y == ty)) return {};
+  const int start = walk_cell(x, y), target = walk_cell(tx, ty);
+  std::vector<int> cost(walk_cells, -1), toward(walk_cells, -1);
+  using Entry = std::pair<int, int>;  // the cost so far, the cell
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> todo;
+  cost[target] = 0;
+  toward[target] = target;
+  todo.push({0, target});
+  while (!todo.empty()) {
+    const auto [c, cell] = todo.top();
+    todo.pop();
+    if (c != cost[cell]) continue;
+    if (cell == start) {
+      std::vector<int> way;
+      for (int w = start; w != target; w = toward[w]) way.push_back(w);
+      way.push_back(target);
+      return way;
+    }
+    const int cx = walk_x(cell), cy = walk_y(cell);
+    const int through = c + step_cost(cell);  // a step from a neighbour onto this cell
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        const int nx = cx + dx, ny = cy + dy;
+        if ((!dx && !dy) || !cell_in_bounds(nx, ny)) continue;
+        const int n = walk_cell(nx, ny);
+        if (n != start && !enter(nx, ny)) continue;
+        if (cost[n] >= 0 && cost[n] <= through) continue;
+        cost[n] = through;
+        toward[n] = cell;
+        todo.push({through, n});
+      }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::vector<int> walk_distances(int x, int y, const CellTest &enter, int keep_x, int keep_y) {
@@ -106,8 +157,9 @@ std::vector<int> walk_distances(int x, int y, const CellTest &enter, int keep_x,
 }
 
 std::vector<int> walk_way(int x, int y, int tx, int ty, const CellTest &enter) {
-  std::vector<int> way = plain_way(x, y, tx, ty, unharmed(enter));
-  return way.empty() ? plain_way(x, y, tx, ty, enter) : way;
+  const auto way_by = is_world_map_level(current_level) ? road_way : plain_way;
+  std::vector<int> way = way_by(x, y, tx, ty, unharmed(enter));
+  return way.empty() ? way_by(x, y, tx, ty, enter) : way;
 }
 
 bool first_step(int x, int y, int tx, int ty, const CellTest &enter, int &dx, int &dy) {

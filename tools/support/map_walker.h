@@ -55,7 +55,8 @@ std::vector<int> walk_distances(int x, int y, const CellTest &enter, int keep_x 
 // The shortest way from (x, y) to (tx, ty) over the cells `enter` admits,
 // round harmful ground where there is a way round: the cells from (x, y)
 // to (tx, ty), both ends among them; the target itself need not be
-// enterable (a person, a way out). Empty when there is no way.
+// enterable (a person, a way out). Empty when there is no way. On a world
+// map the way keeps to the roads: a step off them counts as three on them.
 std::vector<int> walk_way(int x, int y, int tx, int ty, const CellTest &enter);
 
 // The first step (dx, dy) of that way; false when there is none.
