@@ -72,14 +72,24 @@ struct Dungeon {
   int map_x, map_y;
   std::vector<int> floors;
   bool upward;
+  // Each floor cleared of the groups in reach on the way on, or only the
+  // way on walked and who bars it fought.
+  bool cleared;
 };
-const Dungeon western{"the western pyramid", western_pyramid_x, western_pyramid_y, {87, 88, 89}, true};
-const Dungeon eastern{"the eastern pyramid", eastern_pyramid_x, eastern_pyramid_y, {90, 91, 92}, true};
-const Dungeon tombs{"the tombs", tombs_x, tombs_y, {51, 52, 53, 96}, false};  // down to the Key of the sun
+const Dungeon western{"the western pyramid", western_pyramid_x, western_pyramid_y, {87, 88, 89}, true, false};
+const Dungeon eastern{"the eastern pyramid", eastern_pyramid_x, eastern_pyramid_y, {90, 91, 92}, true, true};
+const Dungeon tombs{"the tombs", tombs_x, tombs_y, {51, 52, 53, 96}, false, true};  // down to the Key of the sun
 const Dungeon spider_caves{"the spider caves", spider_caves_x, spider_caves_y, {121, 122, 123, 124, 125},
-                           false};  // down to the queen's nest
-const Dungeon castle{"the dark castle", castle_x, castle_y, {dark_castle}, false};
+                           false, true};  // down to the queen's nest
+const Dungeon castle{"the dark castle", castle_x, castle_y, {dark_castle}, false, false};
 const Dungeon *const dungeons[] = {&western, &eastern, &tombs, &spider_caves, &castle};
+
+// The item named is one the road's later steps want.
+Step take(const char *name, int level, int x, int y, const char *item = nullptr) {
+  Step s{name, how_take, level, 0, x, y};
+  s.item = item;
+  return s;
+}
 
 // On from the floor at the index to the next.
 Step deeper(const Dungeon &d, size_t i) {
@@ -101,7 +111,7 @@ void dungeon_in(std::vector<Step> &r, const Dungeon &d, const std::vector<std::v
     if (i < on_floor.size())
       for (const Step &s : on_floor[i])
         if (opens_way(s)) r.push_back(s);
-    r.push_back({named(where + " cleared"), how_clear_most, floors[i]});
+    if (d.cleared) r.push_back({named(where + " cleared"), how_clear_most, floors[i]});
     if (i < on_floor.size())
       for (const Step &s : on_floor[i])
         if (!opens_way(s)) r.push_back(s);
@@ -138,13 +148,6 @@ void town_visit(std::vector<Step> &r, const std::string &after, bool out = true)
   r.push_back(arrows);
   r.push_back({named("the quivers filled after " + after), how_fill_quivers, anhsirk_town});
   if (out) r.push_back(to_level("out of Anhsirk Town after " + after, how_leave_level, anhsirk_town, anhsirk_map));
-}
-
-// The item named is one the road's later steps want.
-Step take(const char *name, int level, int x, int y, const char *item = nullptr) {
-  Step s{name, how_take, level, 0, x, y};
-  s.item = item;
-  return s;
 }
 
 Step use_key(const char *name, int level, const char *key, int x, int y, int quest_var, int value) {
