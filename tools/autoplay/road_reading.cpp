@@ -98,7 +98,10 @@ int gold_kept() {
   int kept = 0;
   for (size_t i = autoplay_run.step_index; i < road.size(); ++i) {
     if (road[i].how == autoplay::how_sail) kept += boat_money;
-    const bool reward = road[i].how == autoplay::how_talk && road[i].quest_var >= 0;
+    // (A run that wins its battles by the cheat key is paid no reward that
+    // waits on a death, the cannibals' among them: it keeps the fares of
+    // every boat ahead.)
+    const bool reward = !autoplay_run.won_by_cheat && road[i].how == autoplay::how_talk && road[i].quest_var >= 0;
     if (kept > 0 && reward) break;
   }
   return kept;
