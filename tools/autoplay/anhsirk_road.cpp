@@ -78,9 +78,9 @@ struct Dungeon {
 };
 const Dungeon western{"the western pyramid", western_pyramid_x, western_pyramid_y, {87, 88, 89}, true, false};
 const Dungeon eastern{"the eastern pyramid", eastern_pyramid_x, eastern_pyramid_y, {90, 91, 92}, true, true};
-const Dungeon tombs{"the tombs", tombs_x, tombs_y, {51, 52, 53, 96}, false, true};  // down to the Key of the sun
+const Dungeon tombs{"the tombs", tombs_x, tombs_y, {51, 52, 53, 96}, false, false};  // down to the Key of the sun
 const Dungeon spider_caves{"the spider caves", spider_caves_x, spider_caves_y, {121, 122, 123, 124, 125},
-                           false, true};  // down to the queen's nest
+                           false, false};  // down to the queen's nest
 const Dungeon castle{"the dark castle", castle_x, castle_y, {dark_castle}, false, false};
 const Dungeon *const dungeons[] = {&western, &eastern, &tombs, &spider_caves, &castle};
 
